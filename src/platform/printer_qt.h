@@ -1,0 +1,59 @@
+// The printer object's device on the system's printer: a QPainter on a QPrinter, which is a printer of the
+// system (through CUPS) or a PDF file, as chosen in the print dialog.
+#pragma once
+
+#include "platform/printer.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPainter>
+
+class QPrinter;
+
+// The QPrinter that the print dialog sets up and the printer object prints on.
+QPrinter &SystemPrinter();
+
+// The font a report names, on this system: "arial" and "MS Sans Serif" are Liberation Sans, "courier new" is
+// Liberation Mono (the same metrics, so that printed columns fall where the reports expect them).
+QFont PrinterQFont(const PrinterFont &font);
+
+class QtPrinterBackend : public PrinterBackend
+{
+public:
+    explicit QtPrinterBackend(QPrinter &printer);
+    ~QtPrinterBackend() override;
+
+    bool BeginDocument() override;
+    bool NewPage() override;
+    bool EndDocument() override;
+    bool AbortDocument() override;
+    bool DrawText(double x, double y, const QString &text, const PrinterFont &font, QColor color) override;
+    bool DrawLine(double x1, double y1, double x2, double y2, QColor color) override;
+    double TextWidth(const QString &text, const PrinterFont &font) const override;
+    double LineHeight(const PrinterFont &font) const override;
+    double AverageCharWidth(const PrinterFont &font) const override;
+    double PageWidth() const override;
+    double PageHeight() const override;
+    double PrintableWidth() const override;
+    double PrintableHeight() const override;
+    double PixelsPerInch() const override;
+    QPainter *DeviceContext(const QRectF &picture) override;
+
+    // A file holds one print job: the copies of a report printed into a file follow each other as pages of
+    // that file, and the file is finished once the report command is over (at the next turn of the event loop,
+    // or when this is called).
+    void FinishFile();
+
+private:
+    double Px(double twips) const;
+    double Twips(double px) const;
+    bool ToFile() const;
+
+    QPrinter &printer_;
+    QPainter painter_;
+    bool fileOpen_ = false; // a file's last document ended, the file not yet finished
+    QObject timerContext_;
+};
+
+// Finishes a file that the system printer is still writing (see QtPrinterBackend::FinishFile).
+void FinishPrinterFile();
