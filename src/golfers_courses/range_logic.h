@@ -1,0 +1,87 @@
+// The rules of the driving-range log, free of widgets: the key rules of the three entry boxes, the total,
+// the list line of a visit and the sums under the list, and the date order of the visits.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+
+namespace range {
+
+enum class RangeBox { Drives, Irons, Cost };
+
+// What the window does with a character typed into an entry box.
+enum class RangeFocus { Stay, Irons, Cost, Save };
+struct KeyPressOutcome {
+    bool swallow = false;            // the character is not typed
+    RangeFocus focus = RangeFocus::Stay;
+};
+// What the window does when a key is released in an entry box.
+struct KeyUpOutcome {
+    bool emptyBox = false;
+    bool showLimitMessage = false;   // "Number Entered Cannot Exceed 499!"
+};
+
+inline constexpr int kMaxBalls = 499;
+inline constexpr int kDrivesMaxLength = 3;
+inline constexpr int kIronsMaxLength = 3;
+inline constexpr int kCostMaxLength = 5;
+
+// The entry boxes share one flag: a refused character is typed as usual and marks the box, and the next key
+// release in an entry box empties that box (its whole text). Without a pending refusal the release checks
+// the balls limit of the drives and irons boxes.
+class RangeEntryRules {
+public:
+    KeyPressOutcome KeyPress(RangeBox box, int character);
+    KeyUpOutcome KeyUp(RangeBox box, const QString &text);
+    bool badKeyPending() const { return mBadKey != 0; }
+    void reset() { mBadKey = 0; }
+
+private:
+    int mBadKey = 0;
+};
+
+// The number a box's text begins with (0 for an empty text).
+double BoxValue(const QString &text);
+// The total box: drives plus irons as plain digits, empty when the sum is 0.
+QString TotalText(const QString &drivesText, const QString &ironsText);
+
+// One line of the list of visits: date "mm-dd-yy", two blanks, drives, irons and total each right-aligned
+// in four characters and separated by a blank, two blanks, and the cost as "$00.00" when it is above 0.
+QString VisitLine(double date, int drives, int irons, int total, float cost);
+
+struct RangeSums {
+    std::int32_t drives = 0;
+    std::int32_t irons = 0;
+    std::int32_t total = 0;
+    float cost = 0.0f;
+    void add(int visitDrives, int visitIrons, int visitTotal, float visitCost)
+    {
+        drives += visitDrives;
+        irons += visitIrons;
+        total += visitTotal;
+        cost += visitCost;
+    }
+};
+// "$00.00": at least two digits before the point, two after.
+QString MoneyText(double amount);
+
+// The highest number of visits a range file holds (the loader keeps two spare elements past the count).
+inline constexpr int kMaxRangeVisits = 32765;
+inline const char *const kRangeFullMessage = "The range log is full. Delete a visit before adding another.";
+
+} // namespace range
+
+namespace range {
+// Ascending by date with the exchange sort over items 1 to count: item i and item k (k from 1 to i) change
+// places when the date of i is strictly earlier. Equal dates keep the order this procedure leaves them in.
+template <class Visits>
+void SortVisitsByDate(Visits &visits, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        for (int k = 1; k <= i; ++k)
+            if (visits[i].Date < visits[k].Date)
+                std::swap(visits[i], visits[k]);
+}
+} // namespace range
