@@ -74,6 +74,13 @@ inline const char *const kRangeFullMessage = "The range log is full. Delete a vi
 } // namespace range
 
 namespace range {
+inline double DateKey(double date) { return date; }
+template <class Tagged>
+double DateKey(const Tagged &date)
+{
+    return date.toDouble();
+}
+
 // Ascending by date with the exchange sort over items 1 to count: item i and item k (k from 1 to i) change
 // places when the date of i is strictly earlier. Equal dates keep the order this procedure leaves them in.
 template <class Visits>
@@ -81,7 +88,7 @@ void SortVisitsByDate(Visits &visits, int count)
 {
     for (int i = 1; i <= count; ++i)
         for (int k = 1; k <= i; ++k)
-            if (visits[i].Date < visits[k].Date)
+            if (DateKey(visits[i].Date) < DateKey(visits[k].Date))
                 std::swap(visits[i], visits[k]);
 }
 } // namespace range

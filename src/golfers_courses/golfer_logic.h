@@ -1,0 +1,74 @@
+// The rules of the golfer list, free of widgets: the sex and holes text beside a golfer, the name order of
+// the golfer file, the file names of a golfer, the number a new golfer gets, and the geometry of the list
+// of option buttons in the golfers window.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace golfers {
+
+inline constexpr int kMaxGolfers = 8;      // besides the owner
+inline constexpr int kMaxGolferNumber = 32767;
+
+// "M- 18", "F- 9": the sex letter and a dash, then the holes type with a leading blank; a sex code other
+// than 2 (male) or 3 (female) gives no text.
+QString SexHolesText(int sexCode, int holesMode);
+
+// Sort key of a golfer: the stored 25-character name upper-cased, without its leading blanks (its trailing
+// blanks stay, so a name sorts before a longer one that begins with it).
+QString NameSortKey(const QString &storedName);
+
+// The exchange sort by name over golfers 1 to count: golfer i and golfer j (j from 1 to i - 1) change places
+// when the key of i is less than the key of j. Equal keys end in the order this procedure leaves them.
+template <class Golfers>
+void SortGolfersByName(Golfers &golfers, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        for (int j = 1; j < i; ++j)
+            if (NameSortKey(golfers[i].Name.str()) < NameSortKey(golfers[j].Name.str()))
+                std::swap(golfers[i], golfers[j]);
+}
+
+// File stems (the names without ".dat") of a golfer's round, hole-note and range files.
+struct FileStems {
+    QString round;
+    QString note;
+    QString range;
+    bool operator==(const FileStems &) const = default;
+};
+FileStems OwnerStems();
+FileStems StemsOfGolferNumber(int number);
+// The number of the golfer whose files are in use, read from the stem of the round file in use: 0 for the
+// owner ("round"), n for "r" followed by n; -1 for anything else.
+int GolferNumberOfRoundStem(const QString &roundStem);
+
+// The number for a new golfer: the next one after lastNumber whose files do not exist yet (so that a new
+// golfer never inherits files left on disk); 0 when the numbers are used up.
+int NextGolferNumber(int lastNumber, const std::function<bool(int number)> &filesExist);
+
+// Geometry of the golfers window in twips (left, top, width, height as designed; tops computed).
+enum class GolferWindowMode { Add, Select };
+inline constexpr int kGolferAddMode = 5555;
+inline constexpr int kGolferSelectMode = 4555;
+inline constexpr int kOptionHeight = 465;  // H0, the designed height of the owner's option
+inline constexpr int kOptionSpacing = 400; // from one option to the next
+inline constexpr int kDesignedClientHeight = 5955;
+inline constexpr int kWindowFrameHeight = 405; // title bar and borders of a fixed dialog window
+inline constexpr int kButtonHeight = 495;
+
+struct GolferListGeometry {
+    int ownerOptionTop = 0;
+    int ownerLabelTop = 0;
+    int optionTop(int i) const { return ownerOptionTop + kOptionSpacing * i; }
+    int labelOffset = 100;      // golfers' labels below the top of their option
+    int buttonRowTop = 0;       // "&Delete" and "&Apply"
+    int closeButtonTop = 0;     // "&Cancel"
+    int outerHeight = 0;        // the window's height, title bar and borders included
+    int clientHeight() const { return outerHeight - kWindowFrameHeight; }
+};
+GolferListGeometry LayoutGolferList(GolferWindowMode mode, int golferCount);
+
+} // namespace golfers
