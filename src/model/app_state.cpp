@@ -1,0 +1,122 @@
+#include "model/app_state.h"
+
+bool IsFilterWindowMode(int mode)
+{
+    switch (mode) {
+    case kModeRoundsList:
+    case kModeScoreDistribution:
+    case kModeTrendByRound:
+    case kModePerformanceByDifferential:
+    case kModeTrendByHole:
+    case kModeTrackingAverage:
+    case kModeIndexHistory:
+        return true;
+    default:
+        return false;
+    }
+}
+
+GolferStems OwnerStems()
+{
+    return {QStringLiteral("round"), QStringLiteral("note"), QStringLiteral("range")};
+}
+
+GolferStems GolferStemsByNumber(int32_t number)
+{
+    const QString n = QString::number(number);
+    return {QStringLiteral("r") + n, QStringLiteral("n") + n, QStringLiteral("ra") + n};
+}
+
+void SetFileStems(const GolferStems &stems)
+{
+    gRoundFileBase = stems.round;
+    gNoteFileBase = stems.note;
+    gRangeFileBase = stems.range;
+}
+
+QString CurrentRoundFileName() { return gRoundFileBase.toString() + QStringLiteral(".dat"); }
+QString CurrentNoteFileName() { return gNoteFileBase.toString() + QStringLiteral(".dat"); }
+QString CurrentRangeFileName() { return gRangeFileBase + QStringLiteral(".dat"); }
+
+void ResetAppState()
+{
+    gCourses = {};
+    gCourseCount = 0;
+    gRounds = {};
+    gRoundCount = 0;
+    gLastRoundId = 0;
+    gHoleNoteRecords = {};
+    gHoleNoteCount = 0;
+    gRangeVisits = {};
+    gRangeCount = 0;
+    gGolfers = {};
+    gGolferCount = 0;
+    gLastGolferNumber = 0;
+    gCourseLoadCount = 0;
+    gRoundLoadCount = 0;
+    gCourseTemp = {};
+    gGolferTemp = {};
+    gRoundTemp = {};
+    gRangeTemp = {};
+    gHoleNoteTemp = {};
+
+    gCurrentGolfer = 0;
+    gOwnerName.clear();
+    gOwnerSettings = {};
+    gOwnerSettingsBuffer.fill(0);
+    gRoundFileBase.clear();
+    gNoteFileBase.clear();
+    gRangeFileBase.clear();
+    gGolferSexCode = 0;
+    gHolesMode = 0;
+    gHandicapEnabled = 0;
+    gEnteredIndex = 0;
+
+    gHandicapIndex.clear();
+    gBestDifferentials = {};
+    gBestDifferentialCount.clear();
+    gIndexDifferentials = {};
+    gTournamentIndexText.clear();
+    gIndexFromTournaments = 0;
+    gTournamentReducedIndex = 0;
+    gTournamentDifferentials = {};
+    gHolesPlayed.clear();
+    gCourseHoles = 0;
+    gEscOption = 0;
+    gCourseHandicap.clear();
+    gEscMax.clear();
+    gEscExcess.clear();
+    gScoreTypeCounts = {};
+
+    gFormMode = 0;
+    gDataChanged = 0;
+    gRefreshPending = 0;
+    gFilterCaller.clear();
+    gFilterCancelled = 0;
+    gFilterTournamentOnly = 0;
+    gCalendarDate.clear();
+    gCalendarClosed.clear();
+    gCalendarTarget.clear();
+    gDateChangeCode.clear();
+    gChangePromptDone.clear();
+    gCurrentRound = 0;
+    gCurrentCourse = 0;
+    gRoundFormLoading = 0;
+    gSkipHolesCheck = 0;
+    gRListFromRound = 0;
+    gReportKind.clear();
+    gNoticeFromEnable = 0;
+    gShowIndexLabels = 0;
+    gHoleNotes = {};
+    gAskSaveOnSwitch = 0;
+    gSaveIndex = 0;
+    gSavedRoundId = 0;
+    gSelectListIndex = 0;
+    gGolferButtonCount.clear();
+
+    gLoopIndex = 0;
+    gPrintProgressWidth.clear();
+    gTipIndex = 0;
+
+    gDataFolder.clear();
+}
