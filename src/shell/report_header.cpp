@@ -1,0 +1,23 @@
+#include "shell/report_header.h"
+
+#include "platform/printer.h"
+
+QString ReportOwnerLine(const QString &ownerName)
+{
+    QString owner = ownerName;
+    while (owner.startsWith(QLatin1Char(' ')))
+        owner.remove(0, 1);
+    while (owner.endsWith(QLatin1Char(' ')))
+        owner.chop(1);
+    return kReportProductName + QStringLiteral(" - ") + owner;
+}
+
+QString ReportGolferText(const QString &golferName) { return QStringLiteral("Golfer: ") + golferName; }
+
+void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QString &golferName, double alignWidth)
+{
+    printer.PrintInline(ReportOwnerLine(ownerName));
+    const QString golfer = ReportGolferText(golferName);
+    printer.SetCurrentX(alignWidth * 0.94 - printer.TextWidth(golfer));
+    printer.Print(golfer);
+}

@@ -1,0 +1,19 @@
+// The two header lines every report starts with: the product and the owner on the left, the golfer in use on
+// the right, ending at 94 % of a width that the report chooses.
+#pragma once
+
+#include <QString>
+
+class PrinterObject;
+
+inline const QString kReportProductName = QStringLiteral("The Parvane");
+
+// "The Parvane - <owner>", the owner's name trimmed at both ends.
+QString ReportOwnerLine(const QString &ownerName);
+// "Golfer: <name>".
+QString ReportGolferText(const QString &golferName);
+
+// Prints the owner line and, on the same line, the golfer text so that it ends at 0.94 x alignWidth, and ends
+// the line. The font is the printer's current one.
+void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QString &golferName,
+                     double alignWidth);
