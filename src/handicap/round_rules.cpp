@@ -1,0 +1,105 @@
+#include "handicap/round_rules.h"
+
+namespace handicap {
+
+std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope)
+{
+    if (slope.micros == 0 || index.micros == 0)
+        return int16_t(0);
+    Wide num = Wide(index.micros) * Wide(slope.micros);
+    Wide den = Wide(113) * Fixed::kOne * Fixed::kOne;
+    return Fit16(DivHalfAwayFromZero(num, den));
+}
+
+std::optional<int16_t> CourseHandicap(float index, float slope)
+{
+    auto i = FromSingle(index);
+    auto s = FromSingle(slope);
+    if (!i || !s)
+        return std::nullopt;
+    return CourseHandicap(*i, *s);
+}
+
+bool HolesGatePassed(HolesType type, int holesPlayed)
+{
+    return type == HolesType::Eighteen ? holesPlayed > 17 : holesPlayed > 8;
+}
+
+EscLimit EscMaximum(HolesType type, int c, int /*escOption*/)
+{
+    // The 9-hole brackets are the 18-hole ones halved; the per-hole maxima are the same.
+    const int step = type == HolesType::Eighteen ? 10 : 5;
+    if (c < step)
+        return {true, 2};
+    if (c < 2 * step)
+        return {false, 7};
+    if (c < 3 * step)
+        return {false, 8};
+    if (c < 4 * step)
+        return {false, 9};
+    return {false, 10};
+}
+
+int ExcessOver(std::span<const int16_t> values, int limit)
+{
+    int sum = 0;
+    for (int16_t v : values)
+        if (v > limit)
+            sum += v - limit;
+    return sum;
+}
+
+int EscExcess(const EscLimit &limit, std::span<const int16_t> strokes, std::span<const int16_t> scoreToPar)
+{
+    return limit.parPlusTwo ? ExcessOver(scoreToPar, limit.max) : ExcessOver(strokes, limit.max);
+}
+
+std::optional<int16_t> DifferentialTenths(int adjustedGross, Fixed rating, Fixed slope)
+{
+    if (slope.micros == 0)
+        return std::nullopt;
+    // (A - R) x 113 x 10 / S; the millionths of the two figures cancel.
+    Wide num = (Wide(adjustedGross) * Fixed::kOne - rating.micros) * 1130;
+    return Fit16(DivHalfEven(num, slope.micros));
+}
+
+std::optional<int16_t> DifferentialTenths(int adjustedGross, float rating, float slope)
+{
+    auto r = FromSingle(rating);
+    auto s = FromSingle(slope);
+    if (!r || !s)
+        return std::nullopt;
+    return DifferentialTenths(adjustedGross, *r, *s);
+}
+
+std::optional<int16_t> ProratedDifferentialTenths(int adjustedGross, Fixed rating, Fixed slope, int holesPlayed)
+{
+    if (slope.micros == 0 || holesPlayed == 0)
+        return std::nullopt;
+    // ((A - R H / 18) x 113 / S x 18) / H x 10 = (18 A - R H) x 1130 / (S H)
+    Wide num = (Wide(18) * adjustedGross * Fixed::kOne - Wide(rating.micros) * holesPlayed) * 1130;
+    Wide den = Wide(slope.micros) * holesPlayed;
+    return Fit16(DivHalfEven(num, den));
+}
+
+QString FormatTenths(int64_t tenths)
+{
+    const bool negative = tenths < 0;
+    const uint64_t a = negative ? uint64_t(0) - uint64_t(tenths) : uint64_t(tenths);
+    QString s = QString::number(a / 10) + QLatin1Char('.') + QString::number(a % 10);
+    return negative ? QLatin1Char('-') + s : s;
+}
+
+RoundFigures ComputeRoundFigures(const RoundFiguresInput &in)
+{
+    RoundFigures out;
+    out.limit = EscMaximum(in.type, in.courseHandicap, in.escOption);
+    out.excess = EscExcess(out.limit, in.strokes, in.scoreToPar);
+    out.adjustedGross = AdjustedGross(in.gross, out.excess);
+    out.differentialTenths = in.prorateHoles > 0
+        ? ProratedDifferentialTenths(out.adjustedGross, in.rating, in.slope, in.prorateHoles)
+        : DifferentialTenths(out.adjustedGross, in.rating, in.slope);
+    return out;
+}
+
+} // namespace handicap

@@ -1,0 +1,224 @@
+#include "handicap/tournament_rules.h"
+
+#include <cmath>
+
+namespace handicap {
+
+namespace {
+
+constexpr int kNone = -1;
+constexpr int kColumns = 8;
+// Reductions in tenths. Row 0 is the band 3.0-3.9, rows 1-20 the half-point bands 4.0-4.4 to
+// 13.5-13.9, row 21 the band 14.0-100.0. Columns by the number of eligible scores: 2, 3, 4,
+// 5-9, 10-19, 20-29, 30-39, 40 and more.
+constexpr int kTable[22][kColumns] = {
+    {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}, // 3.0-3.9
+    {10, kNone, kNone, kNone, kNone, kNone, kNone, kNone},    // 4.0-4.4
+    {18, 10, kNone, kNone, kNone, kNone, kNone, kNone},       // 4.5-4.9
+    {26, 19, 10, kNone, kNone, kNone, kNone, kNone},          // 5.0-5.4
+    {34, 27, 19, 10, kNone, kNone, kNone, kNone},             // 5.5-5.9
+    {41, 35, 28, 19, 10, kNone, kNone, kNone},                // 6.0-6.4
+    {48, 43, 37, 29, 20, 10, kNone, kNone},                   // 6.5-6.9
+    {55, 50, 45, 38, 30, 21, 10, kNone},                      // 7.0-7.4
+    {62, 57, 53, 47, 39, 31, 22, 10},                         // 7.5-7.9
+    {68, 64, 60, 55, 48, 41, 32, 22},                         // 8.0-8.4
+    {74, 71, 67, 62, 57, 50, 42, 33},                         // 8.5-8.9
+    {81, 78, 74, 70, 65, 59, 52, 44},                         // 9.0-9.4
+    {87, 84, 81, 77, 73, 67, 61, 54},                         // 9.5-9.9
+    {92, 90, 88, 84, 80, 76, 70, 64},                         // 10.0-10.4
+    {98, 95, 94, 91, 87, 83, 78, 72},                         // 10.5-10.9
+    {104, 102, 100, 97, 94, 91, 86, 81},                      // 11.0-11.4
+    {110, 108, 106, 104, 101, 98, 94, 89},                    // 11.5-11.9
+    {115, 114, 112, 110, 107, 105, 101, 97},                  // 12.0-12.4
+    {121, 119, 118, 116, 114, 111, 108, 105},                 // 12.5-12.9
+    {126, 125, 124, 122, 120, 118, 115, 112},                 // 13.0-13.4
+    {132, 131, 129, 128, 126, 124, 122, 119},                 // 13.5-13.9
+    {137, 136, 135, 134, 132, 130, 128, 126},                 // 14.0-100.0
+};
+
+int Column(int count)
+{
+    if (count < 2)
+        return kNone;
+    if (count <= 4)
+        return count - 2;
+    if (count <= 9)
+        return 3;
+    if (count >= 40)
+        return 7;
+    return count / 10 + 3; // 10-19 -> 4, 20-29 -> 5, 30-39 -> 6
+}
+
+int Row(int64_t d)
+{
+    if (d >= 30 && d <= 39)
+        return 0;
+    if (d >= 40 && d <= 139)
+        return 1 + int((d - 40) / 5);
+    if (d >= 140 && d <= 1000)
+        return 21;
+    return kNone;
+}
+
+// Days since 1 January 1970 of a civil date, and back (proleptic Gregorian).
+int64_t DaysFromCivil(int64_t y, int m, int d)
+{
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t &y, int &m, int &d)
+{
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = int(doy - (153 * mp + 2) / 5 + 1);
+    m = int(mp < 10 ? mp + 3 : mp - 9);
+    y = yoe + era * 400 + (m <= 2);
+}
+
+// OLE Automation day 0 is 30 December 1899.
+const int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
+
+float OrderKey(float v) { return std::isnan(v) ? INFINITY : v; }
+
+} // namespace
+
+std::optional<int> TournamentReductionTableTenths(int64_t differenceTenths, int count)
+{
+    const int row = Row(differenceTenths);
+    const int col = Column(count);
+    if (row == kNone || col == kNone || kTable[row][col] == kNone)
+        return std::nullopt;
+    return kTable[row][col];
+}
+
+int64_t RoundDifferenceTenths(Fixed difference)
+{
+    constexpr int64_t tenth = Fixed::kOne / 10;
+    if (difference.micros > 0)
+        return DivHalfAwayFromZero(difference.micros, tenth);
+    return DivHalfEven(difference.micros, tenth);
+}
+
+std::optional<int64_t> LookupReducedIndexTenths(Fixed index, int64_t differenceTenths, int count)
+{
+    auto reduction = TournamentReductionTableTenths(differenceTenths, count);
+    if (!reduction)
+        return std::nullopt;
+    return RoundToTenths(index - Fixed::Tenths(*reduction));
+}
+
+std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
+                                                    int64_t *differenceTenths)
+{
+    if (count < 2)
+        return std::nullopt;
+    if (RoundToTenths(index - secondLowest) < 30)
+        return std::nullopt;
+    // index - (lowest + second) / 2, rounded to tenths with halves away from zero.
+    const Wide twice = Wide(2) * index.micros - Wide(lowest.micros) - Wide(secondLowest.micros);
+    const int64_t diff = DivHalfAwayFromZero(twice, Wide(2) * (Fixed::kOne / 10));
+    const int64_t looked = RoundDifferenceTenths(Fixed::Tenths(diff));
+    if (differenceTenths)
+        *differenceTenths = looked;
+    return LookupReducedIndexTenths(index, looked, count);
+}
+
+double TwelveMonthWindowStart(double oleDate)
+{
+    const double whole = std::floor(oleDate);
+    if (!std::isfinite(whole) || std::fabs(whole) > 1e8)
+        return oleDate - 364;
+    const int64_t day = int64_t(whole) + kOleEpoch;
+    int64_t y;
+    int m, d;
+    CivilFromDays(day, y, m, d);
+    if (m == 2 && d == 29)
+        return oleDate - 364;
+    const int64_t yearBefore = DaysFromCivil(y - 1, m, d);
+    return oleDate - double(day - yearBefore - 1);
+}
+
+std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference,
+                                                   int last)
+{
+    std::vector<float> out;
+    if (reference < 0 || size_t(reference) >= rounds.size() || last >= int(rounds.size()))
+        return out;
+    const double refDate = rounds[size_t(reference)].date;
+    const double start = TwelveMonthWindowStart(refDate);
+    for (int i = last; i >= 0; --i) {
+        const auto &r = rounds[size_t(i)];
+        if (r.tournament > 0 && r.date >= start)
+            out.push_back(r.differential);
+    }
+    // Twenty-round rule: when the last (at most) 20 rounds considered reach back more than 364
+    // days, the tournament rounds among them are eligible instead, whatever their dates.
+    const int first = last + 1 > 20 ? last - 19 : 0;
+    if (!rounds.empty() && refDate - rounds[size_t(first)].date > 364) {
+        out.clear();
+        for (int i = last; i >= first; --i)
+            if (rounds[size_t(i)].tournament > 0)
+                out.push_back(rounds[size_t(i)].differential);
+    }
+    return out;
+}
+
+TournamentHistory::Best TournamentHistory::Query(double referenceDate)
+{
+    Best best;
+    const size_t count = rounds_.size();
+    if (count == 0)
+        return best;
+    const size_t first = count > 20 ? count - 20 : 0;
+    if (referenceDate - rounds_[first].date > 364) {
+        // Twenty-round rule: at most 20 rounds to look at.
+        float low[2] = {INFINITY, INFINITY};
+        for (size_t i = first; i < count; ++i) {
+            if (!(rounds_[i].tournament > 0))
+                continue;
+            ++best.count;
+            const float v = OrderKey(rounds_[i].differential);
+            if (v < low[0]) {
+                low[1] = low[0];
+                low[0] = v;
+            } else if (v < low[1]) {
+                low[1] = v;
+            }
+        }
+        best.lowest = low[0];
+        best.secondLowest = low[1];
+        return best;
+    }
+    // Twelve months: drop the rounds that fell out of the window since the last question.
+    const double start = TwelveMonthWindowStart(referenceDate);
+    while (windowStart_ < count && rounds_[windowStart_].date < start) {
+        if (rounds_[windowStart_].tournament > 0)
+            window_.erase(window_.find(OrderKey(rounds_[windowStart_].differential)));
+        ++windowStart_;
+    }
+    best.count = int(window_.size());
+    auto it = window_.begin();
+    if (it != window_.end())
+        best.lowest = *it++;
+    if (it != window_.end())
+        best.secondLowest = *it;
+    return best;
+}
+
+void TournamentHistory::Add(const TournamentRoundView &round)
+{
+    rounds_.push_back(round);
+    if (round.tournament > 0 && rounds_.size() - 1 >= windowStart_)
+        window_.insert(OrderKey(round.differential));
+}
+
+} // namespace handicap

@@ -1,0 +1,77 @@
+#pragma once
+// The tournament-score reduction as plain functions: the reduction table, the rounding of the
+// difference that it is looked up by, the reduced index, the twelve-month window and the choice
+// of the eligible tournament scores of a round.
+
+#include "handicap/exact.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+namespace handicap {
+
+// The reduction of the table, in tenths, for a difference in tenths (index less the average of
+// the two best tournament differentials, already rounded) and the number of eligible scores.
+// Nothing for the band 3.0-3.9, an empty cell, a difference outside 3.0-100.0 or fewer than
+// two scores.
+std::optional<int> TournamentReductionTableTenths(int64_t differenceTenths, int count);
+
+// The difference rounded to tenths as the lookup reads it: a positive exact half goes up
+// (4.45 gives 4.5, 4.449 gives 4.4); other halves go to the even tenth.
+int64_t RoundDifferenceTenths(Fixed difference);
+
+// The index less the reduction of the table, rounded to tenths; nothing when the table gives
+// no reduction. A reduced index of 0.0 is a reduction like any other.
+std::optional<int64_t> LookupReducedIndexTenths(Fixed index, int64_t differenceTenths, int count);
+
+// The whole decision for one index: with fewer than two eligible scores, or when the second
+// best tournament differential is less than 3.0 better than the index (both rounded to tenths),
+// there is no reduction; otherwise the difference between the index and the average of the two
+// best is looked up. `differenceTenths` receives the difference looked up, when there was one.
+std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
+                                                    int64_t *differenceTenths = nullptr);
+
+// First day of the twelve months that end on the given date: the day after the same calendar
+// date one year earlier (d - 364 days, or d - 365 when a 29 February lies between); for a
+// 29 February the window starts 364 days earlier, on 2 March. Dates are OLE Automation dates.
+double TwelveMonthWindowStart(double oleDate);
+
+// What the eligibility of tournament scores reads of a round.
+struct TournamentRoundView {
+    double date = 0;          // OLE Automation date
+    float tournament = 0;     // above 0: a tournament round
+    float differential = 0;
+};
+
+// The differentials of the tournament scores eligible for the reference round `reference`
+// (0-based) among rounds 0..last (0-based, last < rounds.size(), last may be -1): the tournament
+// rounds of the twelve months ending on the reference round's date, or, when the last (at most)
+// 20 of the rounds considered span more than 364 days before the reference date, the tournament
+// rounds among those 20. Rounds are given in date order; the differentials come newest first.
+std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference,
+                                                   int last);
+
+// The same choice for every round of a date-ordered history at once, each round considering the
+// rounds before it, in time linear in the number of rounds (the twelve-month window slides
+// forward). Feed the rounds in date order and Add a round only after its own Query.
+class TournamentHistory {
+public:
+    struct Best {
+        int count = 0;          // eligible tournament scores
+        float lowest = 0;       // the two lowest of their differentials (when count >= 2)
+        float secondLowest = 0;
+    };
+    // The eligible scores for a round dated referenceDate among the rounds added so far.
+    Best Query(double referenceDate);
+    void Add(const TournamentRoundView &round);
+    int size() const { return int(rounds_.size()); }
+
+private:
+    std::vector<TournamentRoundView> rounds_;
+    size_t windowStart_ = 0;        // first round not yet dropped from the twelve months
+    std::multiset<float> window_;   // differentials of the tournament rounds in the twelve months
+};
+} // namespace handicap

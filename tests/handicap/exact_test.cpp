@@ -1,0 +1,58 @@
+// Stored Singles are read as the decimals they were made from.
+#include "handicap/exact.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace handicap;
+
+TEST(Exact, SinglesReadAsTheirShortestDecimal)
+{
+    struct Case {
+        float v;
+        int64_t micros;
+    } cases[] = {
+        {71.7f, 71'700'000},  {-1.3f, -1'300'000}, {113.0f, 113'000'000}, {5000.0f, 5'000'000'000},
+        {0.1f, 100'000},      {35.6f, 35'600'000}, {12.25f, 12'250'000},  {0.0f, 0},
+        {-0.0f, 0},           {1.0e-7f, 0},        {123456.7f, 123'456'700'000},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(FromSingle(c.v)) << c.v;
+        EXPECT_EQ(FromSingle(c.v)->micros, c.micros) << c.v;
+    }
+    EXPECT_EQ(FromSingle(0.333333343f)->micros, 333'333); // shortest text 0.33333334
+    EXPECT_EQ(FromDouble(36.4)->micros, 36'400'000);
+    EXPECT_EQ(FromDouble(-2.05)->micros, -2'050'000);
+}
+
+TEST(Exact, UnreadableFiguresGiveNothing)
+{
+    EXPECT_FALSE(FromSingle(std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(FromSingle(std::numeric_limits<float>::infinity()));
+    EXPECT_FALSE(FromSingle(3.0e12f));
+    EXPECT_FALSE(FromDouble(-1e300));
+}
+
+TEST(Exact, RoundingRules)
+{
+    struct Case {
+        int64_t num, den, truncated, halfEven, halfAway;
+    } cases[] = {
+        {5, 2, 2, 2, 3},     {7, 2, 3, 4, 4},    {-5, 2, -2, -2, -3}, {-7, 2, -3, -4, -4},
+        {1344, 1000, 1, 1, 1}, {-1344, 1000, -1, -1, -1}, {1239, 100, 12, 12, 12}, {5, -2, -2, -2, -3},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DivTruncate(c.num, c.den), c.truncated) << c.num << "/" << c.den;
+        EXPECT_EQ(DivHalfEven(c.num, c.den), c.halfEven) << c.num << "/" << c.den;
+        EXPECT_EQ(DivHalfAwayFromZero(c.num, c.den), c.halfAway) << c.num << "/" << c.den;
+    }
+    EXPECT_EQ(Fit16(32767), 32767);
+    EXPECT_FALSE(Fit16(32768));
+    EXPECT_EQ(Fit16(-32768), -32768);
+    EXPECT_FALSE(Fit16(-32769));
+    EXPECT_EQ(TenthsToSingle(72), 7.2f);
+    EXPECT_EQ(ToSingle(Fixed::Tenths(-13)), -1.3f);
+    EXPECT_EQ(ToSingle(Fixed{12'345'000}), 12.345f);
+}
