@@ -1,0 +1,39 @@
+#pragma once
+// Colours as the program stores and compares them: values written &HBBGGRR& (blue in the high byte,
+// red in the low byte).  Values with the high bit set (&H800000nn&) name a system colour nn (window
+// text, window background ...) that the platform resolves from the desktop's palette.
+#include <cstdint>
+
+struct RgbColour {
+    uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const RgbColour &, const RgbColour &) = default;
+};
+
+// The 16-colour palette: 0 black, 1 navy, 2 green, 3 teal, 4 maroon, 5 purple, 6 olive, 7 silver,
+// 8 grey, 9 blue, 10 lime, 11 aqua, 12 red, 13 fuchsia, 14 yellow, 15 white.  Other numbers throw
+// std::out_of_range.
+RgbColour QBColor(int number);
+uint32_t QBColorValue(int number);  // the same as an &HBBGGRR& value
+
+RgbColour FromBgrValue(uint32_t bgr);
+uint32_t ToBgrValue(RgbColour colour);
+uint32_t RgbValue(int r, int g, int b);  // &HBBGGRR& from red, green and blue
+
+bool IsSystemColour(uint32_t value);
+int SystemColourIndex(uint32_t value);  // nn of &H800000nn&; -1 for an ordinary colour
+
+// An opaque 0xAARRGGBB value (QRgb) for the painting layer.
+uint32_t ToArgb(RgbColour colour);
+
+// The colours the windows use by value.
+inline constexpr uint32_t kColourBlack = 0x000000;
+inline constexpr uint32_t kColourGrey = 0xC0C0C0;         // window and button grey, greyed-out text
+inline constexpr uint32_t kColourLightGrey = 0xE0E0E0;
+inline constexpr uint32_t kColourLightYellow = 0xC0FFFF;  // grid cells, unmarked holes
+inline constexpr uint32_t kColourLightCyan = 0xFFFFC0;    // fairway hit
+inline constexpr uint32_t kColourGreen = 0x008000;        // green in regulation
+inline constexpr uint32_t kColourLightGreen = 0x80FF80;   // bunker shot, sand save
+inline constexpr uint32_t kColourNavy = 0x800000;
+inline constexpr uint32_t kColourDarkRed = 0x000080;
+inline constexpr uint32_t kSystemWindowBackground = 0x80000005;
+inline constexpr uint32_t kSystemWindowText = 0x80000008;
