@@ -25,17 +25,6 @@ QString NameSortKey(const QString &storedName)
     return storedName.mid(start).toUpper();
 }
 
-FileStems OwnerStems()
-{
-    return {QStringLiteral("round"), QStringLiteral("note"), QStringLiteral("range")};
-}
-
-FileStems StemsOfGolferNumber(int number)
-{
-    const QString n = QString::number(number);
-    return {QStringLiteral("r") + n, QStringLiteral("n") + n, QStringLiteral("ra") + n};
-}
-
 int GolferNumberOfRoundStem(const QString &roundStem)
 {
     if (roundStem.compare(QLatin1String("round"), Qt::CaseInsensitive) == 0)

@@ -1,5 +1,5 @@
 // The rules of the golfer list, free of widgets: the sex and holes text beside a golfer, the name order of
-// the golfer file, the file names of a golfer, the number a new golfer gets, and the geometry of the list
+// the golfer file, the golfer whose files are in use, the number a new golfer gets, and the geometry of the list
 // of option buttons in the golfers window.
 #pragma once
 
@@ -32,15 +32,6 @@ void SortGolfersByName(Golfers &golfers, int count)
                 std::swap(golfers[i], golfers[j]);
 }
 
-// File stems (the names without ".dat") of a golfer's round, hole-note and range files.
-struct FileStems {
-    QString round;
-    QString note;
-    QString range;
-    bool operator==(const FileStems &) const = default;
-};
-FileStems OwnerStems();
-FileStems StemsOfGolferNumber(int number);
 // The number of the golfer whose files are in use, read from the stem of the round file in use: 0 for the
 // owner ("round"), n for "r" followed by n; -1 for anything else.
 int GolferNumberOfRoundStem(const QString &roundStem);

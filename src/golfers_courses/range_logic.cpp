@@ -1,6 +1,8 @@
 #include "golfers_courses/range_logic.h"
 
-#include <QDate>
+#include "model/legacy_date.h"
+#include "model/legacy_format.h"
+#include "model/legacy_text.h"
 
 #include <cmath>
 
@@ -9,16 +11,10 @@ namespace range {
 namespace {
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-QString RightAligned4(int number)
+// A number as Str writes it, right-aligned in four characters.
+QString Field4(int number)
 {
-    // The number as Str gives it (a leading blank or a minus sign), right-aligned in four characters.
-    const QString text = number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
-    return text.rightJustified(4, QLatin1Char(' '));
-}
-
-QDate DateOfValue(double value)
-{
-    return QDate::fromJulianDay(static_cast<qint64>(std::floor(value)) + 2415019);
+    return Format(Str(number), QStringLiteral("@@@@"));
 }
 } // namespace
 
@@ -53,29 +49,7 @@ KeyUpOutcome RangeEntryRules::KeyUp(RangeBox box, const QString &text)
 
 double BoxValue(const QString &text)
 {
-    // The leading number of the text: blanks are passed over, digits and one decimal point are read.
-    double value = 0.0;
-    double scale = 0.0;
-    bool any = false;
-    for (QChar ch : text) {
-        if (ch == QLatin1Char(' ') && !any && scale == 0.0)
-            continue;
-        if (ch.isDigit() && ch.unicode() < 128) {
-            any = true;
-            const int digit = ch.unicode() - '0';
-            if (scale == 0.0) {
-                value = value * 10.0 + digit;
-            } else {
-                value += digit * scale;
-                scale /= 10.0;
-            }
-        } else if (ch == QLatin1Char('.') && scale == 0.0) {
-            scale = 0.1;
-        } else {
-            break;
-        }
-    }
-    return value;
+    return Val(text);
 }
 
 QString TotalText(const QString &drivesText, const QString &ironsText)
@@ -88,20 +62,16 @@ QString TotalText(const QString &drivesText, const QString &ironsText)
 
 QString MoneyText(double amount)
 {
-    const bool negative = amount < 0;
-    const long long cents = std::llround(std::fabs(amount) * 100.0);
-    const QString whole = QString::number(cents / 100).rightJustified(2, QLatin1Char('0'));
-    const QString fraction = QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
-    return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + whole + QLatin1Char('.') + fraction;
+    return Format(amount, QStringLiteral("$00.00"));
 }
 
 QString VisitLine(double date, int drives, int irons, int total, float cost)
 {
-    QString line = DateOfValue(date).toString(QStringLiteral("MM-dd-yy"));
-    line += QStringLiteral("  ") + RightAligned4(drives) + QLatin1Char(' ') + RightAligned4(irons) + QLatin1Char(' ') +
-            RightAligned4(total) + QStringLiteral("  ");
+    QString line = FormatOleDate(date, QStringLiteral("mm-dd-yy"));
+    line += QStringLiteral("  ") + Field4(drives) + QLatin1Char(' ') + Field4(irons) + QLatin1Char(' ') +
+            Field4(total) + QStringLiteral("  ");
     if (cost > 0)
-        line += MoneyText(cost);
+        line += Format(cost, QStringLiteral("$00.00"));
     return line;
 }
 

@@ -67,10 +67,6 @@ struct RangeSums {
 // "$00.00": at least two digits before the point, two after.
 QString MoneyText(double amount);
 
-// The highest number of visits a range file holds (the loader keeps two spare elements past the count).
-inline constexpr int kMaxRangeVisits = 32765;
-inline const char *const kRangeFullMessage = "The range log is full. Delete a visit before adding another.";
-
 } // namespace range
 
 namespace range {

@@ -1,27 +1,24 @@
 #include "shell/calendar_logic.h"
 
+#include "handicap/round_rules.h"
+#include "model/legacy_format.h"
+#include "model/legacy_text.h"
+#include "model/ole_date.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace calendar {
 
-namespace {
-// Julian day number of 30 December 1899, day 0 of the date values.
-constexpr qint64 kJulianDayOfDateZero = 2415019;
-
-const char *const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
-} // namespace
-
 QDate DateOfValue(double value)
 {
-    return QDate::fromJulianDay(static_cast<qint64>(std::floor(value)) + kJulianDayOfDateZero);
+    return FromOleDate(value);
 }
 
 double ValueOfDate(const QDate &date)
 {
-    return static_cast<double>(date.toJulianDay() - kJulianDayOfDateZero);
+    return ToOleDate(date);
 }
 
 YearMonth PositionToMonth(int position)
@@ -84,7 +81,7 @@ MonthLayout LayoutMonth(const YearMonth &shown)
 
 QString MonthCaption(const YearMonth &shown)
 {
-    return QString::fromLatin1(kMonthNames[shown.month - 1]) + QLatin1Char(' ') + QString::number(shown.year);
+    return Format(QDate(shown.year, shown.month, 1), QStringLiteral("mmmm yyyy"));
 }
 
 std::array<bool, kDayPanelCount> RoundDayMarks(const MonthLayout &layout, std::span<const double> roundDates)
@@ -164,15 +161,10 @@ int RoundWhoseIndexApplies(std::span<const double> roundDates, double picked)
 
 QString CourseHandicapText(double index, double slope)
 {
-    // The index is a number of tenths and the SLOPE at most one decimal, so the product is computed
-    // exactly in tenths and rounded once, half away from zero; the sign is that of the rounded value.
-    const long long indexTenths = std::llround(index * 10.0);
-    const long long slopeTenths = std::llround(slope * 10.0);
-    const long long numerator = indexTenths * slopeTenths;
-    const long long denominator = 113LL * 100LL;
-    const long long magnitude = (2 * std::llabs(numerator) + denominator) / (2 * denominator);
-    const bool plus = numerator < 0 && magnitude != 0;
-    return (plus ? QStringLiteral("+ ") : QStringLiteral(" ")) + QString::number(magnitude);
+    // Rounded once, half away from zero; a negative course handicap is a plus handicap.
+    const int16_t handicap = handicap::CourseHandicap(static_cast<float>(index), static_cast<float>(slope)).value_or(0);
+    const int magnitude = handicap < 0 ? -handicap : handicap;
+    return (handicap < 0 ? QStringLiteral("+") : QString()) + Str(magnitude);
 }
 
 int HelpContextForMode(int formMode, bool filterDialogVisible)

@@ -56,11 +56,8 @@ TEST(GolferList, NameSortWithEqualKeys)
     EXPECT_EQ(NameSortKey("  bob  "), "BOB  ");
 }
 
-TEST(GolferFiles, StemsAndNumbers)
+TEST(GolferFiles, NumbersOfStemsAndNewGolfers)
 {
-    EXPECT_EQ(OwnerStems(), (FileStems{"round", "note", "range"}));
-    EXPECT_EQ(StemsOfGolferNumber(2), (FileStems{"r2", "n2", "ra2"}));
-    EXPECT_EQ(StemsOfGolferNumber(12), (FileStems{"r12", "n12", "ra12"}));
     EXPECT_EQ(GolferNumberOfRoundStem("round"), 0);
     EXPECT_EQ(GolferNumberOfRoundStem("r12"), 12);
     EXPECT_EQ(GolferNumberOfRoundStem("ROUND2"), -1);
