@@ -1,0 +1,259 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+std::map<std::type_index, Form *> &DefaultInstances()
+{
+    static std::map<std::type_index, Form *> instances;
+    return instances;
+}
+
+// Every live form that is loaded or being built, in the order they were made.
+std::vector<Form *> &LiveForms()
+{
+    static std::vector<Form *> forms;
+    return forms;
+}
+
+QPointer<Form> gMainForm;
+// The form that was last the active window of the program. Activation events that only mean "the
+// program got the focus back" leave it unchanged and raise nothing.
+QPointer<Form> gLastActiveForm;
+bool gQuitWhenLastUnloaded = false;
+
+void ForgetDefault(Form *form)
+{
+    auto &instances = DefaultInstances();
+    for (auto it = instances.begin(); it != instances.end(); ++it) {
+        if (it->second == form) {
+            instances.erase(it);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+Form::Form() : QWidget(nullptr, Qt::Window)
+{
+    LiveForms().push_back(this);
+}
+
+Form::~Form()
+{
+    auto &live = LiveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    ForgetDefault(this);
+}
+
+void Form::Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    Form_Load();
+}
+
+void Form::TitleBarClose()
+{
+    Unload(UnloadMode::FromTitleBar);
+}
+
+void Form::Show()
+{
+    if (m_unloaded)
+        return;
+    Load();
+    if (m_unloaded) // the load unloaded the form again
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+bool Form::Unload(int unloadMode)
+{
+    if (m_unloaded)
+        return true;
+    if (m_unloading) // an unload handler that unloads its own form again
+        return false;
+    m_unloading = true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel == 0 && !m_unloaded)
+        Form_Unload(cancel);
+    m_unloading = false;
+    if (cancel != 0)
+        return false;
+    m_unloaded = true;
+    ForgetDefault(this);
+    auto &live = LiveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (gLastActiveForm == this)
+        gLastActiveForm = nullptr;
+    hide();
+    deleteLater();
+    if (gQuitWhenLastUnloaded && LiveForms().empty())
+        QCoreApplication::quit();
+    return true;
+}
+
+void Form::SetBorderStyle(BorderStyle style, bool controlBox, bool minButton, bool maxButton)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == BorderStyle::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible)
+        show();
+}
+
+void Form::CenterOnScreen()
+{
+    QScreen *where = screen();
+    if (!where)
+        return;
+    const QRect area = where->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+void Form::SetBusyPointer(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        WindowActivated();
+    return QWidget::event(event);
+}
+
+void Form::WindowActivated()
+{
+    if (!IsFormLoaded())
+        return;
+    QPointer<Form> previous = gLastActiveForm;
+    if (previous == this) // the program regained the focus; this form was active all along
+        return;
+    gLastActiveForm = this;
+    QPointer<Form> self(this);
+    if (previous && previous->IsFormLoaded())
+        previous->Form_Deactivate();
+    if (self && self->IsFormLoaded())
+        self->Form_Activate();
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    Form_Paint();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The window system asks the window to close (title bar, window menu, keyboard). The form decides
+    // through its own close path; the window itself goes away only through Unload.
+    event->ignore();
+    if (m_unloaded || m_unloading)
+        return;
+    TitleBarClose();
+}
+
+namespace Forms {
+namespace detail {
+
+Form *FindDefault(std::type_index type)
+{
+    auto &instances = DefaultInstances();
+    auto it = instances.find(type);
+    return it == instances.end() ? nullptr : it->second;
+}
+
+void RegisterDefault(std::type_index type, Form *form)
+{
+    DefaultInstances()[type] = form;
+}
+
+} // namespace detail
+
+std::vector<Form *> AllLoaded()
+{
+    return LiveForms();
+}
+
+void UnloadAll(Form *except, int unloadMode)
+{
+    std::vector<QPointer<Form>> forms;
+    for (Form *form : LiveForms())
+        forms.emplace_back(form);
+    for (const QPointer<Form> &form : forms)
+        if (form && form != except)
+            form->Unload(unloadMode);
+}
+
+void SetMain(Form *form)
+{
+    gMainForm = form;
+}
+
+Form *Main()
+{
+    return gMainForm.data();
+}
+
+void EnableMain(bool enabled)
+{
+    if (gMainForm)
+        gMainForm->setEnabled(enabled);
+}
+
+bool MainEnabled()
+{
+    return gMainForm && gMainForm->isEnabled();
+}
+
+void SetQuitWhenLastUnloaded(bool quit)
+{
+    gQuitWhenLastUnloaded = quit;
+}
+
+void FlushDeleted()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace Forms

@@ -1,0 +1,234 @@
+#include "platform/key_adapter.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+namespace {
+
+class KeyAdapter : public QObject {
+public:
+    void Attach(QWidget *control, KeyHandlers handlers)
+    {
+        if (!m_handlers.contains(control)) {
+            control->installEventFilter(this);
+            connect(control, &QObject::destroyed, this, [this](QObject *gone) { m_handlers.remove(gone); });
+        }
+        m_handlers.insert(control, std::move(handlers));
+    }
+
+    void Detach(QWidget *control)
+    {
+        if (m_handlers.remove(control)) {
+            control->removeEventFilter(this);
+            disconnect(control, &QObject::destroyed, this, nullptr);
+        }
+    }
+
+    bool Has(const QWidget *control) const { return m_handlers.contains(const_cast<QWidget *>(control)); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            if (watched == m_redispatching)
+                return false; // the control's own editing of a key already handled
+            return KeyDown(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        }
+        if (event->type() == QEvent::KeyRelease)
+            return KeyUp(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        return false;
+    }
+
+private:
+    static bool LeftToFocusChain(const QKeyEvent *event)
+    {
+        return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    }
+
+    bool KeyDown(QWidget *control, QKeyEvent *event)
+    {
+        if (LeftToFocusChain(event))
+            return false;
+        QPointer<QWidget> target(control);
+        const int keyCode = VirtualKeyOf(*event);
+        const int shift = ShiftStateOf(*event);
+        m_down.insert(event->key());
+
+        // Copies of the handlers: a handler may replace or remove them.
+        const KeyHandlers handlers = m_handlers.value(control);
+        if (handlers.KeyDown)
+            handlers.KeyDown(keyCode, shift);
+        if (!target)
+            return true;
+
+        const int original = KeyAsciiOf(*event);
+        int ascii = original;
+        if (original != 0 && handlers.KeyPress) {
+            handlers.KeyPress(ascii);
+            if (!target)
+                return true;
+        }
+        if (original != 0 && ascii == 0)
+            return true; // swallowed: the control never sees the character
+
+        QString text = event->text();
+        int key = event->key();
+        if (ascii != original) {
+            text = QString(QChar(ascii));
+            key = ascii == 13 ? int(Qt::Key_Return) : ascii == 8 ? int(Qt::Key_Backspace) : QChar(ascii).toUpper().unicode();
+        }
+        QKeyEvent edit(QEvent::KeyPress, key, event->modifiers(), text, event->isAutoRepeat(), event->count());
+        QPointer<QObject> previous = m_redispatching;
+        m_redispatching = control;
+        QCoreApplication::sendEvent(control, &edit);
+        m_redispatching = previous;
+        return true;
+    }
+
+    bool KeyUp(QWidget *control, QKeyEvent *event)
+    {
+        if (event->isAutoRepeat())
+            return true; // a held key: one KeyUp when it is finally released
+        if (!m_down.remove(event->key()))
+            return false; // its key went down somewhere else (Tab into the control, a button ...)
+        QWidget *window = control->window();
+        QWidget *focused = window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();
+        if (!focused)
+            focused = control;
+        auto it = m_handlers.constFind(focused);
+        if (it != m_handlers.constEnd() && it->KeyUp) {
+            const KeyHandlers handlers = *it;
+            handlers.KeyUp(VirtualKeyOf(*event), ShiftStateOf(*event));
+        }
+        return false;
+    }
+
+    QHash<QObject *, KeyHandlers> m_handlers;
+    QSet<int> m_down;
+    QPointer<QObject> m_redispatching;
+};
+
+KeyAdapter &Adapter()
+{
+    static KeyAdapter *adapter = new KeyAdapter; // lives as long as the program
+    return *adapter;
+}
+
+} // namespace
+
+int VirtualKeyOf(const QKeyEvent &event)
+{
+    const int key = event.key();
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return keypad ? VK::Numpad0 + (key - Qt::Key_0) : key;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return VK::F1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return VK::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK::Return;
+    case Qt::Key_Shift: return VK::Shift;
+    case Qt::Key_Control: return VK::Control;
+    case Qt::Key_Alt: return VK::Alt;
+    case Qt::Key_Pause: return VK::Pause;
+    case Qt::Key_CapsLock: return VK::CapsLock;
+    case Qt::Key_Escape: return VK::Escape;
+    case Qt::Key_Space: return VK::Space;
+    case Qt::Key_PageUp: return VK::PageUp;
+    case Qt::Key_PageDown: return VK::PageDown;
+    case Qt::Key_End: return VK::End;
+    case Qt::Key_Home: return VK::Home;
+    case Qt::Key_Left: return VK::Left;
+    case Qt::Key_Up: return VK::Up;
+    case Qt::Key_Right: return VK::Right;
+    case Qt::Key_Down: return VK::Down;
+    case Qt::Key_Insert: return VK::Insert;
+    case Qt::Key_Delete: return VK::Delete;
+    case Qt::Key_Asterisk: return keypad ? VK::Multiply : 56; // Shift+8 on the main keyboard
+    case Qt::Key_Plus: return keypad ? VK::Add : 187;
+    case Qt::Key_Minus: return keypad ? VK::Subtract : 189;
+    case Qt::Key_Period: return keypad ? VK::Decimal : 190;
+    case Qt::Key_Slash: return keypad ? VK::Divide : 191;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_QuoteLeft: return 192;
+    case Qt::Key_BracketLeft: return 219;
+    case Qt::Key_Backslash: return 220;
+    case Qt::Key_BracketRight: return 221;
+    case Qt::Key_Apostrophe: return 222;
+    default: return 0;
+    }
+}
+
+int KeyAsciiOf(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Delete: return 0;
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    if (c == 0x7f)
+        return 0;
+    return c;
+}
+
+int ShiftStateOf(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    int shift = 0;
+    if (mods & Qt::ShiftModifier)
+        shift |= ShiftState::Shift;
+    if (mods & Qt::ControlModifier)
+        shift |= ShiftState::Ctrl;
+    if (mods & Qt::AltModifier)
+        shift |= ShiftState::Alt;
+    // A modifier key itself counts as held while it is down and as released when it comes up, however
+    // the window system reports the modifier state of its own event.
+    int own = 0;
+    switch (event.key()) {
+    case Qt::Key_Shift: own = ShiftState::Shift; break;
+    case Qt::Key_Control: own = ShiftState::Ctrl; break;
+    case Qt::Key_Alt: own = ShiftState::Alt; break;
+    default: break;
+    }
+    if (event.type() == QEvent::KeyRelease)
+        shift &= ~own;
+    else
+        shift |= own;
+    return shift;
+}
+
+void AttachKeyEvents(QWidget *control, KeyHandlers handlers)
+{
+    Adapter().Attach(control, std::move(handlers));
+}
+
+void DetachKeyEvents(QWidget *control)
+{
+    Adapter().Detach(control);
+}
+
+bool HasKeyEvents(const QWidget *control)
+{
+    return Adapter().Has(control);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Key events of text boxes and grid cells, in the order and with the codes the entry rules are written
+// for. For one key stroke an attached control receives:
+//   KeyDown(keyCode, shift)  - the virtual-key code of the key and the shift state;
+//   KeyPress(keyAscii)       - only for a key that produces a character (Enter 13 and Backspace 8
+//                              included); the handler may replace the character, and 0 swallows it;
+//   then the control's own editing (the character typed, Backspace, Delete ...);
+//   KeyUp(keyCode, shift)    - when the key is released.
+// KeyDown, KeyPress and the editing go to the control that had the focus when the key went down, even
+// when KeyDown moved the focus elsewhere; KeyUp goes to the control that has the focus when the key is
+// released. A held key repeats KeyDown, KeyPress and the editing, and gives one KeyUp at its release.
+// Tab is left to the window's focus chain and raises none of these events.
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// Virtual-key codes.
+namespace VK {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Alt = 18;
+constexpr int Pause = 19;
+constexpr int CapsLock = 20;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Insert = 45;
+constexpr int Delete = 46;
+constexpr int Digit0 = 48; // Digit0 + n for the digit n of the main keyboard
+constexpr int A = 65;      // A + n for the n-th letter
+constexpr int Numpad0 = 96;
+constexpr int Multiply = 106;
+constexpr int Add = 107;
+constexpr int Subtract = 109;
+constexpr int Decimal = 110;
+constexpr int Divide = 111;
+constexpr int F1 = 112; // F1 + n - 1 for Fn, up to F12
+} // namespace VK
+
+// Shift state bits of KeyDown and KeyUp.
+namespace ShiftState {
+constexpr int Shift = 1;
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
+} // namespace ShiftState
+
+// The virtual-key code of a Qt key event (0 for a key without one).
+int VirtualKeyOf(const QKeyEvent &event);
+// The character code a key event produces, or 0 for a key without a character (arrows, Delete, F1 ...).
+int KeyAsciiOf(const QKeyEvent &event);
+int ShiftStateOf(const QKeyEvent &event);
+
+struct KeyHandlers {
+    std::function<void(int keyCode, int shift)> KeyDown;
+    std::function<void(int &keyAscii)> KeyPress;
+    std::function<void(int keyCode, int shift)> KeyUp;
+};
+
+// Gives a control the three key events (replacing handlers it had). A handler may be left empty.
+void AttachKeyEvents(QWidget *control, KeyHandlers handlers);
+void DetachKeyEvents(QWidget *control);
+bool HasKeyEvents(const QWidget *control);

@@ -1,0 +1,171 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+MsgBoxScript *gActiveScript = nullptr;
+
+struct ButtonSet {
+    std::vector<MsgAnswer> answers; // in display order
+};
+
+ButtonSet ButtonsOf(int style)
+{
+    switch (style & MsgStyle::ButtonsMask) {
+    case MsgStyle::OkCancel: return {{MsgAnswer::Ok, MsgAnswer::Cancel}};
+    case MsgStyle::AbortRetryIgnore: return {{MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore}};
+    case MsgStyle::YesNoCancel: return {{MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}};
+    case MsgStyle::YesNo: return {{MsgAnswer::Yes, MsgAnswer::No}};
+    case MsgStyle::RetryCancel: return {{MsgAnswer::Retry, MsgAnswer::Cancel}};
+    default: return {{MsgAnswer::Ok}};
+    }
+}
+
+QMessageBox::StandardButton StandardButtonOf(MsgAnswer answer)
+{
+    switch (answer) {
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
+    case MsgAnswer::Abort: return QMessageBox::Abort;
+    case MsgAnswer::Retry: return QMessageBox::Retry;
+    case MsgAnswer::Ignore: return QMessageBox::Ignore;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(int style)
+{
+    switch (style & MsgStyle::IconMask) {
+    case MsgStyle::Critical: return QMessageBox::Critical;
+    case MsgStyle::Question: return QMessageBox::Question;
+    case MsgStyle::Exclamation: return QMessageBox::Warning;
+    case MsgStyle::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+void ReportAndAbort(const MsgBoxCall &call, const char *why)
+{
+    std::fprintf(stderr, "%s\n  title: %s\n  text: %s\n  style: %d\n", why, qPrintable(call.title),
+                 qPrintable(call.text), call.style);
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace
+
+QString MsgLines(const QStringList &lines)
+{
+    return lines.join(QChar(10));
+}
+
+MsgAnswer MsgDefaultAnswer(int style)
+{
+    const ButtonSet set = ButtonsOf(style);
+    std::size_t index = 0;
+    if ((style & MsgStyle::DefaultMask) == MsgStyle::DefaultButton2)
+        index = 1;
+    else if ((style & MsgStyle::DefaultMask) == MsgStyle::DefaultButton3)
+        index = 2;
+    return index < set.answers.size() ? set.answers[index] : set.answers.front();
+}
+
+MsgAnswer MsgEscapeAnswer(int style)
+{
+    switch (style & MsgStyle::ButtonsMask) {
+    case MsgStyle::OkCancel:
+    case MsgStyle::YesNoCancel:
+    case MsgStyle::RetryCancel: return MsgAnswer::Cancel;
+    case MsgStyle::YesNo: return MsgAnswer::No;
+    case MsgStyle::AbortRetryIgnore: return MsgAnswer::Abort;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+MsgAnswer MsgBox(const QString &text, int style, const QString &title)
+{
+    MsgBoxCall call{text, style, title.isEmpty() ? kAppTitle : title};
+    if (gActiveScript)
+        return gActiveScript->Respond(call);
+
+    // Under the headless test platform nobody could ever press a button: a box there without a script
+    // is a fault of the test, reported at once rather than waiting forever.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        ReportAndAbort(call, "A message box was shown without a MsgBoxScript:");
+
+    // No parent window: the box must not depend on the enabled state of any form.
+    QMessageBox box(IconOf(style), call.title, text);
+    box.setWindowModality(Qt::ApplicationModal);
+    const ButtonSet set = ButtonsOf(style);
+    for (MsgAnswer answer : set.answers)
+        box.addButton(StandardButtonOf(answer));
+    box.setDefaultButton(StandardButtonOf(MsgDefaultAnswer(style)));
+    box.setEscapeButton(box.button(StandardButtonOf(MsgEscapeAnswer(style))));
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return MsgEscapeAnswer(style);
+    for (MsgAnswer answer : set.answers)
+        if (box.button(StandardButtonOf(answer)) == clicked)
+            return answer;
+    return MsgEscapeAnswer(style);
+}
+
+MsgBoxScript::MsgBoxScript() : m_previous(gActiveScript)
+{
+    gActiveScript = this;
+}
+
+MsgBoxScript::~MsgBoxScript()
+{
+    gActiveScript = m_previous;
+}
+
+MsgBoxScript &MsgBoxScript::Answer(MsgAnswer answer)
+{
+    m_answers.push_back(answer);
+    return *this;
+}
+
+MsgBoxScript &MsgBoxScript::Answer(std::initializer_list<MsgAnswer> answers)
+{
+    for (MsgAnswer answer : answers)
+        m_answers.push_back(answer);
+    return *this;
+}
+
+MsgAnswer MsgBoxScript::Respond(const MsgBoxCall &call)
+{
+    m_calls.push_back(call);
+    if (m_answers.empty()) {
+        if (m_unexpected)
+            m_unexpected(call);
+        else
+            ReportAndAbort(call, "A message box was shown with no answer queued:");
+        return MsgDefaultAnswer(call.style);
+    }
+    const MsgAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    const ButtonSet set = ButtonsOf(call.style);
+    if (std::find(set.answers.begin(), set.answers.end(), answer) == set.answers.end()) {
+        // The script answers with a button this box does not have: the test expected another box.
+        MsgBoxCall wrong = call;
+        wrong.text = QStringLiteral("[queued answer is not a button of this box] ") + call.text;
+        if (m_unexpected)
+            m_unexpected(wrong);
+        else
+            ReportAndAbort(wrong, "A message box was answered with a button it does not have:");
+        return MsgDefaultAnswer(call.style);
+    }
+    return answer;
+}

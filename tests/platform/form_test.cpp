@@ -1,0 +1,232 @@
+// The forms layer: default instances, load and unload, activation, the main window's enabled state
+// and the title-bar close.
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "support/msgbox_script.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+int gHandOver = 0; // a hand-over global that an opener sets before touching the form
+std::vector<std::string> gEvents;
+
+class frmSample : public Form {
+public:
+    frmSample()
+    {
+        ++constructed;
+        txtName = new QLineEdit(this);
+        txtName->setGeometry(10, 10, 120, 24);
+        cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+        cmdClose->setGeometry(10, 40, 80, 24);
+        connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+        resize(200, 100);
+    }
+
+    void Form_Load() override
+    {
+        modeAtLoad = gHandOver;
+        gEvents.push_back("sample load");
+    }
+    void Form_Activate() override { gEvents.push_back("sample activate"); }
+    void Form_Deactivate() override { gEvents.push_back("sample deactivate"); }
+    void Form_QueryUnload(int &cancel, int unloadMode) override
+    {
+        gEvents.push_back("sample query " + std::to_string(unloadMode));
+        cancel = refuseQuery;
+    }
+    void Form_Unload(int &cancel) override
+    {
+        gEvents.push_back("sample unload");
+        cancel = refuseUnload;
+    }
+    // The window's own Close: asks about unsaved changes; Cancel keeps the window open.
+    void TitleBarClose() override { cmdClose_Click(); }
+    void cmdClose_Click()
+    {
+        if (changed) {
+            const MsgAnswer answer =
+                MsgBox(QStringLiteral("Save changes?"), MsgStyle::YesNoCancel | MsgStyle::Question);
+            if (answer == MsgAnswer::Cancel)
+                return;
+        }
+        Unload();
+    }
+
+    static inline int constructed = 0;
+    QLineEdit *txtName = nullptr;
+    QPushButton *cmdClose = nullptr;
+    int modeAtLoad = -1;
+    int refuseQuery = 0;
+    int refuseUnload = 0;
+    bool changed = false;
+};
+
+class frmOther : public Form {
+public:
+    frmOther()
+    {
+        txtEntry = new QLineEdit(this);
+        txtEntry->setGeometry(10, 10, 120, 24);
+        resize(200, 60);
+    }
+    void Form_Activate() override { gEvents.push_back("other activate"); }
+    void Form_Deactivate() override { gEvents.push_back("other deactivate"); }
+    void Form_Unload(int &) override { gEvents.push_back("other unload"); }
+    QLineEdit *txtEntry = nullptr;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gEvents.clear();
+        gHandOver = 0;
+        frmSample::constructed = 0;
+    }
+    void TearDown() override
+    {
+        Forms::SetMain(nullptr);
+        Forms::UnloadAll();
+        Forms::FlushDeleted();
+        EXPECT_TRUE(Forms::AllLoaded().empty());
+    }
+};
+
+TEST_F(FormTest, TouchingLoadsOnceAndUnloadGivesAFreshInstance)
+{
+    EXPECT_FALSE(Forms::IsLoaded<frmSample>());
+    EXPECT_EQ(Forms::IfLoaded<frmSample>(), nullptr);
+
+    gHandOver = 11;
+    frmSample &first = Forms::Get<frmSample>();
+    EXPECT_TRUE(Forms::IsLoaded<frmSample>());
+    EXPECT_EQ(first.modeAtLoad, 11);
+    first.txtName->setText(QStringLiteral("kept while loaded"));
+
+    gHandOver = 12; // a later touch does not load again
+    EXPECT_EQ(&DefaultInstance<frmSample>(), &first);
+    EXPECT_EQ(first.modeAtLoad, 11);
+    EXPECT_EQ(frmSample::constructed, 1);
+    first.Hide(); // hiding keeps the form loaded
+    EXPECT_EQ(Forms::IfLoaded<frmSample>(), &first);
+
+    EXPECT_TRUE(Forms::Unload<frmSample>());
+    EXPECT_FALSE(Forms::IsLoaded<frmSample>());
+    EXPECT_EQ((std::vector<std::string>{"sample load", "sample query 1", "sample unload"}), gEvents);
+
+    frmSample &second = Forms::Get<frmSample>();
+    EXPECT_EQ(frmSample::constructed, 2);
+    EXPECT_EQ(second.modeAtLoad, 12);
+    EXPECT_TRUE(second.txtName->text().isEmpty());
+}
+
+TEST_F(FormTest, RefusedUnloadKeepsTheFormLoaded)
+{
+    struct Case {
+        int refuseQuery;
+        int refuseUnload;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {1, 0, {"sample query 1"}},
+        {0, 1, {"sample query 1", "sample unload"}},
+    };
+    for (const Case &c : cases) {
+        frmSample &form = Forms::Get<frmSample>();
+        gEvents.clear();
+        form.refuseQuery = c.refuseQuery;
+        form.refuseUnload = c.refuseUnload;
+        EXPECT_FALSE(form.Unload());
+        EXPECT_EQ(c.events, gEvents);
+        EXPECT_EQ(Forms::IfLoaded<frmSample>(), &form);
+        form.refuseQuery = form.refuseUnload = 0;
+    }
+}
+
+TEST_F(FormTest, TitleBarCloseRunsTheFormsOwnCloseAndARefusalKeepsItOpen)
+{
+    frmSample &form = Forms::Show<frmSample>();
+    form.changed = true;
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::Cancel);
+        EXPECT_FALSE(form.close()); // what the title bar's close button does
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("Save changes?"));
+        EXPECT_EQ(boxes.Last().title, kAppTitle);
+        EXPECT_EQ(Forms::IfLoaded<frmSample>(), &form);
+        EXPECT_TRUE(form.isVisible());
+    }
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::No);
+        form.close();
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_FALSE(Forms::IsLoaded<frmSample>());
+    }
+}
+
+TEST_F(FormTest, TitleBarCloseWithoutOwnPathUnloadsWithTheTitleBarMode)
+{
+    frmOther &other = Forms::Show<frmOther>();
+    other.close();
+    EXPECT_FALSE(Forms::IsLoaded<frmOther>());
+    EXPECT_EQ(gEvents.back(), "other unload");
+}
+
+TEST_F(FormTest, DisabledMainWindowLeavesOtherWindowsUsable)
+{
+    frmSample &main = Forms::Show<frmSample>();
+    Forms::SetMain(&main);
+    frmOther &other = Forms::Show<frmOther>();
+    Forms::EnableMain(false);
+    EXPECT_FALSE(Forms::MainEnabled());
+    EXPECT_FALSE(main.txtName->isEnabled());
+    EXPECT_TRUE(other.isEnabled());
+    EXPECT_TRUE(other.txtEntry->isEnabled());
+
+    QTest::keyClicks(other.txtEntry, QStringLiteral("72"));
+    EXPECT_EQ(other.txtEntry->text(), QStringLiteral("72"));
+    QTest::keyClicks(main.txtName, QStringLiteral("x"));
+    EXPECT_TRUE(main.txtName->text().isEmpty());
+
+    Forms::EnableMain(true);
+    EXPECT_TRUE(main.txtName->isEnabled());
+}
+
+TEST_F(FormTest, ActivationRaisesDeactivateOfThePreviousFormThenActivate)
+{
+    frmSample &sample = Forms::Show<frmSample>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sample));
+    frmOther &other = Forms::Show<frmOther>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    sample.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sample));
+    EXPECT_EQ((std::vector<std::string>{"sample load", "sample activate", "sample deactivate",
+                                        "other activate", "other deactivate", "sample activate"}),
+              gEvents);
+}
+
+TEST_F(FormTest, UnloadAllUnloadsEveryFormButTheOneThatAsks)
+{
+    frmSample &main = Forms::Show<frmSample>();
+    Forms::Show<frmOther>();
+    gEvents.clear();
+    Forms::UnloadAll(&main);
+    EXPECT_EQ((std::vector<std::string>{"other unload"}), gEvents);
+    EXPECT_TRUE(Forms::IsLoaded<frmSample>());
+    EXPECT_FALSE(Forms::IsLoaded<frmOther>());
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "platform/msgbox.h"
+#include "support/msgbox_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MsgBoxTest, ScriptRecordsEveryBoxAndAnswersInOrder)
+{
+    MsgBoxScript boxes;
+    boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+    const QString text = MsgLines({QStringLiteral("There are no Courses on file."),
+                                   QStringLiteral("Choose Add A COURSE from the Menu.")});
+    EXPECT_EQ(MsgBox(QStringLiteral("Replace?"), MsgStyle::YesNo | MsgStyle::Critical | MsgStyle::DefaultButton2,
+                     QStringLiteral("The Parvane Restore Utility")),
+              MsgAnswer::Yes);
+    EXPECT_EQ(MsgBox(text, MsgStyle::Information, QStringLiteral("Warning")), MsgAnswer::Ok);
+
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Calls()[0].style, 276);
+    EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("The Parvane Restore Utility"));
+    EXPECT_EQ(boxes.Calls()[1].text,
+              QStringLiteral("There are no Courses on file.\nChoose Add A COURSE from the Menu."));
+    EXPECT_EQ(boxes.PendingAnswers(), 0);
+}
+
+TEST(MsgBoxTest, EmptyTitleShowsTheProgramsTitle)
+{
+    MsgBoxScript boxes;
+    boxes.Answer(MsgAnswer::Ok);
+    MsgBox(QStringLiteral("A 9 hole golfer may only enter 9 holes."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("The Parvane"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
+}
+
+TEST(MsgBoxTest, UnexpectedBoxesAreReportedAndGetTheDefaultButton)
+{
+    MsgBoxScript boxes;
+    std::vector<QString> reported;
+    boxes.OnUnexpected([&](const MsgBoxCall &call) { reported.push_back(call.text); });
+    // No answer queued.
+    EXPECT_EQ(MsgBox(QStringLiteral("first"), MsgStyle::YesNo | MsgStyle::DefaultButton2), MsgAnswer::No);
+    // An answer that is not one of the box's buttons.
+    boxes.Answer(MsgAnswer::Yes);
+    EXPECT_EQ(MsgBox(QStringLiteral("second"), MsgStyle::OkOnly), MsgAnswer::Ok);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0], QStringLiteral("first"));
+    EXPECT_TRUE(reported[1].endsWith(QStringLiteral("second")));
+}
+
+TEST(MsgBoxTest, NestedScriptAnswersUntilItEnds)
+{
+    MsgBoxScript outer;
+    outer.Answer(MsgAnswer::Cancel);
+    {
+        MsgBoxScript inner;
+        inner.Answer(MsgAnswer::Retry);
+        EXPECT_EQ(MsgBox(QStringLiteral("inner"), MsgStyle::RetryCancel), MsgAnswer::Retry);
+        EXPECT_EQ(outer.Count(), 0);
+    }
+    EXPECT_EQ(MsgBox(QStringLiteral("outer"), MsgStyle::OkCancel), MsgAnswer::Cancel);
+    EXPECT_EQ(outer.Count(), 1);
+}
+
+TEST(MsgBoxTest, DefaultAndEscapeAnswersFollowTheStyle)
+{
+    struct Case {
+        int style;
+        MsgAnswer defaultAnswer;
+        MsgAnswer escapeAnswer;
+    };
+    const Case cases[] = {
+        {MsgStyle::OkOnly, MsgAnswer::Ok, MsgAnswer::Ok},
+        {MsgStyle::OkCancel | MsgStyle::DefaultButton2, MsgAnswer::Cancel, MsgAnswer::Cancel},
+        {MsgStyle::YesNo, MsgAnswer::Yes, MsgAnswer::No},
+        {MsgStyle::YesNo | MsgStyle::Critical | MsgStyle::DefaultButton2, MsgAnswer::No, MsgAnswer::No},
+        {MsgStyle::YesNoCancel | MsgStyle::DefaultButton3, MsgAnswer::Cancel, MsgAnswer::Cancel},
+        {MsgStyle::AbortRetryIgnore | MsgStyle::DefaultButton2, MsgAnswer::Retry, MsgAnswer::Abort},
+        {MsgStyle::OkOnly | MsgStyle::DefaultButton3, MsgAnswer::Ok, MsgAnswer::Ok}, // no third button
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(MsgDefaultAnswer(c.style), c.defaultAnswer) << c.style;
+        EXPECT_EQ(MsgEscapeAnswer(c.style), c.escapeAnswer) << c.style;
+    }
+}
+
+} // namespace
