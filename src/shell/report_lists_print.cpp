@@ -12,7 +12,6 @@ namespace {
 const QString kSeven(7, QLatin1Char(' '));
 
 // A number printed as a number: its sign place, its digits and a blank.
-QString AsNumber(double value) { return Str(value) + QLatin1Char(' '); }
 QString AsNumber(float value) { return Str(value) + QLatin1Char(' '); }
 QString AsNumber(int16_t value) { return Str(value) + QLatin1Char(' '); }
 
