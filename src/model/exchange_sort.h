@@ -12,9 +12,10 @@
 template <std::random_access_iterator It, class KeyLess>
 void ExchangeSort(It first, It last, KeyLess keyLess)
 {
-    const auto n = last - first;
-    for (decltype(n) i = 0; i < n; ++i)
-        for (decltype(n) k = 0; k <= i; ++k)
+    using Index = std::iter_difference_t<It>;
+    const Index n = last - first;
+    for (Index i = 0; i < n; ++i)
+        for (Index k = 0; k <= i; ++k)
             if (keyLess(first[i], first[k])) {
                 using std::swap;
                 swap(first[i], first[k]);

@@ -1,0 +1,158 @@
+#include "model/legacy_format.h"
+#include "model/legacy_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Case {
+    QString out;
+    const char *expected;
+};
+
+void expectAll(std::initializer_list<Case> cases)
+{
+    int row = 0;
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.out, QString::fromUtf8(c.expected)) << "row " << row;
+        ++row;
+    }
+}
+}  // namespace
+
+TEST(LegacyFormat, OneDecimalMasks)
+{
+    expectAll({
+        // "#0.0": at least one digit before the point
+        {Format(11.9f, "#0.0"), "11.9"},
+        {Format(0.4f, "#0.0"), "0.4"},
+        {Format(-0.5f, "#0.0"), "-0.5"},
+        {Format(0.0f, "#0.0"), "0.0"},
+        {Format(36.4, "#0.0"), "36.4"},
+        {Format(12.3f - 4.1f, "#0.0"), "8.2"},
+        // "##.0": no digit before the point of a value below 1
+        {Format(72, "##.0"), "72.0"},
+        {Format(0, "##.0"), ".0"},
+        {Format(0.5, "##.0"), ".5"},
+        {Format(71.3f, "##.0"), "71.3"},
+        {Format(71.7f, "##.0"), "71.7"},
+        {Format(128.25, "##.0"), "128.3"},
+        // "###.0" and "##0.0"
+        {Format(7.0f / 9.0f * 100.0f, "###.0"), "77.8"},
+        {Format(100.0f, "###.0"), "100.0"},
+        {Format(0.0f, "###.0"), ".0"},
+        {Format(9.0f / 18.0f * 71.2f, "###.0"), "35.6"},
+        {Format(9.5f, "##0.0"), "9.5"},
+        {Format(0.0f, "##0.0"), "0.0"},
+        {Format(100.0f, "##0.0"), "100.0"},
+        {Format(1.0f / 3.0f * 100.0f, "0.0"), "33.3"},
+        {Format(0.0, "0.0"), "0.0"},
+    });
+}
+
+TEST(LegacyFormat, RoundsHalfAwayFromZeroOnTheDecimalValue)
+{
+    expectAll({
+        {Format(72.05, "##.0"), "72.1"},     // the double is 72.04999...; its 15-digit text is 72.05
+        {Format(72.05f, "##.0"), "72.1"},    // likewise for the 7-digit text of a Single
+        {Format(12.25, "#0.0"), "12.3"},
+        {Format(-12.25, "#0.0"), "-12.3"},
+        {Format(12.35f, "#0.0"), "12.4"},
+        {Format(2.675, "0.00"), "2.68"},
+        {Format(1.8125, "#.000"), "1.813"},
+        {Format(0.0005, "0.000"), "0.001"},
+        {Format(0.00049, "0.000"), "0.000"},
+        {Format(9.95, "#0.0"), "10.0"},
+        {Format(99.96, "##.0"), "100.0"},
+        {Format(2.5, "0"), "3"},
+        {Format(-2.5, "0"), "-3"},
+        {Format(0.4, "0"), "0"},
+        // a value that rounds to zero has no minus sign
+        {Format(-0.04, "0.0"), "0.0"},
+        {Format(-0.0f, "#0.0"), "0.0"},
+        {Format(-0.4, "#"), ""},
+    });
+}
+
+TEST(LegacyFormat, ThreeDecimalMoneyAndPercentMasks)
+{
+    expectAll({
+        {Format(0.5, "#.000"), ".500"},
+        {Format(1.812, "#.000"), "1.812"},
+        {Format(0.0, "#.000"), ".000"},
+        {Format(0.5, "0.000"), "0.500"},
+        {Format(1.8f, "##.000"), "1.800"},
+        {Format(7.5f, "$00.00"), "$07.50"},
+        {Format(123.5f, "$00.00"), "$123.50"},
+        {Format(12.3f, "$00.00"), "$12.30"},
+        {Format(0.0f, "$00.00"), "$00.00"},
+        {Format(-7.5, "$00.00"), "-$07.50"},
+        {Format(0.0, "$#####.00"), "$.00"},
+        {Format(1234.5, "$#####.00"), "$1234.50"},
+        {Format(1234567.891, "$#####.00"), "$1234567.89"},
+        {Format(0.5f, "##%"), "50%"},
+        {Format(9.0 / 27.0, "##%"), "33%"},
+        {Format(0.123, "00.0%"), "12.3%"},
+        {Format(0, "00.0%"), "00.0%"},
+    });
+}
+
+TEST(LegacyFormat, DigitPlacesAndLiterals)
+{
+    expectAll({
+        {Format(0, "#"), ""},
+        {Format(7, "#"), "7"},
+        {Format(12345, "#"), "12345"},
+        {Format(5, "00"), "05"},
+        {Format(int16_t(-5), "000"), "-005"},
+        {Format(18, "#0.0"), "18.0"},
+        {Format(5.0, "#.##"), "5."},
+        {Format(1.25, "0.0#"), "1.25"},
+        {Format(1.5, "0.0#"), "1.5"},
+        {Format(1.5, ".00"), "1.50"},
+        {Format(5, "\\#0"), "#5"},
+        {Format(5, "\"No. \"0"), "No. 5"},
+        {Format(12.5, ""), "12.5"},
+        {Format(0.5f, ""), "0.5"},
+    });
+}
+
+TEST(LegacyFormat, TextMasksAlignInAFieldAndKeepLongerTextWhole)
+{
+    const QString name25 = QStringLiteral("Pine Hills Country Club  ");
+    expectAll({
+        {Format(Str(5), "@@@@@"), "    5"},
+        {Format(Str(12), "@@@@"), "  12"},
+        {Format(Str(1234), "@@@@"), " 1234"},
+        {Format(Str(100), "@@@"), " 100"},
+        {Format("ab", "!@@@@"), "ab  "},
+        {Format("+ 12", "!@@@"), "+ 12"},
+        {Format("+ 123", "!@@@"), "+ 123"},
+        {Format("", "@"), " "},
+        {Format("ab", "&&&"), "ab"},
+        {Format("12", "(@@@)"), "( 12)"},
+        {Format(Format(5.55, "##0.0"), "@@@@@"), "  5.6"},
+        {Format(Format(0.5, "0.000"), "@@@@"), "0.500"},
+        {Format(5, "@@@"), "  5"},
+        {Format(name25, QString(22, QLatin1Char('@'))), "Pine Hills Country Club  "},
+        {Format("Oak", "!" + QString(30, QLatin1Char('@'))), "Oak                           "},
+    });
+}
+
+TEST(LegacyFormat, TextsWithNumberOrDateMasks)
+{
+    expectAll({
+        {Format("72", "##.0"), "72.0"},
+        {Format(" 72.05 ", "##.0"), "72.1"},
+        {Format("0.5", "##.0"), ".5"},
+        {Format("72.", "##.0"), "72.0"},
+        {Format("", "##.0"), ""},
+        {Format(".", "##.0"), "."},
+        {Format("7x", "##.0"), "7x"},
+        {Format("May. 05,1998", "mmm. dd, yyyy"), "May. 05, 1998"},
+        {Format("not a date", "mm-dd-yy"), "not a date"},
+        {Format(35920.0, "mm-dd-yy"), "05-05-98"},
+        {Format(35920.75, "hh:mm am/pm"), "06:00 pm"},
+        {Format(QDate(1998, 5, 5), "dddddd"), "Tuesday, May 05, 1998"},
+        {Format(QDateTime(QDate(1998, 5, 5), QTime(9, 41)), "hh:mm am/pm"), "09:41 am"},
+    });
+}
