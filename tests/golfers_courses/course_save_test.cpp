@@ -60,8 +60,9 @@ TEST_P(CourseSaveChecks, RunInOrderWithTheirMessagesAndFocus)
     ASSERT_EQ(shown.size(), sc.titles.size());
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].title, QString::fromUtf8(sc.titles[i])) << i;
-    if (!shown.empty())
+    if (!shown.empty()) {
         EXPECT_EQ(shown.back().text, QString::fromUtf8(sc.lastText));
+    }
     EXPECT_EQ(r.accepted, sc.accepted);
     EXPECT_EQ(r.focus, sc.focus);
     EXPECT_EQ(r.rating, QString::fromUtf8(sc.rating));
@@ -255,7 +256,7 @@ TEST(CourseSort, ExchangeSortOnTheUpperCaseNameWithoutLeadingBlanks)
     };
     for (const Case &c : cases) {
         std::vector<CourseRecord> v = Courses(c.in);
-        ExchangeSort(v.begin(), v.end(), CourseKeyLess);
+        ExchangeSortRange(v, 0, int(v.size()) - 1, CourseKeyLess);
         EXPECT_EQ(NamesAndFees(v), c.out) << c.in.join(QLatin1Char(',')).toStdString();
     }
 }
@@ -313,13 +314,13 @@ TEST(CourseFields, RatingFormattingAndKeyFilters)
     for (const auto &[in, out] : ratings)
         EXPECT_EQ(FormatRatingText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 
-    for (int ch : {'0', '9', '.', 8})
+    for (int ch : {int('0'), int('9'), int('.'), 8})
         EXPECT_TRUE(RatingCharAllowed(ch)) << ch;
-    for (int ch : {'a', '-', ' ', 13, ','})
+    for (int ch : {int('a'), int('-'), int(' '), 13, int(',')})
         EXPECT_FALSE(RatingCharAllowed(ch)) << ch;
-    for (int ch : {'0', '9', 8})
+    for (int ch : {int('0'), int('9'), 8})
         EXPECT_TRUE(SlopeCharAllowed(ch)) << ch;
-    for (int ch : {'.', 'a', 13})
+    for (int ch : {int('.'), int('a'), 13})
         EXPECT_FALSE(SlopeCharAllowed(ch)) << ch;
 
     const std::pair<const char *, bool> slopes[] = {{"54", false}, {"55", true}, {"155", true},
