@@ -1,0 +1,449 @@
+// The handicap procedures over the application state: current index, round history rebuild,
+// tournament-score reduction, and what they show through the handicap displays.
+#include "handicap/handicap_display.h"
+#include "handicap/handicap_procedures.h"
+#include "model/app_state.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+double Ole(int y, int m, int d) { return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
+
+// Records what the procedures show.
+struct RecordingDisplay : HandicapDisplay {
+    std::optional<QString> indexText;
+    std::optional<uint32_t> indexColour, tournamentColour, courseHandicapColour;
+    int textWrites = 0;
+    void SetIndexLabelText(const QString &t) override
+    {
+        indexText = t;
+        ++textWrites;
+    }
+    void SetIndexLabelColour(uint32_t c) override { indexColour = c; }
+    void SetTournamentLabelColour(uint32_t c) override { tournamentColour = c; }
+    void SetCourseHandicapColour(uint32_t c) override { courseHandicapColour = c; }
+};
+
+// A round of 90 strokes, 5 on every par-4 hole (so no ESC limit ever removes a stroke), whose
+// rating is chosen so that its differential at SLOPE 113 is `tenths`.
+RoundRecord Round(double date, int tenths, bool tournament = false)
+{
+    RoundRecord r;
+    r.Date = TaggedValue::Date(date);
+    for (int g = 1; g <= 19; ++g) {
+        if (g == 10)
+            continue;
+        r.Par[g] = 4;
+        r.Strokes[g] = 5;
+        r.Srp[g - 1] = 1;
+    }
+    r.Strokes[10] = 45;
+    r.TotalStrokes = 90;
+    r.Slope = 113;
+    r.Rating = float(900 - tenths) / 10.0f;
+    r.Differential = float(tenths) / 10.0f;
+    r.Tournament = tournament ? 1.0f : 0.0f;
+    return r;
+}
+
+class HandicapProcedures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        gEscOption = 1;
+        gHandicapEnabled = 1;
+        gGolferSexCode = kSexMale;
+        gHolesMode = 18;
+        RegisterHandicapDisplay(&display);
+    }
+    void TearDown() override { ResetAppState(); }
+
+    // Rounds one day apart from 1 January 2003, with these differentials (tenths); the rounds
+    // at the positions in `tournaments` (1-based) are tournament rounds.
+    void SetRounds(const std::vector<int> &tenths, const std::vector<int> &tournaments = {})
+    {
+        gRounds.Redim(int(tenths.size()) + 2);
+        for (size_t i = 0; i < tenths.size(); ++i) {
+            bool t = std::find(tournaments.begin(), tournaments.end(), int(i + 1)) != tournaments.end();
+            gRounds[int(i + 1)] = Round(Ole(2003, 1, 1) + double(i), tenths[i], t);
+        }
+        gRoundCount = int16_t(tenths.size());
+    }
+    std::vector<float> Best() const { return gBestDifferentials.vec(); }
+
+    RecordingDisplay display;
+};
+
+constexpr int X = 50000; // tenths of the no-differential marker
+
+} // namespace
+
+TEST_F(HandicapProcedures, FewerThanFiveRounds)
+{
+    // 18-hole man, no rounds, features on: starting value, label untouched.
+    display.indexText = "old";
+    CalcHandicapIndex18();
+    EXPECT_EQ(gHandicapIndex.toDouble(), 36.4);
+    EXPECT_EQ(display.indexText, "old");
+    // Features off: the label is emptied.
+    gHandicapEnabled = 0;
+    CalcHandicapIndex18();
+    EXPECT_EQ(display.indexText, "");
+    // A woman: 40.4; an unknown sex keeps the index.
+    gGolferSexCode = kSexFemale;
+    CalcHandicapIndex18();
+    EXPECT_EQ(gHandicapIndex.toDouble(), 40.4);
+    gGolferSexCode = 0;
+    gHandicapIndex = 12.5;
+    CalcHandicapIndex18();
+    EXPECT_EQ(gHandicapIndex.toDouble(), 12.5);
+    // 9-hole woman with four rounds: 3000, label "" even with features on, course handicap grey.
+    gGolferSexCode = kSexFemale;
+    gHandicapEnabled = 1;
+    gHolesMode = 9;
+    SetRounds({100, 120, 140, 160});
+    display.indexText = "old";
+    CalcHandicapIndex9();
+    EXPECT_EQ(gHandicapIndex.toDouble(), 3000);
+    EXPECT_EQ(display.indexText, "");
+    EXPECT_EQ(display.courseHandicapColour, kHandicapGrey);
+    EXPECT_EQ(gBestDifferentialCount.toInt(), 0);
+}
+
+TEST_F(HandicapProcedures, IndexFromTheBestDifferentials)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> tenths;
+        bool eighteen;
+        int sex;
+        int expectedTenths;
+        std::vector<float> best;
+        const char *label;
+    } cases[] = {
+        {"five rounds", {100, 120, 140, 160, 180}, true, 2, 96, {10.0f}, " 9.6"},
+        {"7.5 gives 7.2", {200, 75, 200, 200, 200}, true, 2, 72, {7.5f}, " 7.2"},
+        {"15.0 gives 14.4", {150, 200, 200, 200, 200}, true, 2, 144, {15.0f}, " 14.4"},
+        {"plus index", {-14, 30, 30, 30, 30}, true, 2, -13, {-1.4f}, "+ 1.3"},
+        {"man capped", {396, 400, 400, 400, 400}, true, 2, 364, {39.6f}, " 36.4"},
+        {"woman capped", {428, 430, 430, 430, 430}, true, 3, 404, {42.8f}, " 40.4"},
+        {"9-hole man not capped", {396, 400, 400, 400, 400}, false, 2, 380, {39.6f}, " 38.0J"},
+        {"9-hole man 18.2", {190, 200, 200, 200, 200}, false, 2, 182, {19.0f}, " 18.2N"},
+        {"9-hole man 18.3", {191, 200, 200, 200, 200}, false, 2, 183, {19.1f}, " 18.3J"},
+        {"9-hole woman 20.2", {211, 220, 220, 220, 220}, false, 3, 202, {21.1f}, " 20.2N"},
+        {"9-hole plus index", {-14, 30, 30, 30, 30}, false, 2, -13, {-1.4f}, "+ 1.3N"},
+        {"E = 7, two best", {200, 195, 190, 200, 200, 200, 200}, true, 2, 184, {19.0f, 19.5f}, " 18.4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAppState();
+        gHandicapEnabled = 1;
+        gGolferSexCode = int16_t(c.sex);
+        gHolesMode = c.eighteen ? 18 : 9;
+        SetRounds(c.tenths);
+        c.eighteen ? CalcHandicapIndex18() : CalcHandicapIndex9();
+        EXPECT_FLOAT_EQ(float(gHandicapIndex.toDouble()), float(c.expectedTenths) / 10.0f);
+        EXPECT_EQ(Best(), c.best);
+        EXPECT_EQ(gBestDifferentialCount.toInt(), int(c.best.size()));
+        EXPECT_TRUE(gIndexDifferentials.empty());
+        EXPECT_EQ(display.indexText, QString::fromLatin1(c.label));
+        EXPECT_EQ(display.indexColour, kHandicapBlack);
+    }
+}
+
+TEST_F(HandicapProcedures, IndexWindowSkipsRoundsWithoutADifferential)
+{
+    // 25 rounds, the three newest without a differential: the window holds rounds 3 to 22.
+    std::vector<int> t;
+    for (int i = 1; i <= 25; ++i)
+        t.push_back(i <= 22 ? 100 + 10 * i : X);
+    SetRounds(t);
+    CalcHandicapIndex18();
+    ASSERT_EQ(gBestDifferentialCount.toInt(), 10);
+    EXPECT_EQ(Best().front(), 13.0f); // round 3
+    EXPECT_EQ(Best().back(), 22.0f);  // round 12
+    // 30 rounds of which 12 have a differential: all 12 count, N = 4.
+    t.assign(30, X);
+    for (int i = 0; i < 12; ++i)
+        t[size_t(2 * i)] = 300 - 10 * i;
+    SetRounds(t);
+    CalcHandicapIndex18();
+    EXPECT_EQ(gBestDifferentialCount.toInt(), 4);
+    EXPECT_EQ(Best(), (std::vector<float>{19.0f, 20.0f, 21.0f, 22.0f}));
+    // Five or more rounds, none with a differential: only the count changes.
+    SetRounds({X, X, X, X, X, X});
+    gHandicapIndex = 21.3f;
+    display.indexText.reset();
+    CalcHandicapIndex18();
+    EXPECT_EQ(gBestDifferentialCount.toInt(), 0);
+    EXPECT_EQ(gHandicapIndex.toDouble(), double(21.3f));
+    EXPECT_FALSE(display.indexText);
+}
+
+TEST_F(HandicapProcedures, FeaturesOffStillComputeAndReduce)
+{
+    // 20 rounds; rounds 18 and 19 are tournament rounds far better than the index.
+    std::vector<int> t(20, 200);
+    t[17] = 40;
+    t[18] = 50;
+    SetRounds(t, {18, 19});
+    gHandicapEnabled = 0;
+    CalcHandicapIndex18();
+    // Best 10 of 20: 4.0, 5.0 and eight 20.0 -> 16.9 x 0.96 = 16.2; difference 11.7, 2 scores -> 11.0.
+    EXPECT_FLOAT_EQ(float(gHandicapIndex.toDouble()), 5.2f);
+    EXPECT_EQ(gIndexFromTournaments, 1);
+    EXPECT_EQ(gTournamentIndexText, " 5.2");
+    EXPECT_EQ(display.indexText, ""); // the label stays empty
+    EXPECT_EQ(display.indexColour, kHandicapLightRed);
+}
+
+TEST_F(HandicapProcedures, TournamentReductionOfTheCurrentIndex)
+{
+    struct Case {
+        const char *name;
+        float index;
+        std::vector<int> tournamentTenths;
+        std::optional<float> reduced;
+        const char *text;
+    } cases[] = {
+        {"applied", 12.0f, {40, 50}, 5.8f, " 5.8"},
+        {"gate 2.9", 12.0f, {40, 91}, std::nullopt, ""},
+        {"band without reduction", 10.3f, {60, 70}, std::nullopt, ""},
+        {"one tournament round", 12.0f, {40}, std::nullopt, ""},
+        {"reduced to 0.0 is applied", 4.1f, {-20, -22}, 0.0f, " 0.0"},
+        {"plus index", 2.0f, {-30, -50}, -2.1f, "+ 2.1"}, // difference 6.0, 2 scores: 4.1
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Five ordinary rounds, then the tournament rounds, all within a month.
+        std::vector<int> t(5, 200);
+        std::vector<int> positions;
+        for (int d : c.tournamentTenths) {
+            t.push_back(d);
+            positions.push_back(int(t.size()));
+        }
+        SetRounds(t, positions);
+        gHandicapIndex = c.index;
+        gTournamentIndexText = "";
+        display = RecordingDisplay();
+        ApplyTournamentReduction();
+        EXPECT_EQ(gIndexFromTournaments, c.reduced ? 1 : 0);
+        EXPECT_EQ(float(gHandicapIndex.toDouble()), c.reduced.value_or(c.index));
+        EXPECT_EQ(gTournamentIndexText, QString::fromLatin1(c.text));
+        EXPECT_EQ(display.indexColour, c.reduced ? kHandicapLightRed : kHandicapBlack);
+        EXPECT_EQ(display.tournamentColour, c.reduced ? kHandicapLightRed : kHandicapBlack);
+        EXPECT_EQ(display.indexText, c.reduced ? std::optional<QString>(QString::fromLatin1(c.text)) : std::nullopt);
+        EXPECT_TRUE(gTournamentDifferentials.empty());
+        EXPECT_EQ(gLoopIndex, 0);
+    }
+}
+
+TEST_F(HandicapProcedures, TournamentRoundsOlderThanTwelveMonths)
+{
+    // Newest round 5 May 2001, more than 20 rounds within its year so that only the twelve
+    // months count: a tournament round of 6 May 2000 counts, one of 5 May 2000 does not.
+    auto build = [&](double oldDate) {
+        gRounds.Redim(30);
+        gRounds[1] = Round(oldDate, 40, true);
+        for (int i = 2; i <= 22; ++i)
+            gRounds[i] = Round(Ole(2001, 4, 1) + i, 200);
+        gRounds[23] = Round(Ole(2001, 5, 5), 50, true);
+        gRoundCount = 23;
+        gHandicapIndex = 12.0f;
+        ApplyTournamentReduction();
+    };
+    build(Ole(2000, 5, 6));
+    EXPECT_EQ(gIndexFromTournaments, 1);
+    EXPECT_FLOAT_EQ(float(gHandicapIndex.toDouble()), 5.8f);
+    build(Ole(2000, 5, 5));
+    EXPECT_EQ(gIndexFromTournaments, 0);
+}
+
+TEST_F(HandicapProcedures, ReductionOfOneRoundLooksOnlyAtEarlierRounds)
+{
+    // Round 6 considers rounds 1 to 5: round 6's own tournament score does not count.
+    SetRounds({200, 200, 200, 40, 200, 50}, {4, 6});
+    gRounds[6].IndexAtRound = 12.0f;
+    ApplyTournamentReductionForRound(6);
+    EXPECT_EQ(gRounds[6].IndexAtRound, 12.0f);
+    // Round 7 sees both.
+    gRounds.Redim(9);
+    SetRounds({200, 200, 200, 40, 200, 50, 200}, {4, 6});
+    gRounds[7].IndexAtRound = 12.0f;
+    ApplyTournamentReductionForRound(7);
+    EXPECT_EQ(gRounds[7].IndexAtRound, 5.8f);
+    EXPECT_EQ(gIndexFromTournaments, 0); // left alone
+    // Outside the array: nothing happens.
+    ApplyTournamentReductionForRound(0);
+    ApplyTournamentReductionForRound(100);
+}
+
+TEST_F(HandicapProcedures, LookupsRoundTheDifferenceAndTellZeroFromNone)
+{
+    gHandicapIndex = 12.3f;
+    float d = 4.45f;
+    EXPECT_TRUE(LookupTournamentReduction(d, 2));
+    EXPECT_EQ(d, 4.5f);
+    EXPECT_EQ(gTournamentReducedIndex, 10.5f);
+    d = 3.9f;
+    EXPECT_FALSE(LookupTournamentReduction(d, 40));
+    EXPECT_EQ(gTournamentReducedIndex, 0.0f);
+    SetRounds({200, 200, 200, 200, 200});
+    gRounds[2].IndexAtRound = 4.1f;
+    d = 6.2f;
+    EXPECT_TRUE(LookupTournamentReductionForRound(d, 2, 2));
+    EXPECT_EQ(gTournamentReducedIndex, 0.0f);
+    EXPECT_FALSE(LookupTournamentReductionForRound(d, 2, 99));
+}
+
+TEST_F(HandicapProcedures, RebuildOfTwentyFiveRoundsWorkedByHand)
+{
+    const std::vector<int> d = {200, 140, 180, 160, 220, 150, 170, 130, 190, 210, 120, 240, 160,
+                                110, 230, 180, 100, 250, 140, 200, 130, 190, 170, 220, 150};
+    SetRounds(d);
+    // Damage the computed fields: the rebuild recomputes them all.
+    for (int i = 1; i <= 25; ++i) {
+        gRounds[i].Differential = 5000;
+        gRounds[i].IndexAtRound = 99;
+        gRounds[i].CourseHandicap = -7;
+    }
+    display.indexText = "old";
+    RebuildRoundHistory18();
+    EXPECT_EQ(display.indexText, "");
+    EXPECT_EQ(gCourseHoles, 18);
+    // Index at each round: 0.96 x the mean of the N best of the (at most) 20 rounds before it,
+    // cut to tenths. Rounds 6-7: N = 1 (14.0); 8: best 14, 15; 9: 13, 14; 10-11: 13, 14, 15;
+    // 12-13: 12-15; 14: 12-16; 15: 11-15; 16-17: 11-16; 18: 10-16; 19: 10-16, 16 (107 / 8);
+    // 20: 121 / 9; 21: 138 / 10; 22 (rounds 2-21): 134; 23: 137; 24: 137; 25 (rounds 5-24): 138.
+    const float index[] = {36.4f, 36.4f, 36.4f, 36.4f, 36.4f, 13.4f, 13.4f, 13.9f, 12.9f, 13.4f, 13.4f, 12.9f, 12.9f,
+                           13.4f, 12.4f, 12.9f, 12.9f, 12.4f, 12.8f, 12.9f, 13.2f, 12.8f, 13.1f, 13.1f, 13.2f};
+    const float handicap[] = {36, 36, 36, 36, 36, 13, 13, 14, 13, 13, 13, 13, 13,
+                              13, 12, 13, 13, 12, 13, 13, 13, 13, 13, 13, 13};
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gRounds[i].IndexAtRound, index[i - 1]);
+        EXPECT_EQ(gRounds[i].CourseHandicap, handicap[i - 1]);
+        EXPECT_EQ(gRounds[i].Differential, float(d[size_t(i - 1)]) / 10.0f);
+    }
+    EXPECT_TRUE(gIndexDifferentials.empty());
+    // The current index: rounds 6-25, best ten sum 136 -> 13.056 -> 13.0.
+    CalcHandicapIndex18();
+    EXPECT_EQ(float(gHandicapIndex.toDouble()), 13.0f);
+    EXPECT_EQ(display.indexText, " 13.0");
+
+    // Deleting the oldest round: the new first five get the starting index.
+    for (int i = 1; i < 25; ++i)
+        gRounds[i] = gRounds[i + 1];
+    gRoundCount = 24;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[5].IndexAtRound, 36.4f);
+    EXPECT_EQ(gRounds[6].IndexAtRound, 13.4f); // best of 14, 18, 16, 22, 15
+}
+
+TEST_F(HandicapProcedures, RebuildAppliesTheReductionRoundByRound)
+{
+    std::vector<int> t(21, 200);
+    t[17] = 40;
+    t[18] = 50;
+    SetRounds(t, {18, 19});
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[18].IndexAtRound, 19.2f); // 20.0 x 0.96, no tournament round before it
+    EXPECT_EQ(gRounds[19].IndexAtRound, 17.2f); // one tournament round before it: no reduction
+    EXPECT_EQ(gRounds[20].IndexAtRound, 5.4f);  // 15.8, difference 11.3, 2 scores: 10.4
+    EXPECT_EQ(gRounds[21].IndexAtRound, 5.2f);  // 16.2, difference 11.7: 11.0
+    EXPECT_EQ(gRounds[21].CourseHandicap, 5.0f);
+    EXPECT_EQ(gIndexFromTournaments, 0); // only the current index sets the flag
+
+    // The same history with its dates out of order takes the direct walk and agrees.
+    std::vector<float> sorted;
+    for (int i = 1; i <= 21; ++i)
+        sorted.push_back(gRounds[i].IndexAtRound);
+    gRounds[1].Date = TaggedValue::Date(Ole(2003, 1, 10)); // round 1 now dated after rounds 2-9
+    RebuildRoundHistory18();
+    for (int i = 1; i <= 21; ++i)
+        EXPECT_EQ(gRounds[i].IndexAtRound, sorted[size_t(i - 1)]) << i;
+}
+
+TEST_F(HandicapProcedures, RebuildStartingValuesAndCaps)
+{
+    // Three rounds of an 18-hole man: 36.4 and, at SLOPE 113, course handicap 36.
+    SetRounds({200, 210, 220});
+    RebuildRoundHistory18();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(gRounds[i].IndexAtRound, 36.4f);
+        EXPECT_EQ(gRounds[i].CourseHandicap, 36.0f);
+    }
+    // First five 20, 14, 18, 16, 22: round 6 gets 13.4.
+    SetRounds({200, 140, 180, 160, 220, 150});
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[6].IndexAtRound, 13.4f);
+    // A woman whose computed index is 41.0 gets 40.4.
+    gGolferSexCode = kSexFemale;
+    SetRounds({428, 430, 430, 430, 430, 300});
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[1].IndexAtRound, 40.4f);
+    EXPECT_EQ(gRounds[6].IndexAtRound, 40.4f);
+    // A 9-hole golfer: 3000 for the first five (course handicap 3000 at 113, M = 10), no cap later.
+    gHolesMode = 9;
+    gCourseHoles = 0;
+    RebuildRoundHistory9();
+    EXPECT_EQ(gRounds[5].IndexAtRound, 3000.0f);
+    EXPECT_EQ(gRounds[5].CourseHandicap, 3000.0f);
+    EXPECT_EQ(gRounds[6].IndexAtRound, 41.0f);
+    EXPECT_EQ(gCourseHoles, 0);
+    // Unknown sex: the stored starting values stay.
+    gGolferSexCode = 0;
+    SetRounds({200, 200});
+    gRounds[1].IndexAtRound = 17.5f;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[1].IndexAtRound, 17.5f);
+    // No rounds: nothing is touched, the label neither.
+    SetRounds({});
+    display.indexText.reset();
+    RebuildRoundHistory18();
+    EXPECT_FALSE(display.indexText);
+}
+
+TEST_F(HandicapProcedures, RebuildRoundFigures)
+{
+    SetRounds({200, 200, 200});
+    // 77 / 71.7 / 106: exactly 5.65, stored as 5.6 as the card shows it.
+    gRounds[1].TotalStrokes = 77;
+    gRounds[1].Rating = 71.7f;
+    gRounds[1].Slope = 106;
+    // 85 / 71.3 / 130: 11.9.
+    gRounds[2].TotalStrokes = 85;
+    gRounds[2].Rating = 71.3f;
+    gRounds[2].Slope = 130;
+    // SLOPE 0: course handicap 0, the stored differential stays.
+    gRounds[3].Slope = 0;
+    gRounds[3].Differential = 7.7f;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[1].Differential, 5.6f);
+    EXPECT_EQ(gRounds[2].Differential, 11.9f);
+    EXPECT_EQ(gRounds[2].CourseHandicap, 42.0f); // 36.4 x 130 / 113 = 41.88
+    EXPECT_EQ(gRounds[3].CourseHandicap, 0.0f);
+    EXPECT_EQ(gRounds[3].Differential, 7.7f);
+
+    // ESC on the stored holes: a later round with a low index plays under the par + 2 rule
+    // (its scores relative to par over 2 are cut), a higher one by the strokes limit.
+    SetRounds({200, 200, 200, 200, 200, 200});
+    RoundRecord &r = gRounds[6];
+    r.Strokes[1] = 9; r.Srp[0] = 5;   // 9 on a par 4
+    r.Strokes[11] = 8; r.Srp[10] = 4; // 8 on a par 4 (hole 10)
+    r.TotalStrokes = 97;
+    RebuildRoundHistory18(); // index 19.2 -> course handicap 19 -> M = 7: 2 + 1 removed
+    EXPECT_EQ(r.CourseHandicap, 19.0f);
+    EXPECT_EQ(r.Differential, float(94 - 70) / 1.0f); // A 94, rating 70.0 (90 - 20.0)
+    for (int i = 1; i <= 5; ++i)
+        gRounds[i].Rating = 85.0f; // differentials 5.0 -> index 4.8 -> par + 2
+    RebuildRoundHistory18();
+    EXPECT_EQ(r.IndexAtRound, 4.8f);
+    EXPECT_EQ(r.Differential, float(97 - 5 - 70)); // r 5 -> 3 removed, r 4 -> 2 removed
+}
