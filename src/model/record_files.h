@@ -1,0 +1,168 @@
+#pragma once
+// Reading and writing the record files of the data folder (gDataFolder).
+//
+// Names: every file is named as the program names it ("Course.dat", "r3.dat"); an existing file
+// is found without regard to letter case (a folder copied from another system may spell
+// "COURSE.DAT"), a new one is created with the exact name.
+//
+// Loaders read a whole file into the shared arrays of app_state.h. A missing file is created
+// empty; the number of records is the file length divided by the record length (a short final
+// slot is ignored). A loader reads the file into a local copy and changes the shared state only
+// when the whole file was read, so a failure leaves every variable as it was; it reports the
+// name of the file that failed.
+//
+// Writers are crash-safe: the whole new file is written to a temporary file in the same folder,
+// flushed to disk and renamed over the data file (ReplaceRecordFile through its named temporary
+// file, the others through a hidden ".<name>.new"). A failed write leaves the data file as it was
+// and reports the file's name and the reason; the caller shows WriteFailureMessage().
+
+#include "model/app_state.h"
+#include "model/records.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+// File names.
+inline const QString kSettingsFileName = QStringLiteral("licence.dat");
+inline const QString kCourseFileName = QStringLiteral("Course.dat");
+inline const QString kGolferFileName = QStringLiteral("Golfer.dat");
+// Temporary files of ReplaceRecordFile.
+inline const QString kCourseTempFileName = QStringLiteral("Cx1.dat");
+inline const QString kGolferTempFileName = QStringLiteral("gox1.dat");
+inline const QString kRoundTempFileName = QStringLiteral("ROUND2.DAT");
+inline const QString kNoteTempFileName = QStringLiteral("Nx1.dat");
+inline const QString kRangeTempFileName = QStringLiteral("Range1.dat");
+
+// The most records a file may hold: the course, round and range arrays are two elements longer
+// than their 16-bit count, the note array is not; eight golfers besides the owner.
+inline constexpr int kMaxCourses = 32765;
+inline constexpr int kMaxRounds = 32765;
+inline constexpr int kMaxRangeVisits = 32765;
+inline constexpr int kMaxHoleNotes = 32767;
+inline constexpr int kMaxGolfers = 8;
+
+// The support contact named by the corrupted-file messages.
+inline const QString kSupportContact = QStringLiteral("support@parvane.org");
+
+// The outcome of a load or a write.
+struct FileResult {
+    bool ok = true;
+    QString fileName; // the file that failed, as the program names it
+    QString reason;   // what went wrong (system error text), for a write
+
+    explicit operator bool() const { return ok; }
+    static FileResult Success() { return {}; }
+    static FileResult Failure(const QString &fileName, const QString &reason = QString())
+    {
+        return {false, fileName, reason};
+    }
+};
+
+// "Your <file> file has been corrupted, please contact <support> for assistance": the message of
+// a file that cannot be read at start-up (OK only, no icon, the program's own title).
+QString CorruptedFileMessage(const QString &fileName);
+// The same message for a file read back after a restore ("... please email <support> ...").
+QString RestoredFileCorruptedMessage(const QString &fileName);
+// The message of a failed write: names the file and says that it was left as it was.
+QString WriteFailureMessage(const FileResult &failure);
+
+// Record counts are 16-bit and the loaders refuse a file longer than its limit, so a table that
+// would pass its limit must be refused before anything changes (the caller shows
+// TooManyRecordsMessage). True when newCount records fit.
+bool RecordCountFits(int newCount, int limit);
+QString TooManyRecordsMessage(const QString &fileName, int limit);
+
+// Full path of a data file: the existing file whose name matches without regard to case (the
+// exact spelling preferred), else the exact name in gDataFolder.
+QString DataFilePath(const QString &fileName);
+// Creates the file empty when no file of that name exists.
+FileResult EnsureDataFileExists(const QString &fileName);
+
+// ---- Loaders ----
+// licence.dat record 1 into gOwnerSettingsBuffer and gOwnerSettings(1); an empty or short file
+// reads as zeros where it has no bytes.
+FileResult LoadSettings();
+// Course.dat into gCourses (bounds 1 to count + 2), gCourseLoadCount and gCourseCount.
+FileResult LoadCourses();
+// Golfer.dat into gGolfers and gGolferCount; gLastGolferNumber = 1 raised to the highest number.
+// A ninth record is a read error.
+FileResult LoadGolfers();
+// The current round file into gRounds (bounds 1 to count + 2), gRoundLoadCount and gRoundCount;
+// gLastRoundId raised to the highest Id (never lowered), or 1 when the file holds no round.
+FileResult LoadRounds();
+// The current range file into gRangeVisits (bounds 1 to count + 2, no element when empty), gRangeCount.
+FileResult LoadRangeVisits();
+// The current note file into gHoleNoteRecords (bounds 1 to count), gHoleNoteCount.
+FileResult LoadHoleNotes();
+
+// ---- Writers ----
+// gOwnerSettings(1) into gOwnerSettingsBuffer and record 1 of licence.dat.
+FileResult SaveSettings();
+
+// Low-level forms of the two write patterns over encoded records: records holds count slots of
+// recordLength bytes.
+FileResult RewriteRecordBytes(const QString &fileName, int recordLength, std::span<const uint8_t> records);
+FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileName, int recordLength,
+                              std::span<const uint8_t> records);
+
+namespace record_files_detail {
+template <typename Array>
+std::vector<uint8_t> encodeSlots(const Array &array, int count)
+{
+    using R = std::remove_cvref_t<decltype(array[1])>;
+    std::vector<uint8_t> bytes(std::size_t(count) * RecordLength<R>);
+    for (int i = 1; i <= count; ++i)
+        Encode(array[i], std::span<uint8_t>(bytes).subspan(std::size_t(i - 1) * RecordLength<R>, RecordLength<R>));
+    return bytes;
+}
+template <typename Array>
+FileResult checkArguments(const QString &fileName, int recordLength, const Array &array, int count)
+{
+    using R = std::remove_cvref_t<decltype(array[1])>;
+    if (recordLength != RecordLength<R>)
+        return FileResult::Failure(fileName, QStringLiteral("record length %1 is not that of the records").arg(recordLength));
+    if (count < 0 || count > array.UBound())
+        return FileResult::Failure(fileName, QStringLiteral("%1 records asked, the table holds %2").arg(count).arg(array.UBound()));
+    return FileResult::Success();
+}
+} // namespace record_files_detail
+
+// Writes array elements 1 to count as records 1 to count of the file; records of the file beyond
+// count stay as they were (the file never shrinks). Creates the file when missing.
+template <typename Array>
+FileResult RewriteRecordFile(const QString &fileName, int recordLength, const Array &array, int count)
+{
+    if (FileResult r = record_files_detail::checkArguments(fileName, recordLength, array, count); !r)
+        return r;
+    const std::vector<uint8_t> bytes = record_files_detail::encodeSlots(array, count);
+    return RewriteRecordBytes(fileName, recordLength, bytes);
+}
+
+// Makes the file hold exactly array elements 1 to count (count 0: an empty file), written first
+// in full to tempFileName, which is then renamed over the data file and is gone afterwards.
+template <typename Array>
+FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileName, int recordLength,
+                             const Array &array, int count)
+{
+    if (FileResult r = record_files_detail::checkArguments(fileName, recordLength, array, count); !r)
+        return r;
+    const std::vector<uint8_t> bytes = record_files_detail::encodeSlots(array, count);
+    return ReplaceRecordBytes(fileName, tempFileName, recordLength, bytes);
+}
+
+// ---- Whole loads ----
+// The data part of the main window's load: the owner's stems, gEscOption = 1, gShowIndexLabels = 1,
+// gCalendarClosed = 0, gHandicapEnabled = 1, then licence.dat (gEnteredIndex from it), Course.dat,
+// Golfer.dat, the owner's round.dat, range.dat and note.dat in that order (each created empty
+// when missing); then gGolferSexCode from the settings when they hold 2 or 3, and gHolesMode from
+// them. Today's gCalendarDate and the index are the caller's. Every file is read before anything changes: on a failure nothing has changed and the
+// result names the file.
+FileResult LoadAllDataAtStartup();
+
+// Reads the current golfer's round, range and note files (by the current stems), all three before
+// anything changes; on success the three tables and gLastRoundId are replaced as the loaders do.
+FileResult ReloadCurrentGolferFiles();

@@ -1,0 +1,398 @@
+// Loaders and writers of the record files, on real files in a temporary data folder.
+#include "model/record_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class RecordFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        ASSERT_TRUE(dir.isValid());
+        gDataFolder = dir.path();
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ResetAppState();
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    void write(const QString &name, const Bytes &bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
+    }
+    Bytes read(const QString &name) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray all = f.readAll();
+        return Bytes(all.begin(), all.end());
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+
+    QTemporaryDir dir;
+};
+
+template <typename R> Bytes slotBytes(const std::vector<R> &records)
+{
+    Bytes out;
+    for (const R &r : records) {
+        const Bytes b = EncodeRecord(r);
+        out.insert(out.end(), b.begin(), b.end());
+    }
+    return out;
+}
+
+RoundRecord makeRound(int16_t id)
+{
+    RoundRecord r;
+    r.Id = id;
+    r.CourseName.set("Pine");
+    r.Date = TaggedValue::Date(36000 + id);
+    return r;
+}
+
+GolferRecord makeGolfer(const char *name, int16_t number)
+{
+    GolferRecord g;
+    g.Name.set(name);
+    g.Number = number;
+    g.SexCode = TaggedValue::Integer(kSexMale);
+    g.HolesMode = 18;
+    return g;
+}
+
+CourseRecord makeCourse(const QString &name)
+{
+    CourseRecord c;
+    c.Name.set(name);
+    c.Par[1] = 4;
+    return c;
+}
+
+} // namespace
+
+TEST_F(RecordFiles, FirstStartInAnEmptyFolderCreatesSixEmptyFiles)
+{
+    const FileResult r = LoadAllDataAtStartup();
+    ASSERT_TRUE(r) << r.fileName.toStdString();
+    EXPECT_EQ(files(), (QStringList{"Course.dat", "Golfer.dat", "licence.dat", "note.dat", "range.dat", "round.dat"}));
+    for (const QString &f : files())
+        EXPECT_EQ(QFileInfo(path(f)).size(), 0) << f.toStdString();
+    EXPECT_EQ(gCourseCount, 0);
+    EXPECT_EQ(gCourses.UBound(), 2);
+    EXPECT_EQ(gGolferCount, 0);
+    EXPECT_EQ(gLastGolferNumber, 1);
+    EXPECT_EQ(gRoundCount, 0);
+    EXPECT_EQ(gRounds.UBound(), 2);
+    EXPECT_EQ(gLastRoundId, 1);
+    EXPECT_EQ(gRangeCount, 0);
+    EXPECT_EQ(gHoleNoteCount, 0);
+    EXPECT_EQ(gOwnerSettingsBuffer, (std::array<uint8_t, 14>{}));
+    EXPECT_EQ(gHolesMode, 0);
+    EXPECT_EQ(gGolferSexCode, 0);
+    EXPECT_EQ(gHandicapEnabled, 1);
+    EXPECT_EQ(gEscOption, 1);
+    EXPECT_EQ(CurrentRoundFileName(), "round.dat");
+    EXPECT_EQ(CurrentRangeFileName(), "range.dat");
+}
+
+TEST_F(RecordFiles, StartupTakesTheOwnersSettings)
+{
+    OwnerSettingsRecord s;
+    s.HandicapEnabled = 1;
+    s.SexCode = kSexFemale;
+    s.EnteredIndex = 12.5f;
+    s.HolesMode = 9;
+    write("licence.dat", EncodeRecord(s));
+    write("round.dat", slotBytes<RoundRecord>({makeRound(4), makeRound(9), makeRound(2)}));
+    write("Golfer.dat", slotBytes<GolferRecord>({makeGolfer("Ann", 3), makeGolfer("Bob", 12)}));
+    write("Course.dat", slotBytes<CourseRecord>({makeCourse("Oaks")}));
+
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    EXPECT_EQ(gGolferSexCode, kSexFemale);
+    EXPECT_EQ(gHolesMode, 9);
+    EXPECT_FLOAT_EQ(gEnteredIndex, 12.5f);
+    EXPECT_EQ(gRoundCount, 3);
+    EXPECT_EQ(gRounds.UBound(), 5);
+    EXPECT_EQ(gLastRoundId, 9);
+    EXPECT_EQ(gGolferCount, 2);
+    EXPECT_EQ(gLastGolferNumber, 12);
+    EXPECT_EQ(gGolfers[2].Name.str().trimmed(), "Bob");
+    EXPECT_EQ(gCourseCount, 1);
+    EXPECT_EQ(gCourses.UBound(), 3);
+}
+
+TEST_F(RecordFiles, RoundLoaderCountsWholeSlotsAndNeverLowersTheLastId)
+{
+    Bytes file = slotBytes<RoundRecord>({makeRound(4), makeRound(9), makeRound(2)});
+    file.resize(file.size() + 500, 0xAB); // a short final slot is ignored
+    write("round.dat", file);
+    SetFileStems(OwnerStems());
+
+    gLastRoundId = 20;
+    ASSERT_TRUE(LoadRounds());
+    EXPECT_EQ(gRoundCount, 3);
+    EXPECT_EQ(gRoundLoadCount, 3);
+    EXPECT_EQ(gLastRoundId, 20);
+    EXPECT_EQ(gRounds[3].Id, 2);
+
+    write("round.dat", {});
+    ASSERT_TRUE(LoadRounds());
+    EXPECT_EQ(gRoundCount, 0);
+    EXPECT_EQ(gLastRoundId, 1); // no round: the next one gets 2
+}
+
+TEST_F(RecordFiles, LimitsAreReadErrorsThatChangeNothing)
+{
+    SetFileStems(OwnerStems());
+    struct Case {
+        QString file;
+        int recordLength;
+        int limit;
+        std::function<FileResult()> load;
+        std::function<int()> count;
+    };
+    const Case cases[] = {
+        {"Golfer.dat", kGolferRecordLength, 8, LoadGolfers, [] { return int(gGolferCount); }},
+        {"Course.dat", kCourseRecordLength, 32765, LoadCourses, [] { return int(gCourseCount); }},
+        {"round.dat", kRoundRecordLength, 32765, LoadRounds, [] { return int(gRoundCount); }},
+        {"range.dat", kRangeRecordLength, 32765, LoadRangeVisits, [] { return int(gRangeCount); }},
+        {"note.dat", kHoleNoteRecordLength, 32767, LoadHoleNotes, [] { return int(gHoleNoteCount); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        // Zero bytes are valid records of every kind (an empty tagged value where there is one).
+        auto sized = [&](int n) {
+            QFile f(path(c.file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(f.resize(qint64(n) * c.recordLength));
+        };
+        sized(c.limit);
+        ASSERT_TRUE(c.load());
+        EXPECT_EQ(c.count(), c.limit);
+
+        sized(c.limit + 1);
+        const FileResult r = c.load();
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.fileName, c.file);
+        EXPECT_EQ(c.count(), c.limit); // the earlier load still stands
+    }
+}
+
+TEST_F(RecordFiles, UnreadableRecordIsAReadErrorNamingTheFile)
+{
+    SetFileStems(GolferStemsByNumber(3));
+    RangeRecord good;
+    good.Date = TaggedValue::Date(36134);
+    good.Drives = 5;
+    write("ra3.dat", slotBytes<RangeRecord>({good}));
+    ASSERT_TRUE(LoadRangeVisits());
+    ASSERT_EQ(gRangeCount, 1);
+
+    Bytes bad = slotBytes<RangeRecord>({good, good});
+    bad[kRangeRecordLength] = 0x05; // second record: a type code the files never use
+    write("ra3.dat", bad);
+    const FileResult r = LoadRangeVisits();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.fileName, "ra3.dat");
+    EXPECT_EQ(gRangeCount, 1);
+    EXPECT_EQ(gRangeVisits[1].Drives, 5);
+    EXPECT_EQ(CorruptedFileMessage(r.fileName),
+              "Your ra3.dat file has been corrupted, please contact support@parvane.org for assistance");
+}
+
+TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)
+{
+    OwnerSettingsRecord s;
+    s.SexCode = kSexMale;
+    s.HolesMode = 18;
+    write("LICENCE.DAT", EncodeRecord(s));
+    write("COURSE.DAT", slotBytes<CourseRecord>({makeCourse("Oaks"), makeCourse("Pines")}));
+    write("GOLFER.DAT", slotBytes<GolferRecord>({makeGolfer("Ann", 5)}));
+    write("ROUND.DAT", slotBytes<RoundRecord>({makeRound(7)}));
+    write("Range.DAT", {});
+    write("NOTE.dat", {});
+
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    EXPECT_EQ(gCourseCount, 2);
+    EXPECT_EQ(gGolferCount, 1);
+    EXPECT_EQ(gRoundCount, 1);
+    EXPECT_EQ(gHolesMode, 18);
+
+    gCourses[1].Name.set("Alder");
+    ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount));
+    ASSERT_TRUE(ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, 0));
+    EXPECT_EQ(files(), (QStringList{"COURSE.DAT", "GOLFER.DAT", "LICENCE.DAT", "NOTE.dat", "ROUND.DAT", "Range.DAT"}));
+    EXPECT_EQ(read("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse("Alder"), makeCourse("Pines")}));
+    EXPECT_TRUE(read("ROUND.DAT").empty());
+}
+
+TEST_F(RecordFiles, RewriteKeepsTheSlotsBeyondTheCount)
+{
+    std::vector<CourseRecord> five;
+    for (const char *n : {"A", "B", "C", "D", "E"})
+        five.push_back(makeCourse(n));
+    Bytes old = slotBytes(five);
+    old.resize(old.size() + 100, 0x42); // a partial slot after the last one survives as well
+    write("Course.dat", old);
+
+    gCourses.Redim(5);
+    gCourses[1] = makeCourse(QString::fromUtf8("Église € Parc"));
+    gCourses[2] = makeCourse("Y");
+    gCourses[3] = makeCourse("Z");
+    ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 3));
+
+    Bytes expected = slotBytes<CourseRecord>({gCourses[1], gCourses[2], gCourses[3]});
+    expected.insert(expected.end(), old.begin() + 3 * kCourseRecordLength, old.end());
+    EXPECT_EQ(read("Course.dat"), expected);
+    EXPECT_EQ(files(), QStringList{"Course.dat"}); // no temporary file left
+
+    ASSERT_TRUE(LoadCourses());
+    EXPECT_EQ(gCourseCount, 5);
+    EXPECT_EQ(gCourses[1].Name.str().trimmed(), QString::fromUtf8("Église € Parc"));
+
+    // A missing file is created.
+    gGolfers[1] = makeGolfer("Ann", 2);
+    ASSERT_TRUE(RewriteRecordFile(kGolferFileName, kGolferRecordLength, gGolfers, 1));
+    EXPECT_EQ(read("Golfer.dat"), EncodeRecord(gGolfers[1]));
+}
+
+TEST_F(RecordFiles, ReplaceLeavesExactlyCountSlotsAndNoTemporaryFile)
+{
+    write("Course.dat", slotBytes<CourseRecord>({makeCourse("A"), makeCourse("B"), makeCourse("C"), makeCourse("D"), makeCourse("E")}));
+    // A stale temporary file of an earlier failure holds more records than will be written.
+    write("Cx1.dat", slotBytes<CourseRecord>({makeCourse("X1"), makeCourse("X2"), makeCourse("X3"), makeCourse("X4")}));
+
+    gCourses.Redim(4);
+    gCourses[1] = makeCourse("A");
+    gCourses[2] = makeCourse("C");
+    ASSERT_TRUE(ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 2));
+    EXPECT_EQ(read("Course.dat"), slotBytes<CourseRecord>({makeCourse("A"), makeCourse("C")}));
+    EXPECT_EQ(files(), QStringList{"Course.dat"});
+
+    ASSERT_TRUE(ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 0));
+    EXPECT_TRUE(read("Course.dat").empty());
+    ASSERT_TRUE(LoadCourses());
+    EXPECT_EQ(gCourseCount, 0);
+}
+
+TEST_F(RecordFiles, FailedWritesLeaveTheOldFileAsItWas)
+{
+    const Bytes old = slotBytes<CourseRecord>({makeCourse("A"), makeCourse("B")});
+    write("Course.dat", old);
+    gCourses.Redim(2);
+    gCourses[1] = makeCourse("New");
+
+    struct Case {
+        const char *name;
+        std::function<void()> breakIt;
+        std::function<FileResult()> write;
+    };
+    const Case cases[] = {
+        {"a directory where the replace's temporary file goes",
+         [&] { QDir(dir.path()).mkdir("Cx1.dat"); },
+         [] { return ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 1); }},
+        {"a directory where the rewrite's temporary file goes",
+         [&] { QDir(dir.path()).mkdir(".Course.dat.new"); },
+         [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); }},
+        {"a count past the table",
+         [] {},
+         [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 3); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakIt();
+        const FileResult r = c.write();
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.fileName, "Course.dat");
+        EXPECT_TRUE(WriteFailureMessage(r).contains("Course.dat"));
+        EXPECT_EQ(read("Course.dat"), old);
+        QDir(dir.path()).rmdir("Cx1.dat");
+        QDir(dir.path()).rmdir(".Course.dat.new");
+        EXPECT_EQ(files(), QStringList{"Course.dat"});
+    }
+
+    if (::geteuid() != 0) { // permissions do not bind the superuser
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1));
+        EXPECT_FALSE(SaveSettings());
+        EXPECT_EQ(read("Course.dat"), old);
+    }
+}
+
+TEST_F(RecordFiles, SettingsAreOneFourteenByteBlock)
+{
+    // A short licence.dat reads as zeros where it has no bytes.
+    write("licence.dat", {0x01, 0x00, 0x01});
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(gOwnerSettings[1].HandicapEnabled, 1);
+    EXPECT_EQ(gOwnerSettings[1].HideTips, 1);
+
+    const Bytes stored{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x34, 0x12, 0, 0, 0, 0, 0x00, 0x00, 0xEE};
+    write("licence.dat", stored);
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(gOwnerSettingsBuffer[6], 0x34);
+    gOwnerSettings[1].SexCode = kSexMale;
+    gOwnerSettings[1].HolesMode = 18;
+    ASSERT_TRUE(SaveSettings());
+    // The reserved field and the byte after the record stay as they were.
+    EXPECT_EQ(read("licence.dat"), (Bytes{0, 0, 0, 0, 0x02, 0, 0x34, 0x12, 0, 0, 0, 0, 0x12, 0, 0xEE}));
+    EXPECT_EQ(gOwnerSettingsBuffer[4], 0x02);
+}
+
+TEST_F(RecordFiles, GolferReloadReadsAllThreeFilesBeforeChangingAnything)
+{
+    write("round.dat", slotBytes<RoundRecord>({makeRound(1), makeRound(2)}));
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    ASSERT_EQ(gRoundCount, 2);
+
+    HoleNoteRecord note;
+    note.RoundId = 8;
+    note.GridIndex = 11;
+    note.Text.set("Water left");
+    write("r12.dat", slotBytes<RoundRecord>({makeRound(8)}));
+    write("ra12.dat", {});
+    QDir(dir.path()).mkdir("n12.dat"); // the note file cannot be read
+    SetFileStems(GolferStemsByNumber(12));
+    gLastRoundId = 1;
+    const FileResult r = ReloadCurrentGolferFiles();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.fileName, "n12.dat");
+    EXPECT_EQ(gRoundCount, 2); // the rounds read before the failure were not taken
+    EXPECT_EQ(gRounds[1].Id, 1);
+
+    QDir(dir.path()).rmdir("n12.dat");
+    write("n12.dat", slotBytes<HoleNoteRecord>({note}));
+    ASSERT_TRUE(ReloadCurrentGolferFiles());
+    EXPECT_EQ(gRoundCount, 1);
+    EXPECT_EQ(gLastRoundId, 8);
+    EXPECT_EQ(gRangeCount, 0);
+    EXPECT_EQ(gHoleNoteCount, 1);
+    EXPECT_EQ(gHoleNoteRecords.UBound(), 1);
+    EXPECT_EQ(gHoleNoteRecords[1].Text.str().trimmed(), "Water left");
+}
+
+TEST(RecordLimits, CountsPastTheLimitAreRefused)
+{
+    EXPECT_TRUE(RecordCountFits(32765, kMaxRounds));
+    EXPECT_FALSE(RecordCountFits(32766, kMaxRounds));
+    EXPECT_TRUE(RecordCountFits(32767, kMaxHoleNotes));
+    EXPECT_FALSE(RecordCountFits(32768, kMaxHoleNotes));
+    EXPECT_FALSE(RecordCountFits(9, kMaxGolfers));
+    EXPECT_TRUE(TooManyRecordsMessage("round.dat", kMaxRounds).contains("round.dat"));
+}
