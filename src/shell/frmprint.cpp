@@ -1,0 +1,121 @@
+#include "shell/frmprint.h"
+
+#include "model/app_state.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "platform/twips.h"
+#include "shell/list_preview_lines.h"
+#include "shell/paint3d.h"
+#include "shell/report_lists_print.h"
+#include "shell/report_services.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QVariant>
+
+namespace {
+// The Round Notes window, which opens the preview for its Note List (found by its class name, so that the
+// preview does not depend on that window's code).
+Form *RoundNotesWindow()
+{
+    for (Form *form : Forms::AllLoaded())
+        if (qstrcmp(form->metaObject()->className(), "frmpnotes") == 0)
+            return form;
+    return nullptr;
+}
+
+// The course whose notes the Note List prints: the text of the Round Notes window's course box.
+QString NoteListCourse()
+{
+    if (Form *notes = RoundNotesWindow())
+        if (QWidget *box = notes->findChild<QWidget *>(QStringLiteral("pnlcourse")))
+            return box->property("text").toString();
+    return {};
+}
+} // namespace
+
+frmprint::frmprint()
+{
+    SetBorderStyle(BorderStyle::FixedSingle, false);
+    SetClientSizeTwips(this, 9600, 6660);
+    setAutoFillBackground(true);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    SetTwipsGeometry(List1, 90, 90, 9394, 5715);
+    QFont listFont(QStringLiteral("Liberation Sans"));
+    listFont.setPointSizeF(8.25);
+    listFont.setBold(true);
+    List1->setFont(listFont);
+
+    Command3D1 = new QPushButton(QStringLiteral("&Print"), this);
+    SetTwipsGeometry(Command3D1, 2550, 6000, 1245, 525);
+    CMDEXIT = new QPushButton(QStringLiteral("&Close"), this);
+    SetTwipsGeometry(CMDEXIT, 5880, 6000, 1245, 525);
+    connect(Command3D1, &QPushButton::clicked, this, &frmprint::Command3D1_Click);
+    connect(CMDEXIT, &QPushButton::clicked, this, &frmprint::CMDEXIT_Click);
+}
+
+void frmprint::Form_Activate()
+{
+    SetBusyPointer(false);
+    Forms::EnableMain(false);
+}
+
+void frmprint::Form_Paint() { Draw3DFrame(*this); }
+
+void frmprint::Form_Unload(int &)
+{
+    if (gReportKind.toInt() == 3)
+        if (Form *notes = RoundNotesWindow())
+            notes->setEnabled(true);
+    gReportKind = TaggedValue(0);
+}
+
+void frmprint::TitleBarClose() { CMDEXIT_Click(); }
+
+void frmprint::CMDEXIT_Click()
+{
+    Form *notes = RoundNotesWindow();
+    if (!notes || !notes->isVisible())
+        Forms::EnableMain(true);
+    Unload();
+}
+
+void frmprint::Command3D1_Click()
+{
+    dialprint.Flags = 0x100000;
+    const int kind = gReportKind.toInt();
+    if (kind < 1 || kind > 3)
+        return;
+    RunReportPrint(dialprint, this, [kind](ReportProgress &progress) {
+        PrinterObject &p = Printer();
+        p.FontName = QStringLiteral("arial");
+        PrintListHeading(p, gOwnerName, ReportGolferName());
+        const QDate today = Clock::Today();
+        if (kind == 1)
+            PrintCourseListReport(p, gCourses, gCourseCount, today, progress);
+        else if (kind == 2)
+            PrintPhoneNumbersReport(p, gCourses, gCourseCount, today, progress);
+        else
+            PrintNoteListReport(p, NoteListCourse(), gRounds, gRoundCount, gHoleNoteRecords, gHoleNoteCount, today,
+                                progress);
+    });
+}
+
+void ShowCourseListPreview()
+{
+    gReportKind = TaggedValue(1);
+    frmprint &preview = Forms::Get<frmprint>();
+    preview.HelpContextID = 517;
+    preview.List1->addItems(CourseListPreviewLines(gCourses, gCourseCount, Clock::Today()));
+    preview.Show();
+}
+
+void ShowPhoneNumbersPreview()
+{
+    gReportKind = TaggedValue(2);
+    frmprint &preview = Forms::Get<frmprint>();
+    preview.List1->addItems(PhoneNumbersPreviewLines(gCourses, gCourseCount, Clock::Today()));
+    preview.Show();
+}
