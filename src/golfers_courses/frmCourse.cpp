@@ -1,0 +1,719 @@
+#include "golfers_courses/frmCourse.h"
+
+#include "model/app_state.h"
+#include "model/exchange_sort.h"
+#include "model/record_files.h"
+#include "platform/key_adapter.h"
+#include "platform/list_box.h"
+#include "platform/masked_edit.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kNoteLength = 240;
+constexpr int kRatingLength = 4;
+
+// Moves the focus to a control when it can take it; otherwise nothing happens.
+void FocusTo(QWidget *w)
+{
+    if (w && w->isEnabled() && !w->isHidden())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool AskCourse(const CourseMessage &m)
+{
+    int style = MsgStyle::OkOnly;
+    switch (m.kind) {
+    case CourseMessageKind::Information: style = MsgStyle::OkOnly | MsgStyle::Information; break;
+    case CourseMessageKind::Plain: style = MsgStyle::OkOnly; break;
+    case CourseMessageKind::Question: style = MsgStyle::OkCancel | MsgStyle::Question; break;
+    }
+    return MsgBox(m.text, style, m.title) == MsgAnswer::Ok;
+}
+
+// Sorts entries 1 to gCourseCount of the course table by name.
+void SortCoursesByName() { ExchangeSortRange(gCourses, 1, gCourseCount, CourseKeyLess); }
+
+
+} // namespace
+
+frmCourse::frmCourse()
+{
+    // Layout, in twips: the fields on the left, the hole grid in the middle, the buttons on the right.
+    auto label = [this](const QString &text, int l, int t, int w, int h = 285) {
+        auto *lb = new QLabel(text, this);
+        SetTwipsGeometry(lb, l, t, w, h);
+        return lb;
+    };
+    auto line = [this](int maxLength, int l, int t, int w) {
+        auto *e = new QLineEdit(this);
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        SetTwipsGeometry(e, l, t, w, 315);
+        return e;
+    };
+
+    // The picker lies under the name field and is 300 twips wider, so that its drop-down button shows at the
+    // field's right end.
+    CBOCNAME = new ComboBox(this, ComboBox::Style::DropdownCombo);
+    SetTwipsGeometry(CBOCNAME, 1560, 120, 3240, 315);
+    label(QStringLiteral(" Course Name:"), 120, 150, 1400);
+    txtCNAME = line(25, 1560, 120, 2940);
+    txtCNAME->raise();
+
+    label(QStringLiteral("Address:"), 120, 570, 1400);
+    txtAddress = line(30, 1560, 540, 3240);
+    label(QStringLiteral(" City, State:"), 120, 990, 1400);
+    txtCity = line(30, 1560, 960, 3240);
+    label(QStringLiteral("Country, Zip Code:"), 120, 1410, 1400);
+    txtCountry = line(15, 1560, 1380, 1860);
+    txtZip = line(10, 3540, 1380, 1260);
+
+    auto *phones = label(QStringLiteral("PHONE NUMBERS"), 1560, 1860, 3240);
+    QFont bold = phones->font();
+    bold.setBold(true);
+    phones->setFont(bold);
+    auto phone = [&](const QString &caption, int t) {
+        label(caption, 120, t + 30, 1400);
+        auto *m = new MaskedEdit(this);
+        m->setMask(kCoursePhoneMask);
+        SetTwipsGeometry(m, 1560, t, 2700, 315);
+        return m;
+    };
+    txtPhone1 = phone(QStringLiteral("Main:"), 2160);
+    txtPhone2 = phone(QStringLiteral("Tee Off:"), 2580);
+    txtPhone3 = phone(QStringLiteral("Other:"), 3000);
+
+    label(QStringLiteral("Fee$"), 120, 3510, 480);
+    txtFee = line(6, 600, 3480, 900);
+    label(QStringLiteral("Course Rating"), 1620, 3510, 1200);
+    txtRating = line(0, 2820, 3480, 660); // its length is kept by its own key rule
+    label(QStringLiteral("SLOPE"), 3600, 3510, 600);
+    txtSlope = line(3, 4200, 3480, 600);
+
+    label(QStringLiteral("NOTES:"), 120, 3960, 1400);
+    txtCNote = new QPlainTextEdit(this);
+    txtCNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCNote->setTabChangesFocus(true);
+    SetTwipsGeometry(txtCNote, 120, 4260, 4680, 2610);
+
+    // The hole grid: line labels, then the stroke index, yards and par columns, one line per grid item.
+    constexpr int gridTop = 120, rowHeight = 285;
+    constexpr int holeLeft = 5040, hcpLeft = 5700, yrdLeft = 6300, parLeft = 7020;
+    constexpr int holeWidth = 660, hcpWidth = 600, yrdWidth = 720, parWidth = 540;
+    static const char *const holeTexts[22] = {"Hole", "1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                               "8",    "9",  "Out", "10", "11", "12", "13", "14",
+                                               "15",   "16", "17", "18", "In", "Total"};
+    const QColor highlight = palette().color(QPalette::Highlight);
+    for (int g = 0; g <= 21; ++g) {
+        const int top = gridTop + g * rowHeight;
+        hole[g] = label(QString::fromLatin1(holeTexts[g]), holeLeft, top + 15, holeWidth, rowHeight - 15);
+        hole[g]->setAlignment(Qt::AlignCenter);
+        auto cell = [&](int column, int left, int width) {
+            auto *e = new QLineEdit(this);
+            if (g != 0 && g != 10 && g != 20 && g != 21)
+                e->setMaxLength(column == kHcpColumn ? 2 : column == kYrdColumn ? 3 : 1);
+            e->setAlignment(Qt::AlignCenter);
+            e->setContextMenuPolicy(Qt::NoContextMenu);
+            SetTwipsGeometry(e, left, top, width, rowHeight);
+            QPalette pal = e->palette();
+            const bool sum = g == 10 || g == 20 || g == 21;
+            if (g == 0) {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+                e->setFrame(false);
+                QFont f = e->font();
+                f.setBold(true);
+                e->setFont(f);
+            } else if (column != kHcpColumn && sum) {
+                pal.setColor(QPalette::Text, Qt::red);
+            } else if (column != kHcpColumn) {
+                pal.setColor(QPalette::Text, highlight);
+            } else {
+                pal.setColor(QPalette::Text, Qt::black);
+            }
+            e->setPalette(pal);
+            e->setProperty("designColour", pal.color(QPalette::Text));
+            if (g > 0) {
+                AttachKeyEvents(e, {[this, column, g](int k, int) { Grid_KeyDown(column, g, k); },
+                                    [this, column, g](int &c) { Grid_KeyPress(column, g, c); },
+                                    [this, column, g](int k, int) { Grid_KeyUp(column, g, k); }});
+                e->installEventFilter(this);
+            }
+            return e;
+        };
+        hcp[g] = cell(kHcpColumn, hcpLeft, hcpWidth);
+        yrd[g] = cell(kYrdColumn, yrdLeft, yrdWidth);
+        par[g] = cell(kParColumn, parLeft, parWidth);
+    }
+    hcp[0]->setText(QStringLiteral("Hcp"));
+    yrd[0]->setText(QStringLiteral("Yards"));
+    par[0]->setText(QStringLiteral("Par"));
+    hole[0]->setFont(bold);
+
+    // The buttons: Clear, Edit and Delete share one place, at most one of them shown.
+    auto button = [this](const QString &caption, int t) {
+        auto *b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        SetTwipsGeometry(b, 7800, t, 1320, 435);
+        return b;
+    };
+    cmdSave = button(QStringLiteral("&Save"), 240);
+    Command3D1 = button(QStringLiteral("&Clear"), 840);
+    cmdEdit = button(QStringLiteral("&Edit"), 840);
+    cmdDelete = button(QStringLiteral("&Delete"), 840);
+    cmdPrint = button(QStringLiteral("&Print"), 1440);
+    Command3D7 = button(QStringLiteral("&Help"), 2040);
+    cmdExit = button(QStringLiteral("&Close"), 2640);
+    SetClientSizeTwips(this, 9300, 6600);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtPhone1,
+                                                        txtPhone2, txtPhone3, txtFee, txtRating, txtSlope, txtCNote})
+        AttachKeyEvents(w, {nullptr, [this, w](int &c) { Field_KeyPress(w, c); }, nullptr});
+    txtRating->installEventFilter(this);
+
+    connect(CBOCNAME, &ComboBox::Click, this, &frmCourse::CBOCNAME_Click);
+    connect(CBOCNAME, &ComboBox::Change, this, &frmCourse::CBOCNAME_Change);
+    connect(Command3D1, &QPushButton::clicked, this, &frmCourse::Command3D1_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmCourse::cmdEdit_Click);
+    connect(Command3D7, &QPushButton::clicked, this, &frmCourse::Command3D7_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmCourse::CMDEXIT_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmCourse::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmCourse::cmdDelete_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCourse::cmdPrint_Click);
+
+    m_grid.onDataChanged = [] { gDataChanged = 1; };
+}
+
+// ---- Opening ----
+
+void frmCourse::OpenForAdd()
+{
+    Forms::Unload<frmCourse>();
+    Forms::FlushDeleted();
+    // These two steps load the window while gFormMode still holds the previous mode; its first activation
+    // applies the add mode.
+    frmCourse &f = Forms::Get<frmCourse>();
+    f.SetCaption(QStringLiteral("Course Detail Entry"));
+    f.CBOCNAME->hide();
+    gFormMode = kModeAddCourse;
+    f.Show();
+    gDataChanged = 0;
+}
+
+void frmCourse::OpenForViewOrEdit(int16_t mode)
+{
+    gFormMode = mode;
+    frmCourse &f = Forms::Get<frmCourse>();
+    f.CBOCNAME->show();
+    f.SetCaption(mode == kModeViewCourse ? QStringLiteral("Course View/Edit") : QStringLiteral("Course Edit"));
+    gDataChanged = 0;
+    f.FillPicker(false);
+    if (gCourseCount >= 1)
+        f.SelectCourse(0);
+    f.Show();
+}
+
+void frmCourse::Form_Load()
+{
+    gCourseHoles = 0;
+    setWindowState(Qt::WindowNoState);
+    mFirstActivation = 1;
+    if (gFormMode == kModeAddCourse)
+        ClearCourseForm();
+    gDataChanged = 0;
+}
+
+void frmCourse::Form_Activate()
+{
+    if (mFirstActivation != 1)
+        return;
+    mFirstActivation = 0;
+    if (gFormMode == kModeAddCourse) {
+        HelpContextID = 415;
+        ClearCourseForm();
+        cmdPrint->setEnabled(false);
+        Forms::EnableMain(false);
+        cmdDelete->hide();
+        cmdSave->setEnabled(true);
+        Command3D1->show();
+        cmdEdit->hide();
+    } else if (gFormMode == kModeViewCourse) {
+        HelpContextID = 425;
+        Forms::EnableMain(false);
+        SetDetailFieldsEnabled(false);
+        SetGridEnabled(false);
+        cmdDelete->hide();
+        Command3D1->hide();
+        cmdSave->setEnabled(false);
+        cmdEdit->show();
+    } else if (gFormMode == kModeEditCourse) {
+        HelpContextID = 425;
+        cmdEdit->hide();
+        Forms::EnableMain(false);
+        Command3D1->hide();
+        cmdDelete->show();
+        cmdSave->setEnabled(true);
+    }
+    gDataChanged = 0;
+}
+
+void frmCourse::TitleBarClose() { CMDEXIT_Click(); }
+
+// ---- Showing and clearing ----
+
+void frmCourse::SetDetailFieldsEnabled(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCNote, txtAddress, txtCity, txtCountry, txtZip, txtPhone1,
+                                                        txtPhone2, txtPhone3, txtFee, txtSlope, txtRating})
+        w->setEnabled(enabled);
+}
+
+void frmCourse::SetGridEnabled(bool enabled)
+{
+    m_grid.setHoleCellsEnabled(enabled);
+    for (int g = 1; g <= 19; ++g) {
+        hcp[g]->setEnabled(enabled);
+        yrd[g]->setEnabled(enabled);
+        par[g]->setEnabled(enabled);
+    }
+}
+
+void frmCourse::SetGridText(int column, int item, const QString &text)
+{
+    m_grid.cell(column, item).setText(text);
+    Cell(column, item)->setText(text);
+}
+
+void frmCourse::ResetPhones(const QString &text)
+{
+    for (MaskedEdit *m : {txtPhone1, txtPhone2, txtPhone3}) {
+        m->removeMask();
+        m->SetText(text);
+        m->setMask(kCoursePhoneMask);
+    }
+}
+
+void frmCourse::ClearCourseForm()
+{
+    if (gFormMode == kModeAddCourse) {
+        for (int g = 1; g <= 21; ++g)
+            for (int c = 0; c < 3; ++c)
+                SetGridText(c, g, QString());
+        for (QLineEdit *e : {txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtFee, txtRating, txtSlope})
+            e->clear();
+        txtCNote->clear();
+        ResetPhones(QString());
+        Forms::EnableMain(false);
+    } else {
+        ResetPhones(QString());
+    }
+}
+
+void frmCourse::WriteTexts(const CourseEntryTexts &t)
+{
+    txtCNAME->setText(t.name);
+    txtAddress->setText(t.address);
+    txtCity->setText(t.city);
+    txtCountry->setText(t.country);
+    txtZip->setText(t.zip);
+    txtPhone1->SetText(t.phoneMain);
+    txtPhone2->SetText(t.phoneTeeOff);
+    txtPhone3->SetText(t.phoneOther);
+    txtRating->setText(t.rating);
+    txtFee->setText(t.fee);
+    txtSlope->setText(t.slope);
+    txtCNote->setPlainText(t.notes);
+    for (int g = 1; g <= 21; ++g) {
+        SetGridText(kParColumn, g, t.par[g]);
+        SetGridText(kYrdColumn, g, t.yrd[g]);
+        SetGridText(kHcpColumn, g, t.hcp[g]);
+    }
+}
+
+void frmCourse::ShowCourse()
+{
+    const int index = CBOCNAME->ListIndex();
+    if (index < 0 || index + 1 > gCourseCount)
+        return;
+    gCurrentCourse = int16_t(index + 1);
+    WriteTexts(CourseTextsForShow(gCourses[gCurrentCourse]));
+    gDataChanged = 0;
+}
+
+CourseEntryTexts frmCourse::ReadTexts() const
+{
+    CourseEntryTexts t;
+    t.name = txtCNAME->text();
+    t.address = txtAddress->text();
+    t.city = txtCity->text();
+    t.country = txtCountry->text();
+    t.zip = txtZip->text();
+    t.phoneMain = txtPhone1->Text();
+    t.phoneTeeOff = txtPhone2->Text();
+    t.phoneOther = txtPhone3->Text();
+    t.fee = txtFee->text();
+    t.rating = txtRating->text();
+    t.slope = txtSlope->text();
+    t.notes = txtCNote->toPlainText();
+    for (int g = 1; g <= 21; ++g) {
+        t.par[g] = par[g]->text();
+        t.yrd[g] = yrd[g]->text();
+        t.hcp[g] = hcp[g]->text();
+    }
+    return t;
+}
+
+void frmCourse::FillPicker(bool trimLeadingBlanks)
+{
+    CBOCNAME->SetRedraw(false);
+    CBOCNAME->Clear();
+    for (int i = 1; i <= gCourseCount; ++i) {
+        const QString name = gCourses[i].Name.str();
+        CBOCNAME->AddItem(trimLeadingBlanks ? TrimLeadingBlanks(name) : name);
+    }
+    CBOCNAME->SetRedraw(true);
+}
+
+void frmCourse::SelectCourse(int index) { CBOCNAME->SetListIndex(index); }
+
+// ---- Handlers ----
+
+void frmCourse::CBOCNAME_Click()
+{
+    // Whatever was typed for the course shown before is dropped without a question.
+    ClearCourseForm();
+    if (gFormMode != kModeAddCourse)
+        ShowCourse();
+}
+
+void frmCourse::CBOCNAME_Change() { txtCNAME->setText(CBOCNAME->Text()); }
+
+void frmCourse::Command3D1_Click()
+{
+    gCourseHoles = 0;
+    if (MsgBox(course_text::kClearQuestion, MsgStyle::YesNo | MsgStyle::Critical, course_text::kClearTitle) !=
+        MsgAnswer::Yes)
+        return; // the changes stay on screen, and so does the flag that Close asks by
+    gDataChanged = 0;
+    for (QLineEdit *e : {txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtFee, txtRating, txtSlope})
+        e->clear();
+    txtCNote->clear();
+    ResetPhones(QString());
+    for (int g = 1; g <= 21; ++g)
+        for (int c = 0; c < 3; ++c)
+            SetGridText(c, g, QString());
+}
+
+void frmCourse::cmdEdit_Click()
+{
+    SetDetailFieldsEnabled(true);
+    cmdSave->setEnabled(true);
+    cmdEdit->hide();
+    cmdDelete->show();
+    SetGridEnabled(true);
+    gDataChanged = 0;
+}
+
+void frmCourse::Command3D7_Click()
+{
+    // Help: the F1 key, as if pressed in the window, opens the window's help topic.
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = this;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+void frmCourse::CMDEXIT_Click()
+{
+    if (gFormMode == kModeViewCourse) {
+        cmdEdit->hide();
+        SetDetailFieldsEnabled(true);
+    }
+    if (gDataChanged == 1) {
+        if (MsgBox(course_text::kCloseQuestion, MsgStyle::YesNo | MsgStyle::Critical, course_text::kCloseTitle) ==
+            MsgAnswer::Yes) {
+            cmdSave_Click();
+            return;
+        }
+    }
+    gDataChanged = 0;
+    Forms::EnableMain(true);
+    Unload();
+}
+
+void frmCourse::cmdSave_Click()
+{
+    const CourseSaveCheck check = CheckCourseForSave(ReadTexts(), AskCourse);
+    // An offer taken stays in its field, whatever happens next.
+    if (check.rating != txtRating->text())
+        txtRating->setText(check.rating);
+    if (check.slope != txtSlope->text())
+        txtSlope->setText(check.slope);
+    if (!check.accepted) {
+        if (check.focus == CourseSaveFocus::Rating)
+            FocusTo(txtRating);
+        else if (check.focus == CourseSaveFocus::Slope)
+            FocusTo(txtSlope);
+        return;
+    }
+
+    const int p = gCurrentCourse - 1;
+    const bool replacing = !CBOCNAME->isHidden();
+    int target = 0;
+    if (replacing) {
+        if (gCurrentCourse < 1 || gCurrentCourse > gCourseCount)
+            return; // no course shown to replace
+        target = gCurrentCourse;
+    } else if (!RecordCountFits(gCourseCount + 1, kMaxCourses)) {
+        MsgBox(TooManyRecordsMessage(kCourseFileName, kMaxCourses), MsgStyle::OkOnly | MsgStyle::Exclamation,
+               course_text::kSaveTitle);
+        return;
+    }
+
+    // Kept to put back when the file cannot be written.
+    const OneBasedArray<CourseRecord> before = gCourses;
+    const int16_t countBefore = gCourseCount;
+    if (!replacing) {
+        gCourseCount = int16_t(gCourseCount + 1);
+        target = gCourseCount;
+    }
+    gCourses.RedimPreserve(gCourseCount + 2);
+    if (!replacing)
+        gCourses[target] = CourseRecord{};
+    FillCourseRecord(ReadTexts(), gCourses[target]);
+    gCourseHoles = 0;
+    SortCoursesByName();
+
+    const FileResult written = RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount);
+    if (!written.ok) {
+        gCourses = before;
+        gCourseCount = countBefore;
+        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, course_text::kSaveTitle);
+        return;
+    }
+
+    FillPicker(true);
+    if (gFormMode != kModeAddCourse)
+        SelectCourse(p);
+    else
+        ClearCourseForm();
+    MsgBox(course_text::kSaved, MsgStyle::OkOnly | MsgStyle::Information, course_text::kSavedTitle);
+    gDataChanged = 0;
+}
+
+void frmCourse::cmdDelete_Click()
+{
+    if (MsgBox(course_text::kDeleteQuestion, MsgStyle::YesNo | MsgStyle::Critical, course_text::kDeleteTitle) !=
+        MsgAnswer::Yes) {
+        gCourseHoles = 0;
+        return; // nothing deleted: unsaved changes still count
+    }
+    // The course shown is the one deleted; with none shown there is nothing to delete.
+    const int d = gCurrentCourse;
+    if (d < 1 || d > gCourseCount) {
+        gCourseHoles = 0;
+        return;
+    }
+    const OneBasedArray<CourseRecord> before = gCourses;
+    const int16_t countBefore = gCourseCount;
+    gCourses[d] = gCourses[gCourseCount];
+    gCourseCount = int16_t(gCourseCount - 1);
+    SortCoursesByName();
+    const FileResult written =
+        ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, gCourseCount);
+    if (!written.ok) {
+        gCourses = before;
+        gCourseCount = countBefore;
+        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, course_text::kDeleteTitle);
+        gCourseHoles = 0;
+        return;
+    }
+    gDataChanged = 0;
+    FillPicker(true);
+    if (gCourseCount > 0) {
+        SelectCourse(0);
+    } else {
+        gCurrentCourse = 0;
+        Forms::EnableMain(true);
+        Hide();
+        return;
+    }
+    gCourseHoles = 0;
+}
+
+void frmCourse::cmdPrint_Click()
+{
+    // The printed course card of the course on screen.
+}
+
+// ---- Keys ----
+
+QLineEdit *frmCourse::Cell(int column, int item) const
+{
+    switch (column) {
+    case kHcpColumn: return hcp[item];
+    case kYrdColumn: return yrd[item];
+    default: return par[item];
+    }
+}
+
+bool frmCourse::FindCell(QObject *o, int &column, int &item) const
+{
+    for (int g = 1; g <= 21; ++g) {
+        for (int c = 0; c < 3; ++c)
+            if (Cell(c, g) == o) {
+                column = c;
+                item = g;
+                return true;
+            }
+    }
+    return false;
+}
+
+void frmCourse::SyncGridFromWidgets()
+{
+    for (int g = 1; g <= 21; ++g)
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit *e = Cell(c, g);
+            CourseGridCell &cell = m_grid.cell(c, g);
+            cell.text = e->text();
+            cell.selStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+            cell.selLength = e->hasSelectedText() ? int(e->selectedText().size()) : 0;
+        }
+}
+
+void frmCourse::SyncWidgetsFromGrid()
+{
+    m_syncing = true;
+    for (int g = 1; g <= 21; ++g) {
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit *e = Cell(c, g);
+            const CourseGridCell &cell = m_grid.cell(c, g);
+            if (e->text() != cell.text)
+                e->setText(cell.text);
+            QColor colour = e->property("designColour").value<QColor>();
+            if (cell.colour == CourseCellColour::WindowText)
+                colour = palette().color(QPalette::Text);
+            else if (cell.colour == CourseCellColour::Hidden)
+                colour = e->palette().color(QPalette::Base);
+            if (e->palette().color(QPalette::Text) != colour) {
+                QPalette pal = e->palette();
+                pal.setColor(QPalette::Text, colour);
+                e->setPalette(pal);
+            }
+        }
+    }
+    if (m_grid.focusColumn() >= 0) {
+        QLineEdit *f = Cell(m_grid.focusColumn(), m_grid.focusItem());
+        if (QApplication::focusWidget() != f && f->isEnabled() && !f->isHidden())
+            f->setFocus(Qt::OtherFocusReason);
+    }
+    m_syncing = false;
+}
+
+void frmCourse::Grid_KeyDown(int column, int item, int keyCode)
+{
+    if (keyCode == VK::F1)
+        return; // the help key opens the window's help and leaves the cell alone
+    SyncGridFromWidgets();
+    m_grid.KeyDown(column, item, keyCode);
+    SyncWidgetsFromGrid();
+}
+
+void frmCourse::Grid_KeyPress(int column, int item, int &keyAscii)
+{
+    SyncGridFromWidgets();
+    keyAscii = m_grid.KeyPress(column, item, keyAscii);
+    SyncWidgetsFromGrid();
+}
+
+void frmCourse::Grid_KeyUp(int column, int item, int keyCode)
+{
+    if (keyCode == VK::F1)
+        return;
+    SyncGridFromWidgets();
+    m_grid.KeyUp(column, item, keyCode);
+    SyncWidgetsFromGrid();
+}
+
+void frmCourse::Grid_GotFocus(int column, int item)
+{
+    SyncGridFromWidgets();
+    m_grid.FocusArrived(column, item);
+    if (!m_syncing)
+        SyncWidgetsFromGrid();
+}
+
+void frmCourse::Field_KeyPress(QWidget *field, int &keyAscii)
+{
+    const int ch = keyAscii;
+    gDataChanged = 1;
+
+    struct Link {
+        QWidget *from, *to;
+    };
+    const Link chain[] = {{txtCNAME, txtAddress}, {txtAddress, txtCity},   {txtCity, txtCountry},
+                          {txtCountry, txtZip},   {txtZip, txtPhone1},     {txtPhone1, txtPhone2},
+                          {txtPhone2, txtPhone3}, {txtPhone3, txtFee},     {txtFee, txtRating}};
+    for (const Link &l : chain)
+        if (l.from == field) {
+            if (ch == VK::Return)
+                FocusTo(l.to);
+            return;
+        }
+
+    if (field == txtRating) {
+        if (ch == VK::Return) {
+            txtRating->setText(FormatRatingText(txtRating->text()));
+            FocusTo(txtSlope);
+        }
+        // Digits and the point, as far as the field's four characters allow, and Backspace.
+        if (!RatingCharAllowed(ch) ||
+            (ch != VK::Back && txtRating->text().size() - txtRating->selectedText().size() >= kRatingLength))
+            keyAscii = 0;
+        return;
+    }
+    if (field == txtSlope) {
+        if (ch == VK::Return) {
+            if (!SlopeInRange(txtSlope->text())) {
+                MsgBox(course_text::kSlopeRange, MsgStyle::OkOnly, course_text::kSlopeTitle);
+                FocusTo(txtSlope);
+            } else {
+                FocusTo(txtCNote);
+            }
+            return;
+        }
+        if (!SlopeCharAllowed(ch))
+            keyAscii = 0;
+        return;
+    }
+    if (field == txtCNote) {
+        // The notes take 240 characters.
+        const QTextCursor cur = txtCNote->textCursor();
+        const int selected = int(cur.selectionEnd() - cur.selectionStart());
+        if (ch != VK::Back && txtCNote->toPlainText().size() - selected >= kNoteLength)
+            keyAscii = 0;
+    }
+}
+
+void frmCourse::txtRating_LostFocus() { txtRating->setText(FormatRatingText(txtRating->text())); }
+
+bool frmCourse::eventFilter(QObject *watched, QEvent *event)
+{
+    int column = 0, item = 0;
+    if (event->type() == QEvent::FocusIn && FindCell(watched, column, item))
+        Grid_GotFocus(column, item);
+    else if (event->type() == QEvent::FocusOut && watched == txtRating)
+        txtRating_LostFocus();
+    return false;
+}

@@ -1,0 +1,92 @@
+// The course window: enter a new course (mode 1), look through the stored courses (mode 2) or edit and
+// delete them (mode 3). The main window sets gFormMode and opens it through OpenForAdd / OpenForViewOrEdit.
+#pragma once
+
+#include "golfers_courses/course_grid_keys.h"
+#include "golfers_courses/course_logic.h"
+#include "platform/form.h"
+
+#include <array>
+
+class ComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class MaskedEdit;
+
+class frmCourse : public Form {
+    Q_OBJECT
+public:
+    frmCourse();
+
+    // The main window's Add > Course: a freshly loaded window in add mode.
+    static void OpenForAdd();
+    // View > Course (mode 2) and Edit > Course (mode 3), once the main window has found courses on file.
+    static void OpenForViewOrEdit(int16_t mode);
+
+    // Controls.
+    ComboBox *CBOCNAME;
+    QLineEdit *txtCNAME, *txtAddress, *txtCity, *txtCountry, *txtZip;
+    MaskedEdit *txtPhone1, *txtPhone2, *txtPhone3;
+    QLineEdit *txtFee, *txtRating, *txtSlope;
+    QPlainTextEdit *txtCNote;
+    std::array<QLineEdit *, 22> hcp{}, yrd{}, par{};
+    std::array<QLabel *, 22> hole{};
+    QPushButton *cmdSave, *Command3D1, *cmdEdit, *cmdDelete, *cmdPrint, *Command3D7, *cmdExit;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void TitleBarClose() override;
+
+    // The grid's key rules; tests read the machine's state.
+    const CourseGridKeys &grid() const { return m_grid; }
+
+    // The window's fields as texts, as Save and the printed card read them.
+    CourseEntryTexts ReadTexts() const;
+
+    // Selects picker entry `index` from code, which raises the picker's click as a user's choice does.
+    void SelectCourse(int index);
+
+public slots:
+    void CBOCNAME_Change();
+    void CBOCNAME_Click();
+    void Command3D1_Click();
+    void cmdEdit_Click();
+    void Command3D7_Click();
+    void CMDEXIT_Click();
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    void cmdPrint_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ClearCourseForm();
+    void ShowCourse();
+    void ResetPhones(const QString &text);
+    void FillPicker(bool trimLeadingBlanks);
+    void SetDetailFieldsEnabled(bool enabled);
+    void SetGridEnabled(bool enabled);
+    void WriteTexts(const CourseEntryTexts &t);
+    void SetGridText(int column, int item, const QString &text);
+
+    // The grid's handlers, one set per column, fed by the platform's key events.
+    void Grid_KeyDown(int column, int item, int keyCode);
+    void Grid_KeyPress(int column, int item, int &keyAscii);
+    void Grid_KeyUp(int column, int item, int keyCode);
+    void Grid_GotFocus(int column, int item);
+    QLineEdit *Cell(int column, int item) const;
+    bool FindCell(QObject *o, int &column, int &item) const;
+    void SyncGridFromWidgets();
+    void SyncWidgetsFromGrid();
+
+    // The text fields' character events.
+    void Field_KeyPress(QWidget *field, int &keyAscii);
+    void txtRating_LostFocus();
+
+    CourseGridKeys m_grid;
+    int mFirstActivation = 0;
+    bool m_syncing = false;
+};

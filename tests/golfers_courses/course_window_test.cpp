@@ -1,0 +1,518 @@
+// The course window driven as a user drives it: its three modes, the grid and fields by key strokes, Save,
+// Delete, Clear and Close with their questions, and the course file they write.
+#include "golfers_courses/frmCourse.h"
+
+#include "model/app_state.h"
+#include "model/record_files.h"
+#include "platform/list_box.h"
+#include "platform/masked_edit.h"
+#include "support/msgbox_script.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmFakeMain : public Form {};
+
+CourseRecord MakeCourse(const QString &name, int holes, int parEach = 4)
+{
+    CourseRecord c;
+    c.Name = name;
+    c.Rating = 72;
+    c.Slope = 113;
+    c.Fee = 25;
+    int done = 0;
+    for (int g : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19})
+        if (done++ < holes) {
+            c.Par[g] = int16_t(parEach);
+            c.Yards[g] = 400;
+            c.HoleHandicap[g] = int16_t(done);
+        }
+    c.TotalPar = int16_t(holes * parEach);
+    c.TotalYards = int16_t(holes * 400);
+    c.HoleCount = int16_t(holes);
+    return c;
+}
+
+class CourseWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        ASSERT_TRUE(dir.isValid());
+        gDataFolder = dir.path();
+        Forms::SetMain(&main);
+        main.show();
+    }
+    void TearDown() override
+    {
+        Forms::Unload<frmCourse>();
+        Forms::FlushDeleted();
+        Forms::SetMain(nullptr);
+        ResetAppState();
+    }
+
+    void Store(const QList<CourseRecord> &courses)
+    {
+        gCourseCount = int16_t(courses.size());
+        gCourses.Redim(gCourseCount + 2);
+        for (int i = 0; i < courses.size(); ++i)
+            gCourses[i + 1] = courses[i];
+        ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount).ok);
+    }
+
+    QByteArray FileBytes() const
+    {
+        QFile f(dir.filePath(kCourseFileName));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
+
+    static frmCourse &Window() { return Forms::Get<frmCourse>(); }
+
+    // Keys typed at the control that has the focus, one stroke at a time, as a keyboard sends them.
+    static void Type(const QString &keys)
+    {
+        for (QChar c : keys) {
+            QWidget *w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(w, Qt::Key_Return);
+            else
+                QTest::keyClick(w, c.toLatin1());
+        }
+    }
+    static void Key(Qt::Key key)
+    {
+        QWidget *w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, key);
+    }
+    static void Click(QWidget *w) { w->setFocus(Qt::MouseFocusReason); }
+
+    QTemporaryDir dir;
+    frmFakeMain main;
+    TestMsgBoxes boxes;
+};
+
+TEST_F(CourseWindow, AddModeOpensEmptyAndSavesANineHoleCourse)
+{
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Course Detail Entry"));
+    EXPECT_EQ(f.HelpContextID, 415);
+    EXPECT_TRUE(f.CBOCNAME->isHidden());
+    EXPECT_FALSE(f.cmdPrint->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.Command3D1->isHidden());
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    EXPECT_TRUE(f.cmdDelete->isHidden());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(f.txtPhone1->Text(), QStringLiteral("(   )   -     Ext.    "));
+
+    Click(f.txtCNAME);
+    Type(QStringLiteral("Pine Valley\r"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtAddress) << "Enter moves along the fields";
+    Click(f.txtPhone1);
+    f.txtPhone1->setCursorPosition(0);
+    Type(QStringLiteral("55512345671234"));
+    Click(f.par[1]);
+    Type(QStringLiteral("434543435"));
+    EXPECT_EQ(QApplication::focusWidget(), f.par[11]) << "each complete par moves on, hole 9 to hole 10";
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("35"));
+    EXPECT_EQ(f.par[21]->text(), QStringLiteral("35"));
+    Click(f.yrd[1]);
+    Type(QStringLiteral("385150"));
+    EXPECT_EQ(QApplication::focusWidget(), f.yrd[3]);
+    EXPECT_EQ(f.yrd[10]->text(), QStringLiteral("535"));
+    Click(f.txtFee);
+    Type(QStringLiteral("12.5\r"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtRating);
+    f.grab().save(QStringLiteral("/tmp/course_add.png"));
+
+    boxes.Answer({MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok});
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("You have not selected a Rating value. Set the rating to 35.0?\n"));
+    EXPECT_EQ(boxes.Calls()[1].text, QStringLiteral("You have not selected a SLOPE value. Set the SLOPE to 113?\n"));
+    EXPECT_EQ(boxes.Calls()[2].text, QStringLiteral("Course saved"));
+    EXPECT_EQ(boxes.Calls()[2].title, QStringLiteral("Save a Course"));
+    EXPECT_EQ(boxes.Calls()[2].style, MsgStyle::OkOnly | MsgStyle::Information);
+
+    const QByteArray bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), kCourseRecordLength);
+    EXPECT_EQ(bytes.mid(0, 25), QByteArray("Pine Valley              "));
+    EXPECT_EQ(bytes.mid(25, 22), QByteArray("(555)123-4567 Ext.1234"));
+    EXPECT_EQ(bytes.mid(47, 22), QByteArray("(   )   -     Ext.    "));
+    EXPECT_EQ(bytes.mid(431, 4).toHex(' '), QByteArray("00 00 48 41"));          // fee 12.5
+    EXPECT_EQ(bytes.mid(435, 4).toHex(' '), QByteArray("04 00 03 00"));          // par 4, 3
+    EXPECT_EQ(bytes.mid(473, 6).toHex(' '), QByteArray("81 01 96 00 00 00"));    // 385, 150, none
+    EXPECT_EQ(bytes.mid(549, 8).toHex(' '), QByteArray("00 00 e2 42 00 00 0c 42")); // SLOPE 113, rating 35
+    EXPECT_EQ(bytes.mid(557, 2).toHex(' '), QByteArray("23 00"));                // total par 35
+    EXPECT_EQ(bytes.mid(559, 2).toHex(' '), QByteArray("17 02"));                // 535 yards
+    EXPECT_EQ(bytes.mid(563, 2).toHex(' '), QByteArray("09 00"));                // 9 holes
+    EXPECT_EQ(gCourseCount, 1);
+
+    // The window is empty again for the next course, and nothing is left unsaved.
+    EXPECT_EQ(f.txtCNAME->text(), QString());
+    EXPECT_EQ(f.par[1]->text(), QString());
+    EXPECT_EQ(f.txtPhone1->Text(), QStringLiteral("(   )   -     Ext.    "));
+    EXPECT_EQ(gDataChanged, 0);
+    f.cmdExit->click();
+    EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(CourseWindow, EighteenHoleCourseAddedAmongStoredOnesIsSortedIntoTheFile)
+{
+    Store({MakeCourse(QStringLiteral("Birch"), 18), MakeCourse(QStringLiteral("Oak"), 18)});
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Click(f.txtCNAME);
+    Type(QStringLiteral("maple"));
+    Click(f.par[1]);
+    Type(QStringLiteral("444444444444444444"));
+    EXPECT_EQ(QApplication::focusWidget(), f.par[1]) << "after hole 18 the par column starts again";
+    EXPECT_EQ(f.par[21]->text(), QStringLiteral("72"));
+    Click(f.hcp[1]);
+    Type(QStringLiteral("1\r15"));
+    EXPECT_EQ(f.hcp[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.hcp[2]->text(), QStringLiteral("15"));
+    Click(f.txtRating);
+    Type(QStringLiteral("71.5\r"));
+    Type(QStringLiteral("130"));
+
+    boxes.Answer(MsgAnswer::Ok);
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Course saved"));
+
+    const QByteArray bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 3 * kCourseRecordLength);
+    EXPECT_EQ(bytes.mid(0, 5), QByteArray("Birch"));
+    const QByteArray maple = bytes.mid(kCourseRecordLength, kCourseRecordLength);
+    EXPECT_EQ(maple.mid(0, 25), QByteArray("maple                    "));
+    EXPECT_EQ(maple.mid(435, 38).toHex(' '),
+              QByteArray("04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 00 00 "
+                         "04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00"));
+    EXPECT_EQ(maple.mid(511, 4).toHex(' '), QByteArray("01 00 0f 00"));
+    EXPECT_EQ(maple.mid(549, 8).toHex(' '), QByteArray("00 00 02 43 00 00 8f 42")); // SLOPE 130, rating 71.5
+    EXPECT_EQ(maple.mid(557, 2).toHex(' '), QByteArray("48 00"));
+    EXPECT_EQ(maple.mid(563, 2).toHex(' '), QByteArray("12 00"));
+    EXPECT_EQ(maple.mid(561, 2) + maple.mid(565, 62), QByteArray(64, '\0')) << "a new record's reserved bytes are zero";
+    EXPECT_EQ(bytes.mid(2 * kCourseRecordLength, 3), QByteArray("Oak"));
+}
+
+TEST_F(CourseWindow, ViewModeShowsTheFirstCourseAndEditUnlocksIt)
+{
+    CourseRecord nine = MakeCourse(QStringLiteral("  Aspen"), 9);
+    nine.PhoneMain = QStringLiteral("(555)123-4567 Ext.    ");
+    nine.Rating = 69.5f;
+    nine.Notes = QStringLiteral("Windy on the back nine.");
+    Store({nine, MakeCourse(QStringLiteral("Birch"), 18, 5)});
+    frmCourse::OpenForViewOrEdit(kModeViewCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grab().save(QStringLiteral("/tmp/course_view.png"));
+
+    EXPECT_EQ(f.Caption(), QStringLiteral("Course View/Edit"));
+    EXPECT_EQ(f.HelpContextID, 425);
+    EXPECT_FALSE(f.CBOCNAME->isHidden());
+    EXPECT_EQ(f.CBOCNAME->ListCount(), 2);
+    EXPECT_EQ(f.CBOCNAME->List(0), QStringLiteral("  Aspen").leftJustified(25)) << "listed as stored";
+    EXPECT_EQ(gCurrentCourse, 1);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Aspen"));
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("69.5"));
+    EXPECT_EQ(f.txtSlope->text(), QStringLiteral("113"));
+    EXPECT_EQ(f.txtFee->text(), QStringLiteral("25"));
+    EXPECT_EQ(f.txtPhone1->Text(), QStringLiteral("(555)123-4567 Ext.    "));
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("36"));
+    EXPECT_EQ(f.par[11]->text(), QString());
+    EXPECT_EQ(f.par[20]->text(), QString());
+    EXPECT_EQ(f.par[21]->text(), QStringLiteral("36"));
+    EXPECT_TRUE(f.txtCNAME->isEnabled());
+    EXPECT_FALSE(f.txtAddress->isEnabled());
+    EXPECT_FALSE(f.txtPhone2->isEnabled());
+    EXPECT_FALSE(f.par[1]->isEnabled());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.cmdEdit->isHidden());
+    EXPECT_TRUE(f.cmdDelete->isHidden());
+    EXPECT_TRUE(f.Command3D1->isHidden());
+    EXPECT_TRUE(f.cmdPrint->isEnabled());
+
+    // Another course picked shows at once.
+    f.SelectCourse(1);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Birch"));
+    EXPECT_EQ(f.par[21]->text(), QStringLiteral("90"));
+    EXPECT_EQ(gCurrentCourse, 2);
+
+    f.cmdEdit->click();
+    EXPECT_TRUE(f.txtAddress->isEnabled());
+    EXPECT_TRUE(f.par[5]->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    EXPECT_FALSE(f.cmdDelete->isHidden());
+    EXPECT_EQ(f.Caption(), QStringLiteral("Course View/Edit"));
+    EXPECT_EQ(gFormMode, kModeViewCourse);
+    f.grab().save(QStringLiteral("/tmp/course_view_after_edit.png"));
+}
+
+TEST_F(CourseWindow, CloseAfterATypedNameAsksAndSavesAlthoughSaveIsDisabled)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18), MakeCourse(QStringLiteral("Birch"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeViewCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Click(f.txtCNAME);
+    f.txtCNAME->end(false);
+    Type(QStringLiteral("s"));
+    EXPECT_EQ(gDataChanged, 1);
+
+    boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+    f.cmdExit->click();
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Save Changes?"));
+    EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("Exit Course"));
+    EXPECT_EQ(boxes.Calls()[0].style, MsgStyle::YesNo | MsgStyle::Critical);
+    EXPECT_EQ(boxes.Calls()[1].text, QStringLiteral("Course saved"));
+    EXPECT_TRUE(Forms::IsLoaded<frmCourse>()) << "the window stays open after the save";
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    EXPECT_TRUE(f.txtAddress->isEnabled());
+    EXPECT_EQ(gCourses[1].Name.str().trimmed(), QStringLiteral("Aspens"));
+
+    // The second Close closes without asking.
+    f.cmdExit->click();
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
+}
+
+TEST_F(CourseWindow, SaveInEditModeShowsTheCourseNowAtTheSamePlace)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18), MakeCourse(QStringLiteral("Birch"), 18),
+           MakeCourse(QStringLiteral("Cedar"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Course Edit"));
+    EXPECT_FALSE(f.cmdDelete->isHidden());
+    EXPECT_TRUE(f.cmdEdit->isHidden());
+    EXPECT_TRUE(f.par[1]->isEnabled());
+    f.grab().save(QStringLiteral("/tmp/course_edit.png"));
+
+    f.SelectCourse(2);
+    Click(f.txtCNAME);
+    f.txtCNAME->selectAll();
+    Type(QStringLiteral(" Able"));
+    boxes.Answer(MsgAnswer::Ok);
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(f.CBOCNAME->List(0), QStringLiteral("Able").leftJustified(24)) << "refilled without leading blanks";
+    EXPECT_EQ(f.CBOCNAME->ListIndex(), 2);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Birch")) << "the course now third in the list";
+    EXPECT_EQ(FileBytes().mid(0, 5), QByteArray(" Able"));
+}
+
+TEST_F(CourseWindow, RefusedSaveKeepsTheWindowAndItsFocus)
+{
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Click(f.txtCNAME);
+    Type(QStringLiteral("Pine"));
+    Click(f.par[1]);
+    Type(QStringLiteral("44444444"));
+    boxes.Answer(MsgAnswer::Ok);
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("Par values must be included for at least 9 holes to Save Course Details.\n"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly | MsgStyle::Information);
+    EXPECT_EQ(FileBytes(), QByteArray("missing"));
+
+    Type(QStringLiteral("4"));
+    Click(f.txtRating);
+    Type(QStringLiteral("50"));
+    boxes.Answer(MsgAnswer::Ok);
+    f.cmdSave->click();
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Rating"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtRating);
+    EXPECT_EQ(gDataChanged, 1);
+
+    // Close asks; No closes without saving.
+    boxes.Answer(MsgAnswer::No);
+    f.close(); // the title bar's close button asks as Close does
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Save Changes?"));
+    EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
+    EXPECT_EQ(gCourseCount, 0);
+}
+
+TEST_F(CourseWindow, ClearAndDeleteAnsweredNoKeepTheUnsavedChanges)
+{
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Click(f.txtCNAME);
+    Type(QStringLiteral("Pine"));
+    boxes.Answer(MsgAnswer::No);
+    f.Command3D1->click();
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Clear Screen Data?"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Clear"));
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Pine"));
+    EXPECT_EQ(gDataChanged, 1);
+    boxes.Answer(MsgAnswer::Yes);
+    f.Command3D1->click();
+    EXPECT_EQ(f.txtCNAME->text(), QString());
+    EXPECT_EQ(gDataChanged, 0);
+    f.cmdExit->click();
+    EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
+
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &e = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    Click(e.txtCity);
+    Type(QStringLiteral("x"));
+    boxes.Answer(MsgAnswer::No);
+    e.cmdDelete->click();
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("DELETE Course Entry?"));
+    EXPECT_EQ(gCourseCount, 1);
+    boxes.Answer(MsgAnswer::No);
+    e.cmdExit->click();
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Save Changes?")) << "the change is still unsaved";
+}
+
+TEST_F(CourseWindow, DeletingTheOnlyCourseEmptiesTheFileAndHidesTheWindow)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_FALSE(main.isEnabled());
+    boxes.Answer(MsgAnswer::Yes);
+    f.cmdDelete->click();
+    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo | MsgStyle::Critical);
+    EXPECT_EQ(gCourseCount, 0);
+    EXPECT_EQ(FileBytes(), QByteArray());
+    EXPECT_FALSE(QFile::exists(dir.filePath(kCourseTempFileName)));
+    EXPECT_TRUE(f.isHidden());
+    EXPECT_TRUE(Forms::IsLoaded<frmCourse>());
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(CourseWindow, DeletingACourseInTheMiddleMovesTheLastIntoItsPlace)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18), MakeCourse(QStringLiteral("Birch"), 18),
+           MakeCourse(QStringLiteral("Cedar"), 18), MakeCourse(QStringLiteral("Dogwood"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.SelectCourse(1);
+    boxes.Answer(MsgAnswer::Yes);
+    f.cmdDelete->click();
+    EXPECT_EQ(gCourseCount, 3);
+    const QByteArray bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 3 * kCourseRecordLength);
+    EXPECT_EQ(bytes.mid(0, 5) + bytes.mid(kCourseRecordLength, 5) + bytes.mid(2 * kCourseRecordLength, 7),
+              QByteArray("AspenCedarDogwood"));
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Aspen")) << "the first course is shown";
+    EXPECT_EQ(f.CBOCNAME->ListCount(), 3);
+}
+
+TEST_F(CourseWindow, AFailedWriteIsReportedAndChangesNothing)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // The course file cannot be replaced: a folder stands where the new file would be renamed.
+    QFile::remove(dir.filePath(kCourseFileName));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kCourseFileName));
+    Click(f.txtCNAME);
+    Type(QStringLiteral("Birch"));
+    Click(f.par[1]);
+    Type(QStringLiteral("444444444"));
+    Click(f.txtRating);
+    Type(QStringLiteral("36\r113"));
+    boxes.Answer(MsgAnswer::Ok);
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().text, QStringLiteral("Course saved"));
+    EXPECT_TRUE(boxes.Last().text.contains(kCourseFileName)) << boxes.Last().text.toStdString();
+    EXPECT_EQ(gCourseCount, 1);
+    EXPECT_EQ(gCourses[1].Name.str().trimmed(), QStringLiteral("Aspen"));
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Birch")) << "the entry stays on screen to try again";
+}
+
+TEST_F(CourseWindow, RatingAndSlopeFieldsFilterFormatAndCheck)
+{
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Click(f.txtRating);
+    Type(QStringLiteral("7a2\r"));
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("72.0"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtSlope);
+    Type(QStringLiteral("5.4\r"));
+    EXPECT_EQ(f.txtSlope->text(), QStringLiteral("54"));
+    ASSERT_EQ(boxes.Count(), 0);
+
+    boxes.Answer(MsgAnswer::Ok);
+    Type(QStringLiteral("\r"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("SLOPE value must be from 55 to 155."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("SLOPE"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtSlope);
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Backspace);
+    Type(QStringLiteral("155\r"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCNote);
+
+    Click(f.txtRating);
+    f.txtRating->clear();
+    Type(QStringLiteral("0.5"));
+    Click(f.txtZip); // leaving the field formats it too
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral(".5"));
+}
+
+TEST_F(CourseWindow, GridKeysThroughTheWindow)
+{
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Click(f.par[1]);
+    Type(QStringLiteral("4"));
+    EXPECT_EQ(QApplication::focusWidget(), f.par[2]);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.par[1]);
+    Type(QStringLiteral("x"));
+    EXPECT_EQ(f.par[1]->text(), QStringLiteral("x"));
+    EXPECT_EQ(f.par[1]->palette().color(QPalette::Text), f.par[1]->palette().color(QPalette::Base))
+        << "a refused character hides the cell's text";
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("4")) << "the key-up of a refused character is skipped";
+    Key(Qt::Key_Shift);
+    EXPECT_EQ(f.par[1]->text(), QString());
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("0"));
+    Click(f.yrd[9]);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.yrd[11]);
+    Click(f.hcp[20]);
+    EXPECT_EQ(QApplication::focusWidget(), f.yrd[1]) << "the In cell passes the focus on";
+    Click(f.hcp[19]);
+    Type(QStringLiteral("18"));
+    EXPECT_EQ(QApplication::focusWidget(), f.yrd[1]);
+    f.grab().save(QStringLiteral("/tmp/course_grid.png"));
+}
+
+} // namespace
