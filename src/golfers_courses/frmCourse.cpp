@@ -64,28 +64,28 @@ frmCourse::frmCourse()
     // The picker lies under the name field and is 300 twips wider, so that its drop-down button shows at the
     // field's right end.
     CBOCNAME = new ComboBox(this, ComboBox::Style::DropdownCombo);
-    SetTwipsGeometry(CBOCNAME, 1560, 120, 3240, 315);
-    label(QStringLiteral(" Course Name:"), 120, 150, 1400);
-    txtCNAME = line(25, 1560, 120, 2940);
+    SetTwipsGeometry(CBOCNAME, 1800, 120, 3240, 315);
+    label(QStringLiteral(" Course Name:"), 120, 150, 1680);
+    txtCNAME = line(25, 1800, 120, 2940);
     txtCNAME->raise();
 
-    label(QStringLiteral("Address:"), 120, 570, 1400);
-    txtAddress = line(30, 1560, 540, 3240);
-    label(QStringLiteral(" City, State:"), 120, 990, 1400);
-    txtCity = line(30, 1560, 960, 3240);
-    label(QStringLiteral("Country, Zip Code:"), 120, 1410, 1400);
-    txtCountry = line(15, 1560, 1380, 1860);
-    txtZip = line(10, 3540, 1380, 1260);
+    label(QStringLiteral("Address:"), 120, 570, 1680);
+    txtAddress = line(30, 1800, 540, 3240);
+    label(QStringLiteral(" City, State:"), 120, 990, 1680);
+    txtCity = line(30, 1800, 960, 3240);
+    label(QStringLiteral("Country, Zip Code:"), 120, 1410, 1680);
+    txtCountry = line(15, 1800, 1380, 1860);
+    txtZip = line(10, 3780, 1380, 1260);
 
-    auto *phones = label(QStringLiteral("PHONE NUMBERS"), 1560, 1860, 3240);
+    auto *phones = label(QStringLiteral("PHONE NUMBERS"), 1800, 1860, 3240);
     QFont bold = phones->font();
     bold.setBold(true);
     phones->setFont(bold);
     auto phone = [&](const QString &caption, int t) {
-        label(caption, 120, t + 30, 1400);
+        label(caption, 120, t + 30, 1680);
         auto *m = new MaskedEdit(this);
         m->setMask(kCoursePhoneMask);
-        SetTwipsGeometry(m, 1560, t, 2700, 315);
+        SetTwipsGeometry(m, 1800, t, 2700, 315);
         return m;
     };
     txtPhone1 = phone(QStringLiteral("Main:"), 2160);
@@ -94,20 +94,20 @@ frmCourse::frmCourse()
 
     label(QStringLiteral("Fee$"), 120, 3510, 480);
     txtFee = line(6, 600, 3480, 900);
-    label(QStringLiteral("Course Rating"), 1620, 3510, 1200);
-    txtRating = line(0, 2820, 3480, 660); // its length is kept by its own key rule
-    label(QStringLiteral("SLOPE"), 3600, 3510, 600);
-    txtSlope = line(3, 4200, 3480, 600);
+    label(QStringLiteral("Course Rating"), 1620, 3510, 1440);
+    txtRating = line(0, 3060, 3480, 660); // its length is kept by its own key rule
+    label(QStringLiteral("SLOPE"), 3840, 3510, 600);
+    txtSlope = line(3, 4440, 3480, 600);
 
-    label(QStringLiteral("NOTES:"), 120, 3960, 1400);
+    label(QStringLiteral("NOTES:"), 120, 3960, 1680);
     txtCNote = new QPlainTextEdit(this);
     txtCNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCNote->setTabChangesFocus(true);
-    SetTwipsGeometry(txtCNote, 120, 4260, 4680, 2610);
+    SetTwipsGeometry(txtCNote, 120, 4260, 4920, 2640);
 
     // The hole grid: line labels, then the stroke index, yards and par columns, one line per grid item.
     constexpr int gridTop = 120, rowHeight = 285;
-    constexpr int holeLeft = 5040, hcpLeft = 5700, yrdLeft = 6300, parLeft = 7020;
+    constexpr int holeLeft = 5160, hcpLeft = 5820, yrdLeft = 6420, parLeft = 7140;
     constexpr int holeWidth = 660, hcpWidth = 600, yrdWidth = 720, parWidth = 540;
     static const char *const holeTexts[22] = {"Hole", "1",  "2",  "3",  "4",  "5",  "6",  "7",
                                                "8",    "9",  "Out", "10", "11", "12", "13", "14",
@@ -163,7 +163,7 @@ frmCourse::frmCourse()
     auto button = [this](const QString &caption, int t) {
         auto *b = new QPushButton(caption, this);
         b->setAutoDefault(false);
-        SetTwipsGeometry(b, 7800, t, 1320, 435);
+        SetTwipsGeometry(b, 7860, t, 1320, 435);
         return b;
     };
     cmdSave = button(QStringLiteral("&Save"), 240);
@@ -173,7 +173,7 @@ frmCourse::frmCourse()
     cmdPrint = button(QStringLiteral("&Print"), 1440);
     Command3D7 = button(QStringLiteral("&Help"), 2040);
     cmdExit = button(QStringLiteral("&Close"), 2640);
-    SetClientSizeTwips(this, 9300, 6600);
+    SetClientSizeTwips(this, 9360, 7050);
 
     for (QWidget *w : std::initializer_list<QWidget *>{txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtPhone1,
                                                         txtPhone2, txtPhone3, txtFee, txtRating, txtSlope, txtCNote})

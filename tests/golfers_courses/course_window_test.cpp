@@ -463,8 +463,8 @@ TEST_F(CourseWindow, RatingAndSlopeFieldsFilterFormatAndCheck)
     Type(QStringLiteral("7a2\r"));
     EXPECT_EQ(f.txtRating->text(), QStringLiteral("72.0"));
     EXPECT_EQ(QApplication::focusWidget(), f.txtSlope);
-    Type(QStringLiteral("5.4\r"));
-    EXPECT_EQ(f.txtSlope->text(), QStringLiteral("54"));
+    Type(QStringLiteral("5.4"));
+    EXPECT_EQ(f.txtSlope->text(), QStringLiteral("54")) << "the point is refused";
     ASSERT_EQ(boxes.Count(), 0);
 
     boxes.Answer(MsgAnswer::Ok);
