@@ -198,7 +198,6 @@ frmCourse::frmCourse()
 void frmCourse::OpenForAdd()
 {
     Forms::Unload<frmCourse>();
-    Forms::FlushDeleted();
     // These two steps load the window while gFormMode still holds the previous mode; its first activation
     // applies the add mode.
     frmCourse &f = Forms::Get<frmCourse>();
