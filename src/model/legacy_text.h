@@ -5,8 +5,8 @@
 // one.  Whole numbers are written in full.  A Single (float) is written in its shortest decimal form of
 // at most 7 significant digits, a Double in at most 15, with no zero before the decimal point:
 //   Str(71) = " 71", Str(-3) = "-3", Str(71.7f) = " 71.7", Str(0.5f) = " .5", Str(-0.5f) = "-.5".
-// Values of 1E-05 and below, and values needing more digits before the point than the precision has,
-// are written in E-notation: Str(12345678.0f) = " 1.234568E+07", Str(0.00001) = " 1E-05".
+// Values below .0001 in magnitude, and values needing more digits before the point than the precision
+// has, are written in E-notation: Str(12345678.0f) = " 1.234568E+07", Str(0.00001) = " 1E-05".
 //
 // CStr: the same text without the blank and with a zero before the point of a value below 1
 // ("71.7", "0.5", "-0.5"): the plain text a number gets when it is put into a caption or a text box.
