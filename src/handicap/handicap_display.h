@@ -2,7 +2,9 @@
 // What the handicap procedures show in windows. The windows that carry these labels (the main
 // window's index label, the Tracking Handicap Index window's index line, the round window's
 // course-handicap label) implement the part they own and register while they exist; the
-// procedures tell every registered display. Colours are &HBBGGRR& values.
+// procedures tell every registered display. Colours are &HBBGGRR& values. A window that opens
+// after a computation takes its colours from the state: the index is tournament-reduced (light
+// red) while gIndexFromTournaments is 1.
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -446,4 +447,32 @@ TEST_F(HandicapProcedures, RebuildRoundFigures)
     RebuildRoundHistory18();
     EXPECT_EQ(r.IndexAtRound, 4.8f);
     EXPECT_EQ(r.Differential, float(97 - 5 - 70)); // r 5 -> 3 removed, r 4 -> 2 removed
+}
+
+TEST_F(HandicapProcedures, DamagedFiguresAreSkippedNotTrusted)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<int> t(25, 200);
+    SetRounds(t, {7, 8, 9});
+    gRounds[3].Rating = nan;          // no differential can be computed: the stored one stays
+    gRounds[3].Differential = 20.0f;
+    gRounds[4].Slope = inf;           // no course handicap, no differential
+    gRounds[8].Date = TaggedValue::Date(std::numeric_limits<double>::quiet_NaN());
+    gRounds[9].Differential = nan;
+    gRounds[9].Rating = 1e30f;
+    gRounds[12].TotalStrokes = 32767; // differential beyond 16 bits of tenths at SLOPE 55
+    gRounds[12].Slope = 55;
+    gRounds[12].Differential = 3.0f;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[3].Differential, 20.0f);
+    EXPECT_EQ(gRounds[12].Differential, 3.0f);
+    EXPECT_EQ(gRounds[25].Differential, 20.0f);
+    CalcHandicapIndex18();
+    ApplyTournamentReduction();
+    EXPECT_TRUE(IndexFigure(gHandicapIndex).has_value());
+    // An index held as a whole number or a text reads as its decimal.
+    EXPECT_EQ(IndexFigure(TaggedValue(3000))->micros, 3'000'000'000);
+    EXPECT_EQ(IndexFigure(TaggedValue("12.3"))->micros, 12'300'000);
+    EXPECT_EQ(IndexFigure(TaggedValue())->micros, 0);
 }
