@@ -1,0 +1,144 @@
+// Rebuilding the round history of a full round file and computing the index must each cost
+// less than loading that file. A round file of 32,765 rounds is generated in a temporary
+// folder; the three figures are printed side by side at the end.
+#include "handicap/handicap_procedures.h"
+#include "model/app_state.h"
+#include "model/record_files.h"
+#include "model/records.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kRounds = 32765;
+
+QTemporaryDir &Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A golfer's whole history: one round every few days, every eighth a tournament round.
+void WriteRoundFile()
+{
+    std::mt19937 rng(2024);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(kRounds) * kRoundRecordLength);
+    double date = 20000; // OLE date in 1954
+    for (int i = 1; i <= kRounds; ++i) {
+        RoundRecord r;
+        r.Id = int16_t(i);
+        date += double(rng() % 3);
+        r.Date = TaggedValue::Date(date);
+        int total = 0;
+        int srp = 0;
+        for (int g = 1; g <= 19; ++g) {
+            if (g == 10)
+                continue;
+            const int par = 3 + int(rng() % 3);
+            const int strokes = par - 1 + int(rng() % 5);
+            r.Par[g] = int16_t(par);
+            r.Strokes[g] = int16_t(strokes);
+            r.Srp[g - 1] = int16_t(strokes - par);
+            total += strokes;
+            srp += strokes - par;
+        }
+        r.TotalStrokes = int16_t(total);
+        r.TotalSrp = int16_t(srp);
+        r.Rating = float(680 + int(rng() % 60)) / 10.0f;
+        r.Slope = float(105 + int(rng() % 36));
+        r.Tournament = rng() % 8 == 0 ? 1.0f : 0.0f;
+        r.CourseHoles = 18;
+        r.HolesPlayed = 18;
+        const auto slot = EncodeRecord(r);
+        bytes.insert(bytes.end(), slot.begin(), slot.end());
+    }
+    QFile f(Folder().path() + QStringLiteral("/round.dat"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) !=
+                                             qint64(bytes.size()))
+        std::fprintf(stderr, "cannot write the round file\n");
+}
+
+void Prepare()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    ResetAppState();
+    gDataFolder = Folder().path();
+    gRoundFileBase = QStringLiteral("round");
+    gNoteFileBase = QStringLiteral("note");
+    gGolferSexCode = kSexMale;
+    gHolesMode = 18;
+    gHandicapEnabled = 1;
+    gEscOption = 1;
+    WriteRoundFile();
+    LoadRounds();
+}
+
+void BM_LoadRounds(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadRounds());
+    state.counters["rounds"] = gRoundCount;
+}
+
+void BM_RebuildRoundHistory18(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        RebuildRoundHistory18();
+    state.counters["rounds"] = gRoundCount;
+}
+
+void BM_CalcHandicapIndex18(benchmark::State &state)
+{
+    Prepare();
+    RebuildRoundHistory18();
+    for (auto _ : state)
+        CalcHandicapIndex18();
+    state.counters["rounds"] = gRoundCount;
+}
+
+BENCHMARK(BM_LoadRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildRoundHistory18)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcHandicapIndex18)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean real time of every benchmark for the summary line.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                    (run.time_unit == benchmark::kMillisecond ? 1.0 : run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1e-6);
+    }
+    std::map<std::string, double> ms;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double load = reporter.ms["BM_LoadRounds"];
+    const double rebuild = reporter.ms["BM_RebuildRoundHistory18"];
+    const double index = reporter.ms["BM_CalcHandicapIndex18"];
+    std::printf("\n%d rounds:  load %.3f ms   rebuild %.3f ms   index %.3f ms   -> %s\n", kRounds, load, rebuild, index,
+                rebuild < load && index < load ? "both cheaper than loading" : "SLOWER THAN LOADING");
+    benchmark::Shutdown();
+    return 0;
+}
