@@ -109,7 +109,22 @@ void BM_CalcHandicapIndex18(benchmark::State &state)
     state.counters["rounds"] = gRoundCount;
 }
 
+// The rebuild over the first n rounds of the file: it must grow linearly with n (a round window
+// save runs it every time).
+void BM_RebuildScaling(benchmark::State &state)
+{
+    Prepare();
+    LoadRounds();
+    const int16_t all = gRoundCount;
+    gRoundCount = int16_t(state.range(0));
+    for (auto _ : state)
+        RebuildRoundHistory18();
+    state.SetComplexityN(state.range(0));
+    gRoundCount = all;
+}
+
 BENCHMARK(BM_LoadRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildScaling)->Arg(2048)->Arg(8192)->Arg(32765)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRoundHistory18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcHandicapIndex18)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +135,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const auto &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.complexity_n == 0)
                 ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
                     (run.time_unit == benchmark::kMillisecond ? 1.0 : run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1e-6);
     }
