@@ -34,9 +34,11 @@ frmprt::frmprt()
     SetBarWidth(1);
 }
 
+double frmprt::FullBarWidth() const { return PixelsToTwips(frameGeometry().width()) * 0.8; }
+
 void frmprt::Form_Load()
 {
-    gPrintProgressWidth = TaggedValue::Double(PixelsToTwips(frameGeometry().width()) * 0.8);
+    gPrintProgressWidth = TaggedValue::Double(FullBarWidth());
     SetBarWidth(1);
 }
 

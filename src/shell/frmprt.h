@@ -19,6 +19,8 @@ public:
     void Form_Load() override;
     void Form_Paint() override;
 
+    // The full width of the bar: 0.8 times the window's width, in twips.
+    double FullBarWidth() const;
     // The bar's width, in twips.
     void SetBarWidth(double twips);
     double BarWidth() const { return barTwips_; }

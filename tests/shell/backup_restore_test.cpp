@@ -1,0 +1,295 @@
+// Backup into a folder and restore from it, through the two windows, and the reload after a restore.
+#include "model/app_state.h"
+#include "model/ole_date.h"
+#include "model/record_files.h"
+#include "platform/form.h"
+#include "shell/CopydatD.h"
+#include "shell/backup_files.h"
+#include "shell/backup_reload.h"
+#include "shell/copydatC.h"
+#include "support/msgbox_script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Read(const QString &folder, const QString &name)
+{
+    QFile f(QDir(folder).filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile f(QDir(folder).filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+template <typename R>
+QByteArray Slots(const std::vector<R> &records)
+{
+    QByteArray bytes;
+    for (const R &r : records) {
+        const std::vector<uint8_t> slot = EncodeRecord(r);
+        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
+    }
+    return bytes;
+}
+
+OwnerSettingsRecord Settings(int16_t handicap, int16_t sex, int16_t holes, float entered)
+{
+    OwnerSettingsRecord s;
+    s.HandicapEnabled = handicap;
+    s.SexCode = sex;
+    s.HolesMode = holes;
+    s.EnteredIndex = entered;
+    return s;
+}
+
+CourseRecord Course(const QString &name)
+{
+    CourseRecord c;
+    c.Name.set(name);
+    c.TotalPar = 72;
+    c.HoleCount = 18;
+    return c;
+}
+
+RoundRecord Round(int16_t id, const QDate &date)
+{
+    RoundRecord r;
+    r.Id = id;
+    r.Date = TaggedValue::Date(ToOleDate(date));
+    r.CourseName.set("Pine Valley");
+    r.Differential = kNoDifferential;
+    return r;
+}
+
+// A data folder with the owner's files and a second golfer.
+void WriteOwnerData(const QString &folder, int courses, int rounds, const OwnerSettingsRecord &settings)
+{
+    std::vector<CourseRecord> c;
+    for (int i = 1; i <= courses; ++i)
+        c.push_back(Course("Course " + QString::number(i)));
+    std::vector<RoundRecord> r;
+    for (int i = 1; i <= rounds; ++i)
+        r.push_back(Round(int16_t(i), QDate(1998, 5, i)));
+    GolferRecord bob;
+    bob.Name.set("Bob");
+    bob.Number = 2;
+    WriteBytes(folder, "licence.dat", Slots(std::vector<OwnerSettingsRecord>{settings}));
+    WriteBytes(folder, "Course.dat", Slots(c));
+    WriteBytes(folder, "Golfer.dat", Slots(std::vector<GolferRecord>{bob}));
+    WriteBytes(folder, "round.dat", Slots(r));
+    WriteBytes(folder, "range.dat", QByteArray());
+    WriteBytes(folder, "note.dat", QByteArray());
+    WriteBytes(folder, "r2.dat", Slots(std::vector<RoundRecord>{Round(7, QDate(1999, 1, 1))}));
+}
+
+class RecordingView : public RestoreMainWindowView
+{
+public:
+    void Maximise() override { calls << "maximise"; }
+    void ShowIndexLabels() override { calls << "show index"; }
+    void HideIndexAndHandicapMenus() override { calls << "hide index, disable menus"; }
+    void ShowGolfer(const QString &name) override { calls << "golfer " + name; }
+    void ShowHolesMode(int mode) override { calls << "holes " + QString::number(mode); }
+    QStringList calls;
+};
+
+class BackupRestoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        gDataFolder = data.path();
+        gOwnerName = "Sam Snead";
+    }
+    void TearDown() override
+    {
+        Forms::Unload<copydatC>();
+        Forms::Unload<CopydatD>();
+        Forms::UnloadAll();
+        Forms::FlushDeleted();
+        ResetAppState();
+    }
+    QTemporaryDir data, backup;
+};
+
+TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwner)
+{
+    WriteOwnerData(data.path(), 3, 6, Settings(1, 2, 18, 12.5f));
+    const QStringList names = DataFileNames(data.path());
+    std::map<QString, QByteArray> original;
+    for (const QString &name : names)
+        original[name] = Read(data.path(), name);
+
+    // Backup.
+    copydatC &backupWindow = Forms::Get<copydatC>();
+    EXPECT_EQ(backupWindow.Caption(), "Backup Golf Files");
+    EXPECT_EQ(backupWindow.lbl1->text(), "Select destination drive / directory and click Backup.");
+    backupWindow.SetDir2Path(backup.path());
+    QTest::mouseClick(backupWindow.Command1, Qt::LeftButton);
+    EXPECT_EQ(backupWindow.lbl1->text(), "Backup Successful.");
+    EXPECT_EQ(DataFileNames(backup.path()), names);
+    for (const QString &name : names)
+        EXPECT_EQ(Read(backup.path(), name), original[name]) << name.toStdString();
+    QTest::mouseClick(backupWindow.Command3, Qt::LeftButton);
+
+    // The data changes afterwards, and another golfer is in use.
+    WriteOwnerData(data.path(), 1, 2, Settings(0, 3, 9, 0));
+    gCurrentGolfer = 1;
+    SetFileStems(GolferStemsByNumber(2));
+    gHolesMode = 9;
+
+    // Restore.
+    TestMsgBoxes boxes;
+    boxes.Answer(MsgAnswer::Yes);
+    CopydatD &restoreWindow = Forms::Get<CopydatD>();
+    EXPECT_EQ(restoreWindow.lbl1->text(), "Select source drive / directory and click Restore");
+    restoreWindow.SetDir2Path(backup.path());
+    QTest::mouseClick(restoreWindow.Command2, Qt::LeftButton);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Calls()[0].text, "Are you sure you want to replace all of your Parvane data with the backup data "
+                                     "from " + backup.path() + "?");
+    EXPECT_EQ(boxes.Calls()[0].style, 276);
+    EXPECT_EQ(boxes.Calls()[0].title, "The Parvane Restore Utility");
+    EXPECT_EQ(restoreWindow.lbl1->text(), "Restore Successful.");
+    for (const QString &name : names)
+        EXPECT_EQ(Read(data.path(), name), original[name]) << name.toStdString();
+
+    EXPECT_EQ(gCourseCount, 3);
+    EXPECT_EQ(gGolferCount, 1);
+    EXPECT_EQ(gRoundCount, 6);
+    EXPECT_EQ(gCurrentGolfer, 0);
+    EXPECT_EQ(gRoundFileBase.toString(), "round");
+    EXPECT_EQ(gHolesMode, 18);
+    EXPECT_EQ(gGolferSexCode, 2);
+    EXPECT_EQ(gHandicapEnabled, 1);
+    EXPECT_FLOAT_EQ(gEnteredIndex, 12.5f);
+    EXPECT_EQ(gEscOption, 1);
+}
+
+TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFailed)
+{
+    WriteOwnerData(data.path(), 1, 1, Settings(1, 2, 18, 0));
+    ASSERT_EQ(CopyDataFiles(data.path(), backup.path()).outcome, CopyOutcome::Copied);
+    const QByteArray before = Read(backup.path(), "Course.dat");
+    WriteOwnerData(data.path(), 2, 1, Settings(1, 2, 18, 0));
+
+    TestMsgBoxes boxes;
+    boxes.Answer({MsgAnswer::No, MsgAnswer::Ok});
+    copydatC &window = Forms::Get<copydatC>();
+    window.SetDir2Path(backup.path());
+    window.Command1_Click();
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_TRUE(boxes.Calls()[0].text.contains("Replace them?"));
+    EXPECT_EQ(boxes.Calls()[1].text, "Operation Failed");
+    EXPECT_EQ(window.lbl1->text(), "Select destination drive / directory and click Backup.");
+    EXPECT_EQ(Read(backup.path(), "Course.dat"), before);
+    EXPECT_TRUE(window.Command1->isEnabled());
+}
+
+TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
+{
+    WriteOwnerData(data.path(), 2, 3, Settings(1, 2, 18, 0));
+    LoadAllDataAtStartup();
+    WriteOwnerData(backup.path(), 4, 5, Settings(1, 2, 18, 0));
+    struct Case
+    {
+        const char *name;
+        QByteArray golfers; // the backup's Golfer.dat
+        std::vector<MsgAnswer> answers;
+        int boxes;
+    };
+    GolferRecord g;
+    g.Name.set("G");
+    const Case cases[] = {
+        {"answered No", Read(backup.path(), "Golfer.dat"), {MsgAnswer::No}, 1},
+        {"nine golfers", Slots(std::vector<GolferRecord>(9, g)), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+        {"a golfer file cut short", Slots(std::vector<GolferRecord>(2, g)).left(80), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+    };
+    for (const Case &c : cases) {
+        WriteBytes(backup.path(), "Golfer.dat", c.golfers);
+        std::map<QString, QByteArray> before;
+        for (const QString &name : DataFileNames(data.path()))
+            before[name] = Read(data.path(), name);
+
+        TestMsgBoxes boxes;
+        for (MsgAnswer a : c.answers)
+            boxes.Answer(a);
+        CopydatD &window = Forms::Get<CopydatD>();
+        window.SetDir2Path(backup.path());
+        window.Command2_Click();
+        EXPECT_EQ(boxes.Count(), c.boxes) << c.name;
+        EXPECT_EQ(window.lbl1->text(), "Select source drive / directory and click Restore") << c.name;
+        EXPECT_TRUE(window.Command2->isEnabled()) << c.name;
+        for (const auto &[name, bytes] : before)
+            EXPECT_EQ(Read(data.path(), name), bytes) << c.name << ": " << name.toStdString();
+        EXPECT_EQ(gCourseCount, 2) << c.name;
+        EXPECT_EQ(gRoundCount, 3) << c.name;
+    }
+}
+
+TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
+{
+    struct Case
+    {
+        OwnerSettingsRecord settings;
+        QStringList calls;
+        int16_t handicap;
+        int16_t sexAfter;
+    };
+    const Case cases[] = {
+        {Settings(0, 3, 9, 0), {"maximise", "hide index, disable menus", "holes 9", "golfer Sam Snead"}, 0, 3},
+        {Settings(1, 0, 18, 7.5f), {"maximise", "show index", "holes 18", "golfer Sam Snead"}, 1, 2},
+    };
+    for (const Case &c : cases) {
+        ResetAppState();
+        gDataFolder = data.path();
+        gOwnerName = "Sam Snead";
+        gGolferSexCode = 2; // a sex code of 0 in the settings leaves it as it was
+        gCurrentGolfer = 1;
+        SetFileStems(GolferStemsByNumber(2));
+        WriteOwnerData(data.path(), 1, 6, c.settings);
+        RecordingView view;
+        ASSERT_TRUE(ReloadOwnerDataAfterRestore(view));
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_EQ(gHandicapEnabled, c.handicap);
+        EXPECT_EQ(gGolferSexCode, c.sexAfter);
+        EXPECT_EQ(gCurrentGolfer, 0);
+        EXPECT_EQ(gRoundCount, 6); // the owner's rounds, not golfer 2's
+        EXPECT_EQ(gHolesMode, c.settings.HolesMode);
+        EXPECT_FALSE(gPrintProgressWidth.isEmpty());
+    }
+}
+
+} // namespace
+
+namespace {
+TEST_F(BackupRestoreTest, WindowsOpenOnTheHomeFolderWithTheMainWindowDisabled)
+{
+    copydatC &window = Forms::Get<copydatC>();
+    EXPECT_EQ(window.Dir2Path(), QDir::homePath());
+    EXPECT_EQ(window.HelpContextID, 999);
+    EXPECT_EQ(window.Command1->text(), "&Backup ");
+    if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
+        window.Show();
+        window.grab().save("/tmp/copydatC.png");
+    }
+    window.TitleBarClose();
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<copydatC>());
+    CopydatD &restore = Forms::Get<CopydatD>();
+    EXPECT_EQ(restore.Command2->text(), "Restore/Import");
+    EXPECT_EQ(restore.Caption(), "Restore Golf Files");
+}
+} // namespace
