@@ -1,5 +1,7 @@
 #include "golfers_courses/frmCourse.h"
 
+#include "golfers_courses/course_card_command.h"
+
 #include "model/app_state.h"
 #include "model/exchange_sort.h"
 #include "model/record_files.h"
@@ -553,6 +555,7 @@ void frmCourse::cmdDelete_Click()
 void frmCourse::cmdPrint_Click()
 {
     // The printed course card of the course on screen.
+    PrintCourseCardFromWindow(*this);
 }
 
 // ---- Keys ----
