@@ -5,6 +5,7 @@
 #include "golfers_courses/course_grid_keys.h"
 #include "golfers_courses/course_logic.h"
 #include "platform/form.h"
+#include "platform/print_dialog.h"
 
 #include <array>
 
@@ -34,6 +35,7 @@ public:
     std::array<QLineEdit *, 22> hcp{}, yrd{}, par{};
     std::array<QLabel *, 22> hole{};
     QPushButton *cmdSave, *Command3D1, *cmdEdit, *cmdDelete, *cmdPrint, *Command3D7, *cmdExit;
+    PrintDialog dialPrint; // the print dialog of the course card
 
     void Form_Load() override;
     void Form_Activate() override;
