@@ -515,4 +515,24 @@ TEST_F(CourseWindow, GridKeysThroughTheWindow)
     f.grab().save(QStringLiteral("/tmp/course_grid.png"));
 }
 
+TEST_F(CourseWindow, DeleteActsOnTheCourseShownWhateverThePickerHolds)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18), MakeCourse(QStringLiteral("Birch"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.SelectCourse(1);
+    // Text typed into the picker's own text part leaves it without a selected row.
+    f.CBOCNAME->setFocus();
+    f.CBOCNAME->lineEdit()->selectAll();
+    QTest::keyClicks(f.CBOCNAME->lineEdit(), QStringLiteral("Zz"));
+    EXPECT_EQ(f.CBOCNAME->ListIndex(), -1);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Zz")) << "the picker's text is copied into the name field";
+    boxes.Answer(MsgAnswer::Yes);
+    f.cmdDelete->click();
+    ASSERT_EQ(gCourseCount, 1);
+    EXPECT_EQ(gCourses[1].Name.str().trimmed(), QStringLiteral("Aspen"));
+    EXPECT_EQ(FileBytes().size(), kCourseRecordLength);
+}
+
 } // namespace
