@@ -1,0 +1,48 @@
+#include "golfers_courses/golfer_store.h"
+
+#include "model/record_files.h"
+
+#include "platform/msgbox.h"
+
+#include <QFile>
+
+namespace {
+QStringList GolferFileNames(int number)
+{
+    const GolferStems stems = GolferStemsByNumber(number);
+    return {stems.round + QStringLiteral(".dat"), stems.note + QStringLiteral(".dat"),
+            stems.range + QStringLiteral(".dat")};
+}
+} // namespace
+
+bool GolferFilesExist(int number)
+{
+    for (const QString &name : GolferFileNames(number))
+        if (QFile::exists(DataFilePath(name)))
+            return true;
+    return false;
+}
+
+void DeleteGolferFiles(int number)
+{
+    for (const QString &name : GolferFileNames(number)) {
+        const QString path = DataFilePath(name);
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+void ReportWriteFailure(const FileResult &failure, const QString &title)
+{
+    MsgBox(WriteFailureMessage(failure), MsgStyle::OkOnly | MsgStyle::Critical, title);
+}
+
+int GolferIndexOfNumber(int number)
+{
+    if (number <= 0)
+        return 0;
+    for (int i = 1; i <= gGolferCount; ++i)
+        if (gGolfers[i].Number == number)
+            return i;
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The golfer table in memory and on disk: Golfer.dat, the files of a golfer, and putting the table back
+// as it was when a write fails.
+#pragma once
+
+#include "model/app_state.h"
+
+// The golfer table as it was, to be put back when a write fails.
+struct GolferTableSnapshot {
+    IndexedArray<GolferRecord, 1, 8> golfers = gGolfers;
+    int16_t count = gGolferCount;
+    void Restore() const
+    {
+        gGolfers = golfers;
+        gGolferCount = count;
+    }
+};
+
+// Shows the message of a write that failed, titled as the window that wrote.
+void ReportWriteFailure(const struct FileResult &failure, const QString &title);
+
+// Whether any of the round, hole-note or range files of golfer `number` exists in the data folder.
+bool GolferFilesExist(int number);
+// Deletes the round, hole-note and range files of golfer `number` (each when it exists).
+void DeleteGolferFiles(int number);
+// The index in gGolfers of the golfer with this number, 0 for the owner or when there is none.
+int GolferIndexOfNumber(int number);

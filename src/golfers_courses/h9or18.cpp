@@ -1,0 +1,87 @@
+#include "golfers_courses/h9or18.h"
+
+#include "golfers_courses/frmgolfer.h"
+#include "golfers_courses/golfer_logic.h"
+#include "golfers_courses/golfer_store.h"
+#include "golfers_courses/golfer_switch.h"
+#include "model/app_state.h"
+#include "model/record_files.h"
+#include "platform/key_adapter.h"
+#include "platform/screen_font.h"
+#include "platform/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+h9or18::h9or18()
+{
+    SetBorderStyle(BorderStyle::FixedSingle, false);
+    SetCaption(QString());
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    SetClientSizeTwips(this, 4110, 780);
+    cmd = new QPushButton(this);
+    SetTwipsGeometry(cmd, 30, 30, 105, 105);
+    cmd->setFlat(true);
+    cmd9 = new QPushButton(QStringLiteral("&9-Hole Golfer?"), this);
+    SetTwipsGeometry(cmd9, 240, 180, 1665, 435);
+    cmd18 = new QPushButton(QStringLiteral("&18-Hole Golfer?"), this);
+    SetTwipsGeometry(cmd18, 2205, 180, 1665, 435);
+    setTabOrder(cmd, cmd9);
+    setTabOrder(cmd9, cmd18);
+    // An Enter typed on an answer button becomes a Tab, so that it does not answer.
+    for (QPushButton *button : {cmd9, cmd18})
+        AttachKeyEvents(button, {nullptr, [](int &k) { if (k == 13) k = 9; }, nullptr});
+    connect(cmd18, &QPushButton::clicked, this, [this] { cmd18_Click(); });
+    connect(cmd9, &QPushButton::clicked, this, [this] { cmd9_Click(); });
+}
+
+void h9or18::Form_Load()
+{
+    if (frmgolfer *golfers = Forms::IfLoaded<frmgolfer>())
+        golfers->setEnabled(false);
+    CenterOnScreen();
+}
+
+void h9or18::cmd18_Click()
+{
+    Answer(18);
+}
+
+void h9or18::cmd9_Click()
+{
+    Answer(9);
+}
+
+void h9or18::Answer(int holes)
+{
+    if (gGolferCount < 1)
+        return;
+    gGolfers[gGolferCount].HolesMode = static_cast<int16_t>(holes);
+    if (frmgolfer *golfers = Forms::IfLoaded<frmgolfer>()) {
+        const int m = gGolferButtonCount.toInt();
+        if (m >= 0 && m < golfers->pnlsex.size())
+            golfers->pnlsex[m]->setText(golfers->pnlsex[m]->text() + QString::number(holes));
+    }
+    // The table without the new golfer, to be put back when Golfer.dat cannot be written.
+    GolferTableSnapshot before;
+    before.count = static_cast<int16_t>(before.count - 1);
+    golfers::SortGolfersByName(gGolfers, gGolferCount);
+    if (const FileResult written = RewriteRecordFile(kGolferFileName, kGolferRecordLength, gGolfers, gGolferCount);
+        !written) {
+        before.Restore();
+        ReportWriteFailure(written, QStringLiteral("Add a Golfer"));
+    }
+    // The golfer in use keeps his files; after the sort his place in the list is found by his number.
+    gCurrentGolfer = static_cast<int16_t>(GolferInUseIndex());
+    m_answered = true;
+    Unload();
+}
+
+void h9or18::Form_Unload(int &cancel)
+{
+    (void)cancel;
+    Forms::Unload<frmgolfer>();
+    Forms::EnableMain(true);
+}

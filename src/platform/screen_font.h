@@ -1,0 +1,8 @@
+#pragma once
+// Fonts of the windows, named as the windows were designed with them: "MS Sans Serif" and "Arial" are
+// shown in Liberation Sans and "Courier New" in Liberation Mono, which have the same metrics, so that
+// captions and fixed columns fit the controls they were laid out for.
+#include <QFont>
+#include <QString>
+
+QFont ScreenFont(const QString &name, double points, bool bold = false);

@@ -1,0 +1,298 @@
+#include "shell/frmCal.h"
+
+#include "golfers_courses/frmRange.h"
+#include "handicap/handicap_procedures.h"
+#include "model/app_state.h"
+#include "model/legacy_format.h"
+#include "model/legacy_number.h"
+#include "model/legacy_text.h"
+#include "model/ole_date.h"
+#include "platform/clock.h"
+#include "platform/screen_font.h"
+#include "platform/twips.h"
+#include "shell/calendar_targets.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <vector>
+
+using namespace calendar;
+
+CalendarTargets &calendarTargets()
+{
+    static CalendarTargets targets;
+    return targets;
+}
+
+void CalendarDayPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+namespace {
+QString ColourStyle(unsigned bgr)
+{
+    const int red = static_cast<int>(bgr & 0xFF);
+    const int green = static_cast<int>((bgr >> 8) & 0xFF);
+    const int blue = static_cast<int>((bgr >> 16) & 0xFF);
+    return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(red).arg(green).arg(blue);
+}
+
+std::vector<double> RoundDates()
+{
+    std::vector<double> dates;
+    for (int i = 1; i <= gRoundCount; ++i)
+        dates.push_back(gRounds[i].Date.toDouble());
+    return dates;
+}
+
+bool IsFilterMode(int mode)
+{
+    switch (mode) {
+    case 23:
+    case 41:
+    case 42:
+    case 44:
+    case 429:
+    case 440:
+    case 944:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+frmCal::frmCal()
+{
+    SetBorderStyle(BorderStyle::FixedDialog, false);
+    SetCaption(QString());
+    SetClientSizeTwips(this, 2160, 2685);
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    SetTwipsGeometry(Frame1, 60, -30, 2025, 435);
+    panel3d2 = new QLabel(Frame1);
+    panel3d2->setAlignment(Qt::AlignCenter);
+    SetTwipsGeometry(panel3d2, 60, 150, 1935, 225);
+
+    Label1 = new QLabel(QStringLiteral(" S    M    T    W    T    F    S"), this);
+    Label1->setFont(ScreenFont(QStringLiteral("Arial"), 8.25, true));
+    SetTwipsGeometry(Label1, 60, 480, 1995, 195);
+
+    const QFont sansSerif = ScreenFont(QStringLiteral("MS Sans Serif"), 8.25);
+    setFont(sansSerif);
+    for (int i = 0; i < kDayPanelCount; ++i) {
+        auto *panel = new CalendarDayPanel(this);
+        panel->setFrameShape(QFrame::Box);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFont(sansSerif);
+        panel->setAutoFillBackground(true);
+        SetTwipsGeometry(panel, 30 + 300 * (i % 7), 720 + 270 * (i / 7), 285, 255);
+        connect(panel, &CalendarDayPanel::clicked, this, [this, i] { pnlDay_Click(i); });
+        pnlday[static_cast<size_t>(i)] = panel;
+    }
+
+    hscrDate = new QScrollBar(Qt::Horizontal, this);
+    hscrDate->setRange(kMinPosition, kMaxPosition);
+    hscrDate->setSingleStep(1);
+    hscrDate->setPageStep(12);
+    hscrDate->setEnabled(false);
+    SetTwipsGeometry(hscrDate, 630, 2100, 1455, 240);
+    connect(hscrDate, &QScrollBar::valueChanged, this, [this] { hscrDate_Change(); });
+
+    cmdtoday = new QPushButton(QStringLiteral("Today"), this);
+    SetTwipsGeometry(cmdtoday, 30, 2370, 1095, 255);
+    connect(cmdtoday, &QPushButton::clicked, this, [this] { cmdtoday_Click(); });
+    Command3d1 = new QPushButton(QStringLiteral("Cancel"), this);
+    SetTwipsGeometry(Command3d1, 1110, 2370, 1005, 255);
+    connect(Command3d1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
+
+    // The scroll bar comes first in the tab order.
+    setTabOrder(hscrDate, cmdtoday);
+    setTabOrder(cmdtoday, Command3d1);
+    HelpContextID = 405;
+}
+
+void frmCal::Form_Load()
+{
+    OpenOnCalendarDate();
+}
+
+void frmCal::showEvent(QShowEvent *event)
+{
+    // Every opening lays out the month of the current gCalendarDate with the golfer's rounds, also the
+    // first one after the window was loaded hidden at start-up.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    OpenOnCalendarDate();
+    CenterOnScreen();
+    Form::showEvent(event);
+}
+
+void frmCal::OpenOnCalendarDate()
+{
+    const YearMonth shown = ClampedMonth(FromOleDate(gCalendarDate.toDouble()));
+    hscrDate->setEnabled(true);
+    {
+        const QSignalBlocker quiet(hscrDate);
+        hscrDate->setValue(MonthToPosition(shown.year, shown.month));
+    }
+    LayOutMonth(shown);
+}
+
+void frmCal::Form_Activate()
+{
+    gRefreshPending = 1;
+    const bool filterVisible = calendarTargets().filterVisible && calendarTargets().filterVisible();
+    HelpContextID = HelpContextForMode(gFormMode, filterVisible);
+}
+
+void frmCal::Form_Deactivate()
+{
+    // Another window of the program became active: the calendar closes without a pick.
+    if (!m_picking)
+        Unload();
+}
+
+void frmCal::hscrDate_Change()
+{
+    LayOutMonth(PositionToMonth(hscrDate->value()));
+}
+
+void frmCal::LayOutMonth(const YearMonth &shown)
+{
+    m_layout = LayoutMonth(shown);
+    panel3d2->setText(MonthCaption(shown));
+    for (int i = 0; i < kDayPanelCount; ++i) {
+        const DayPanel &day = m_layout.panels[static_cast<size_t>(i)];
+        CalendarDayPanel *panel = pnlday[static_cast<size_t>(i)];
+        panel->setVisible(true);
+        panel->setText(day.caption);
+        panel->setEnabled(day.enabled);
+    }
+    const std::vector<double> dates = gRoundCount >= 1 ? RoundDates() : std::vector<double>{};
+    m_roundMarks = RoundDayMarks(m_layout, dates);
+    m_todayPanel = -1;
+    PaintPanels();
+}
+
+void frmCal::PaintPanels()
+{
+    const auto colours = PanelColours(m_roundMarks, m_todayPanel);
+    for (int i = 0; i < kDayPanelCount; ++i) {
+        // Navy text on the panel's background; a disabled panel keeps the same look.
+        pnlday[static_cast<size_t>(i)]->setStyleSheet(ColourStyle(colours[static_cast<size_t>(i)]) +
+                                                      QStringLiteral("color: rgb(0,0,128);"));
+    }
+}
+
+void frmCal::cmdtoday_Click()
+{
+    const QDate today = Clock::Today();
+    const YearMonth month = ClampedMonth(today);
+    hscrDate->setEnabled(true);
+    hscrDate->setValue(MonthToPosition(month.year, month.month)); // lays the month out when it changes
+    if (m_layout.shown == YearMonth{today.year(), today.month()}) {
+        m_todayPanel = PanelOfDay(m_layout, today.day());
+        PaintPanels();
+    }
+}
+
+void frmCal::Command3D1_Click()
+{
+    gChangePromptDone = 1;
+    gCalendarClosed = 1;
+    Unload();
+}
+
+void frmCal::pnlDay_Click(int index)
+{
+    if (index < 0 || index >= kDayPanelCount || !m_layout.panels[static_cast<size_t>(index)].enabled)
+        return;
+    gCurrentRound = 0;
+    gDataChanged = 1;
+    const double picked = PickedDateValue(m_layout.shown, m_layout.panels[static_cast<size_t>(index)].day);
+    CalendarTargets &targets = calendarTargets();
+
+    if (gFormMode == 34) {
+        gCalendarDate = TaggedValue::Date(picked);
+        if (gRoundCount == 0)
+            return; // nothing to open: the calendar stays open
+        gCurrentRound = static_cast<int16_t>(RoundOpenedByPick(RoundDates(), picked));
+        gFormMode = 12;
+        gDataChanged = 0;
+        // The calendar closes when the round window becomes active.
+        if (targets.openRoundWindow)
+            targets.openRoundWindow();
+        return;
+    }
+
+    m_picking = true;
+    gCalendarDate = TaggedValue::Date(picked);
+    gCalendarClosed = 1;
+    const int mode = gFormMode;
+    const QDate date = FromOleDate(picked);
+    frmRange *range = nullptr;
+    if (mode == 50) {
+        range = Forms::IfLoaded<frmRange>();
+        if (range) {
+            range->setEnabled(true);
+            range->SetVisitDate(picked);
+        }
+    }
+    if ((mode == 11 || mode == 12) && targets.roundDateLabel)
+        targets.roundDateLabel(Format(date, QStringLiteral("dddddd")));
+    if (mode == 100 && targets.scoreCardDateLabel)
+        targets.scoreCardDateLabel(Format(date, QStringLiteral("dddddd")));
+    if (mode == 11 || mode == 12)
+        PickInRoundWindowModes(picked);
+    if (IsFilterMode(mode)) {
+        const int target = gCalendarTarget.toInt();
+        const QString text = Format(date, QStringLiteral("mmm. dd, yyyy"));
+        if (target == 1) {
+            gDateChangeCode = 5;
+            gCalendarTarget = 0;
+            if (targets.filterFromLabel)
+                targets.filterFromLabel(text);
+        } else if (target == 2) {
+            gDateChangeCode = 10;
+            gCalendarTarget = 0;
+            if (targets.filterToLabel)
+                targets.filterToLabel(text);
+        }
+    }
+    Unload();
+    if (range) {
+        range->activateWindow();
+        range->txtDrives->setFocus();
+    }
+}
+
+void frmCal::PickInRoundWindowModes(double picked)
+{
+    // The index in force on the picked day: that of the first round dated on or after it, or the
+    // current index computed anew when the day is after every round.
+    const int round = RoundWhoseIndexApplies(RoundDates(), picked);
+    if (round > 0)
+        gHandicapIndex = TaggedValue::Single(gRounds[round].IndexAtRound);
+    else if (gHolesMode == 18)
+        CalcHandicapIndex18();
+    else
+        CalcHandicapIndex9();
+
+    CalendarTargets &targets = calendarTargets();
+    const double slope = targets.roundSlopeText ? Val(targets.roundSlopeText()) : 0.0;
+    const double index = gHandicapIndex.toDouble();
+    if (index > kNoIndexAbove && targets.roundGreyNoIndex)
+        targets.roundGreyNoIndex(gHandicapEnabled == 0);
+    if (targets.roundCourseHandicap)
+        targets.roundCourseHandicap(CourseHandicapText(index, slope));
+}

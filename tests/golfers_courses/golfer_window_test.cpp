@@ -1,0 +1,315 @@
+// The golfers window with its two questions: adding a golfer (the bytes of Golfer.dat, the name order,
+// the limit of eight), deleting one with his files, and the switch to another golfer's files.
+#include "golfers_courses/frmgolfer.h"
+#include "golfers_courses/frmsex.h"
+#include "golfers_courses/golfer_switch.h"
+#include "golfers_courses/h9or18.h"
+#include "model/app_state.h"
+#include "model/records.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+GolferRecord Golfer(const char *name, int number, int sex = 2, int holes = 18, float index = 0)
+{
+    GolferRecord g;
+    g.Name.set(QString::fromLatin1(name));
+    g.Number = static_cast<int16_t>(number);
+    g.HandicapEnabled = 1;
+    g.SexCode = TaggedValue::Integer(static_cast<int16_t>(sex));
+    g.HolesMode = static_cast<int16_t>(holes);
+    g.EnteredIndex = index;
+    return g;
+}
+
+QByteArray Bytes(const GolferRecord &g)
+{
+    QByteArray slot(kGolferRecordLength, '\0');
+    Encode(g, std::span<uint8_t>(reinterpret_cast<uint8_t *>(slot.data()), static_cast<size_t>(slot.size())));
+    return slot;
+}
+
+// Clicks an option button on its round indicator.
+void ClickOption(frmgolfer &window, int i)
+{
+    QRadioButton *option = window.optbutton[i];
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+class GolferWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        ASSERT_TRUE(dir.isValid());
+        gDataFolder = dir.path();
+        gOwnerName = QStringLiteral("Pat Owner");
+        gOwnerSettings[1].SexCode = 2;
+        gOwnerSettings[1].HolesMode = 18;
+        SetFileStems(OwnerStems());
+        gLastGolferNumber = 1;
+    }
+    void TearDown() override
+    {
+        for (auto unload : {+[] { Forms::Unload<h9or18>(); }, +[] { Forms::Unload<frmsex>(); },
+                            +[] { Forms::Unload<frmgolfer>(); }})
+            unload();
+        Forms::FlushDeleted();
+        ResetAppState();
+    }
+    // Golfers on file and in memory, in this order.
+    void OnFile(const std::vector<GolferRecord> &golfers)
+    {
+        QByteArray bytes;
+        gGolferCount = 0;
+        for (const auto &g : golfers) {
+            bytes += Bytes(g);
+            gGolferCount = static_cast<int16_t>(gGolferCount + 1);
+            gGolfers[gGolferCount] = g;
+            gLastGolferNumber = std::max<int32_t>(gLastGolferNumber, g.Number);
+        }
+        WriteFile("Golfer.dat", bytes);
+    }
+    void WriteFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray ReadFile(const QString &name)
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    bool Exists(const QString &name) { return QFile::exists(QDir(dir.path()).filePath(name)); }
+    // Adds a golfer through the name box and the two questions.
+    void Add(const QString &name, bool male, bool eighteen)
+    {
+        ShowGolfersWindowToAdd();
+        frmgolfer &window = Forms::Get<frmgolfer>();
+        window.Text1->setText(name);
+        QTest::keyClick(window.Text1, Qt::Key_Return);
+        if (!Forms::IsLoaded<frmsex>())
+            return;
+        QTest::mouseClick(male ? Forms::Get<frmsex>().cmdmale : Forms::Get<frmsex>().cmdfemale, Qt::LeftButton);
+        ASSERT_TRUE(Forms::IsLoaded<h9or18>());
+        QTest::mouseClick(eighteen ? Forms::Get<h9or18>().cmd18 : Forms::Get<h9or18>().cmd9, Qt::LeftButton);
+        Forms::FlushDeleted();
+    }
+    QTemporaryDir dir;
+};
+} // namespace
+
+TEST_F(GolferWindowTest, FirstGolferAddedWritesHisRecord)
+{
+    WriteFile("Golfer.dat", {});
+    Add("  Bob ", true, true);
+    EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
+    EXPECT_FALSE(Forms::IsLoaded<h9or18>());
+    QByteArray expected = QByteArray("Bob") + QByteArray(22, ' ');
+    expected += QByteArray::fromHex("0200" "0000" "02000200" "1200" "00000000") + QByteArray(12, '\0');
+    EXPECT_EQ(ReadFile("Golfer.dat").toHex(), expected.toHex());
+    EXPECT_EQ(gLastGolferNumber, 2);
+    EXPECT_EQ(gCurrentGolfer, 0);
+}
+
+TEST_F(GolferWindowTest, AddSortsByNameAndKeepsTheGolferInUse)
+{
+    OnFile({Golfer("ANN", 3), Golfer("ann", 2), Golfer("Zed", 4)});
+    SetFileStems(GolferStemsByNumber(4)); // Zed is in use
+    gCurrentGolfer = 3;
+    Add("Abe", false, false);
+    std::vector<int> numbers;
+    const QByteArray file = ReadFile("Golfer.dat");
+    ASSERT_EQ(file.size(), 4 * kGolferRecordLength);
+    for (int i = 0; i < 4; ++i)
+        numbers.push_back(static_cast<uint8_t>(file[i * kGolferRecordLength + 25]));
+    EXPECT_EQ(numbers, (std::vector<int>{5, 2, 3, 4}));
+    EXPECT_EQ(gGolfers[1].SexCode.toInt(), 3);
+    EXPECT_EQ(gGolfers[1].HolesMode, 9);
+    EXPECT_EQ(gCurrentGolfer, 4); // still Zed, now fourth
+}
+
+TEST_F(GolferWindowTest, NewGolferNumberSkipsFilesLeftOnDiskAndBlankNamesAddNothing)
+{
+    OnFile({Golfer("Al", 2)});
+    WriteFile("R3.DAT", QByteArray(991, '\1')); // left behind, spelled in capitals
+    Add("   ", true, true);
+    EXPECT_TRUE(Forms::IsLoaded<frmgolfer>()); // nothing happened
+    EXPECT_FALSE(Forms::IsLoaded<frmsex>());
+    EXPECT_EQ(gGolferCount, 1);
+    Forms::Unload<frmgolfer>();
+    Forms::FlushDeleted();
+
+    Add("Cy", true, true);
+    EXPECT_EQ(gGolferCount, 2);
+    EXPECT_EQ(gGolfers[2].Number, 4);
+}
+
+TEST_F(GolferWindowTest, NinthGolferIsRefused)
+{
+    std::vector<GolferRecord> eight;
+    for (int i = 0; i < 8; ++i)
+        eight.push_back(Golfer(QByteArray(1, char('A' + i)).constData(), i + 2));
+    OnFile(eight);
+    const QByteArray before = ReadFile("Golfer.dat");
+    MsgBoxScript boxes;
+    boxes.Answer(MsgAnswer::Ok);
+    Add("Ivy", true, true);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, "Only 9 Golfers allowed.");
+    EXPECT_EQ(boxes.Last().title, "Add a Golfer");
+    EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
+    EXPECT_EQ(gGolferCount, 8);
+    EXPECT_EQ(ReadFile("Golfer.dat"), before);
+}
+
+TEST_F(GolferWindowTest, FifthGolferClosesTheWindowAtTheSexQuestion)
+{
+    OnFile({Golfer("A", 2), Golfer("B", 3), Golfer("C", 4), Golfer("D", 5)});
+    ShowGolfersWindowToAdd();
+    frmgolfer &window = Forms::Get<frmgolfer>();
+    window.Text1->setText("E");
+    QTest::keyClick(window.Text1, Qt::Key_Return);
+    QTest::mouseClick(Forms::Get<frmsex>().cmdmale, Qt::LeftButton);
+    EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
+    ASSERT_TRUE(Forms::IsLoaded<h9or18>());
+    QTest::mouseClick(Forms::Get<h9or18>().cmd18, Qt::LeftButton);
+    EXPECT_EQ(ReadFile("Golfer.dat").size(), 5 * kGolferRecordLength);
+    EXPECT_TRUE(Forms::MainEnabled() || Forms::Main() == nullptr);
+}
+
+TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
+{
+    OnFile({Golfer("Al", 2), Golfer("Bea", 3, 3, 9), Golfer("Cy", 4)});
+    SetFileStems(GolferStemsByNumber(2)); // Al is in use
+    for (const char *name : {"r3.dat", "ra3.dat"}) // his hole-note file never existed
+        WriteFile(name, "x");
+    ShowGolfersWindowToSelect();
+    frmgolfer &window = Forms::Get<frmgolfer>();
+    EXPECT_TRUE(window.optbutton[1]->isChecked());
+    EXPECT_EQ(window.pnlsex[2]->text(), "F- 9");
+    window.grab().save("/tmp/parvane-frmgolfer-select.png");
+
+    MsgBoxScript boxes;
+    boxes.Answer({MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes});
+    ClickOption(window, 0);
+    QTest::mouseClick(window.Command3D3, Qt::LeftButton); // the owner
+    ClickOption(window, 1);
+    QTest::mouseClick(window.Command3D3, Qt::LeftButton); // the golfer in use
+    ClickOption(window, 2);
+    QTest::mouseClick(window.Command3D3, Qt::LeftButton); // No
+    EXPECT_EQ(gGolferCount, 3);
+    QTest::mouseClick(window.Command3D3, Qt::LeftButton); // Yes
+    ASSERT_EQ(boxes.Count(), 4);
+    EXPECT_EQ(boxes.Calls()[0].title, "Delete a Golfer");
+    EXPECT_EQ(boxes.Calls()[1].text, "Cannot Delete - Program is using this Golfer.");
+    EXPECT_EQ(boxes.Calls()[2].text, "DELETE This Golfer and all his/her Records?");
+    EXPECT_EQ(boxes.Calls()[2].title, "Delete");
+
+    EXPECT_EQ(ReadFile("Golfer.dat"), Bytes(gGolfers[1]) + Bytes(gGolfers[2]));
+    EXPECT_EQ(gGolfers[2].Number, 4);
+    EXPECT_FALSE(Exists("r3.dat"));
+    EXPECT_FALSE(Exists("ra3.dat"));
+    EXPECT_FALSE(Exists("n3.dat"));
+    EXPECT_FALSE(Exists("gox1.dat"));
+    ASSERT_EQ(window.optbutton.size(), 3);
+    EXPECT_TRUE(window.optbutton[1]->isChecked()); // the golfer in use again
+    EXPECT_EQ(gCurrentGolfer, 1);
+    EXPECT_TRUE(Forms::IsLoaded<frmgolfer>());
+}
+
+TEST_F(GolferWindowTest, CancelPointsBackAtTheGolferInUse)
+{
+    OnFile({Golfer("Al", 2), Golfer("Bea", 3)});
+    SetFileStems(GolferStemsByNumber(3));
+    ShowGolfersWindowToSelect();
+    frmgolfer &window = Forms::Get<frmgolfer>();
+    ClickOption(window, 1);
+    EXPECT_EQ(gCurrentGolfer, 1);
+    QTest::mouseClick(window.Command3D2, Qt::LeftButton);
+    EXPECT_EQ(gCurrentGolfer, 2);
+    EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
+}
+
+namespace {
+// Records what the switch does on windows, in order.
+class RecordingWindows : public GolferSwitchWindows {
+public:
+    std::vector<QString> steps;
+    void SetIndexText(const QString &t) override { steps.push_back("index:" + t); }
+    void SetGolferName(const QString &n) override { steps.push_back("golfer:" + n); }
+    void SetHolesText(const QString &t) override { steps.push_back("holes:" + t); }
+    void EnableHandicapMenus() override { steps.push_back("menus"); }
+    void ShowIndexLabels() override { steps.push_back("labels"); }
+    void SetIndexTextBlack() override { steps.push_back("black"); }
+    void RecomputeIndex18() override { steps.push_back("index18:" + QString::number(gRoundCount)); }
+    void RecomputeIndex9() override { steps.push_back("index9:" + QString::number(gRoundCount)); }
+    void CloseCalendar() override { steps.push_back("calendar"); }
+    void ReloadFilter() override { steps.push_back("filter"); }
+    void CloseRoundWindow() override { steps.push_back("round"); }
+    void EnableMain() override { steps.push_back("main"); }
+    void CloseGolfersWindow() override { steps.push_back("close"); }
+};
+} // namespace
+
+TEST_F(GolferWindowTest, SwitchOpensTheGolfersOwnFiles)
+{
+    OnFile({Golfer("Bea", 7, 3, 9, -1.5f), Golfer("Al", 2)});
+    RoundRecord round;
+    round.Id = 5;
+    QByteArray slot(991, '\0');
+    Encode(round, std::span<uint8_t>(reinterpret_cast<uint8_t *>(slot.data()), 991));
+    WriteFile("R7.dat", slot + slot);
+    RecordingWindows windows;
+    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str(), windows);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(gRoundFileBase.toString(), "r7");
+    EXPECT_EQ(gNoteFileBase.toString(), "n7");
+    EXPECT_EQ(gRangeFileBase, "ra7");
+    EXPECT_TRUE(Exists("n7.dat"));
+    EXPECT_TRUE(Exists("ra7.dat"));
+    EXPECT_FALSE(Exists("r7.dat") && Exists("R7.dat") && QDir(dir.path()).entryList({"r7.dat"}).size() > 1);
+    EXPECT_EQ(gRoundCount, 2);
+    EXPECT_EQ(gLastRoundId, 5);
+    EXPECT_EQ(gGolferSexCode, 3);
+    EXPECT_EQ(gHolesMode, 9);
+    EXPECT_FLOAT_EQ(gEnteredIndex, -1.5f);
+    EXPECT_EQ(gHandicapEnabled, 1);
+    const std::vector<QString> expected = {"index:", "golfer:Bea                      ", "holes:9", "menus", "labels",
+                                           "index9:2", "black", "index9:2", "calendar", "filter", "round", "main",
+                                           "close"};
+    EXPECT_EQ(windows.steps, expected);
+    EXPECT_EQ(GolferInUseIndex(), 1);
+
+    // Back to the owner, who has no rounds: his files are created, the index is computed once.
+    RecordingWindows ownerWindows;
+    ASSERT_TRUE(SwitchGolfer(0, gOwnerName, ownerWindows).ok);
+    EXPECT_EQ(gRoundFileBase.toString(), "round");
+    EXPECT_EQ(gLastRoundId, 1);
+    EXPECT_TRUE(Exists("round.dat"));
+    EXPECT_EQ(std::count(ownerWindows.steps.begin(), ownerWindows.steps.end(), QString("index18:0")), 1);
+    EXPECT_EQ(GolferInUseIndex(), 0);
+}
+
+TEST_F(GolferWindowTest, SwitchStopsAtAFileThatCannotBeRead)
+{
+    OnFile({Golfer("Bea", 7)});
+    WriteFile("r7.dat", QByteArray(991 * 32767, '\0')); // more rounds than a list can hold
+    RecordingWindows windows;
+    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str(), windows);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.unreadableFile, "r7.dat");
+    EXPECT_EQ(std::count(windows.steps.begin(), windows.steps.end(), QString("close")), 0);
+}

@@ -1,0 +1,154 @@
+// The range window: typing a visit with the key rules, Save with the date order and the bytes of the
+// range file, Delete of the selected visit, and the list with its sums.
+#include "golfers_courses/frmRange.h"
+#include "model/app_state.h"
+#include "model/ole_date.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+double V(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+
+class RangeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        ASSERT_TRUE(dir.isValid());
+        gDataFolder = dir.path();
+        SetFileStems(OwnerStems());
+        gFormMode = 50;
+        gCalendarDate = TaggedValue::Date(V(1998, 12, 5));
+    }
+    void TearDown() override
+    {
+        Forms::Unload<frmRange>();
+        Forms::FlushDeleted();
+        ResetAppState();
+    }
+    QByteArray ReadFile(const QString &name)
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Types a visit into the boxes and saves it.
+    void Enter(frmRange &w, const char *drives, const char *irons, const char *cost)
+    {
+        QTest::keyClicks(w.txtDrives, drives);
+        QTest::keyClicks(w.txtIrons, irons);
+        QTest::keyClicks(w.txtcost, cost);
+        QTest::mouseClick(w.cmdsave, Qt::LeftButton);
+    }
+    QStringList Lines(frmRange &w)
+    {
+        QStringList lines;
+        for (int i = 0; i < w.lstRange->count(); ++i)
+            lines << w.lstRange->item(i)->text();
+        return lines;
+    }
+    QTemporaryDir dir;
+};
+} // namespace
+
+TEST_F(RangeWindowTest, TypingFollowsTheKeyRules)
+{
+    frmRange &w = Forms::Show<frmRange>();
+    QTest::keyClicks(w.txtDrives, "50");
+    QTest::keyClicks(w.txtIrons, "75");
+    EXPECT_EQ(w.txtTotal->text(), "125");
+    QTest::keyClick(w.txtIrons, Qt::Key_Backspace); // empties the whole box
+    EXPECT_EQ(w.txtIrons->text(), "");
+    EXPECT_EQ(w.txtTotal->text(), "50");
+    QTest::keyClicks(w.txtIrons, "7.");
+    EXPECT_EQ(w.txtIrons->text(), "");
+
+    MsgBoxScript boxes;
+    boxes.Answer(MsgAnswer::Ok);
+    w.txtDrives->clear();
+    QTest::keyClicks(w.txtDrives, "500");
+    EXPECT_EQ(w.txtDrives->text(), "");
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, "Number Entered Cannot Exceed 499!");
+    EXPECT_EQ(boxes.Last().title, "Range Entry");
+    EXPECT_EQ(boxes.Last().style, MsgStyle::Exclamation);
+    EXPECT_EQ(w.txtTotal->text(), "");
+    QTest::keyClicks(w.txtDrives, "499");
+    EXPECT_EQ(w.txtDrives->text(), "499");
+    QTest::keyClicks(w.txtcost, "7.5");
+    EXPECT_EQ(w.txtcost->text(), "7.5");
+}
+
+TEST_F(RangeWindowTest, SaveWritesTheVisitInDateOrder)
+{
+    frmRange &w = Forms::Show<frmRange>();
+    Enter(w, "50", "75", "7.5");
+    EXPECT_EQ(ReadFile("range.dat").left(20).toHex(),
+              QByteArray::fromHex("0700" "00000000C0A4E140" "3200" "4B00" "7D00" "0000F040").toHex());
+    EXPECT_EQ(ReadFile("range.dat").size(), 26);
+    EXPECT_EQ(w.txtDrives->text(), "");
+    EXPECT_EQ(w.txtcost->text(), "");
+    EXPECT_EQ(w.pnlDate->text(), "Dec. 05, 1998"); // the date stays for the next visit
+
+    w.SetVisitDate(V(1998, 11, 1));
+    Enter(w, "20", "", "");
+    w.SetVisitDate(V(1999, 1, 2));
+    Enter(w, "", "30", "123.5");
+    Enter(w, "", "", ""); // an empty total saves nothing
+    EXPECT_EQ(Lines(w), (QStringList{"11-01-98    20    0   20  ", "12-05-98    50   75  125  $07.50",
+                                     "01-02-99     0   30   30  $123.50"}));
+    EXPECT_EQ(w.lstRange->currentRow(), 2);
+    EXPECT_EQ(w.pnldrives->text(), "70");
+    EXPECT_EQ(w.pnlirons->text(), "105");
+    EXPECT_EQ(w.pnltotal->text(), "175");
+    EXPECT_EQ(w.pnlcost->text(), "$131.00");
+    EXPECT_EQ(ReadFile("range.dat").size(), 3 * 26);
+    w.grab().save("/tmp/parvane-frmRange.png");
+}
+
+TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)
+{
+    frmRange &w = Forms::Show<frmRange>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // its activation builds the list and the sums
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton); // nothing on file: nothing happens
+    EXPECT_EQ(w.pnlcost->text(), "$00.00");
+    EXPECT_EQ(w.pnldrives->text(), "0");
+
+    for (int day : {1, 2, 3}) {
+        w.SetVisitDate(V(2001, 3, day));
+        Enter(w, QByteArray::number(day * 10).constData(), "", "");
+    }
+    w.lstRange->setCurrentRow(0);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(Lines(w), (QStringList{"03-02-01    20    0   20  ", "03-03-01    30    0   30  "}));
+    EXPECT_EQ(ReadFile("range.dat").size(), 2 * 26);
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("Range1.dat")));
+
+    w.lstRange->setCurrentRow(-1);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton); // no line selected: nothing is deleted
+    EXPECT_EQ(gRangeCount, 2);
+
+    w.lstRange->setCurrentRow(1);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+    w.lstRange->setCurrentRow(0);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(ReadFile("range.dat").size(), 0);
+    EXPECT_EQ(w.lstRange->count(), 0);
+}
+
+TEST_F(RangeWindowTest, CloseEnablesTheMainWindow)
+{
+    frmRange &w = Forms::Show<frmRange>();
+    QTest::keyClicks(w.txtDrives, "12");
+    QTest::mouseClick(w.cmdcancel, Qt::LeftButton);
+    EXPECT_FALSE(Forms::IsLoaded<frmRange>());
+}

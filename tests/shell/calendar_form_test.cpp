@@ -1,0 +1,222 @@
+// The calendar window: opening on gCalendarDate, Today, Cancel, closing when another window becomes
+// active, and what a pick writes for each caller, with small stand-ins for the callers' windows.
+#include "golfers_courses/frmRange.h"
+#include "model/app_state.h"
+#include "model/legacy_format.h"
+#include "model/ole_date.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "shell/calendar_targets.h"
+#include "shell/frmCal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace calendar;
+
+namespace {
+double V(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+
+// What the stand-in caller windows received.
+struct Received {
+    QString roundDate, slope = "113", courseHandicap, scoreCardDate, from, to;
+    int greyed = -1;
+    int opened = 0;
+    bool filterVisible = false;
+};
+
+class CalendarFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        gCalendarDate = TaggedValue::Date(V(1998, 5, 10));
+        CalendarTargets &t = calendarTargets();
+        t = CalendarTargets{};
+        t.roundDateLabel = [this](const QString &s) { got.roundDate = s; };
+        t.roundSlopeText = [this] { return got.slope; };
+        t.roundCourseHandicap = [this](const QString &s) { got.courseHandicap = s; };
+        t.roundGreyNoIndex = [this](bool ag) { got.greyed = ag ? 1 : 0; };
+        t.openRoundWindow = [this] { ++got.opened; };
+        t.scoreCardDateLabel = [this](const QString &s) { got.scoreCardDate = s; };
+        t.filterVisible = [this] { return got.filterVisible; };
+        t.filterFromLabel = [this](const QString &s) { got.from = s; };
+        t.filterToLabel = [this](const QString &s) { got.to = s; };
+    }
+    void TearDown() override
+    {
+        Forms::Unload<frmCal>();
+        Forms::Unload<frmRange>();
+        Forms::FlushDeleted();
+        calendarTargets() = CalendarTargets{};
+        ResetAppState();
+    }
+    void AddRound(double date, float indexAtRound)
+    {
+        gRoundCount = static_cast<int16_t>(gRoundCount + 1);
+        gRounds.RedimPreserve(gRoundCount + 2);
+        gRounds[gRoundCount].Date = TaggedValue::Date(date);
+        gRounds[gRoundCount].IndexAtRound = indexAtRound;
+    }
+    // Clicks the panel of a day of the month shown.
+    void ClickDay(frmCal &cal, int day)
+    {
+        const int panel = PanelOfDay(cal.Layout(), day);
+        ASSERT_GE(panel, 0);
+        QTest::mouseClick(cal.pnlday[static_cast<size_t>(panel)], Qt::LeftButton);
+    }
+    Received got;
+};
+} // namespace
+
+TEST_F(CalendarFormTest, OpensOnCalendarDateWithRoundMarksAndScrolls)
+{
+    AddRound(V(1998, 5, 2), 10.1f);
+    AddRound(V(1998, 5, 2), 10.2f);
+    AddRound(V(1998, 5, 17), 10.3f);
+    frmCal &cal = Forms::Show<frmCal>();
+    EXPECT_EQ(cal.panel3d2->text(), "May 1998");
+    EXPECT_TRUE(cal.hscrDate->isEnabled());
+    EXPECT_EQ(cal.hscrDate->value(), (1998 - 1980) * 12 + 5);
+    EXPECT_EQ(cal.pnlday[6]->text(), "2"); // May 1998 starts on a Friday
+    EXPECT_FALSE(cal.pnlday[4]->isEnabled());
+    EXPECT_TRUE(cal.pnlday[6]->styleSheet().contains("rgb(0,255,0)"));
+    EXPECT_TRUE(cal.pnlday[21]->styleSheet().contains("rgb(0,255,0)"));
+    EXPECT_TRUE(cal.pnlday[7]->styleSheet().contains("rgb(255,255,192)"));
+
+    cal.hscrDate->setValue(cal.hscrDate->value() + 1);
+    EXPECT_EQ(cal.panel3d2->text(), "June 1998");
+    EXPECT_TRUE(cal.pnlday[6]->styleSheet().contains("rgb(255,255,192)"));
+    cal.hscrDate->setValue(0);
+    EXPECT_EQ(cal.panel3d2->text(), "January 1980");
+    EXPECT_EQ(cal.pnlday[2]->text(), "1");
+    cal.grab().save("/tmp/parvane-frmCal.png");
+}
+
+TEST_F(CalendarFormTest, TodayMarksTodayRedUntilTheNextLayout)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    AddRound(V(2026, 12, 12), 8.0f);
+    frmCal &cal = Forms::Show<frmCal>();
+    QTest::mouseClick(cal.cmdtoday, Qt::LeftButton);
+    EXPECT_EQ(cal.panel3d2->text(), "December 2026");
+    const int today = PanelOfDay(cal.Layout(), 12);
+    EXPECT_TRUE(cal.pnlday[static_cast<size_t>(today)]->styleSheet().contains("rgb(255,0,0)"));
+    cal.hscrDate->setValue(cal.hscrDate->value() - 1);
+    cal.hscrDate->setValue(cal.hscrDate->value() + 1);
+    EXPECT_TRUE(cal.pnlday[static_cast<size_t>(today)]->styleSheet().contains("rgb(0,255,0)"));
+}
+
+TEST_F(CalendarFormTest, CancelAndDeactivationClose)
+{
+    gCalendarClosed = 0;
+    frmCal &cal = Forms::Show<frmCal>();
+    QTest::mouseClick(cal.Command3d1, Qt::LeftButton);
+    EXPECT_FALSE(Forms::IsLoaded<frmCal>());
+    EXPECT_EQ(gCalendarClosed.toInt(), 1);
+    EXPECT_EQ(gChangePromptDone.toInt(), 1);
+    EXPECT_EQ(gCalendarDate.toDouble(), V(1998, 5, 10));
+
+    Forms::FlushDeleted();
+    gCalendarClosed = 0;
+    frmCal &again = Forms::Show<frmCal>();
+    again.Form_Deactivate(); // another window of the program became active
+    EXPECT_FALSE(Forms::IsLoaded<frmCal>());
+    EXPECT_EQ(gCalendarClosed.toInt(), 0);
+}
+
+TEST_F(CalendarFormTest, MainWindowModeOpensTheRoundOnOrAfterTheDay)
+{
+    gFormMode = 34;
+    frmCal &cal = Forms::Show<frmCal>();
+    ClickDay(cal, 12); // no rounds: the date is stored, the calendar stays open
+    EXPECT_EQ(gCalendarDate.toDouble(), V(1998, 5, 12));
+    EXPECT_TRUE(Forms::IsLoaded<frmCal>());
+    EXPECT_EQ(got.opened, 0);
+
+    AddRound(V(1998, 5, 2), 10.0f);
+    AddRound(V(1998, 5, 20), 11.0f);
+    AddRound(V(1998, 5, 20), 12.0f);
+    ClickDay(cal, 20);
+    EXPECT_EQ(gCurrentRound, 2);
+    EXPECT_EQ(gFormMode, 12);
+    EXPECT_EQ(gDataChanged, 0);
+    EXPECT_EQ(got.opened, 1);
+    EXPECT_EQ(gCalendarClosed.toInt(), 0);
+
+    gFormMode = 34;
+    ClickDay(cal, 31); // after the newest round: the newest opens
+    EXPECT_EQ(gCurrentRound, 3);
+}
+
+TEST_F(CalendarFormTest, RoundWindowModesWriteDateIndexAndCourseHandicap)
+{
+    AddRound(V(1998, 5, 2), -2.7f);
+    AddRound(V(1998, 5, 20), 12.0f);
+    struct Case { int mode; int day; const char *slope; double index; const char *handicap; } cases[] = {
+        {11, 1, "113", -2.7, "+ 3"},  // before the oldest round: the index of round 1
+        {12, 5, "130", 12.0, " 14"},  // the index in force for the next round
+        {11, 5, "", 12.0, " 0"},      // no SLOPE
+    };
+    for (const auto &c : cases) {
+        gFormMode = static_cast<int16_t>(c.mode);
+        got.slope = c.slope;
+        frmCal &cal = Forms::Show<frmCal>();
+        ClickDay(cal, c.day);
+        EXPECT_FALSE(Forms::IsLoaded<frmCal>());
+        Forms::FlushDeleted();
+        EXPECT_EQ(got.roundDate, Format(QDate(1998, 5, c.day), QStringLiteral("dddddd")));
+        EXPECT_NEAR(gHandicapIndex.toDouble(), c.index, 1e-6);
+        EXPECT_EQ(got.courseHandicap, c.handicap);
+        EXPECT_EQ(gCalendarClosed.toInt(), 1);
+        EXPECT_EQ(gDataChanged, 1);
+        EXPECT_EQ(got.greyed, -1);
+    }
+}
+
+TEST_F(CalendarFormTest, ScoreCardAndFilterModes)
+{
+    gFormMode = 100;
+    ClickDay(Forms::Show<frmCal>(), 7);
+    EXPECT_EQ(got.scoreCardDate, Format(QDate(1998, 5, 7), QStringLiteral("dddddd")));
+    Forms::FlushDeleted();
+
+    gFormMode = 23;
+    gCalendarTarget = 1;
+    ClickDay(Forms::Show<frmCal>(), 3);
+    EXPECT_EQ(got.from, "May. 03, 1998");
+    EXPECT_EQ(got.to, "");
+    EXPECT_EQ(gDateChangeCode.toInt(), 5);
+    EXPECT_EQ(gCalendarTarget.toInt(), 0);
+    Forms::FlushDeleted();
+
+    gFormMode = 944;
+    gCalendarTarget = 2;
+    ClickDay(Forms::Show<frmCal>(), 9);
+    EXPECT_EQ(got.to, "May. 09, 1998");
+    EXPECT_EQ(gDateChangeCode.toInt(), 10);
+    Forms::FlushDeleted();
+
+    // The help context follows the caller; the filter dialog's own one wins while it is visible.
+    got.filterVisible = true;
+    frmCal &cal = Forms::Show<frmCal>();
+    cal.Form_Activate();
+    EXPECT_EQ(cal.HelpContextID, 445);
+    EXPECT_EQ(gRefreshPending, 1);
+}
+
+TEST_F(CalendarFormTest, RangeModeWritesTheRangeWindow)
+{
+    gFormMode = 50;
+    frmRange &range = Forms::Show<frmRange>();
+    range.setEnabled(false);
+    ClickDay(Forms::Show<frmCal>(), 5);
+    EXPECT_TRUE(range.isEnabled());
+    EXPECT_EQ(range.pnlDate->text(), "May. 05, 1998");
+    EXPECT_EQ(range.VisitDate(), V(1998, 5, 5));
+    EXPECT_FALSE(Forms::IsLoaded<frmCal>());
+}
