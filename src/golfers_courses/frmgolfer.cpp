@@ -148,6 +148,12 @@ void frmgolfer::MoveOwnerOption(int top)
     m_optionTops[0] = top;
 }
 
+void frmgolfer::Form_Activate()
+{
+    if (Text1->isVisible() && Text1->isEnabled())
+        Text1->setFocus();
+}
+
 void frmgolfer::Form_Paint()
 {
     Draw3DFrame(*this);
@@ -175,7 +181,9 @@ void frmgolfer::optbutton_Click(int index)
 
 void frmgolfer::optbutton_DblClick(int index)
 {
-    (void)index;
+    // The first click of the double click has chosen the golfer; make sure, then apply him.
+    if (optbutton[index]->isEnabled() && !optbutton[index]->isChecked())
+        SelectOption(index);
     cmdapply_click();
 }
 
@@ -310,7 +318,7 @@ void frmgolfer::Command3d2_Click()
     Unload();
 }
 
-void ShowGolfersWindowToAdd()
+frmgolfer &PrepareGolfersWindowToAdd()
 {
     gFormMode = kGolferAddMode;
     frmgolfer &window = Forms::Get<frmgolfer>();
@@ -326,11 +334,10 @@ void ShowGolfersWindowToAdd()
     SetTag(window.Text1, QStringLiteral("3d"));
     window.MoveOwnerOption(1230);
     window.optbutton[0]->setText(gOwnerName);
-    window.Show();
-    window.Text1->setFocus();
+    return window;
 }
 
-void ShowGolfersWindowToSelect()
+frmgolfer &PrepareGolfersWindowToSelect()
 {
     gFormMode = kGolferSelectMode;
     frmgolfer &window = Forms::Get<frmgolfer>();
@@ -344,5 +351,5 @@ void ShowGolfersWindowToSelect()
     SetTag(window.pnl5, QString());
     SetTag(window.Text1, QString());
     window.optbutton[0]->setText(gOwnerName);
-    window.Show();
+    return window;
 }

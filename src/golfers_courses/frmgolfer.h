@@ -28,6 +28,7 @@ public:
     QPushButton *Command3D2 = nullptr;
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Paint() override;
     void TitleBarClose() override;
 
@@ -60,8 +61,9 @@ private:
     QVector<int> m_optionTops; // tops of the options in twips
 };
 
-// The add-golfer steps of the main window's menus after their checks: add mode, the name box shown,
-// the owner's option moved below it; then the window is made visible.
-void ShowGolfersWindowToAdd();
-// Select / Delete a Golfer: select mode with Delete and Apply; then the window is made visible.
-void ShowGolfersWindowToSelect();
+// The add-golfer steps of the main window's menus after their checks: add mode, the window loaded,
+// the name box shown and the owner's option moved below it. The caller then makes it visible.
+frmgolfer &PrepareGolfersWindowToAdd();
+// Select / Delete a Golfer: select mode, the window loaded with Delete and Apply shown. The caller
+// then makes it visible.
+frmgolfer &PrepareGolfersWindowToSelect();

@@ -8,6 +8,7 @@
 #include "model/records.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,7 @@ protected:
     // Adds a golfer through the name box and the two questions.
     void Add(const QString &name, bool male, bool eighteen)
     {
-        ShowGolfersWindowToAdd();
+        PrepareGolfersWindowToAdd().Show();
         frmgolfer &window = Forms::Get<frmgolfer>();
         window.Text1->setText(name);
         QTest::keyClick(window.Text1, Qt::Key_Return);
@@ -178,7 +179,7 @@ TEST_F(GolferWindowTest, NinthGolferIsRefused)
 TEST_F(GolferWindowTest, FifthGolferClosesTheWindowAtTheSexQuestion)
 {
     OnFile({Golfer("A", 2), Golfer("B", 3), Golfer("C", 4), Golfer("D", 5)});
-    ShowGolfersWindowToAdd();
+    PrepareGolfersWindowToAdd().Show();
     frmgolfer &window = Forms::Get<frmgolfer>();
     window.Text1->setText("E");
     QTest::keyClick(window.Text1, Qt::Key_Return);
@@ -196,7 +197,7 @@ TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
     SetFileStems(GolferStemsByNumber(2)); // Al is in use
     for (const char *name : {"r3.dat", "ra3.dat"}) // his hole-note file never existed
         WriteFile(name, "x");
-    ShowGolfersWindowToSelect();
+    PrepareGolfersWindowToSelect().Show();
     frmgolfer &window = Forms::Get<frmgolfer>();
     EXPECT_TRUE(window.optbutton[1]->isChecked());
     EXPECT_EQ(window.pnlsex[2]->text(), "F- 9");
@@ -234,7 +235,7 @@ TEST_F(GolferWindowTest, CancelPointsBackAtTheGolferInUse)
 {
     OnFile({Golfer("Al", 2), Golfer("Bea", 3)});
     SetFileStems(GolferStemsByNumber(3));
-    ShowGolfersWindowToSelect();
+    PrepareGolfersWindowToSelect().Show();
     frmgolfer &window = Forms::Get<frmgolfer>();
     ClickOption(window, 1);
     EXPECT_EQ(gCurrentGolfer, 1);
@@ -312,4 +313,44 @@ TEST_F(GolferWindowTest, SwitchStopsAtAFileThatCannotBeRead)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.unreadableFile, "r7.dat");
     EXPECT_EQ(std::count(windows.steps.begin(), windows.steps.end(), QString("close")), 0);
+}
+
+TEST_F(GolferWindowTest, DoubleClickAppliesTheGolfer)
+{
+    OnFile({Golfer("Al", 2), Golfer("Bea", 7, 3, 9)});
+    frmgolfer &window = PrepareGolfersWindowToSelect();
+    window.Show();
+    QRadioButton *bea = window.optbutton[2];
+    QTest::mouseDClick(bea, Qt::LeftButton, {}, QPoint(8, bea->height() / 2));
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
+    EXPECT_EQ(gRoundFileBase.toString(), "r7");
+    EXPECT_EQ(gRangeFileBase, "ra7");
+    EXPECT_EQ(gHolesMode, 9);
+    EXPECT_EQ(GolferInUseIndex(), 2);
+}
+
+TEST_F(GolferWindowTest, AddModeAndQuestionsAsTheUserSeesThem)
+{
+    OnFile({Golfer("Al", 2), Golfer("Bea", 3, 3, 9)});
+    frmgolfer &window = PrepareGolfersWindowToAdd();
+    window.Show();
+    EXPECT_EQ(window.Caption(), "Add a Golfer");
+    EXPECT_FALSE(window.cmdapply->isVisible());
+    EXPECT_FALSE(window.optbutton[1]->isEnabled());
+    EXPECT_EQ(window.optbutton[0]->y(), TwipsToPixels(1230));
+    EXPECT_EQ(window.optbutton[2]->y(), TwipsToPixels(1230 + 800)); // 400 twips apart
+    window.Text1->setText("Cy");
+    QTest::keyClick(window.Text1, Qt::Key_Return);
+    EXPECT_EQ(window.optbutton.size(), 4);
+    EXPECT_EQ(window.optbutton[3]->text(), "Cy");
+    EXPECT_FALSE(window.isEnabled()); // while the question is open
+    window.grab().save("/tmp/parvane-frmgolfer-add.png");
+    Forms::Get<frmsex>().grab().save("/tmp/parvane-frmsex.png");
+    QTest::mouseClick(Forms::Get<frmsex>().cmdfemale, Qt::LeftButton);
+    EXPECT_EQ(window.pnlsex[3]->text(), "F");
+    Forms::Get<h9or18>().grab().save("/tmp/parvane-h9or18.png");
+    QTest::mouseClick(Forms::Get<h9or18>().cmd9, Qt::LeftButton);
+    EXPECT_EQ(gGolfers[3].HolesMode, 9);
+    EXPECT_EQ(gGolfers[3].SexCode.toInt(), 3);
 }

@@ -178,6 +178,18 @@ TEST_F(CalendarFormTest, RoundWindowModesWriteDateIndexAndCourseHandicap)
     }
 }
 
+TEST_F(CalendarFormTest, NineHoleGolferWithoutIndexGreysTheRoundWindow)
+{
+    gHolesMode = 9;
+    gGolferSexCode = 2;
+    gHandicapEnabled = 0;
+    gFormMode = 11;
+    got.slope = "120";
+    ClickDay(Forms::Show<frmCal>(), 9); // no rounds: the index is computed anew, and there is none
+    EXPECT_GT(gHandicapIndex.toDouble(), kNoIndexAbove);
+    EXPECT_EQ(got.greyed, 1); // the adjusted gross score too, with the handicap features off
+}
+
 TEST_F(CalendarFormTest, ScoreCardAndFilterModes)
 {
     gFormMode = 100;
