@@ -251,8 +251,15 @@ TEST_F(CourseWindow, ViewModeShowsTheFirstCourseAndEditUnlocksIt)
     EXPECT_TRUE(f.Command3D1->isHidden());
     EXPECT_TRUE(f.cmdPrint->isEnabled());
 
-    // Another course picked shows at once.
+    // Enter in the name field finds the next field disabled and stays, but counts as a change.
+    Click(f.txtCNAME);
+    Type(QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCNAME);
+    EXPECT_EQ(gDataChanged, 1);
+
+    // Another course picked shows at once, and what was typed is dropped without a question.
     f.SelectCourse(1);
+    EXPECT_EQ(gDataChanged, 0);
     EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Birch"));
     EXPECT_EQ(f.par[21]->text(), QStringLiteral("90"));
     EXPECT_EQ(gCurrentCourse, 2);
