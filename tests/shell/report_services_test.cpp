@@ -11,6 +11,8 @@
 #include "shell/report_services.h"
 #include "support/msgbox_script.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -189,4 +191,28 @@ TEST_F(ReportServicesTest, PrintMetafileOverflowShowsItsMessageAndGoesOn)
     EXPECT_TRUE(Printer().DocumentOpen()); // left open for the caller
 }
 
+} // namespace
+
+namespace {
+TEST(PrintingWindow, LoadSetsTheFullBarWidthAndTheBarStaysInItsTrack)
+{
+    ResetAppState();
+    frmprt &w = Forms::Get<frmprt>();
+    EXPECT_EQ(w.Caption(), "Printing");
+    EXPECT_EQ(w.size(), QSize(312, 45)); // 4680 x 675 twips
+    EXPECT_DOUBLE_EQ(gPrintProgressWidth.toDouble(), w.FullBarWidth());
+    EXPECT_EQ(w.BarWidth(), 1);
+    PrintingWindowProgress progress;
+    progress.Show();
+    progress.SetBar(progress.FullWidth() * 0.5);
+    EXPECT_DOUBLE_EQ(w.BarWidth(), gPrintProgressWidth.toDouble() * 0.5);
+    progress.SetBar(1e9);
+    EXPECT_LE(w.panel3d2->geometry().right(), w.Label1->geometry().right());
+    if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
+        progress.SetBar(progress.FullWidth() * 0.6);
+        w.grab().save("/tmp/frmprt.png");
+    }
+    Forms::Unload<frmprt>();
+    Forms::FlushDeleted();
+}
 } // namespace
