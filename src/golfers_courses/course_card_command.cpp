@@ -38,10 +38,9 @@ CourseCardTexts CourseCardTextsOf(const frmCourse &w)
 
 void PrintCourseCardFromWindow(frmCourse &window)
 {
-    static PrintDialog dialPrint;
     const CourseCardTexts card = CourseCardTextsOf(window);
     RunReportPrint(
-        dialPrint, &window,
+        window.dialPrint, &window,
         [&card](ReportProgress &progress) {
             PrintCourseCard(Printer(), card, gOwnerName, ReportGolferName(), progress);
         },
