@@ -1,0 +1,129 @@
+#include "handicap_views/frmsex2.h"
+
+#include "handicap/handicap_procedures.h"
+#include "handicap_views/h9orig.h"
+#include "handicap_views/owner_questions.h"
+#include "model/app_state.h"
+#include "model/record_files.h"
+#include "platform/msgbox.h"
+#include "platform/printer_qt.h"
+#include "platform/twips.h"
+#include "shell/form1.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kWidthTwips = 4500;
+constexpr int kHeightTwips = 2010;
+
+} // namespace
+
+bool EnterActsAsTab(QWidget *window, QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton *>(watched))
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (QWidget *next = static_cast<QWidget *>(watched)->nextInFocusChain())
+        next->setFocus(Qt::TabFocusReason);
+    (void)window;
+    return true;
+}
+
+frmsex2::frmsex2()
+{
+    SetBorderStyle(BorderStyle::FixedDialog, false);
+    SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
+    setFont(PrinterQFont({QStringLiteral("MS Sans Serif"), 8.25, true, false, false}));
+
+    pnluser = new QLabel(this);
+    pnluser->setAlignment(Qt::AlignCenter);
+    SetTwipsGeometry(pnluser, 0, 150, kWidthTwips, 300);
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    SetTwipsGeometry(Frame1, 600, 600, 3300, 1110);
+
+    cmdmale = new QPushButton(QStringLiteral("&Male?"), Frame1);
+    SetTwipsGeometry(cmdmale, 240, 300, 1320, 495);
+    cmdfemale = new QPushButton(QStringLiteral("&Female?"), Frame1);
+    SetTwipsGeometry(cmdfemale, 1740, 300, 1320, 495);
+    cmd = new QPushButton(this);
+    SetTwipsGeometry(cmd, 60, kHeightTwips - 255, 195, 195);
+
+    for (QPushButton *b : {cmdmale, cmdfemale})
+        b->installEventFilter(this);
+    connect(cmdmale, &QPushButton::clicked, this, &frmsex2::cmdmale_Click);
+    connect(cmdfemale, &QPushButton::clicked, this, &frmsex2::cmdfemale_Click);
+}
+
+void frmsex2::Form_Load()
+{
+    Forms::EnableMain(false);
+    const QString prompt = OwnerSexPrompt(gOwnerName);
+    pnluser->setText(prompt);
+    const int width = OwnerSexWindowWidthTwips(PixelsToTwips(this->width()), prompt);
+    if (width != PixelsToTwips(this->width())) {
+        SetClientSizeTwips(this, width, kHeightTwips);
+        SetTwipsGeometry(pnluser, 0, 150, width, 300);
+        Frame1->move((this->width() - Frame1->width()) / 2, Frame1->y());
+    }
+}
+
+void frmsex2::Form_Activate()
+{
+    cmd->setFocus();
+}
+
+void frmsex2::cmdfemale_Click()
+{
+    ApplyOwnerSexAnswer(3);
+    SaveAndClose();
+}
+
+void frmsex2::cmdmale_Click()
+{
+    const SexAnswer answer = ApplyOwnerSexAnswer(2);
+    if (answer.indexCapped) {
+        if (form1 *main = Forms::IfLoaded<form1>())
+            main->pnlindex->setText(answer.indexText);
+        if (gHolesMode == 9)
+            CalcHandicapIndex9();
+        else if (gHolesMode == 18)
+            CalcHandicapIndex18();
+    }
+    SaveAndClose();
+}
+
+void frmsex2::SaveAndClose()
+{
+    if (const FileResult saved = SaveSettings(); !saved)
+        MsgBox(WriteFailureMessage(saved), MsgStyle::OkOnly | MsgStyle::Exclamation, QString());
+    Unload();
+}
+
+void frmsex2::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    // The question must be answered: the window is not closed from its frame.
+    if (unloadMode == UnloadMode::FromTitleBar)
+        cancel = 1;
+}
+
+void frmsex2::Form_Unload(int &)
+{
+    Forms::Show<h9orig>();
+}
+
+bool frmsex2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (EnterActsAsTab(this, watched, event))
+        return true;
+    return Form::eventFilter(watched, event);
+}

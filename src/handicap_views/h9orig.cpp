@@ -1,0 +1,96 @@
+#include "handicap_views/h9orig.h"
+
+#include "handicap_views/frmsex2.h"
+#include "handicap_views/owner_questions.h"
+#include "model/record_files.h"
+#include "platform/msgbox.h"
+#include "platform/printer_qt.h"
+#include "platform/twips.h"
+#include "shell/form1.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kWidthTwips = 5400;
+constexpr int kHeightTwips = 2400;
+
+} // namespace
+
+QString h9orig::QuestionText()
+{
+    return QStringLiteral("Please Choose whether this golfer will be playing 9 or 18-hole rounds.  If the golfer plays "
+                          "both, choose \"18-Hole Golfer\" now and enter the golfers name again as a \"9-Hole Golfer\" "
+                          "from the main menu.");
+}
+
+h9orig::h9orig()
+{
+    SetBorderStyle(BorderStyle::FixedDialog, false);
+    SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
+    setFont(PrinterQFont({QStringLiteral("MS Sans Serif"), 8.25, true, false, false}));
+
+    Panel3D1 = new QLabel(QuestionText(), this);
+    Panel3D1->setFont(PrinterQFont({QStringLiteral("Arial"), 9.75, false, false, false}));
+    Panel3D1->setWordWrap(true);
+    Panel3D1->setFrameShape(QFrame::Panel);
+    Panel3D1->setFrameShadow(QFrame::Sunken);
+    Panel3D1->setMargin(4);
+    SetTwipsGeometry(Panel3D1, 180, 150, kWidthTwips - 360, 1200);
+
+    cmd18 = new QPushButton(QStringLiteral("&18-Hole Golfer?"), this);
+    SetTwipsGeometry(cmd18, 600, 1575, 1950, 495);
+    cmd9 = new QPushButton(QStringLiteral("&9-Hole Golfer?"), this);
+    SetTwipsGeometry(cmd9, 2850, 1575, 1950, 495);
+    cmd = new QPushButton(this);
+    SetTwipsGeometry(cmd, 60, kHeightTwips - 255, 195, 195);
+
+    for (QPushButton *b : {cmd18, cmd9})
+        b->installEventFilter(this);
+    connect(cmd18, &QPushButton::clicked, this, &h9orig::cmd18_Click);
+    connect(cmd9, &QPushButton::clicked, this, &h9orig::cmd9_Click);
+}
+
+void h9orig::Form_Activate()
+{
+    cmd->setFocus();
+}
+
+void h9orig::cmd18_Click()
+{
+    Answer(18);
+}
+
+void h9orig::cmd9_Click()
+{
+    Answer(9);
+}
+
+void h9orig::Answer(int16_t holes)
+{
+    const QString text = ApplyOwnerHolesAnswer(holes);
+    if (form1 *main = Forms::IfLoaded<form1>())
+        main->pnlnumber->setText(text);
+    if (const FileResult saved = SaveSettings(); !saved)
+        MsgBox(WriteFailureMessage(saved), MsgStyle::OkOnly | MsgStyle::Exclamation, QString());
+    Unload();
+}
+
+void h9orig::Form_QueryUnload(int &cancel, int unloadMode)
+{
+    if (unloadMode == UnloadMode::FromTitleBar)
+        cancel = 1;
+}
+
+void h9orig::Form_Unload(int &)
+{
+    Forms::EnableMain(true);
+}
+
+bool h9orig::eventFilter(QObject *watched, QEvent *event)
+{
+    if (EnterActsAsTab(this, watched, event))
+        return true;
+    return Form::eventFilter(watched, event);
+}

@@ -1,0 +1,785 @@
+#include "shell/form1.h"
+
+#include "handicap/handicap_procedures.h"
+#include "handicap_views/frmsex2.h"
+#include "model/app_state.h"
+#include "model/ole_date.h"
+#include "model/record_files.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/printer_qt.h"
+#include "platform/data_folder.h"
+#include "platform/shell_ops.h"
+#include "platform/twips.h"
+#include "shell/Orvo.h"
+#include "shell/ToolTips.h"
+#include "shell/handicap_gate.h"
+#include "shell/frmprt.h"
+#include "shell/pictures.h"
+#include "shell/shell_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont sansSerif(double size, bool bold)
+{
+    return PrinterQFont({QStringLiteral("MS Sans Serif"), size, bold, false, false});
+}
+
+void setColours(QWidget *w, const QColor &background, const QColor &text = QColor())
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, background);
+    if (text.isValid())
+        p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A sunken white box that holds one label, as the golfer and index fields are shown.
+QFrame *sunkenBox(QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setLineWidth(1);
+    setColours(box, Qt::white, Qt::black);
+    return box;
+}
+
+// Frame3's top: screen height - 1150 twips, kept inside the window.
+constexpr int kStatusBarHeightTwips = 420;
+constexpr int kRoundsLabelWidthTwips = 3000;
+constexpr int kClockWidthTwips = 1500;
+
+} // namespace
+
+form1::form1()
+{
+    SetCaption(kMainCaption);
+    SetBorderStyle(BorderStyle::FixedSingle, false);
+    HelpContextID = 405;
+    setColours(this, QColor(0, 64, 0));
+    setFont(sansSerif(8.25, true));
+    BuildMenus();
+    BuildControls();
+    RegisterHandicapDisplay(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &form1::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(500);
+    connect(Timer2, &QTimer::timeout, this, &form1::Timer2_Timer);
+}
+
+form1::~form1()
+{
+    UnregisterHandicapDisplay(this);
+}
+
+void form1::SetIndexLabelText(const QString &text)
+{
+    pnlindex->setText(text);
+}
+
+void form1::SetIndexLabelColour(uint32_t colour)
+{
+    QPalette p = pnlindex->palette();
+    p.setColor(QPalette::WindowText, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+    pnlindex->setPalette(p);
+}
+
+void form1::BuildMenus()
+{
+    // F1 on a highlighted menu entry opens that entry's help topic.
+    InstallMenuHelpKey();
+    MenuBar = new QMenuBar(this);
+    MenuBar->setNativeMenuBar(false);
+    MenuBar->setPalette(QApplication::palette(MenuBar)); // the menu bar keeps the desktop's colours
+    MenuBar->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
+
+    auto tagged = [](QAction *a, const char *name, int help) {
+        a->setObjectName(QString::fromLatin1(name));
+        if (help)
+            SetHelpContext(a, help);
+        return a;
+    };
+    auto submenu = [&](QMenu *parent, const QString &caption, const char *name, int help) {
+        QMenu *m = parent ? parent->addMenu(caption) : MenuBar->addMenu(caption);
+        return tagged(m->menuAction(), name, help);
+    };
+    auto item = [&](QAction *menu, const QString &caption, const char *name, int help, void (form1::*slot)()) {
+        QAction *a = menu->menu()->addAction(caption);
+        tagged(a, name, help);
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    auto separator = [&](QAction *menu, const char *name) { return tagged(menu->menu()->addSeparator(), name, 0); };
+
+    mnuFile = submenu(nullptr, QStringLiteral("&File"), "mnuFile", 405);
+    mnuPWS = item(mnuFile, QStringLiteral("Print &Scorecard"), "mnuPWS", 515, &form1::mnuPWS_Click);
+    mnubackup = item(mnuFile, QStringLiteral("Backup Data"), "mnubackup", 989, &form1::mnubackup_Click);
+    mnuRestore = item(mnuFile, QStringLiteral("Restore Data"), "mnuRestore", 989, &form1::mnuRestore_Click);
+    space = separator(mnuFile, "space");
+    mnuExit = item(mnuFile, QStringLiteral("E&xit"), "mnuExit", 0, &form1::mnuExit_Click);
+
+    mnuadd = submenu(nullptr, QStringLiteral("&Add"), "mnuadd", 405);
+    mnuARound = item(mnuadd, QStringLiteral("&Round"), "mnuARound", 410, &form1::mnuARound_Click);
+    mnuACourse = item(mnuadd, QStringLiteral("&Course"), "mnuACourse", 415, &form1::mnuACourse_Click);
+    mnuARange = item(mnuadd, QStringLiteral("Ra&nge"), "mnuARange", 420, &form1::mnuARange_Click);
+    mnuaddgolfe = item(mnuadd, QStringLiteral("&Golfer"), "mnuaddgolfe", 422, nullptr);
+    connect(mnuaddgolfe, &QAction::triggered, this, [this] { mnuaddgolfe_Click(1); });
+
+    mnuView = submenu(nullptr, QStringLiteral("&View"), "mnuView", 405);
+    mnuVRound = item(mnuView, QStringLiteral("&Round"), "mnuVRound", 430, &form1::mnuVRound_Click);
+    mnuVRlist = item(mnuView, QStringLiteral("Rounds &List"), "mnuVRlist", 440, &form1::mnuVRlist_Click);
+    mnunotes = item(mnuView, QStringLiteral("Round &Notes"), "mnunotes", 442, &form1::mnunotes_Click);
+    vy = separator(mnuView, "vy");
+    mnuVCourse = item(mnuView, QStringLiteral("&Course "), "mnuVCourse", 425, &form1::mnuVCourse_Click);
+    mnuCList = item(mnuView, QStringLiteral("Course L&ist"), "mnuCList", 517, &form1::mnuCList_Click);
+    mnuPhone = item(mnuView, QStringLiteral("&Phone Numbers"), "mnuPhone", 0, &form1::mnuPhone_Click);
+    oyigf = separator(mnuView, "oyigf");
+    mnuVRange = item(mnuView, QStringLiteral("Ran&ge"), "mnuVRange", 435, &form1::mnuVRange_Click);
+    awee = separator(mnuView, "awee");
+    mnuVCalender = item(mnuView, QStringLiteral("C&alendar"), "mnuVCalender", 448, &form1::mnuVCalender_Click);
+
+    mnuEdit = submenu(nullptr, QStringLiteral("&Edit"), "mnuEdit", 405);
+    mnuERound = item(mnuEdit, QStringLiteral("&Round"), "mnuERound", 430, &form1::mnuERound_Click);
+    mnuECourse = item(mnuEdit, QStringLiteral("&Course"), "mnuECourse", 425, &form1::mnuECourse_Click);
+
+    mnuStats = submenu(nullptr, QStringLiteral("&Stats"), "mnuStats", 405);
+    mnuTrend = submenu(mnuStats->menu(), QStringLiteral("&Trend SRP/Putt/Fairway "), "mnuTrend", 455);
+    mnutround = item(mnuTrend, QStringLiteral("By &Round"), "mnutround", 0, &form1::mnutround_Click);
+    mnuhsp = item(mnuTrend, QStringLiteral("By &Hole "), "mnuhsp", 0, &form1::mnuhsp_Click);
+    mnuHTrend = item(mnuStats, QStringLiteral("Score &Distribution by Par"), "mnuHTrend", 450, &form1::mnuHTrend_Click);
+    mnucrsavg = item(mnuStats, QStringLiteral("C&urrent Course Averages"), "mnucrsavg", 525, &form1::mnucrsavg_Click);
+    mnuaverage = item(mnuStats, QStringLiteral("Tracking &Average"), "mnuaverage", 457, &form1::mnuaverage_Click);
+    mnuone = item(mnuStats, QStringLiteral("Holes in &One"), "mnuone", 0, &form1::mnuone_Click);
+    fghjk = separator(mnuStats, "fghjk");
+    mnuGDif = item(mnuStats, QStringLiteral("&Performance by Handicap Differential"), "mnuGDif", 460,
+                   &form1::mnuGDif_Click);
+    mnuHdicap = submenu(mnuStats->menu(), QStringLiteral("Tracking Handicap &Index"), "mnuHdicap", 458);
+    mnuchi = item(mnuHdicap, QStringLiteral("&Current"), "mnuchi", 458, &form1::mnuchi_Click);
+    mnuthi = item(mnuHdicap, QStringLiteral("&History"), "mnuthi", 458, &form1::mnuthi_Click);
+    mnucrshandi = item(mnuStats, QStringLiteral("&Course Handicaps"), "mnucrshandi", 459, &form1::mnucrshandi_Click);
+    mnucalc = item(mnuStats, QStringLiteral("&Handicap Calculator"), "mnucalc", 530, &form1::mnucalc_Click);
+
+    mnugolfers = submenu(nullptr, QStringLiteral("&Golfers"), "mnugolfers", 0);
+    mnuaddgolfer = item(mnugolfers, QStringLiteral("&Add a Golfer"), "mnuaddgolfer", 422, &form1::mnuaddgolfer_Click);
+    mnusagolfer = item(mnugolfers, QStringLiteral("&Select / Delete a Golfer"), "mnusagolfer", 422,
+                       &form1::mnusagolfer_Click);
+
+    mnuHelp = submenu(nullptr, QStringLiteral("&Help"), "mnuHelp", 505);
+    mnuAHelp = item(mnuHelp, QStringLiteral("&About Help"), "mnuAHelp", 505, &form1::mnuAHelp_Click);
+    mnuHSearch = item(mnuHelp, QStringLiteral("&Search for Help on..."), "mnuHSearch", 405, &form1::mnuHSearch_Click);
+    mnuts = item(mnuHelp, QStringLiteral("Technical Support and &Inquires"), "mnuts", 599, &form1::mnuts_Click);
+    // The web site's caption has no access key: a "&" in an address is shown as it is.
+    mnuVisit = item(mnuHelp, QString(kVisitCaption).replace(QLatin1Char('&'), QLatin1String("&&")), "mnuVisit", 599,
+                    &form1::mnuVisit_Click);
+    mnutip = item(mnuHelp, QStringLiteral("&Tips and Trivia"), "mnutip", 0, &form1::mnutip_Click);
+    space2 = separator(mnuHelp, "space2");
+    mnuAGolf = item(mnuHelp, QStringLiteral("About The &Parvane"), "mnuAGolf", 0, &form1::mnuAGolf_Click);
+    space3 = separator(mnuHelp, "space3");
+}
+
+void form1::BuildControls()
+{
+    Client = new QWidget(this);
+    layout()->addWidget(Client);
+
+    panel3d6 = new QFrame(Client);
+    panel3d6->setFrameShape(QFrame::Panel);
+    panel3d6->setFrameShadow(QFrame::Raised);
+    setColours(panel3d6, QColor(192, 192, 192), Qt::black);
+    SetTwipsGeometry(panel3d6, 0, 0, 15360, 900);
+
+    Command3D1 = new QPushButton(panel3d6);
+    Command3D1->setIcon(IndexButtonPicture());
+    Command3D1->setIconSize(IndexButtonPicture().size());
+    Command3D1->setToolTip(QStringLiteral("Tracking Handicap Index"));
+    SetTwipsGeometry(Command3D1, 120, 90, 720, 720);
+    connect(Command3D1, &QPushButton::clicked, this, &form1::Command3D1_Click);
+
+    Command3d2 = new QPushButton(panel3d6);
+    Command3d2->setIcon(CalendarButtonPicture());
+    Command3d2->setIconSize(CalendarButtonPicture().size());
+    Command3d2->setToolTip(QStringLiteral("Calendar"));
+    SetTwipsGeometry(Command3d2, 900, 90, 720, 720);
+    connect(Command3d2, &QPushButton::clicked, this, &form1::Command3d2_Click);
+
+    Label1 = new QLabel(QStringLiteral("Golfer:"), panel3d6);
+    SetTwipsGeometry(Label1, 1860, 120, 1500, 255);
+    Frame2 = sunkenBox(panel3d6);
+    SetTwipsGeometry(Frame2, 1860, 390, 4200, 420);
+    pnlgolfer = new QLabel(Frame2);
+    pnlgolfer->setFont(sansSerif(9.75, true));
+    SetTwipsGeometry(pnlgolfer, 60, 45, 4080, 330);
+
+    pnlt = new QLabel(QStringLiteral("Tracking Handicap Index"), panel3d6);
+    SetTwipsGeometry(pnlt, 6300, 120, 2700, 255);
+    Frame1 = sunkenBox(panel3d6);
+    SetTwipsGeometry(Frame1, 6300, 390, 2100, 420);
+    pnlindex = new QLabel(Frame1);
+    pnlindex->setFont(sansSerif(9.75, true));
+    pnlindex->setAlignment(Qt::AlignCenter);
+    SetTwipsGeometry(pnlindex, 60, 45, 1980, 330);
+
+    Label4 = new QLabel(QStringLiteral("Hole"), panel3d6);
+    SetTwipsGeometry(Label4, 9300, 450, 900, 300);
+
+    // The holes type stands on the window itself, over the right end of the bar.
+    pnlnumber = new QLabel(Client);
+    pnlnumber->setFont(sansSerif(9.75, true));
+    pnlnumber->setAlignment(Qt::AlignCenter);
+    pnlnumber->setFrameShape(QFrame::Panel);
+    pnlnumber->setFrameShadow(QFrame::Sunken);
+    setColours(pnlnumber, Qt::white, Qt::black);
+    SetTwipsGeometry(pnlnumber, 8640, 390, 600, 420);
+    pnlnumber->raise();
+
+    Line1 = new QFrame(Client);
+    setColours(Line1, Qt::black);
+    SetTwipsGeometry(Line1, 0, 900, 15360, 15);
+
+    Frame3 = new QFrame(Client);
+    Frame3->setFrameShape(QFrame::Panel);
+    Frame3->setFrameShadow(QFrame::Raised);
+    setColours(Frame3, QColor(192, 192, 192), Qt::black);
+    SetTwipsGeometry(Frame3, 0, 9000, 15360, kStatusBarHeightTwips);
+
+    Panel3D1 = new QLabel(Frame3);
+    Panel3D1->setFrameShape(QFrame::Panel);
+    Panel3D1->setFrameShadow(QFrame::Sunken);
+    Panel3D2 = new QLabel(Frame3);
+    Panel3D2->setFrameShape(QFrame::Panel);
+    Panel3D2->setFrameShadow(QFrame::Sunken);
+    Panel3D2->setAlignment(Qt::AlignCenter);
+}
+
+void form1::LayOutForScreen(int screenWidthTwips, int screenHeightTwips)
+{
+    const int clientHeightTwips = PixelsToTwips(Client->height() > 0 ? Client->height() : height());
+    auto place = [](QWidget *w, int left, int top, int width, int height) {
+        SetTwipsGeometry(w, left, top, width, height);
+    };
+    const QRect bar = panel3d6->geometry();
+    place(panel3d6, 0, 0, screenWidthTwips, PixelsToTwips(bar.height()));
+    place(Line1, 0, 900, screenWidthTwips, 15);
+    int frameTop = screenHeightTwips - 1150;
+    if (clientHeightTwips > 0 && frameTop + kStatusBarHeightTwips > clientHeightTwips)
+        frameTop = clientHeightTwips - kStatusBarHeightTwips;
+    place(Frame3, 0, frameTop, screenWidthTwips, kStatusBarHeightTwips);
+    place(Panel3D1, screenWidthTwips / 2 - kRoundsLabelWidthTwips, 60, kRoundsLabelWidthTwips, 300);
+    place(Panel3D2, screenWidthTwips - kClockWidthTwips - 120, 60, kClockWidthTwips, 300);
+}
+
+void form1::SetHandicapMenusEnabled(bool enabled)
+{
+    for (QAction *a : {mnuGDif, mnuHdicap, mnucrshandi, mnucalc})
+        a->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Start-up
+
+void form1::Form_Load()
+{
+    Forms::SetMain(this);
+
+    // Start values; nothing here can stop the start.
+    gTipIndex = static_cast<int16_t>(QRandomGenerator::global()->bounded(47));
+    gHandicapEnabled = 1;
+    gCalendarClosed = 0;
+    gCalendarDate = TaggedValue::Date(ToOleDate(Clock::Today()));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    SetFileStems(OwnerStems());
+
+    // Layout across the screen.
+    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        LayOutForScreen(PixelsToTwips(avail.width()), PixelsToTwips(avail.height()));
+    }
+
+    // The data files: the settings, the courses, the golfers, the owner's rounds, range visits and notes.
+    // A file that cannot be read ends the program with a message naming it.
+    const FileResult loaded = LoadAllDataAtStartup();
+    if (!loaded) {
+        FailStartup(loaded.fileName);
+        return;
+    }
+    gHandicapEnabled = 1;
+    gEnteredIndex = gOwnerSettings[1].EnteredIndex;
+    SetHandicapMenusEnabled(true);
+    gOwnerName = ResolveOwnerName(gDataFolder);
+
+    const OwnerSettingsRecord &settings = gOwnerSettings[1];
+    if (settings.SexCode == 0)
+        Forms::Show<frmsex2>();
+    else if (settings.SexCode == 2 || settings.SexCode == 3)
+        gGolferSexCode = settings.SexCode;
+
+    gHolesMode = settings.HolesMode;
+    pnlnumber->setText(QString::number(gHolesMode));
+    RecomputeIndex();
+
+    pnlgolfer->setText(gOwnerName);
+    Panel3D1->setText(RoundsOnFileText(gRoundCount));
+    if (settings.HideTips == 0)
+        Timer2->start();
+    StartClock();
+    // The full width of the "Printing" window's progress bar (this loads that window, hidden).
+    gPrintProgressWidth = 0.8 * PixelsToTwips(Forms::Get<frmprt>().width());
+}
+
+void form1::FailStartup(const QString &fileName)
+{
+    m_startupFailed = true;
+    m_failedFile = fileName;
+    MsgBox(CorruptedFileMessage(fileName), MsgStyle::OkOnly, QString());
+}
+
+void form1::Form_Activate()
+{
+    Panel3D1->setText(RoundsOnFileText(gRoundCount));
+    HelpContextID = 405;
+    if (gOwnerSettings[1].SexCode == 0)
+        Forms::Show<frmsex2>();
+}
+
+void form1::Form_Resize()
+{
+    if (!Panel3D2)
+        return;
+    LayOutForScreen(PixelsToTwips(Client->width()), PixelsToTwips(Client->height()) + 1150);
+}
+
+void form1::Form_Unload(int &)
+{
+    Timer1->stop();
+    Timer2->stop();
+    // Closing the main window closes every window; nothing is asked and nothing is written.
+    Forms::UnloadAll(this);
+}
+
+void form1::StartClock()
+{
+    Timer1_Timer();
+}
+
+void form1::Timer1_Timer()
+{
+    const QDateTime now = Clock::Now();
+    Panel3D2->setText(ClockText(now));
+    // The clock changes with the minute: the next tick comes at the start of the next minute.
+    Timer1->start(MillisecondsToNextMinute(now.time()));
+}
+
+void form1::Timer2_Timer()
+{
+    Timer2->stop();
+    // The tips are offered at start-up when the owner asked for them and is past the first-start questions.
+    if (gOwnerSettings[1].HideTips == 0 && gOwnerSettings[1].SexCode != 0 && !Forms::IsLoaded<ToolTips>())
+        mnutip_Click();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Shared steps of the commands
+
+GuardFacts form1::Facts() const
+{
+    GuardFacts f;
+    f.roundCount = gRoundCount;
+    f.courseCount = gCourseCount;
+    f.golferCount = gGolferCount;
+    f.handicapEnabled = gHandicapEnabled;
+    f.handicapIndex = gHandicapIndex.toDouble();
+    return f;
+}
+
+bool form1::Passes(const GuardVerdict &verdict)
+{
+    switch (verdict.action) {
+    case GuardVerdict::Proceed:
+        return true;
+    case GuardVerdict::ShowMessage:
+        MsgBox(verdict.text, MsgStyle::OkOnly | (verdict.informationIcon ? MsgStyle::Information : 0), verdict.title);
+        return false;
+    case GuardVerdict::StopSilently:
+    case GuardVerdict::RunGate:
+        return false;
+    }
+    return false;
+}
+
+void form1::WarnNoCourses()
+{
+    MsgBox(WarnNoCoursesText(), MsgStyle::OkOnly | MsgStyle::Information, QStringLiteral("Warning"));
+}
+
+void form1::WarnNoRounds()
+{
+    MsgBox(WarnNoRoundsText(), MsgStyle::OkOnly | MsgStyle::Information, QStringLiteral("Warning"));
+}
+
+void form1::RecomputeIndex()
+{
+    if (gHolesMode == 9)
+        CalcHandicapIndex9();
+    else if (gHolesMode == 18)
+        CalcHandicapIndex18();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// File menu
+
+void form1::mnuPWS_Click()
+{
+    gCalendarClosed = 0;
+    gFormMode = kModePrintScorecard;
+    // The score-card window opens here.
+}
+
+void form1::mnubackup_Click()
+{
+    // The backup window opens here; it disables the main window while it is open.
+}
+
+void form1::mnuRestore_Click()
+{
+    // The restore window opens here; it disables the main window while it is open.
+}
+
+void form1::mnuExit_Click()
+{
+    Unload();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Add menu
+
+void form1::mnuARound_Click()
+{
+    // The round window starts afresh.
+    gDataChanged = 0;
+    gSkipHolesCheck = 1;
+    if (GuardCommand(MenuCommand::AddRound, Facts()).action != GuardVerdict::Proceed) {
+        WarnNoCourses();
+        return;
+    }
+    gFormMode = kModeAddRound;
+    gCalendarClosed = 0;
+    for (int i = 0; i <= 18; ++i)
+        gHoleNotes[i].clear();
+    // The round window opens here, with its date label asking for the round's date.
+    gDataChanged = 0;
+    RecomputeIndex();
+}
+
+void form1::mnuACourse_Click()
+{
+    gFormMode = kModeAddCourse;
+    // The course window opens here in its add mode.
+    gDataChanged = 0;
+}
+
+void form1::mnuARange_Click()
+{
+    gFormMode = kModeRange;
+    // The range window opens here; the command disables the main window when it shows it.
+}
+
+void form1::AddGolferSteps(bool switchHandicapOn)
+{
+    if (!Passes(GuardCommand(MenuCommand::AddGolfer, Facts())))
+        return;
+    gFormMode = kModeAddGolfer;
+    // The golfers window opens here in its add mode.
+    if (switchHandicapOn)
+        gHandicapEnabled = 1;
+}
+
+void form1::mnuaddgolfe_Click(int)
+{
+    AddGolferSteps(false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// View and Edit menus
+
+void form1::ViewOrEditRound()
+{
+    gCurrentRound = 0;
+    if (GuardCommand(MenuCommand::ViewRound, Facts()).action != GuardVerdict::Proceed) {
+        WarnNoRounds();
+        return;
+    }
+    gFormMode = kModeStoredRound;
+    gCalendarClosed = 0;
+    gDataChanged = 0;
+    // The round window opens here on the last round of its list.
+}
+
+void form1::mnuVRound_Click()
+{
+    ViewOrEditRound();
+}
+
+void form1::mnuERound_Click()
+{
+    ViewOrEditRound();
+}
+
+void form1::mnuVRlist_Click()
+{
+    gRListFromRound = 0;
+    gCalendarClosed = 0;
+    if (GuardCommand(MenuCommand::RoundsList, Facts()).action != GuardVerdict::Proceed) {
+        WarnNoRounds();
+        return;
+    }
+    gFormMode = kModeRoundsList;
+    // The rounds list opens here.
+}
+
+void form1::mnunotes_Click()
+{
+    if (GuardCommand(MenuCommand::RoundNotes, Facts()).action != GuardVerdict::Proceed) {
+        WarnNoRounds();
+        return;
+    }
+    // The round notes window opens here; the command disables the main window when it shows it.
+}
+
+void form1::ViewOrEditCourse(int16_t mode, const QString &)
+{
+    if (GuardCommand(MenuCommand::ViewCourse, Facts()).action != GuardVerdict::Proceed) {
+        WarnNoCourses();
+        return;
+    }
+    gFormMode = mode;
+    gDataChanged = 0;
+    // The course window opens here with its course picker filled and on the first course.
+}
+
+void form1::mnuVCourse_Click()
+{
+    ViewOrEditCourse(kModeViewCourse, QStringLiteral("Course View/Edit"));
+}
+
+void form1::mnuECourse_Click()
+{
+    ViewOrEditCourse(kModeEditCourse, QStringLiteral("Course Edit"));
+}
+
+void form1::mnuCList_Click()
+{
+    // The course list preview opens here.
+}
+
+void form1::mnuPhone_Click()
+{
+    // The phone numbers preview opens here.
+}
+
+void form1::mnuVRange_Click()
+{
+    mnuARange_Click();
+}
+
+void form1::mnuVCalender_Click()
+{
+    gCalendarClosed = 0;
+    gFormMode = kModeCalendar;
+    // The calendar opens here.
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Stats menu
+
+void form1::mnutround_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::TrendByRound, Facts())))
+        return;
+    gFormMode = kModeTrendByRound;
+    // The trend window opens here.
+}
+
+void form1::mnuhsp_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::TrendByHole, Facts())))
+        return;
+    gFormMode = kModeTrendByHole;
+    // The hole-by-hole window opens here, freshly loaded.
+}
+
+void form1::mnuHTrend_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::ScoreDistribution, Facts())))
+        return;
+    gFormMode = kModeScoreDistribution;
+    // The score distribution window opens here.
+}
+
+void form1::mnucrsavg_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::CurrentCourseAverages, Facts())))
+        return;
+    // The current course averages window opens here.
+}
+
+void form1::mnuaverage_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::TrackingAverage, Facts())))
+        return;
+    gFormMode = kModeTrackingAverage;
+    // The course averages of every round are computed and the tracking average window opens here.
+}
+
+void form1::mnuone_Click()
+{
+    gCalendarClosed = 0;
+    // The holes-in-one list opens here.
+}
+
+void form1::mnuGDif_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::PerformanceByDifferential, Facts())))
+        return;
+    gFormMode = kModePerformanceByDifferential;
+    // The performance window is loaded here; its load shows it.
+}
+
+void form1::IndexCurrent(bool withGate)
+{
+    GuardVerdict verdict = GuardCommand(withGate ? MenuCommand::IndexButton : MenuCommand::IndexCurrent, Facts());
+    if (verdict.action == GuardVerdict::ShowMessage && verdict.test == 1) {
+        Passes(verdict); // the five-rounds message comes before anything else
+        return;
+    }
+    // An open index window is closed here, so that the command opens it afresh.
+    gCalendarClosed = 0;
+    if (verdict.action == GuardVerdict::RunGate) {
+        if (gCurrentGolfer > 0)
+            CheckGolferHandicapFeature();
+        else
+            CheckHandicapFeature();
+        verdict = GuardCommand(MenuCommand::IndexButtonAfterGate, Facts());
+    }
+    if (!Passes(verdict))
+        return;
+    RecomputeIndex();
+    // The Tracking Handicap Index window opens here.
+}
+
+void form1::mnuchi_Click()
+{
+    IndexCurrent(false);
+}
+
+void form1::Command3D1_Click()
+{
+    IndexCurrent(true);
+}
+
+void form1::mnuthi_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::IndexHistory, Facts())))
+        return;
+    gFormMode = kModeIndexHistory;
+    // The index history window opens here.
+}
+
+void form1::mnucrshandi_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::CourseHandicaps, Facts())))
+        return;
+    // The course handicaps window opens here; the index is not recomputed.
+}
+
+void form1::mnucalc_Click()
+{
+    if (!Passes(GuardCommand(MenuCommand::HandicapCalculator, Facts())))
+        return;
+    RecomputeIndex();
+    // The handicap calculator opens here.
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Golfers menu
+
+void form1::mnuaddgolfer_Click()
+{
+    AddGolferSteps(true);
+}
+
+void form1::mnusagolfer_Click()
+{
+    gFormMode = kModeSelectGolfer;
+    // The golfers window opens here in its select and delete mode.
+    gHandicapEnabled = 1;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Help menu and the calendar button
+
+void form1::mnuAHelp_Click()
+{
+    ShowHelp(505);
+}
+
+void form1::mnuHSearch_Click()
+{
+    ShowHelp(405);
+    // Then the help of the window that has the focus, as the F1 key gives it.
+    PressHelpKey();
+}
+
+void form1::mnuts_Click()
+{
+    ShowHelp(599);
+}
+
+void form1::mnuVisit_Click()
+{
+    OpenWebAddress(kWebAddress); // any failure is the desktop's to report
+}
+
+void form1::mnutip_Click()
+{
+    Forms::Unload<ToolTips>();
+    Forms::Show<ToolTips>();
+    Forms::EnableMain(false);
+}
+
+void form1::mnuAGolf_Click()
+{
+    Forms::EnableMain(false);
+    Forms::Show<Orvo>();
+}
+
+void form1::Command3d2_Click()
+{
+    mnuVCalender_Click();
+}

@@ -1,0 +1,232 @@
+// The main window's menu tree and what its commands do around their checks.
+#include "shell_fixture.h"
+
+#include "shell/Orvo.h"
+#include "shell/ToolTips.h"
+#include "shell/form1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Menus : public ShellWindowTest {
+protected:
+    form1 &main()
+    {
+        writeSettings(2, 18);
+        form1 &m = Forms::Show<form1>();
+        boxes.Clear();
+        return m;
+    }
+};
+
+struct Entry {
+    int depth;
+    QString caption;
+    QString name;
+    int help;
+};
+
+void collect(const QList<QAction *> &actions, int depth, std::vector<Entry> &out)
+{
+    for (QAction *a : actions) {
+        out.push_back({depth, a->isSeparator() ? QStringLiteral("-") : a->text(), a->objectName(),
+                       a->property("HelpContextID").toInt()});
+        if (a->menu())
+            collect(a->menu()->actions(), depth + 1, out);
+    }
+}
+
+TEST_F(Menus, TheMenuTree)
+{
+    form1 &m = main();
+    std::vector<Entry> got;
+    collect(m.MenuBar->actions(), 0, got);
+    const std::vector<Entry> want = {
+        {0, "&File", "mnuFile", 405}, {1, "Print &Scorecard", "mnuPWS", 515}, {1, "Backup Data", "mnubackup", 989},
+        {1, "Restore Data", "mnuRestore", 989}, {1, "-", "space", 0}, {1, "E&xit", "mnuExit", 0},
+        {0, "&Add", "mnuadd", 405}, {1, "&Round", "mnuARound", 410}, {1, "&Course", "mnuACourse", 415},
+        {1, "Ra&nge", "mnuARange", 420}, {1, "&Golfer", "mnuaddgolfe", 422},
+        {0, "&View", "mnuView", 405}, {1, "&Round", "mnuVRound", 430}, {1, "Rounds &List", "mnuVRlist", 440},
+        {1, "Round &Notes", "mnunotes", 442}, {1, "-", "vy", 0}, {1, "&Course ", "mnuVCourse", 425},
+        {1, "Course L&ist", "mnuCList", 517}, {1, "&Phone Numbers", "mnuPhone", 0}, {1, "-", "oyigf", 0},
+        {1, "Ran&ge", "mnuVRange", 435}, {1, "-", "awee", 0}, {1, "C&alendar", "mnuVCalender", 448},
+        {0, "&Edit", "mnuEdit", 405}, {1, "&Round", "mnuERound", 430}, {1, "&Course", "mnuECourse", 425},
+        {0, "&Stats", "mnuStats", 405}, {1, "&Trend SRP/Putt/Fairway ", "mnuTrend", 455},
+        {2, "By &Round", "mnutround", 0}, {2, "By &Hole ", "mnuhsp", 0},
+        {1, "Score &Distribution by Par", "mnuHTrend", 450}, {1, "C&urrent Course Averages", "mnucrsavg", 525},
+        {1, "Tracking &Average", "mnuaverage", 457}, {1, "Holes in &One", "mnuone", 0}, {1, "-", "fghjk", 0},
+        {1, "&Performance by Handicap Differential", "mnuGDif", 460},
+        {1, "Tracking Handicap &Index", "mnuHdicap", 458}, {2, "&Current", "mnuchi", 458},
+        {2, "&History", "mnuthi", 458}, {1, "&Course Handicaps", "mnucrshandi", 459},
+        {1, "&Handicap Calculator", "mnucalc", 530},
+        {0, "&Golfers", "mnugolfers", 0}, {1, "&Add a Golfer", "mnuaddgolfer", 422},
+        {1, "&Select / Delete a Golfer", "mnusagolfer", 422},
+        {0, "&Help", "mnuHelp", 505}, {1, "&About Help", "mnuAHelp", 505},
+        {1, "&Search for Help on...", "mnuHSearch", 405}, {1, "Technical Support and &Inquires", "mnuts", 599},
+        {1, "Visit www.parvane.org", "mnuVisit", 599}, {1, "&Tips and Trivia", "mnutip", 0},
+        {1, "-", "space2", 0}, {1, "About The &Parvane", "mnuAGolf", 0}, {1, "-", "space3", 0},
+    };
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].depth, want[i].depth) << i;
+        EXPECT_EQ(got[i].caption, want[i].caption) << i;
+        EXPECT_EQ(got[i].name, want[i].name) << i;
+        EXPECT_EQ(got[i].help, want[i].help) << want[i].name.toStdString();
+    }
+    for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
+        EXPECT_TRUE(a->isEnabled());
+    m.SetHandicapMenusEnabled(false);
+    EXPECT_FALSE(m.mnuHdicap->isEnabled());
+    EXPECT_FALSE(m.mnucalc->isEnabled());
+    EXPECT_TRUE(m.mnuaverage->isEnabled());
+}
+
+TEST_F(Menus, RefusalsShowTheirMessageAndLeaveTheMainWindowEnabled)
+{
+    form1 &m = main();
+    boxes.Answer({MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok});
+    gRoundCount = 3;
+    gFormMode = 0;
+    m.mnucrshandi_Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Current Course Handicap"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly | MsgStyle::Information);
+    EXPECT_TRUE(m.isEnabled());
+
+    gRoundCount = 1;
+    m.mnutround_Click();
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Trend Analysis"));
+    EXPECT_EQ(gFormMode, 0) << "a refused command sets no mode";
+
+    gRoundCount = 0;
+    m.mnuchi_Click();
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("You must enter at least 5 rounds to calculate a Tracking Handicap Index"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
+
+    gCourseCount = 0;
+    gSkipHolesCheck = 0;
+    m.mnuARound_Click();
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("There are no Courses on file.\nChoose Add A COURSE from the Menu."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Warning"));
+    EXPECT_EQ(gSkipHolesCheck, 1) << "set before the course check";
+
+    m.mnuERound_Click();
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("There are no rounds to Edit or View.\nSelect ADD A ROUND from the Main Menu."));
+
+    gGolferCount = 8;
+    m.mnuaddgolfe_Click(1);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Add a Golfer"));
+    EXPECT_EQ(boxes.Count(), 6);
+    EXPECT_TRUE(m.isEnabled());
+}
+
+TEST_F(Menus, CommandsSetTheirModes)
+{
+    form1 &m = main();
+    gRoundCount = 6;
+    gCourseCount = 2;
+    gHandicapIndex = 12.3;
+    struct Case {
+        void (form1::*command)();
+        int16_t mode;
+    };
+    const Case cases[] = {
+        {&form1::mnuPWS_Click, kModePrintScorecard}, {&form1::mnuACourse_Click, kModeAddCourse},
+        {&form1::mnuARange_Click, kModeRange},       {&form1::mnuVRange_Click, kModeRange},
+        {&form1::mnuVRound_Click, kModeStoredRound}, {&form1::mnuERound_Click, kModeStoredRound},
+        {&form1::mnuVRlist_Click, kModeRoundsList},  {&form1::mnuVCourse_Click, kModeViewCourse},
+        {&form1::mnuECourse_Click, kModeEditCourse}, {&form1::mnuVCalender_Click, kModeCalendar},
+        {&form1::Command3d2_Click, kModeCalendar},   {&form1::mnutround_Click, kModeTrendByRound},
+        {&form1::mnuhsp_Click, kModeTrendByHole},    {&form1::mnuHTrend_Click, kModeScoreDistribution},
+        {&form1::mnuaverage_Click, kModeTrackingAverage}, {&form1::mnuGDif_Click, kModePerformanceByDifferential},
+        {&form1::mnuthi_Click, kModeIndexHistory},   {&form1::mnusagolfer_Click, kModeSelectGolfer},
+        {&form1::mnuaddgolfer_Click, kModeAddGolfer}, {&form1::mnuARound_Click, kModeAddRound},
+    };
+    for (const Case &c : cases) {
+        gFormMode = 0;
+        (m.*c.command)();
+        EXPECT_EQ(gFormMode, c.mode);
+    }
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_TRUE(m.isEnabled()) << "no command locks the main window without opening a window";
+
+    // Commands that leave the mode alone.
+    gFormMode = 77;
+    m.mnucrsavg_Click();
+    m.mnuone_Click();
+    m.mnucrshandi_Click();
+    EXPECT_EQ(gFormMode, 77);
+}
+
+TEST_F(Menus, GolferCommandsAndTheHandicapSwitch)
+{
+    form1 &m = main();
+    gHandicapEnabled = 0;
+    m.mnuaddgolfe_Click(1);
+    EXPECT_EQ(gHandicapEnabled, 0) << "Add > Golfer leaves the switch";
+    m.mnuaddgolfer_Click();
+    EXPECT_EQ(gHandicapEnabled, 1);
+    gHandicapEnabled = 0;
+    m.mnusagolfer_Click();
+    EXPECT_EQ(gHandicapEnabled, 1);
+}
+
+TEST_F(Menus, IndexButtonRunsTheGate)
+{
+    form1 &m = main();
+    gRoundCount = 0;
+
+    // Handicap off for the owner and off in his settings: the gate offers the enable window, nothing more.
+    gHandicapEnabled = 0;
+    gOwnerSettings[1].HandicapEnabled = 0;
+    m.Command3D1_Click();
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(gHandicapEnabled, 0);
+
+    // On in his settings: the gate switches it on and the command goes on to the no-rounds message.
+    gOwnerSettings[1].HandicapEnabled = 1;
+    boxes.Answer(MsgAnswer::Ok);
+    m.Command3D1_Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Handicap"));
+    EXPECT_EQ(gHandicapEnabled, 1);
+
+    // The menu's Current stops silently with the switch off.
+    gHandicapEnabled = 0;
+    m.mnuchi_Click();
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(Menus, AboutWindow)
+{
+    form1 &m = main();
+    m.mnuAGolf_Click();
+    Orvo *about = Forms::IfLoaded<Orvo>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(m.isEnabled());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About The Parvane"));
+    EXPECT_EQ(about->size(), QSize(460, 340));
+    EXPECT_EQ(about->Command1->geometry(), QRect(368, 312, 83, 23));
+    EXPECT_LT(about->Image1->x(), (about->width() - about->Image1->width()) / 2) << "a little left of the middle";
+    about->close(); // the title bar's close is the Close button
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<Orvo>());
+    EXPECT_TRUE(m.isEnabled());
+
+    m.mnuAGolf_Click();
+    QTest::mouseClick(Forms::IfLoaded<Orvo>()->Command1, Qt::LeftButton);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<Orvo>());
+    EXPECT_TRUE(m.isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// A data folder of its own, a scripted message box and a fixed clock for every window test of the shell;
+// every window is unloaded and the shared state reset afterwards.
+#include "model/app_state.h"
+#include "model/records.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "shell/Form2.h"
+#include "support/msgbox_script.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class ShellWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        ASSERT_TRUE(dir.isValid());
+        gDataFolder = dir.path();
+        qputenv("PARVANE_DATA_DIR", dir.path().toLocal8Bit());
+        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(10, 15, 30)));
+    }
+
+    void TearDown() override
+    {
+        Forms::UnloadAll();
+        Forms::FlushDeleted();
+        Forms::SetMain(nullptr);
+        ReleaseProgramLock();
+        clock.reset();
+        ResetAppState();
+        qunsetenv("PARVANE_DATA_DIR");
+    }
+
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    QByteArray fileBytes(const QString &name) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray("<missing>");
+        return f.readAll();
+    }
+
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    template <typename R>
+    static QByteArray encoded(const std::vector<R> &records)
+    {
+        QByteArray out;
+        for (const R &r : records) {
+            const std::vector<uint8_t> bytes = EncodeRecord(r);
+            out.append(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+        }
+        return out;
+    }
+
+    // licence.dat of an owner who has answered the first-start questions.
+    void writeSettings(int16_t sex, int16_t holes, int16_t hideTips = 1, int16_t handicap = 0, float index = 0)
+    {
+        OwnerSettingsRecord s;
+        s.SexCode = sex;
+        s.HolesMode = holes;
+        s.HideTips = hideTips;
+        s.HandicapEnabled = handicap;
+        s.EnteredIndex = index;
+        writeFile(QStringLiteral("licence.dat"), encoded(std::vector<OwnerSettingsRecord>{s}));
+    }
+
+    void writeRounds(int count)
+    {
+        std::vector<RoundRecord> rounds(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            rounds[std::size_t(i)].Id = int16_t(i + 1);
+            rounds[std::size_t(i)].Differential = 5000;
+            rounds[std::size_t(i)].Date = TaggedValue::Date(45000.0 + i);
+        }
+        writeFile(QStringLiteral("round.dat"), encoded(rounds));
+    }
+
+    QTemporaryDir dir;
+    TestMsgBoxes boxes;
+    std::unique_ptr<FixedClock> clock;
+};

@@ -1,0 +1,208 @@
+// The program's start: the load of the main window with every data file, the first-start questions,
+// the corrupted-file end, the status bar and the shut-down.
+#include "shell_fixture.h"
+
+#include "handicap_views/frmsex2.h"
+#include "handicap_views/h9orig.h"
+#include "model/record_files.h"
+#include "platform/data_folder.h"
+#include "shell/Form2.h"
+#include "shell/Orvo.h"
+#include "shell/ToolTips.h"
+#include "shell/form1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Startup : public ShellWindowTest {};
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+TEST_F(Startup, FirstStartInAnEmptyFolder)
+{
+    form1 &main = Forms::Get<form1>();
+    ASSERT_FALSE(main.StartupFailed());
+    main.Show();
+    QCoreApplication::processEvents();
+
+    for (const char *name : {"licence.dat", "Course.dat", "Golfer.dat", "round.dat", "range.dat", "note.dat"})
+        EXPECT_EQ(fileBytes(QString::fromLatin1(name)), QByteArray()) << name << " is created empty";
+    EXPECT_EQ(main.Panel3D1->text(), QStringLiteral(" 0 Rounds on File"));
+    EXPECT_EQ(main.pnlnumber->text(), QStringLiteral("0"));
+    EXPECT_EQ(main.pnlgolfer->text(), gOwnerName);
+    EXPECT_FALSE(gOwnerName.isEmpty());
+    EXPECT_TRUE(gHandicapIndex.isEmpty()) << "no index before the holes type is known";
+    EXPECT_EQ(gLastRoundId, 1);
+    EXPECT_EQ(gTipIndex >= 0 && gTipIndex <= 46, true);
+    EXPECT_EQ(gCalendarDate.toDouble(), 46368.0) << "today, 12 December 2026";
+    EXPECT_EQ(main.Panel3D2->text(), QStringLiteral("10:15 am"));
+
+    // The sex question is in front and the main window waits for the answers.
+    frmsex2 *sex = Forms::IfLoaded<frmsex2>();
+    ASSERT_NE(sex, nullptr);
+    EXPECT_TRUE(sex->isVisible());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(sex->pnluser->text().startsWith(QStringLiteral(" Please click the appropriate button for ")));
+
+    QTest::mouseClick(sex->cmdmale, Qt::LeftButton);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmsex2>());
+    h9orig *holes = Forms::IfLoaded<h9orig>();
+    ASSERT_NE(holes, nullptr);
+    EXPECT_TRUE(holes->isVisible());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), hex("0000 0000 0200 0000 00000000 0000"));
+
+    QTest::mouseClick(holes->cmd18, Qt::LeftButton);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<h9orig>());
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), hex("0000 0000 0200 0000 00000000 1200"));
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(main.pnlnumber->text(), QStringLiteral("18"));
+    EXPECT_EQ(gHolesMode, 18);
+    EXPECT_EQ(gGolferSexCode, 2);
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(Startup, AQuestionWindowCannotBeClosedUnanswered)
+{
+    Forms::Get<form1>();
+    frmsex2 *sex = Forms::IfLoaded<frmsex2>();
+    ASSERT_NE(sex, nullptr);
+    sex->close();
+    EXPECT_TRUE(Forms::IsLoaded<frmsex2>());
+    QTest::keyClick(sex->cmdfemale, Qt::Key_Return); // Enter moves on, it does not answer
+    EXPECT_TRUE(Forms::IsLoaded<frmsex2>());
+    EXPECT_EQ(gGolferSexCode, 0);
+    QTest::mouseClick(sex->cmdfemale, Qt::LeftButton);
+    Forms::FlushDeleted();
+    h9orig *holes = Forms::IfLoaded<h9orig>();
+    ASSERT_NE(holes, nullptr);
+    holes->close();
+    EXPECT_TRUE(Forms::IsLoaded<h9orig>());
+    QTest::mouseClick(holes->cmd9, Qt::LeftButton);
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), hex("0000 0000 0300 0000 00000000 0900"));
+    EXPECT_EQ(Forms::IfLoaded<form1>()->pnlnumber->text(), QStringLiteral("9"));
+}
+
+TEST_F(Startup, KnownOwnerWithRoundsOnFile)
+{
+    writeSettings(3, 18);
+    writeRounds(3);
+    form1 &main = Forms::Get<form1>();
+    main.Show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Forms::IsLoaded<frmsex2>()) << "no question once the sex is known";
+    EXPECT_EQ(gGolferSexCode, 3);
+    EXPECT_EQ(gRoundCount, 3);
+    EXPECT_EQ(gLastRoundId, 3);
+    EXPECT_EQ(main.Panel3D1->text(), QStringLiteral(" 3 Rounds on File"));
+    EXPECT_EQ(main.pnlnumber->text(), QStringLiteral("18"));
+    EXPECT_FALSE(gHandicapIndex.isEmpty()) << "the owner's index is computed at start";
+    EXPECT_EQ(gHandicapIndex.toDouble(), 40.4) << "the starting value for a woman with fewer than 5 rounds";
+
+    // Activation refreshes the count after a round was added elsewhere.
+    gRoundCount = 4;
+    main.Form_Activate();
+    EXPECT_EQ(main.Panel3D1->text(), QStringLiteral(" 4 Rounds on File"));
+}
+
+TEST_F(Startup, AnUnreadableGolferFileEndsTheStart)
+{
+    writeSettings(2, 18);
+    writeFile(QStringLiteral("Golfer.dat"), QByteArray(9 * 51, '\0'));
+    Form2 &splash = Forms::Get<Form2>();
+    ASSERT_TRUE(splash.FirstCopy());
+    boxes.Answer(MsgAnswer::Ok);
+    splash.Timer1_Timer(); // the splash's four seconds are over
+    Forms::FlushDeleted();
+
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, CorruptedFileMessage(QStringLiteral("Golfer.dat")));
+    EXPECT_TRUE(boxes.Last().text.startsWith(QStringLiteral("Your Golfer.dat file has been corrupted, please contact ")));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
+    EXPECT_EQ(boxes.Last().title, kAppTitle);
+    EXPECT_FALSE(Forms::IsLoaded<form1>()) << "no main window remains";
+    EXPECT_FALSE(Forms::IsLoaded<Form2>());
+    EXPECT_FALSE(Forms::IsLoaded<frmsex2>());
+}
+
+TEST_F(Startup, EightGolfersLoad)
+{
+    writeSettings(2, 18);
+    std::vector<GolferRecord> golfers(8);
+    for (int i = 0; i < 8; ++i)
+        golfers[std::size_t(i)].Number = int16_t(i + 2);
+    writeFile(QStringLiteral("Golfer.dat"), encoded(golfers));
+    form1 &main = Forms::Get<form1>();
+    EXPECT_FALSE(main.StartupFailed());
+    EXPECT_EQ(gGolferCount, 8);
+}
+
+TEST_F(Startup, ASecondCopyEndsSilently)
+{
+    SingleInstanceLock running(gDataFolder);
+    ASSERT_TRUE(running.Acquired());
+    Form2 &splash = Forms::Get<Form2>();
+    EXPECT_FALSE(splash.FirstCopy());
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_FALSE(Forms::IsLoaded<form1>());
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(Startup, SplashShowsTheMainWindowAndEnablesIt)
+{
+    writeSettings(2, 9);
+    Form2 &splash = Forms::Show<Form2>();
+    EXPECT_EQ(splash.size(), QSize(443, 237)) << "the picture and 7 twips, under a pixel";
+    EXPECT_TRUE(splash.Timer1->isActive());
+    EXPECT_EQ(splash.Timer1->interval(), 4000);
+    splash.Timer1_Timer();
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<Form2>());
+    form1 *main = Forms::IfLoaded<form1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("The Parvane Pro (ver. 6.21)"));
+    EXPECT_EQ(gGolferSexCode, 2);
+    EXPECT_EQ(main->pnlnumber->text(), QStringLiteral("9"));
+}
+
+TEST_F(Startup, ExitClosesEveryWindowAndWritesNothing)
+{
+    writeSettings(2, 18, 0);
+    form1 &main = Forms::Show<form1>();
+    main.mnuAGolf_Click();
+    EXPECT_TRUE(Forms::IsLoaded<Orvo>());
+    main.Timer2_Timer(); // the tips at start-up
+    EXPECT_TRUE(Forms::IsLoaded<ToolTips>());
+    const QByteArray settings = fileBytes(QStringLiteral("licence.dat"));
+    main.mnuExit_Click();
+    Forms::FlushDeleted();
+    EXPECT_TRUE(Forms::AllLoaded().empty());
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), settings);
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(Startup, TheClockTicksWithTheMinute)
+{
+    writeSettings(2, 18);
+    form1 &main = Forms::Get<form1>();
+    EXPECT_EQ(main.Panel3D2->text(), QStringLiteral("10:15 am"));
+    EXPECT_TRUE(main.Timer1->isActive());
+    EXPECT_EQ(main.Timer1->interval(), 30000) << "the next tick at 10:16:00";
+    Clock::SetFixed(QDateTime(QDate(2026, 12, 12), QTime(22, 16, 0, 5)));
+    main.Timer1_Timer();
+    EXPECT_EQ(main.Panel3D2->text(), QStringLiteral("10:16 pm"));
+    EXPECT_EQ(main.Timer1->interval(), 59995);
+}
+
+} // namespace
