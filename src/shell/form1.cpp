@@ -6,18 +6,27 @@
 #include "model/ole_date.h"
 #include "model/record_files.h"
 #include "platform/clock.h"
-#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/printer_qt.h"
 #include "platform/data_folder.h"
-#include "platform/shell_ops.h"
 #include "platform/twips.h"
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/handicap_gate.h"
+#include "golfers_courses/frmCourse.h"
+#include "shell/frmprint.h"
 #include "shell/frmprt.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
+
+#if __has_include("platform/help.h")
+#include "platform/help.h"
+#include "platform/shell_ops.h"
+#define PARVANE_HELP_WINDOW 1
+#else
+#include <QDesktopServices>
+#include <QUrl>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +44,15 @@
 #include <QVBoxLayout>
 
 namespace {
+
+#ifndef PARVANE_HELP_WINDOW
+// Until the help window is part of the program, the help commands open nothing.
+void ShowHelp(int) {}
+void PressHelpKey() {}
+void SetHelpContext(QObject *item, int context) { item->setProperty("HelpContextID", context); }
+void InstallMenuHelpKey() {}
+bool OpenWebAddress(const QString &address) { return QDesktopServices::openUrl(QUrl(address)); }
+#endif
 
 QFont sansSerif(double size, bool bold)
 {
@@ -499,9 +517,7 @@ void form1::mnuARound_Click()
 
 void form1::mnuACourse_Click()
 {
-    gFormMode = kModeAddCourse;
-    // The course window opens here in its add mode.
-    gDataChanged = 0;
+    frmCourse::OpenForAdd();
 }
 
 void form1::mnuARange_Click()
@@ -572,35 +588,33 @@ void form1::mnunotes_Click()
     // The round notes window opens here; the command disables the main window when it shows it.
 }
 
-void form1::ViewOrEditCourse(int16_t mode, const QString &)
+void form1::ViewOrEditCourse(int16_t mode)
 {
     if (GuardCommand(MenuCommand::ViewCourse, Facts()).action != GuardVerdict::Proceed) {
         WarnNoCourses();
         return;
     }
-    gFormMode = mode;
-    gDataChanged = 0;
-    // The course window opens here with its course picker filled and on the first course.
+    frmCourse::OpenForViewOrEdit(mode);
 }
 
 void form1::mnuVCourse_Click()
 {
-    ViewOrEditCourse(kModeViewCourse, QStringLiteral("Course View/Edit"));
+    ViewOrEditCourse(kModeViewCourse);
 }
 
 void form1::mnuECourse_Click()
 {
-    ViewOrEditCourse(kModeEditCourse, QStringLiteral("Course Edit"));
+    ViewOrEditCourse(kModeEditCourse);
 }
 
 void form1::mnuCList_Click()
 {
-    // The course list preview opens here.
+    ShowCourseListPreview();
 }
 
 void form1::mnuPhone_Click()
 {
-    // The phone numbers preview opens here.
+    ShowPhoneNumbersPreview();
 }
 
 void form1::mnuVRange_Click()

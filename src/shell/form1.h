@@ -140,7 +140,7 @@ private:
     // A data file could not be read: the message naming it, then the program ends.
     void FailStartup(const QString &fileName);
     void AddGolferSteps(bool switchHandicapOn);
-    void ViewOrEditCourse(int16_t mode, const QString &caption);
+    void ViewOrEditCourse(int16_t mode);
     void ViewOrEditRound();
     void IndexCurrent(bool withGate);
 

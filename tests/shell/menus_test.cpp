@@ -155,9 +155,14 @@ TEST_F(Menus, CommandsSetTheirModes)
         gFormMode = 0;
         (m.*c.command)();
         EXPECT_EQ(gFormMode, c.mode);
+        // Close what the command opened.
+        for (Form *f : Forms::AllLoaded())
+            if (f != &m)
+                f->Unload();
+        Forms::FlushDeleted();
+        EXPECT_TRUE(m.isEnabled()) << "the main window is enabled again when the opened window closes";
     }
     EXPECT_EQ(boxes.Count(), 0);
-    EXPECT_TRUE(m.isEnabled()) << "no command locks the main window without opening a window";
 
     // Commands that leave the mode alone.
     gFormMode = 77;
