@@ -1,7 +1,10 @@
 #include "platform/form.h"
 
+#include "platform/help.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -44,6 +47,7 @@ void ForgetDefault(Form *form)
 Form::Form() : QWidget(nullptr, Qt::Window)
 {
     LiveForms().push_back(this);
+    InstallMenuHelpKey();
 }
 
 Form::~Form()
@@ -191,6 +195,20 @@ void Form::closeEvent(QCloseEvent *event)
     if (m_unloaded || m_unloading)
         return;
     TitleBarClose();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            QWidget *focused = focusWidget();
+            ShowHelp(HelpContextOf(focused && isAncestorOf(focused) ? focused : this));
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 namespace Forms {

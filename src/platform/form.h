@@ -90,6 +90,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // F1: the help topic of the focused control, or of the form.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void WindowActivated();

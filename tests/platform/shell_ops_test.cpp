@@ -1,0 +1,54 @@
+#include "platform/shell_ops.h"
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the browser.
+class Browser : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened.push_back(url.toString()); }
+
+public:
+    std::vector<QString> opened;
+};
+
+TEST(ShellOpsTest, WebAddressesGoToTheBrowserAndOthersAreRefused)
+{
+    Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    struct Case {
+        QString address;
+        bool taken;
+        QString opened;
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://www.parvane.org/"), true, QStringLiteral("https://www.parvane.org/")},
+        {QStringLiteral("  www.parvane.org "), true, QStringLiteral("https://www.parvane.org")},
+        {QStringLiteral("http://example.org/golf"), true, QStringLiteral("http://example.org/golf")},
+        {QStringLiteral("file:///etc/passwd"), false, QString()},
+        {QString(), false, QString()},
+    };
+    for (const Case &c : cases) {
+        browser.opened.clear();
+        EXPECT_EQ(OpenWebAddress(c.address), c.taken) << c.address.toStdString();
+        if (c.taken) {
+            ASSERT_EQ(browser.opened.size(), 1u);
+            EXPECT_EQ(browser.opened[0], c.opened);
+        } else {
+            EXPECT_TRUE(browser.opened.empty());
+        }
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+} // namespace
+
+#include "shell_ops_test.moc"
