@@ -1,3 +1,18 @@
+# A file added to a folder (found again by the glob) must make moc look at the sources again, or a new
+# Q_OBJECT class stays without its meta-object code in an existing build folder.
+function(parvane_rescan_moc_on_new_files name sources)
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt")
+  set(old "")
+  if(EXISTS "${list_file}")
+    file(READ "${list_file}" old)
+  endif()
+  if(NOT old STREQUAL "${sources}")
+    file(WRITE "${list_file}" "${sources}")
+    # Without its stamp the target's automatic moc runs again at the next build.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+  endif()
+endfunction()
+
 # A layer is a static library made of every source file in one folder under src/.
 # New files are picked up without editing any CMake file (CONFIGURE_DEPENDS).
 function(parvane_layer name)
@@ -16,6 +31,7 @@ function(parvane_layer name)
     file(WRITE "${stub}" "// keeps the library non-empty\n")
   endif()
   add_library(${name} STATIC ${sources} "${stub}")
+  parvane_rescan_moc_on_new_files(${name} "${sources}")
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${L_LINK})
 endfunction()
@@ -29,6 +45,7 @@ function(parvane_tests name dir)
     return()
   endif()
   add_executable(${name} ${found})
+  parvane_rescan_moc_on_new_files(${name} "${found}")
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${T_LINK} GTest::gtest GTest::gmock parvane_test_support)
   gtest_discover_tests(${name}
