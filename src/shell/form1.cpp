@@ -10,10 +10,12 @@
 #include "platform/printer_qt.h"
 #include "platform/data_folder.h"
 #include "platform/twips.h"
+#include "shell/CopydatD.h"
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/handicap_gate.h"
 #include "golfers_courses/frmCourse.h"
+#include "shell/copydatC.h"
 #include "shell/frmprint.h"
 #include "shell/frmprt.h"
 #include "shell/pictures.h"
@@ -481,12 +483,14 @@ void form1::mnuPWS_Click()
 
 void form1::mnubackup_Click()
 {
-    // The backup window opens here; it disables the main window while it is open.
+    Forms::EnableMain(false);
+    Forms::Show<copydatC>();
 }
 
 void form1::mnuRestore_Click()
 {
-    // The restore window opens here; it disables the main window while it is open.
+    Forms::EnableMain(false);
+    Forms::Show<CopydatD>();
 }
 
 void form1::mnuExit_Click()

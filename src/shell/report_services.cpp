@@ -5,13 +5,18 @@
 #include "platform/print_dialog.h"
 #include "platform/printer.h"
 #include "platform/printer_messages.h"
+#include "shell/form1.h"
 #include "shell/frmprt.h"
 #include "shell/report_header.h"
+
+#include <QLabel>
 
 #include <cmath>
 
 QString ReportGolferName()
 {
+    if (form1 *main = Forms::IfLoaded<form1>())
+        return main->pnlgolfer->text();
     if (gCurrentGolfer >= 1 && gCurrentGolfer <= gGolferCount && gCurrentGolfer <= 8)
         return gGolfers[gCurrentGolfer].Name.str();
     return gOwnerName;

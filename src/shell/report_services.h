@@ -12,7 +12,7 @@ class PrintDialog;
 class ReportProgress;
 
 // The name of the golfer in use as the main window's golfer label shows it: the owner's name, or the golfer's
-// stored name (25 characters with their trailing blanks).
+// stored name (25 characters with their trailing blanks). Without a main window, taken from the golfer in use.
 QString ReportGolferName();
 
 // Prints the two header lines at the current position: in Arial 8 the product and the owner's name, and on
