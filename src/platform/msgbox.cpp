@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,6 +107,12 @@ MsgAnswer MsgBox(const QString &text, int style, const QString &title)
     // No parent window: the box must not depend on the enabled state of any form.
     QMessageBox box(IconOf(style), call.title, text);
     box.setWindowModality(Qt::ApplicationModal);
+    // Kept above (and centred on) the window the user works in, without becoming its child.
+    if (QWidget *active = QApplication::activeWindow()) {
+        box.winId();
+        if (box.windowHandle() && active->windowHandle())
+            box.windowHandle()->setTransientParent(active->windowHandle());
+    }
     const ButtonSet set = ButtonsOf(style);
     for (MsgAnswer answer : set.answers)
         box.addButton(StandardButtonOf(answer));
