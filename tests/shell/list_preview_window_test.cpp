@@ -201,6 +201,45 @@ TEST_F(ListPreviewWindowTest, ReportsPrintedToPdf)
     }
 }
 
+TEST_F(ListPreviewWindowTest, NoteListPrintedToPdf)
+{
+    gRounds.Redim(1);
+    gRounds[1].Id = 4;
+    gRounds[1].CourseName.set("Pine Valley");
+    gRounds[1].Date = TaggedValue::Date(ToOleDate(QDate(1998, 5, 5)));
+    gRounds[1].TotalSrp = 5;
+    gRounds[1].Notes.set("Windy all day.");
+    gRounds[1].Srp[10] = 2;
+    gRoundCount = 1;
+    gHoleNoteRecords.Redim(1);
+    gHoleNoteRecords[1].RoundId = 4;
+    gHoleNoteRecords[1].GridIndex = 11;
+    gHoleNoteRecords[1].Text.set("Drive left of the oak.");
+    gHoleNoteCount = 1;
+    Forms::Get<frmpnotes>().pnlcourse->setText("Pine Valley");
+    gReportKind = TaggedValue(3);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes.pdf");
+    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
+    SystemPrinter().setOutputFileName(path);
+    Printer().SetBackend(nullptr);
+    SetPrintDialogResponder([] { return std::optional<int>(1); });
+    Forms::Get<frmprint>().Command3D1_Click();
+    FinishPrinterFile();
+    SystemPrinter().setOutputFileName(QString());
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", path, "-"});
+    pdftotext.waitForFinished(30000);
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char *expected : {"NOTE LIST", "HOLE NOTES", "HOLE # 18", "Tuesday, May 05, 1998", "Hole SRP : + 2",
+                                 "Drive left of the oak.", "ROUND NOTES", "Round SRP : +5", "Windy all day."})
+        EXPECT_TRUE(text.simplified().contains(QString(expected).simplified())) << expected << "\n" << text.toStdString();
+    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
+        QFile::copy(path, "/tmp/notes.pdf");
+}
+
 } // namespace
 
 #include "list_preview_window_test.moc"
