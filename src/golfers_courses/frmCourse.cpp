@@ -5,6 +5,7 @@
 #include "model/app_state.h"
 #include "model/exchange_sort.h"
 #include "model/record_files.h"
+#include "platform/help.h"
 #include "platform/key_adapter.h"
 #include "platform/list_box.h"
 #include "platform/masked_edit.h"
@@ -12,7 +13,6 @@
 #include "platform/twips.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -426,12 +426,8 @@ void frmCourse::cmdEdit_Click()
 
 void frmCourse::Command3D7_Click()
 {
-    // Help: the F1 key, as if pressed in the window, opens the window's help topic.
-    QWidget *target = QApplication::focusWidget();
-    if (!target || target->window() != this)
-        target = this;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
+    // Help: what the F1 key does in the window, the topic of its help context.
+    PressHelpKey();
 }
 
 void frmCourse::CMDEXIT_Click()

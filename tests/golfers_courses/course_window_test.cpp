@@ -4,6 +4,7 @@
 
 #include "model/app_state.h"
 #include "model/record_files.h"
+#include "platform/help.h"
 #include "platform/list_box.h"
 #include "platform/masked_edit.h"
 #include "support/msgbox_script.h"
@@ -57,6 +58,7 @@ protected:
     void TearDown() override
     {
         Forms::Unload<frmCourse>();
+        Forms::Unload<frmHelp>();
         Forms::FlushDeleted();
         Forms::SetMain(nullptr);
         ResetAppState();
@@ -119,6 +121,12 @@ TEST_F(CourseWindow, AddModeOpensEmptyAndSavesANineHoleCourse)
     EXPECT_TRUE(f.cmdDelete->isHidden());
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(f.txtPhone1->Text(), QStringLiteral("(   )   -     Ext.    "));
+    f.Command3D7->click();
+    ASSERT_TRUE(Forms::IsLoaded<frmHelp>());
+    EXPECT_EQ(Forms::Get<frmHelp>().ShownContext(), 415);
+    Forms::Unload<frmHelp>();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
 
     Click(f.txtCNAME);
     Type(QStringLiteral("Pine Valley\r"));
@@ -250,6 +258,12 @@ TEST_F(CourseWindow, ViewModeShowsTheFirstCourseAndEditUnlocksIt)
     EXPECT_TRUE(f.cmdDelete->isHidden());
     EXPECT_TRUE(f.Command3D1->isHidden());
     EXPECT_TRUE(f.cmdPrint->isEnabled());
+    f.Command3D7->click();
+    ASSERT_TRUE(Forms::IsLoaded<frmHelp>());
+    EXPECT_EQ(Forms::Get<frmHelp>().ShownContext(), 425);
+    Forms::Unload<frmHelp>();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
 
     // Enter in the name field finds the next field disabled and stays, but counts as a change.
     Click(f.txtCNAME);
@@ -520,6 +534,14 @@ TEST_F(CourseWindow, GridKeysThroughTheWindow)
     Type(QStringLiteral("18"));
     EXPECT_EQ(QApplication::focusWidget(), f.yrd[1]);
     f.grab().save(QStringLiteral("/tmp/course_grid.png"));
+
+    // F1 in a cell opens the window's help and leaves the cell as it was.
+    Click(f.yrd[5]);
+    Type(QStringLiteral("38"));
+    Key(Qt::Key_F1);
+    EXPECT_EQ(f.yrd[5]->text(), QStringLiteral("38"));
+    ASSERT_TRUE(Forms::IsLoaded<frmHelp>());
+    EXPECT_EQ(Forms::Get<frmHelp>().ShownContext(), 415);
 }
 
 TEST_F(CourseWindow, DeleteActsOnTheCourseShownWhateverThePickerHolds)
