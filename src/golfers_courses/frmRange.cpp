@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 using namespace range;
 
 namespace {
@@ -308,8 +310,13 @@ void frmRange::cmdcancel_Click()
     txtDrives->clear();
     txtIrons->clear();
     txtTotal->clear();
-    Forms::EnableMain(true);
     Unload();
+}
+
+void frmRange::Form_Unload(int &cancel)
+{
+    (void)cancel;
+    Forms::EnableMain(true);
 }
 
 void frmRange::Command3D4_Click()
@@ -325,7 +332,8 @@ void frmRange::RefreshRangeList()
 {
     lstRange->clear();
     RangeSums sums;
-    for (int i = 1; i <= gRangeCount; ++i) {
+    const int count = std::min<int>(gRangeCount, gRangeVisits.UBound());
+    for (int i = 1; i <= count; ++i) {
         const RangeRecord &visit = gRangeVisits[i];
         sums.add(visit.Drives, visit.Irons, visit.Total, visit.Cost);
         lstRange->addItem(VisitLine(visit.Date.toDouble(), visit.Drives, visit.Irons, visit.Total, visit.Cost));

@@ -46,6 +46,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int &cancel) override;
     void TitleBarClose() override;
 
     // The date of the next visit, shown in pnlDate ("mmm. dd, yyyy"); the calendar sets it on a pick.

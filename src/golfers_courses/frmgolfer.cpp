@@ -313,9 +313,17 @@ void frmgolfer::cmdapply_click()
 
 void frmgolfer::Command3d2_Click()
 {
-    Forms::EnableMain(true);
-    gCurrentGolfer = static_cast<int16_t>(GolferInUseIndex());
     Unload();
+}
+
+void frmgolfer::Form_Unload(int &cancel)
+{
+    (void)cancel;
+    // Whatever option was clicked, the golfer in use stays the one whose files are loaded.
+    gCurrentGolfer = static_cast<int16_t>(GolferInUseIndex());
+    // While a new golfer's questions are still open, the last of them enables the main window.
+    if (!Forms::IsLoaded<frmsex>() && !Forms::IsLoaded<h9or18>())
+        Forms::EnableMain(true);
 }
 
 frmgolfer &PrepareGolfersWindowToAdd()

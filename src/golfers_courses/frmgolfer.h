@@ -30,6 +30,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Paint() override;
+    void Form_Unload(int &cancel) override;
     void TitleBarClose() override;
 
     // Moves the owner's option (top in twips); the options added later follow it.

@@ -6,7 +6,11 @@
 #include "model/record_files.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "shell/form1.h"
 #include "shell/frmCal.h"
+
+#include <QAction>
+#include <QLabel>
 
 #include <QCoreApplication>
 
@@ -23,17 +27,30 @@ void GolferSwitchWindowsOfProgram::SetIndexText(const QString &text)
 
 void GolferSwitchWindowsOfProgram::SetGolferName(const QString &name)
 {
-    (void)name;
+    if (form1 *main = Forms::IfLoaded<form1>())
+        main->pnlgolfer->setText(name);
 }
 
 void GolferSwitchWindowsOfProgram::SetHolesText(const QString &text)
 {
-    (void)text;
+    if (form1 *main = Forms::IfLoaded<form1>())
+        main->pnlnumber->setText(text);
 }
 
-void GolferSwitchWindowsOfProgram::EnableHandicapMenus() {}
+void GolferSwitchWindowsOfProgram::EnableHandicapMenus()
+{
+    if (form1 *main = Forms::IfLoaded<form1>())
+        for (QAction *item : {main->mnuGDif, main->mnuHdicap, main->mnucrshandi, main->mnucalc})
+            item->setEnabled(true);
+}
 
-void GolferSwitchWindowsOfProgram::ShowIndexLabels() {}
+void GolferSwitchWindowsOfProgram::ShowIndexLabels()
+{
+    if (form1 *main = Forms::IfLoaded<form1>()) {
+        main->pnlindex->setVisible(true);
+        main->pnlt->setVisible(true);
+    }
+}
 
 void GolferSwitchWindowsOfProgram::SetIndexTextBlack()
 {

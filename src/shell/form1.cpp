@@ -16,6 +16,9 @@
 #include "shell/handicap_gate.h"
 #include "golfers_courses/frmCourse.h"
 #include "shell/copydatC.h"
+#include "golfers_courses/frmRange.h"
+#include "golfers_courses/frmgolfer.h"
+#include "shell/frmCal.h"
 #include "shell/frmprint.h"
 #include "shell/frmprt.h"
 #include "shell/pictures.h"
@@ -363,6 +366,7 @@ void form1::Form_Load()
     gHolesMode = settings.HolesMode;
     pnlnumber->setText(QString::number(gHolesMode));
     RecomputeIndex();
+    Forms::Get<frmCal>(); // loaded, not shown
 
     pnlgolfer->setText(gOwnerName);
     Panel3D1->setText(RoundsOnFileText(gRoundCount));
@@ -527,17 +531,19 @@ void form1::mnuACourse_Click()
 void form1::mnuARange_Click()
 {
     gFormMode = kModeRange;
-    // The range window opens here; the command disables the main window when it shows it.
+    Forms::EnableMain(false);
+    frmRange &range = Forms::Show<frmRange>();
+    range.Command3D5->setFocus();
 }
 
 void form1::AddGolferSteps(bool switchHandicapOn)
 {
     if (!Passes(GuardCommand(MenuCommand::AddGolfer, Facts())))
         return;
-    gFormMode = kModeAddGolfer;
-    // The golfers window opens here in its add mode.
+    frmgolfer &golfers = PrepareGolfersWindowToAdd();
     if (switchHandicapOn)
         gHandicapEnabled = 1;
+    golfers.Show();
 }
 
 void form1::mnuaddgolfe_Click(int)
@@ -630,7 +636,7 @@ void form1::mnuVCalender_Click()
 {
     gCalendarClosed = 0;
     gFormMode = kModeCalendar;
-    // The calendar opens here.
+    Forms::Show<frmCal>();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -754,8 +760,7 @@ void form1::mnuaddgolfer_Click()
 
 void form1::mnusagolfer_Click()
 {
-    gFormMode = kModeSelectGolfer;
-    // The golfers window opens here in its select and delete mode.
+    PrepareGolfersWindowToSelect().Show();
     gHandicapEnabled = 1;
 }
 

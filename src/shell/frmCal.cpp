@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <vector>
 
 using namespace calendar;
@@ -47,8 +48,10 @@ QString ColourStyle(unsigned bgr)
 
 std::vector<double> RoundDates()
 {
+    // The rounds on file; a count that runs past the list reads only what is there.
     std::vector<double> dates;
-    for (int i = 1; i <= gRoundCount; ++i)
+    const int count = std::min<int>(gRoundCount, gRounds.UBound());
+    for (int i = 1; i <= count; ++i)
         dates.push_back(gRounds[i].Date.toDouble());
     return dates;
 }
