@@ -339,9 +339,11 @@ void form1::Form_Load()
     setWindowState(windowState() | Qt::WindowMaximized);
     SetFileStems(OwnerStems());
 
-    // Layout across the screen.
+    // Layout across the screen. The window takes the screen's size before it is shown maximised, so that
+    // it never asks for more room than the screen has (the bars are laid out the screen's width).
     if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
+        resize(avail.size());
         LayOutForScreen(PixelsToTwips(avail.width()), PixelsToTwips(avail.height()));
     }
 
@@ -366,8 +368,7 @@ void form1::Form_Load()
     gHolesMode = settings.HolesMode;
     pnlnumber->setText(QString::number(gHolesMode));
     RecomputeIndex();
-    Forms::Get<frmCal>(); // loaded, not shown
-
+    Forms::Get<frmCal>(); // the calendar is loaded now and shown when it is asked for
     pnlgolfer->setText(gOwnerName);
     Panel3D1->setText(RoundsOnFileText(gRoundCount));
     if (settings.HideTips == 0)

@@ -10,6 +10,9 @@
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
+#include "shell/frmCal.h"
+#include "shell/frmprt.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +46,10 @@ TEST_F(Startup, FirstStartInAnEmptyFolder)
     EXPECT_EQ(gTipIndex >= 0 && gTipIndex <= 46, true);
     EXPECT_EQ(gCalendarDate.toDouble(), 46368.0) << "today, 12 December 2026";
     EXPECT_EQ(main.Panel3D2->text(), QStringLiteral("10:15 am"));
+    ASSERT_TRUE(Forms::IsLoaded<frmCal>());
+    EXPECT_FALSE(Forms::IfLoaded<frmCal>()->isVisible()) << "the calendar is loaded, not shown";
+    ASSERT_TRUE(Forms::IsLoaded<frmprt>());
+    EXPECT_DOUBLE_EQ(gPrintProgressWidth.toDouble(), 0.8 * PixelsToTwips(Forms::IfLoaded<frmprt>()->width()));
 
     // The sex question is in front and the main window waits for the answers.
     frmsex2 *sex = Forms::IfLoaded<frmsex2>();
@@ -109,9 +116,14 @@ TEST_F(Startup, KnownOwnerWithRoundsOnFile)
     EXPECT_EQ(gHandicapIndex.toDouble(), 40.4) << "the starting value for a woman with fewer than 5 rounds";
 
     // Activation refreshes the count after a round was added elsewhere.
+    auto *other = new Form;
+    other->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
     gRoundCount = 4;
-    main.Form_Activate();
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     EXPECT_EQ(main.Panel3D1->text(), QStringLiteral(" 4 Rounds on File"));
+    other->Unload();
 }
 
 TEST_F(Startup, AnUnreadableGolferFileEndsTheStart)
