@@ -97,7 +97,6 @@ form1::form1()
     SetCaption(kMainCaption);
     SetBorderStyle(BorderStyle::FixedSingle, false);
     HelpContextID = 405;
-    setColours(this, QColor(0, 64, 0));
     setFont(sansSerif(8.25, true));
     BuildMenus();
     BuildControls();
@@ -135,8 +134,6 @@ void form1::BuildMenus()
     InstallMenuHelpKey();
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
-    MenuBar->setPalette(QApplication::palette(MenuBar)); // the menu bar keeps the desktop's colours
-    MenuBar->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -229,7 +226,9 @@ void form1::BuildMenus()
 
 void form1::BuildControls()
 {
+    // The window's dark green, under the menu bar (which keeps the desktop's colours).
     Client = new QWidget(this);
+    setColours(Client, QColor(0, 64, 0));
     layout()->addWidget(Client);
 
     panel3d6 = new QFrame(Client);
