@@ -8,7 +8,9 @@
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/printer_qt.h"
+#include "platform/shell_ops.h"
 #include "platform/data_folder.h"
+#include "platform/help.h"
 #include "platform/twips.h"
 #include "shell/CopydatD.h"
 #include "shell/Orvo.h"
@@ -23,15 +25,6 @@
 #include "shell/frmprt.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
-
-#if __has_include("platform/help.h")
-#include "platform/help.h"
-#include "platform/shell_ops.h"
-#define PARVANE_HELP_WINDOW 1
-#else
-#include <QDesktopServices>
-#include <QUrl>
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -50,14 +43,6 @@
 
 namespace {
 
-#ifndef PARVANE_HELP_WINDOW
-// Until the help window is part of the program, the help commands open nothing.
-void ShowHelp(int) {}
-void PressHelpKey() {}
-void SetHelpContext(QObject *item, int context) { item->setProperty("HelpContextID", context); }
-void InstallMenuHelpKey() {}
-bool OpenWebAddress(const QString &address) { return QDesktopServices::openUrl(QUrl(address)); }
-#endif
 
 QFont sansSerif(double size, bool bold)
 {

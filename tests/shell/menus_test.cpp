@@ -4,6 +4,7 @@
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
+#include "platform/help.h"
 
 #include <QAction>
 #include <QLabel>
@@ -209,6 +210,26 @@ TEST_F(Menus, IndexButtonRunsTheGate)
     gHandicapEnabled = 0;
     m.mnuchi_Click();
     EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(Menus, HelpCommandsOpenTheirTopics)
+{
+    form1 &m = main();
+    struct Case {
+        void (form1::*command)();
+        int context;
+    };
+    for (const Case &c : {Case{&form1::mnuAHelp_Click, 505}, Case{&form1::mnuts_Click, 599}}) {
+        (m.*c.command)();
+        frmHelp *help = Forms::IfLoaded<frmHelp>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->ShownContext(), c.context);
+        EXPECT_NE(FindHelpTopic(c.context), nullptr);
+    }
+    m.mnuHSearch_Click();
+    EXPECT_TRUE(Forms::IsLoaded<frmHelp>());
+    EXPECT_EQ(HelpContextOf(&m), 405);
+    EXPECT_TRUE(m.isEnabled()) << "help leaves the main window as it is";
 }
 
 TEST_F(Menus, AboutWindow)
