@@ -16,7 +16,7 @@ public:
     static constexpr std::size_t Size = N;
 
     // A field that was never given a value holds N zero bytes.
-    FixedText() { bytes_.fill(0); }
+    FixedText() : bytes_{} {}
     FixedText(const QString &text) { set(text); } // NOLINT: assigning a text is the common use
 
     // The text as stored, trailing blanks included. A zero byte ends the text, as it

@@ -16,7 +16,7 @@ public:
     static constexpr int Upper = Hi;
     static constexpr std::size_t Count = std::size_t(Hi - Lo + 1);
 
-    IndexedArray() { items_.fill(T{}); }
+    IndexedArray() : items_{} {}
 
     // An index outside Lo..Hi is the "subscript out of range" failure: it throws, so that a
     // caller that skips failing steps can catch it; it never touches memory outside.

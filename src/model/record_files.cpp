@@ -27,13 +27,19 @@ struct FileBytes {
     std::span<const uint8_t> span() const { return {data.get(), size}; }
 };
 
-// Reads the whole data file, creating it empty when it does not exist.
-FileResult readDataFile(const QString &fileName, FileBytes &out)
+// Reads the whole data file, creating it empty when it does not exist. The file is read in pieces
+// of a few hundred kilobytes; after each piece checkPiece(from, to) sees the newly read bytes while they
+// are still in the processor's cache, and may stop the read by returning false.
+template <typename CheckPiece>
+FileResult readDataFile(const QString &fileName, FileBytes &out, std::size_t pieceLength, CheckPiece checkPiece)
 {
-    if (FileResult r = EnsureDataFileExists(fileName); !r)
-        return r;
     const QByteArray path = nativePath(DataFilePath(fileName));
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) { // a missing file is created empty
+        if (FileResult r = EnsureDataFileExists(fileName); !r)
+            return r;
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0)
         return FileResult::Failure(fileName, systemError(errno));
     struct stat st {};
@@ -45,8 +51,10 @@ FileResult readDataFile(const QString &fileName, FileBytes &out)
     out.size = std::size_t(st.st_size);
     out.data.reset(new uint8_t[std::max<std::size_t>(out.size, 1)]);
     std::size_t done = 0;
+    std::size_t checked = 0;
     while (done < out.size) {
-        const ssize_t n = ::read(fd, out.data.get() + done, out.size - done);
+        const std::size_t want = std::min(out.size - done, pieceLength - (done - checked));
+        const ssize_t n = ::read(fd, out.data.get() + done, want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -55,32 +63,76 @@ FileResult readDataFile(const QString &fileName, FileBytes &out)
             return FileResult::Failure(fileName, systemError(err));
         }
         done += std::size_t(n);
+        if (done - checked == pieceLength || done == out.size) {
+            if (!checkPiece(checked, done)) {
+                ::close(fd);
+                return FileResult::Failure(fileName, QStringLiteral("a record cannot be read"));
+            }
+            checked = done;
+        }
     }
     ::close(fd);
     return FileResult::Success();
 }
 
-// Decodes every whole slot of a file into elements 1 to N of out, which gets N + extra elements
-// (no element at all when the file is empty and emptyHasNone is set).
-template <typename R>
-FileResult readRecords(const QString &fileName, int limit, int extra, bool emptyHasNone, OneBasedArray<R> &out,
-                       int &count)
+FileResult readDataFile(const QString &fileName, FileBytes &out)
 {
+    return readDataFile(fileName, out, std::size_t(1) << 20, [](std::size_t, std::size_t) { return true; });
+}
+
+// A record file read whole and checked: every slot can be decoded, the count is within its limit.
+// Nothing of the shared state changes until it is stored with storeRecords, which cannot fail.
+template <typename R>
+struct CheckedFile {
     FileBytes file;
-    if (FileResult r = readDataFile(fileName, file); !r)
+    int count = 0;
+    int16_t highestId = INT16_MIN; // of a round file: the highest RoundRecord.Id
+};
+
+template <typename R>
+FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
+{
+    constexpr std::size_t L = RecordLength<R>;
+    const std::size_t piece = ((std::size_t(1) << 18) / L) * L; // whole slots only
+    // Checks the slots that lie wholly in the piece (pieces are whole slots, but for the last).
+    auto checkPiece = [&](std::size_t from, std::size_t to) {
+        if (to / L > std::size_t(limit))
+            return false;
+        for (std::size_t off = from; off + L <= to; off += L) {
+            const uint8_t *slot = out.file.data.get() + off;
+            if (!SlotDecodable<R>(std::span<const uint8_t>(slot, L)))
+                return false;
+            if constexpr (std::is_same_v<R, RoundRecord>)
+                out.highestId = std::max(out.highestId, int16_t(uint16_t(slot[0] | (slot[1] << 8))));
+        }
+        return true;
+    };
+    FileResult r = readDataFile(fileName, out.file, piece, checkPiece);
+    if (!r && out.file.size / L > std::size_t(limit))
+        r.reason = QStringLiteral("more than %1 records").arg(limit);
+    if (!r)
         return r;
-    const std::size_t n = file.size / RecordLength<R>;
-    if (n > std::size_t(limit))
-        return FileResult::Failure(fileName, QStringLiteral("more than %1 records").arg(limit));
-    count = int(n);
-    out.Redim(n == 0 && emptyHasNone ? 0 : count + extra);
-    std::vector<R> &items = out.vec();
-    const uint8_t *p = file.data.get();
-    for (std::size_t i = 0; i < n; ++i, p += RecordLength<R>) {
-        if (!Decode(std::span<const uint8_t>(p, RecordLength<R>), items[i]))
-            return FileResult::Failure(fileName, QStringLiteral("record %1 cannot be read").arg(i + 1));
-    }
+    out.count = int(out.file.size / L); // a short final slot is ignored
     return FileResult::Success();
+}
+
+// Stores the records as elements 1 to count of the array, which gets count + extra elements (none
+// at all for an empty file when emptyHasNone). The elements after the records are new ones.
+// The array's storage is reused: a reload of a file of about the same size allocates nothing.
+template <typename R>
+void storeRecords(const CheckedFile<R> &checked, int extra, bool emptyHasNone, OneBasedArray<R> &array)
+{
+    const int n = checked.count;
+    const std::size_t upper = n == 0 && emptyHasNone ? 0 : std::size_t(n + extra);
+    std::vector<R> &items = array.vec();
+    if (items.capacity() > 2 * upper + 64)
+        std::vector<R>().swap(items); // give back the room of a much longer earlier file
+    items.resize(upper);
+    const uint8_t *p = checked.file.data.get();
+    for (int i = 0; i < n; ++i, p += RecordLength<R>)
+        Decode(std::span<const uint8_t>(p, RecordLength<R>), items[std::size_t(i)]);
+    for (std::size_t i = std::size_t(n); i < upper; ++i)
+        items[i] = R();
 }
 
 struct SettingsData {
@@ -107,54 +159,64 @@ struct GolferData {
 
 FileResult readGolfers(GolferData &out)
 {
-    OneBasedArray<GolferRecord> read;
-    int count = 0;
-    if (FileResult r = readRecords(kGolferFileName, kMaxGolfers, 0, true, read, count); !r)
+    CheckedFile<GolferRecord> checked;
+    if (FileResult r = readChecked(kGolferFileName, kMaxGolfers, checked); !r)
         return r;
-    out.count = count;
+    OneBasedArray<GolferRecord> read;
+    storeRecords(checked, 0, true, read);
+    out.count = checked.count;
     out.lastNumber = 1;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= out.count; ++i) {
         out.golfers[i] = read[i];
         out.lastNumber = std::max<int32_t>(out.lastNumber, read[i].Number);
     }
     return FileResult::Success();
 }
 
-struct RoundData {
-    OneBasedArray<RoundRecord> rounds;
-    int count = 0;
-    int16_t lastId = 0;
-};
-
-FileResult readRounds(const QString &fileName, int16_t lastIdBefore, RoundData &out)
-{
-    if (FileResult r = readRecords(fileName, kMaxRounds, 2, false, out.rounds, out.count); !r)
-        return r;
-    out.lastId = lastIdBefore;
-    for (int i = 1; i <= out.count; ++i)
-        out.lastId = std::max(out.lastId, out.rounds[i].Id);
-    if (out.count == 0)
-        out.lastId = 1;
-    return FileResult::Success();
-}
-
 struct GolferFiles {
-    RoundData rounds;
-    OneBasedArray<RangeRecord> range;
-    int rangeCount = 0;
-    OneBasedArray<HoleNoteRecord> notes;
-    int noteCount = 0;
+    CheckedFile<RoundRecord> rounds;
+    CheckedFile<RangeRecord> range;
+    CheckedFile<HoleNoteRecord> notes;
 };
 
 FileResult readGolferFiles(const GolferStems &stems, GolferFiles &out)
 {
-    if (FileResult r = readRounds(stems.round + QStringLiteral(".dat"), gLastRoundId, out.rounds); !r)
+    if (FileResult r = readChecked(stems.round + QStringLiteral(".dat"), kMaxRounds, out.rounds); !r)
         return r;
-    if (FileResult r = readRecords(stems.range + QStringLiteral(".dat"), kMaxRangeVisits, 2, true, out.range,
-                                   out.rangeCount);
-        !r)
+    if (FileResult r = readChecked(stems.range + QStringLiteral(".dat"), kMaxRangeVisits, out.range); !r)
         return r;
-    return readRecords(stems.note + QStringLiteral(".dat"), kMaxHoleNotes, 0, true, out.notes, out.noteCount);
+    return readChecked(stems.note + QStringLiteral(".dat"), kMaxHoleNotes, out.notes);
+}
+
+void storeRounds(const CheckedFile<RoundRecord> &rounds)
+{
+    storeRecords(rounds, 2, false, gRounds);
+    gRoundLoadCount = int16_t(rounds.count);
+    gRoundCount = gRoundLoadCount;
+    // The highest identifier on file; never lowered, and 1 when the file holds no round.
+    if (gRoundCount > 0)
+        gLastRoundId = std::max(gLastRoundId, rounds.highestId);
+    else
+        gLastRoundId = 1;
+}
+
+void storeRangeVisits(const CheckedFile<RangeRecord> &range)
+{
+    storeRecords(range, 2, true, gRangeVisits);
+    gRangeCount = int16_t(range.count);
+}
+
+void storeHoleNotes(const CheckedFile<HoleNoteRecord> &notes)
+{
+    storeRecords(notes, 0, true, gHoleNoteRecords);
+    gHoleNoteCount = int16_t(notes.count);
+}
+
+void storeGolferFiles(const GolferFiles &f)
+{
+    storeRounds(f.rounds);
+    storeRangeVisits(f.range);
+    storeHoleNotes(f.notes);
 }
 
 void commitSettings(const SettingsData &s)
@@ -163,10 +225,10 @@ void commitSettings(const SettingsData &s)
     gOwnerSettings[1] = s.record;
 }
 
-void commitCourses(OneBasedArray<CourseRecord> &courses, int count)
+void storeCourses(const CheckedFile<CourseRecord> &courses)
 {
-    gCourses.swap(courses);
-    gCourseLoadCount = int16_t(count);
+    storeRecords(courses, 2, false, gCourses);
+    gCourseLoadCount = int16_t(courses.count);
     gCourseCount = gCourseLoadCount;
 }
 
@@ -177,21 +239,10 @@ void commitGolfers(const GolferData &g)
     gLastGolferNumber = g.lastNumber;
 }
 
-void commitGolferFiles(GolferFiles &f)
-{
-    gRounds.swap(f.rounds.rounds);
-    gRoundLoadCount = int16_t(f.rounds.count);
-    gRoundCount = gRoundLoadCount;
-    gLastRoundId = f.rounds.lastId;
-    gRangeVisits.swap(f.range);
-    gRangeCount = int16_t(f.rangeCount);
-    gHoleNoteRecords.swap(f.notes);
-    gHoleNoteCount = int16_t(f.noteCount);
-}
-
 // Writes content to a temporary file in the data folder, flushes it and renames it over the data
 // file. tempFileName empty: a hidden temporary name of our own.
-FileResult writeAtomically(const QString &fileName, const QString &tempFileName, std::span<const uint8_t> content)
+FileResult writeAtomically(const QString &fileName, const QString &tempFileName, std::span<const uint8_t> content,
+                           std::span<const uint8_t> more = {})
 {
     const QString target = DataFilePath(fileName);
     const QString targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
@@ -212,14 +263,16 @@ FileResult writeAtomically(const QString &fileName, const QString &tempFileName,
     struct stat st {};
     if (::stat(targetPath.constData(), &st) == 0 && S_ISREG(st.st_mode))
         ::fchmod(fd, st.st_mode & 07777);
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : EIO);
-        done += std::size_t(n);
+    for (std::span<const uint8_t> part : {content, more}) {
+        std::size_t done = 0;
+        while (done < part.size()) {
+            const ssize_t n = ::write(fd, part.data() + done, part.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return fail(n < 0 ? errno : EIO);
+            done += std::size_t(n);
+        }
     }
     if (::fsync(fd) != 0)
         return fail(errno);
@@ -310,11 +363,10 @@ FileResult LoadSettings()
 
 FileResult LoadCourses()
 {
-    OneBasedArray<CourseRecord> courses;
-    int count = 0;
-    if (FileResult r = readRecords(kCourseFileName, kMaxCourses, 2, false, courses, count); !r)
+    CheckedFile<CourseRecord> courses;
+    if (FileResult r = readChecked(kCourseFileName, kMaxCourses, courses); !r)
         return r;
-    commitCourses(courses, count);
+    storeCourses(courses);
     return FileResult::Success();
 }
 
@@ -329,35 +381,28 @@ FileResult LoadGolfers()
 
 FileResult LoadRounds()
 {
-    RoundData d;
-    if (FileResult r = readRounds(CurrentRoundFileName(), gLastRoundId, d); !r)
+    CheckedFile<RoundRecord> rounds;
+    if (FileResult r = readChecked(CurrentRoundFileName(), kMaxRounds, rounds); !r)
         return r;
-    gRounds.swap(d.rounds);
-    gRoundLoadCount = int16_t(d.count);
-    gRoundCount = gRoundLoadCount;
-    gLastRoundId = d.lastId;
+    storeRounds(rounds);
     return FileResult::Success();
 }
 
 FileResult LoadRangeVisits()
 {
-    OneBasedArray<RangeRecord> visits;
-    int count = 0;
-    if (FileResult r = readRecords(CurrentRangeFileName(), kMaxRangeVisits, 2, true, visits, count); !r)
+    CheckedFile<RangeRecord> range;
+    if (FileResult r = readChecked(CurrentRangeFileName(), kMaxRangeVisits, range); !r)
         return r;
-    gRangeVisits.swap(visits);
-    gRangeCount = int16_t(count);
+    storeRangeVisits(range);
     return FileResult::Success();
 }
 
 FileResult LoadHoleNotes()
 {
-    OneBasedArray<HoleNoteRecord> notes;
-    int count = 0;
-    if (FileResult r = readRecords(CurrentNoteFileName(), kMaxHoleNotes, 0, true, notes, count); !r)
+    CheckedFile<HoleNoteRecord> notes;
+    if (FileResult r = readChecked(CurrentNoteFileName(), kMaxHoleNotes, notes); !r)
         return r;
-    gHoleNoteRecords.swap(notes);
-    gHoleNoteCount = int16_t(count);
+    storeHoleNotes(notes);
     return FileResult::Success();
 }
 
@@ -375,14 +420,37 @@ FileResult RewriteRecordBytes(const QString &fileName, int recordLength, std::sp
 {
     if (recordLength <= 0 || records.size() % std::size_t(recordLength) != 0)
         return FileResult::Failure(fileName, QStringLiteral("not whole records"));
-    FileBytes old;
-    if (FileResult r = readDataFile(fileName, old); !r)
-        return r;
-    std::vector<uint8_t> content(std::max(old.size, records.size()));
-    if (old.size > 0)
-        std::memcpy(content.data(), old.data.get(), old.size);
-    std::copy(records.begin(), records.end(), content.begin());
-    return writeAtomically(fileName, QString(), content);
+    // The old file's bytes after the records written are kept: read just those.
+    std::vector<uint8_t> tail;
+    const QByteArray path = nativePath(DataFilePath(fileName));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT)
+        return FileResult::Failure(fileName, systemError(errno));
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            const int err = errno;
+            ::close(fd);
+            return FileResult::Failure(fileName, systemError(err));
+        }
+        if (std::size_t(st.st_size) > records.size()) {
+            tail.resize(std::size_t(st.st_size) - records.size());
+            std::size_t done = 0;
+            while (done < tail.size()) {
+                const ssize_t n = ::pread(fd, tail.data() + done, tail.size() - done, off_t(records.size() + done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    const int err = n < 0 ? errno : EIO;
+                    ::close(fd);
+                    return FileResult::Failure(fileName, systemError(err));
+                }
+                done += std::size_t(n);
+            }
+        }
+        ::close(fd);
+    }
+    return writeAtomically(fileName, QString(), records, tail);
 }
 
 FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileName, int recordLength,
@@ -398,9 +466,8 @@ FileResult LoadAllDataAtStartup()
     SettingsData settings;
     if (FileResult r = readSettings(settings); !r)
         return r;
-    OneBasedArray<CourseRecord> courses;
-    int courseCount = 0;
-    if (FileResult r = readRecords(kCourseFileName, kMaxCourses, 2, false, courses, courseCount); !r)
+    CheckedFile<CourseRecord> courses;
+    if (FileResult r = readChecked(kCourseFileName, kMaxCourses, courses); !r)
         return r;
     GolferData golfers;
     if (FileResult r = readGolfers(golfers); !r)
@@ -416,9 +483,9 @@ FileResult LoadAllDataAtStartup()
     gShowIndexLabels = 1;
     commitSettings(settings);
     gEnteredIndex = gOwnerSettings[1].EnteredIndex;
-    commitCourses(courses, courseCount);
+    storeCourses(courses);
     commitGolfers(golfers);
-    commitGolferFiles(files);
+    storeGolferFiles(files);
     const int16_t sex = gOwnerSettings[1].SexCode;
     if (sex == kSexMale || sex == kSexFemale)
         gGolferSexCode = sex;
@@ -432,6 +499,6 @@ FileResult ReloadCurrentGolferFiles()
     const GolferStems stems{gRoundFileBase.toString(), gNoteFileBase.toString(), gRangeFileBase};
     if (FileResult r = readGolferFiles(stems, files); !r)
         return r;
-    commitGolferFiles(files);
+    storeGolferFiles(files);
     return FileResult::Success();
 }

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
+
 // Reads fields one after the other from a slot, little-endian.
 class Reader {
 public:
@@ -34,8 +36,12 @@ public:
     template <std::size_t N> void text(FixedText<N> &t) { bytes(t.bytes().data(), N); }
     template <int Lo, int Hi> void ints(IndexedArray<int16_t, Lo, Hi> &a)
     {
-        for (int16_t &v : a)
-            v = i16();
+        if constexpr (kLittleEndianHost) {
+            bytes(reinterpret_cast<uint8_t *>(a.data()), 2 * a.Count); // the file's order already
+        } else {
+            for (int16_t &v : a)
+                v = i16();
+        }
     }
     void bytes(uint8_t *dst, std::size_t n)
     {
@@ -105,8 +111,12 @@ public:
     template <std::size_t N> void text(const FixedText<N> &t) { bytes(t.bytes().data(), N); }
     template <int Lo, int Hi> void ints(const IndexedArray<int16_t, Lo, Hi> &a)
     {
-        for (int16_t v : a)
-            i16(v);
+        if constexpr (kLittleEndianHost) {
+            bytes(reinterpret_cast<const uint8_t *>(a.data()), 2 * a.Count);
+        } else {
+            for (int16_t v : a)
+                i16(v);
+        }
     }
     void bytes(const uint8_t *src, std::size_t n)
     {
@@ -303,8 +313,7 @@ bool Decode(std::span<const uint8_t> slot, RoundRecord &out)
     // The one field that can fail is checked before anything is touched.
     Reader in(slot.first(kRoundRecordLength));
     RoundRecord &r = out;
-    const int16_t code = int16_t(uint16_t(slot[599] | (slot[600] << 8)));
-    if (code != 0 && code != 2 && code != 7)
+    if (!SlotDecodable<RoundRecord>(slot))
         return false;
     r.Id = in.i16();
     r.Differential = in.f32();
@@ -414,4 +423,37 @@ void Encode(const HoleNoteRecord &r, std::span<uint8_t> slot)
     w.i16(r.RoundId);
     w.i16(r.GridIndex);
     w.text(r.Text);
+}
+
+namespace {
+bool knownTagCode(const uint8_t *p)
+{
+    const int code = int16_t(uint16_t(p[0] | (p[1] << 8)));
+    return code == 0 || code == 2 || code == 7;
+}
+} // namespace
+
+template <> bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot)
+{
+    return slot.size() >= std::size_t(kCourseRecordLength);
+}
+template <> bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot)
+{
+    return slot.size() >= std::size_t(kGolferRecordLength) && knownTagCode(slot.data() + 29);
+}
+template <> bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot)
+{
+    return slot.size() >= std::size_t(kRangeRecordLength) && knownTagCode(slot.data());
+}
+template <> bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot)
+{
+    return slot.size() >= std::size_t(kOwnerSettingsRecordLength);
+}
+template <> bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot)
+{
+    return slot.size() >= std::size_t(kRoundRecordLength) && knownTagCode(slot.data() + 599);
+}
+template <> bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot)
+{
+    return slot.size() >= std::size_t(kHoleNoteRecordLength);
 }

@@ -153,6 +153,16 @@ bool Decode(std::span<const uint8_t> slot, OwnerSettingsRecord &out);
 bool Decode(std::span<const uint8_t> slot, RoundRecord &out);
 bool Decode(std::span<const uint8_t> slot, HoleNoteRecord &out);
 
+// True when Decode would read the slot (a cheap check of its length and tag codes): a file can be
+// checked whole before any record of it is stored.
+template <typename R> bool SlotDecodable(std::span<const uint8_t> slot);
+template <> bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot);
+template <> bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot);
+template <> bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot);
+template <> bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot);
+template <> bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot);
+template <> bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot);
+
 // Encoders write exactly one record length of bytes into slot (which must be at least that
 // long). A tagged field is written with the code of the value it holds: empty as 0, an Integer
 // as 2, a date as 7; any other number or text is written with the field's usual code
