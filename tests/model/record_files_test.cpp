@@ -396,3 +396,56 @@ TEST(RecordLimits, CountsPastTheLimitAreRefused)
     EXPECT_FALSE(RecordCountFits(9, kMaxGolfers));
     EXPECT_TRUE(TooManyRecordsMessage("round.dat", kMaxRounds).contains("round.dat"));
 }
+
+TEST_F(RecordFiles, ReloadingAShorterFileLeavesNoStaleRecords)
+{
+    SetFileStems(OwnerStems());
+    write("round.dat", slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
+    RangeRecord visit;
+    visit.Date = TaggedValue::Date(36134);
+    visit.Drives = 40;
+    write("range.dat", slotBytes<RangeRecord>({visit, visit}));
+    ASSERT_TRUE(LoadRounds());
+    ASSERT_TRUE(LoadRangeVisits());
+    ASSERT_EQ(gRangeVisits.UBound(), 4);
+
+    write("round.dat", slotBytes<RoundRecord>({makeRound(7)}));
+    write("range.dat", {});
+    ASSERT_TRUE(LoadRounds());
+    ASSERT_TRUE(LoadRangeVisits());
+    EXPECT_EQ(gRoundCount, 1);
+    ASSERT_EQ(gRounds.UBound(), 3);
+    EXPECT_EQ(gRounds[1].Id, 7);
+    for (int i : {2, 3}) { // the elements after the rounds are new ones
+        EXPECT_EQ(gRounds[i].Id, 0);
+        EXPECT_TRUE(gRounds[i].CourseName.neverSet());
+    }
+    EXPECT_EQ(gRangeCount, 0);
+    EXPECT_EQ(gRangeVisits.UBound(), 0);
+}
+
+TEST_F(RecordFiles, ABadRecordAnywhereInALongFileIsFound)
+{
+    SetFileStems(OwnerStems());
+    std::vector<RoundRecord> rounds;
+    for (int16_t id = 1; id <= 300; ++id)
+        rounds.push_back(makeRound(id));
+    const Bytes good = slotBytes(rounds);
+    write("round.dat", good);
+    ASSERT_TRUE(LoadRounds());
+    ASSERT_EQ(gRoundCount, 300);
+    EXPECT_EQ(gLastRoundId, 300);
+
+    // Files are read in pieces of some hundred kilobytes: records at both sides of a piece's end.
+    for (int bad : {1, 264, 265, 300}) {
+        SCOPED_TRACE(bad);
+        Bytes file = good;
+        file[std::size_t(bad - 1) * kRoundRecordLength + 599] = 0x08; // a text code: not one the files use
+        write("round.dat", file);
+        const FileResult r = LoadRounds();
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.fileName, "round.dat");
+        EXPECT_EQ(gRoundCount, 300);
+        EXPECT_EQ(gRounds[300].Id, 300);
+    }
+}
