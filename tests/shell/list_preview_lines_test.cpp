@@ -8,22 +8,9 @@ namespace {
 
 CourseRecord Course(const QString &name, float rating, const QString &notes)
 {
-    CourseRecord c;
-    c.Name.set(name);
-    c.PhoneMain.set("(609)555-0100 Ext.____");
-    c.PhoneTeeOff.set("(609)555-0101 Ext.12");
+    CourseRecord c = SampleCourse(name, notes);
     c.PhoneOther.set("");
-    c.Notes.set(notes);
-    c.Address.set("1 Fairway Road");
-    c.City.set("Clementon, NJ");
-    c.Zip.set("08021");
-    c.Country.set("USA");
-    c.Fee = 25.5f;
-    c.Slope = 113;
     c.Rating = rating;
-    c.TotalPar = 72;
-    c.TotalYards = 6500;
-    c.HoleCount = 18;
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/printer_qt.h"
 #include "platform/printer_recording.h"
 #include "shell/frmprint.h"
+#include "shell/report_test_support.h"
 #include "support/msgbox_script.h"
 
 #include <QLineEdit>
@@ -36,22 +37,12 @@ namespace {
 
 CourseRecord Course(const QString &name)
 {
-    CourseRecord c;
-    c.Name.set(name);
-    c.PhoneMain.set("(609)555-0100 Ext.____");
+    CourseRecord c = SampleCourse(name, "Fast greens, water on the back nine.");
     c.PhoneTeeOff.set("(609)555-0101 Ext.____");
-    c.PhoneOther.set("(___)___-____ Ext.____");
-    c.Notes.set("Fast greens, water on the back nine.");
-    c.Address.set("1 Fairway Road");
-    c.City.set("Clementon, NJ");
-    c.Zip.set("08021");
-    c.Country.set("USA");
     c.Fee = 45;
     c.Slope = 125;
     c.Rating = 70.5f;
-    c.TotalPar = 72;
     c.TotalYards = 6412;
-    c.HoleCount = 18;
     return c;
 }
 

@@ -14,22 +14,8 @@ const QDate kToday(1998, 12, 5);
 
 CourseRecord Course(const QString &name, const QString &notes = {})
 {
-    CourseRecord c;
-    c.Name.set(name);
-    c.PhoneMain.set("(609)555-0100 Ext.____");
-    c.PhoneTeeOff.set("(609)555-0101 Ext.12");
-    c.PhoneOther.set("(___)___-____ Ext.____");
-    c.Notes.set(notes);
-    c.Address.set("1 Fairway Road");
-    c.City.set("Clementon, NJ");
-    c.Zip.set("08021");
-    c.Country.set("USA");
-    c.Fee = 25.5f;
-    c.Slope = 113;
+    CourseRecord c = SampleCourse(name, notes);
     c.Rating = 0;
-    c.TotalPar = 72;
-    c.TotalYards = 6500;
-    c.HoleCount = 18;
     return c;
 }
 
