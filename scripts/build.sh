@@ -8,13 +8,10 @@ if [ "${PARVANE_SANITIZE:-0}" = 1 ]; then
   dir=build-asan
   flags=(-DCMAKE_BUILD_TYPE=Debug -DPARVANE_SANITIZE=ON -DPARVANE_BENCH=OFF)
 fi
+if command -v ccache >/dev/null; then
+  flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 # Build output goes to stderr, so that callers can take the folder name from stdout.
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >&2
-if ! cmake --build "$dir" --parallel "$(nproc)" >&2; then
-  # A header that gained Q_OBJECT is sometimes not yet known to the moc step of an existing build
-  # folder; regenerating the moc files once mends that.
-  echo "Build failed; regenerating the moc files and building again" >&2
-  rm -rf "$dir"/src/*_autogen "$dir"/tests/*_autogen "$dir"/bench/*_autogen
-  cmake --build "$dir" --parallel "$(nproc)" >&2
-fi
+cmake --build "$dir" --parallel "$(nproc)" >&2
 echo "$dir"

@@ -6,7 +6,7 @@
 #include "platform/masked_edit.h"
 #include "platform/print_dialog.h"
 #include "platform/printer.h"
-#include "shell/report_services.h"
+#include "reports/report_services.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "golfers_courses/course_card_print.h"
 
 #include "platform/printer.h"
-#include "shell/report_header.h"
-#include "shell/report_progress.h"
-#include "shell/report_text.h"
+#include "reports/report_header.h"
+#include "reports/report_progress.h"
+#include "reports/report_text.h"
 
 namespace {
 void SetFont(PrinterObject &p, double size, bool bold)

@@ -10,7 +10,8 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
-#include "shell/frmCal.h"
+#include "pickers/frmCal.h"
+#include "session/app_events.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -85,6 +86,7 @@ frmRange::frmRange()
     SetCaption(QStringLiteral("Range"));
     SetBorderStyle(BorderStyle::FixedSingle);
     SetClientSizeTwips(this, 7860, 4470);
+    connect(&AppEvents::instance(), &AppEvents::datePicked, this, &frmRange::DatePicked);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("frmRange { background-color: rgb(192,192,192); }"
                                  "QPushButton { background-color: rgb(192,192,192); }"));
@@ -344,4 +346,14 @@ void frmRange::RefreshRangeList()
     pnlirons->setText(QString::number(sums.irons));
     pnltotal->setText(QString::number(sums.total));
     pnlcost->setText(MoneyText(sums.cost));
+}
+
+void frmRange::DatePicked(int mode, double oleDate, int)
+{
+    if (mode != kModeRange)
+        return;
+    setEnabled(true);
+    SetVisitDate(oleDate);
+    activateWindow();
+    txtDrives->setFocus();
 }

@@ -69,6 +69,8 @@ public slots:
     void Command3D4_Click();
 
 private:
+    // A day picked in the calendar that this window opened.
+    void DatePicked(int mode, double oleDate, int target);
     void RefreshRangeList();
     void KeyPressIn(range::RangeBox box, int &KeyAscii);
     void KeyUpIn(range::RangeBox box);

@@ -3,8 +3,7 @@
 #include "golfers_courses/frmsex.h"
 #include "golfers_courses/golfer_logic.h"
 #include "golfers_courses/golfer_store.h"
-#include "golfers_courses/golfer_switch.h"
-#include "golfers_courses/golfer_switch_windows.h"
+#include "session/golfer_switch.h"
 #include "golfers_courses/h9or18.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
@@ -12,7 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
-#include "shell/paint3d.h"
+#include "platform/paint3d.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -305,10 +304,13 @@ void frmgolfer::RebuildGolferOptions()
 
 void frmgolfer::cmdapply_click()
 {
-    GolferSwitchWindowsOfProgram windows(this);
-    const GolferSwitchResult result = SwitchGolfer(gCurrentGolfer, m_selectedCaption, windows);
-    if (!result.ok)
+    const GolferSwitchResult result = SwitchGolfer(gCurrentGolfer, m_selectedCaption);
+    if (!result.ok) {
         ReportUnreadableGolferFile(result.unreadableFile);
+        return;
+    }
+    Forms::EnableMain(true);
+    Unload();
 }
 
 void frmgolfer::Command3d2_Click()

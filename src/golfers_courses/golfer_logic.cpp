@@ -25,17 +25,6 @@ QString NameSortKey(const QString &storedName)
     return storedName.mid(start).toUpper();
 }
 
-int GolferNumberOfRoundStem(const QString &roundStem)
-{
-    if (roundStem.compare(QLatin1String("round"), Qt::CaseInsensitive) == 0)
-        return 0;
-    if (roundStem.size() < 2 || roundStem.at(0).toLower() != QLatin1Char('r'))
-        return -1;
-    bool ok = false;
-    const int number = roundStem.mid(1).toInt(&ok);
-    return ok && number > 0 ? number : -1;
-}
-
 int NextGolferNumber(int lastNumber, const std::function<bool(int)> &filesExist)
 {
     for (int number = lastNumber + 1; number <= kMaxGolferNumber; ++number)

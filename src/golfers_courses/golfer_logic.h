@@ -32,10 +32,6 @@ void SortGolfersByName(Golfers &golfers, int count)
                 std::swap(golfers[i], golfers[j]);
 }
 
-// The number of the golfer whose files are in use, read from the stem of the round file in use: 0 for the
-// owner ("round"), n for "r" followed by n; -1 for anything else.
-int GolferNumberOfRoundStem(const QString &roundStem);
-
 // The number for a new golfer: the next one after lastNumber whose files do not exist yet (so that a new
 // golfer never inherits files left on disk); 0 when the numbers are used up.
 int NextGolferNumber(int lastNumber, const std::function<bool(int number)> &filesExist);

@@ -2,7 +2,10 @@
 
 #include "model/record_files.h"
 
+#include "platform/form.h"
 #include "platform/msgbox.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 
@@ -37,12 +40,9 @@ void ReportWriteFailure(const FileResult &failure, const QString &title)
     MsgBox(WriteFailureMessage(failure), MsgStyle::OkOnly | MsgStyle::Critical, title);
 }
 
-int GolferIndexOfNumber(int number)
+void ReportUnreadableGolferFile(const QString &fileName)
 {
-    if (number <= 0)
-        return 0;
-    for (int i = 1; i <= gGolferCount; ++i)
-        if (gGolfers[i].Number == number)
-            return i;
-    return 0;
+    MsgBox(CorruptedFileMessage(fileName), MsgStyle::OkOnly, QString());
+    Forms::UnloadAll();
+    QCoreApplication::exit(1);
 }

@@ -22,5 +22,7 @@ void ReportWriteFailure(const struct FileResult &failure, const QString &title);
 bool GolferFilesExist(int number);
 // Deletes the round, hole-note and range files of golfer `number` (each when it exists).
 void DeleteGolferFiles(int number);
-// The index in gGolfers of the golfer with this number, 0 for the owner or when there is none.
-int GolferIndexOfNumber(int number);
+
+// A file of the golfer could not be read: the corrupted-file message names it and the program ends,
+// as it does when a file cannot be read at start-up, rather than going on with half of his records.
+void ReportUnreadableGolferFile(const QString &fileName);

@@ -3,7 +3,7 @@
 #include "golfers_courses/frmgolfer.h"
 #include "golfers_courses/golfer_logic.h"
 #include "golfers_courses/golfer_store.h"
-#include "golfers_courses/golfer_switch.h"
+#include "session/golfer_switch.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
 #include "platform/key_adapter.h"

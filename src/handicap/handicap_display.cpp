@@ -1,44 +1,31 @@
 #include "handicap/handicap_display.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
-std::vector<HandicapDisplay *> &Displays()
+HandicapDisplay *&Installed()
 {
-    static std::vector<HandicapDisplay *> displays;
-    return displays;
+    static HandicapDisplay *display = nullptr;
+    return display;
 }
 
 template <typename F>
 void Tell(F f)
 {
-    // A copy: a display may unregister while it is told.
-    const auto displays = Displays();
-    for (HandicapDisplay *d : displays)
-        if (std::find(Displays().begin(), Displays().end(), d) != Displays().end())
-            f(d);
+    if (HandicapDisplay *d = Installed())
+        f(d);
 }
 } // namespace
 
-HandicapDisplay::~HandicapDisplay() { UnregisterHandicapDisplay(this); }
+HandicapDisplay::~HandicapDisplay()
+{
+    if (Installed() == this)
+        Installed() = nullptr;
+}
 void HandicapDisplay::SetIndexLabelText(const QString &) {}
 void HandicapDisplay::SetIndexLabelColour(uint32_t) {}
 void HandicapDisplay::SetTournamentLabelColour(uint32_t) {}
 void HandicapDisplay::SetCourseHandicapColour(uint32_t) {}
 
-void RegisterHandicapDisplay(HandicapDisplay *display)
-{
-    auto &d = Displays();
-    if (display && std::find(d.begin(), d.end(), display) == d.end())
-        d.push_back(display);
-}
-
-void UnregisterHandicapDisplay(HandicapDisplay *display)
-{
-    auto &d = Displays();
-    d.erase(std::remove(d.begin(), d.end(), display), d.end());
-}
+void SetHandicapDisplay(HandicapDisplay *display) { Installed() = display; }
 
 void ShowIndexLabelText(const QString &text)
 {

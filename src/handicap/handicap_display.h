@@ -1,10 +1,10 @@
 #pragma once
-// What the handicap procedures show in windows. The windows that carry these labels (the main
-// window's index label, the Tracking Handicap Index window's index line, the round window's
-// course-handicap label) implement the part they own and register while they exist; the
-// procedures tell every registered display. Colours are &HBBGGRR& values. A window that opens
-// after a computation takes its colours from the state: the index is tournament-reduced (light
-// red) while gIndexFromTournaments is 1.
+// What the handicap procedures show in windows (the main window's index label, the Tracking Handicap
+// Index window's index line, the round window's course-handicap label). The procedures tell one
+// display; the program's change notifier installs itself as that display and passes each call on
+// to the windows as a signal. Colours are &HBBGGRR& values. A window that opens after a computation
+// takes its colours from the state: the index is tournament-reduced (light red) while
+// gIndexFromTournaments is 1.
 
 #include <QString>
 
@@ -26,11 +26,11 @@ public:
     virtual void SetCourseHandicapColour(uint32_t colour);
 };
 
-// A display is told from registration until it unregisters (in its destructor at the latest).
-void RegisterHandicapDisplay(HandicapDisplay *display);
-void UnregisterHandicapDisplay(HandicapDisplay *display);
+// The display the procedures tell from now on (none when null). A display that is destroyed while
+// installed uninstalls itself.
+void SetHandicapDisplay(HandicapDisplay *display);
 
-// Tells every registered display.
+// Tell the installed display.
 void ShowIndexLabelText(const QString &text);
 void ShowIndexLabelColour(uint32_t colour);
 void ShowTournamentLabelColour(uint32_t colour);

@@ -8,7 +8,8 @@
 #include "platform/msgbox.h"
 #include "platform/printer_qt.h"
 #include "platform/twips.h"
-#include "shell/form1.h"
+#include "handicap/handicap_display.h"
+#include "session/golfer_switch.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -92,12 +93,8 @@ void frmsex2::cmdmale_Click()
 {
     const SexAnswer answer = ApplyOwnerSexAnswer(2);
     if (answer.indexCapped) {
-        if (form1 *main = Forms::IfLoaded<form1>())
-            main->pnlindex->setText(answer.indexText);
-        if (gHolesMode == 9)
-            CalcHandicapIndex9();
-        else if (gHolesMode == 18)
-            CalcHandicapIndex18();
+        ShowIndexLabelText(answer.indexText);
+        RecomputeIndexForHolesMode();
     }
     SaveAndClose();
 }

@@ -6,7 +6,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer_qt.h"
 #include "platform/twips.h"
-#include "shell/form1.h"
+#include "session/app_events.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -69,9 +69,8 @@ void h9orig::cmd9_Click()
 
 void h9orig::Answer(int16_t holes)
 {
-    const QString text = ApplyOwnerHolesAnswer(holes);
-    if (form1 *main = Forms::IfLoaded<form1>())
-        main->pnlnumber->setText(text);
+    ApplyOwnerHolesAnswer(holes);
+    AppEvents::instance().setHolesMode(gHolesMode);
     if (const FileResult saved = SaveSettings(); !saved)
         MsgBox(WriteFailureMessage(saved), MsgStyle::OkOnly | MsgStyle::Exclamation, QString());
     Unload();

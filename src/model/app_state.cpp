@@ -27,6 +27,27 @@ GolferStems GolferStemsByNumber(int32_t number)
     return {QStringLiteral("r") + n, QStringLiteral("n") + n, QStringLiteral("ra") + n};
 }
 
+int GolferNumberOfRoundStem(const QString &roundStem)
+{
+    if (roundStem.compare(QLatin1String("round"), Qt::CaseInsensitive) == 0)
+        return 0;
+    if (roundStem.size() < 2 || roundStem.at(0).toLower() != QLatin1Char('r'))
+        return -1;
+    bool ok = false;
+    const int number = roundStem.mid(1).toInt(&ok);
+    return ok && number > 0 ? number : -1;
+}
+
+int GolferIndexOfNumber(int number)
+{
+    if (number <= 0)
+        return 0;
+    for (int i = 1; i <= gGolferCount; ++i)
+        if (gGolfers[i].Number == number)
+            return i;
+    return 0;
+}
+
 void SetFileStems(const GolferStems &stems)
 {
     gRoundFileBase = stems.round;

@@ -140,6 +140,12 @@ GolferStems OwnerStems();
 // The stems of the golfer with this GolferRecord.Number: "r" & n, "n" & n, "ra" & n
 // (decimal digits, no blanks, no leading zeros).
 GolferStems GolferStemsByNumber(int32_t number);
+// The number of the golfer whose files are in use, read from the stem of the round file in use: 0 for the
+// owner ("round"), n for "r" followed by n; -1 for anything else.
+int GolferNumberOfRoundStem(const QString &roundStem);
+// The index in gGolfers of the golfer with this number, 0 for the owner or when there is none.
+int GolferIndexOfNumber(int number);
+
 // Sets gRoundFileBase, gNoteFileBase and gRangeFileBase together.
 void SetFileStems(const GolferStems &stems);
 // The current golfer's file names: stem & ".dat".

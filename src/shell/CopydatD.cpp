@@ -5,7 +5,8 @@
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "shell/backup_files.h"
-#include "shell/backup_reload.h"
+#include "reports/frmprt.h"
+#include "session/backup_reload.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -56,13 +57,15 @@ void CopydatD::Command2_Click()
         return;
     }
 
-    if (const FileResult reload = ReloadOwnerDataAfterRestore(MainWindowForRestore()); !reload) {
+    MaximiseMainWindow();
+    if (const FileResult reload = ReloadOwnerDataAfterRestore(); !reload) {
         // The data folder now holds files that cannot be read: the program cannot go on with them.
         MsgBox(RestoredFileCorruptedMessage(reload.fileName), MsgStyle::OkOnly);
         Forms::UnloadAll();
         QCoreApplication::exit(1);
         return;
     }
+    gPrintProgressWidth = TaggedValue::Double(Forms::Get<frmprt>().FullBarWidth());
     Command2->setEnabled(true);
     lbl1->setText(result.outcome == CopyOutcome::Copied ? QStringLiteral("Restore Successful.") : prompt_);
 }

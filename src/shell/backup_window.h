@@ -50,7 +50,6 @@ private:
 };
 
 // The main window's side of backup and restore (its clock, and what a restore's reload changes on it).
-class RestoreMainWindowView;
-RestoreMainWindowView &MainWindowForRestore();
+void MaximiseMainWindow();
 void StopMainClock();
 void StartMainClock();

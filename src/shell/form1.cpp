@@ -5,7 +5,7 @@
 #include "model/app_state.h"
 #include "model/ole_date.h"
 #include "model/record_files.h"
-#include "platform/clock.h"
+#include "model/clock.h"
 #include "platform/msgbox.h"
 #include "platform/printer_qt.h"
 #include "platform/shell_ops.h"
@@ -20,9 +20,11 @@
 #include "shell/copydatC.h"
 #include "golfers_courses/frmRange.h"
 #include "golfers_courses/frmgolfer.h"
-#include "shell/frmCal.h"
+#include "pickers/frmCal.h"
 #include "shell/frmprint.h"
-#include "shell/frmprt.h"
+#include "reports/frmprt.h"
+#include "session/app_events.h"
+#include "session/golfer_switch.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
 
@@ -85,7 +87,7 @@ form1::form1()
     setFont(sansSerif(8.25, true));
     BuildMenus();
     BuildControls();
-    RegisterHandicapDisplay(this);
+    ConnectToAppEvents();
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -96,9 +98,25 @@ form1::form1()
     connect(Timer2, &QTimer::timeout, this, &form1::Timer2_Timer);
 }
 
-form1::~form1()
+form1::~form1() = default;
+
+void form1::ConnectToAppEvents()
 {
-    UnregisterHandicapDisplay(this);
+    AppEvents &events = AppEvents::instance();
+    connect(&events, &AppEvents::indexLabelTextChanged, this, &form1::SetIndexLabelText);
+    connect(&events, &AppEvents::indexLabelColourChanged, this, &form1::SetIndexLabelColour);
+    connect(&events, &AppEvents::golferChanged, pnlgolfer, &QLabel::setText);
+    connect(&events, &AppEvents::holesModeChanged, this,
+            [this](int holesMode) { pnlnumber->setText(QString::number(holesMode)); });
+    connect(&events, &AppEvents::handicapFeaturesChanged, this, &form1::ShowHandicapFeatures);
+}
+
+void form1::ShowHandicapFeatures(bool on)
+{
+    pnlindex->setVisible(on);
+    if (on)
+        pnlt->setVisible(true);
+    SetHandicapMenusEnabled(on);
 }
 
 void form1::SetIndexLabelText(const QString &text)
@@ -350,10 +368,10 @@ void form1::Form_Load()
         gGolferSexCode = settings.SexCode;
 
     gHolesMode = settings.HolesMode;
-    pnlnumber->setText(QString::number(gHolesMode));
-    RecomputeIndex();
+    AppEvents::instance().setHolesMode(gHolesMode);
+    RecomputeIndexForHolesMode();
     Forms::Get<frmCal>(); // the calendar is loaded now and shown when it is asked for
-    pnlgolfer->setText(gOwnerName);
+    AppEvents::instance().setGolferName(gOwnerName);
     Panel3D1->setText(RoundsOnFileText(gRoundCount));
     if (settings.HideTips == 0)
         Timer2->start();
@@ -452,14 +470,6 @@ void form1::WarnNoRounds()
     MsgBox(WarnNoRoundsText(), MsgStyle::OkOnly | MsgStyle::Information, QStringLiteral("Warning"));
 }
 
-void form1::RecomputeIndex()
-{
-    if (gHolesMode == 9)
-        CalcHandicapIndex9();
-    else if (gHolesMode == 18)
-        CalcHandicapIndex18();
-}
-
 // ---------------------------------------------------------------------------------------------------
 // File menu
 
@@ -505,7 +515,7 @@ void form1::mnuARound_Click()
         gHoleNotes[i].clear();
     // The round window opens here, with its date label asking for the round's date.
     gDataChanged = 0;
-    RecomputeIndex();
+    RecomputeIndexForHolesMode();
 }
 
 void form1::mnuACourse_Click()
@@ -698,7 +708,7 @@ void form1::IndexCurrent(bool withGate)
     }
     if (!Passes(verdict))
         return;
-    RecomputeIndex();
+    RecomputeIndexForHolesMode();
     // The Tracking Handicap Index window opens here.
 }
 
@@ -731,7 +741,7 @@ void form1::mnucalc_Click()
 {
     if (!Passes(GuardCommand(MenuCommand::HandicapCalculator, Facts())))
         return;
-    RecomputeIndex();
+    RecomputeIndexForHolesMode();
     // The handicap calculator opens here.
 }
 

@@ -2,7 +2,6 @@
 // The main window: the menu bar from which every other window is opened, the bar across the top with the
 // golfer, the holes type and the Tracking Handicap Index beside the two picture buttons, and the status bar
 // with the rounds on file and the clock. Its load reads every data file (see Form_Load).
-#include "handicap/handicap_display.h"
 #include "platform/form.h"
 #include "shell/menu_guard.h"
 
@@ -18,7 +17,7 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 
-class form1 : public Form, public HandicapDisplay {
+class form1 : public Form {
     Q_OBJECT
 public:
     form1();
@@ -74,9 +73,11 @@ public:
     // Lays the bars out across a screen of this size in twips (the load uses the window's screen).
     void LayOutForScreen(int screenWidthTwips, int screenHeightTwips);
 
-    // The index label as the handicap procedures write it.
-    void SetIndexLabelText(const QString &text) override;
-    void SetIndexLabelColour(uint32_t colour) override;
+    // The index label as the handicap procedures show it (through the change notifier).
+    void SetIndexLabelText(const QString &text);
+    void SetIndexLabelColour(uint32_t colour);
+    // The index label and its title, and the handicap menus, as the handicap features are on or off.
+    void ShowHandicapFeatures(bool on);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -128,6 +129,7 @@ public slots:
     void Command3d2_Click();
 
 private:
+    void ConnectToAppEvents();
     void BuildMenus();
     void BuildControls();
     GuardFacts Facts() const;
@@ -135,7 +137,6 @@ private:
     bool Passes(const GuardVerdict &verdict);
     void WarnNoCourses();
     void WarnNoRounds();
-    void RecomputeIndex();
     void StartClock();
     // A data file could not be read: the message naming it, then the program ends.
     void FailStartup(const QString &fileName);

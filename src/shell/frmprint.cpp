@@ -1,13 +1,13 @@
 #include "shell/frmprint.h"
 
 #include "model/app_state.h"
-#include "platform/clock.h"
+#include "model/clock.h"
 #include "platform/printer.h"
 #include "platform/twips.h"
 #include "shell/list_preview_lines.h"
-#include "shell/paint3d.h"
+#include "platform/paint3d.h"
 #include "shell/report_lists_print.h"
-#include "shell/report_services.h"
+#include "reports/report_services.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "model/legacy_format.h"
 #include "model/legacy_text.h"
-#include "shell/report_text.h"
+#include "reports/report_text.h"
 
 QStringList CourseListPreviewLines(const OneBasedArray<CourseRecord> &courses, int count, const QDate &today)
 {

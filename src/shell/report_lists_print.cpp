@@ -4,9 +4,9 @@
 #include "model/legacy_format.h"
 #include "model/legacy_text.h"
 #include "platform/printer.h"
-#include "shell/report_header.h"
-#include "shell/report_progress.h"
-#include "shell/report_text.h"
+#include "reports/report_header.h"
+#include "reports/report_progress.h"
+#include "reports/report_text.h"
 
 namespace {
 const QString kSeven(7, QLatin1Char(' '));

@@ -3,7 +3,7 @@
 #include "platform/printer.h"
 #include "platform/printer_qt.h"
 #include "platform/printer_recording.h"
-#include "shell/report_progress.h"
+#include "reports/report_progress.h"
 
 #include <QPrinter>
 #include <QProcess>

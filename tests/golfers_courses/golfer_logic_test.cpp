@@ -1,4 +1,5 @@
 #include "golfers_courses/golfer_logic.h"
+#include "model/app_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "golfers_courses/frmRange.h"
 #include "golfers_courses/frmgolfer.h"
 #include "shell/form1.h"
-#include "shell/frmCal.h"
+#include "pickers/frmCal.h"
 
 #include <QAction>
 #include <QLabel>

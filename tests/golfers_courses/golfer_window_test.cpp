@@ -2,7 +2,9 @@
 // the limit of eight), deleting one with his files, and the switch to another golfer's files.
 #include "golfers_courses/frmgolfer.h"
 #include "golfers_courses/frmsex.h"
-#include "golfers_courses/golfer_switch.h"
+#include "handicap/handicap_display.h"
+#include "session/app_events.h"
+#include "session/golfer_switch.h"
 #include "golfers_courses/h9or18.h"
 #include "model/app_state.h"
 #include "model/records.h"
@@ -245,23 +247,36 @@ TEST_F(GolferWindowTest, CancelPointsBackAtTheGolferInUse)
 }
 
 namespace {
-// Records what the switch does on windows, in order.
-class RecordingWindows : public GolferSwitchWindows {
+// Records what the switch tells the windows, in order.
+class RecordingWindows {
 public:
+    RecordingWindows()
+    {
+        AppEvents &e = AppEvents::instance();
+        auto step = [this](const QString &s) { steps.push_back(s); };
+        m_connections = {
+            QObject::connect(&e, &AppEvents::indexLabelTextChanged, [=](const QString &t) { step("index:" + t); }),
+            QObject::connect(&e, &AppEvents::indexLabelColourChanged,
+                             [=](uint32_t c) { step(c == kHandicapBlack ? "black" : "colour"); }),
+            QObject::connect(&e, &AppEvents::golferChanged, [=](const QString &n) { step("golfer:" + n); }),
+            QObject::connect(&e, &AppEvents::holesModeChanged,
+                             [=](int h) { step("holes:" + QString::number(h)); }),
+            QObject::connect(&e, &AppEvents::handicapFeaturesChanged,
+                             [=](bool on) { step(on ? "menus and labels" : "no handicap"); }),
+            QObject::connect(&e, &AppEvents::indexRecomputed,
+                             [=](int h) { step(QStringLiteral("index%1:%2").arg(h).arg(gRoundCount)); }),
+            QObject::connect(&e, &AppEvents::golferDataReloaded, [=] { step("reloaded"); }),
+        };
+    }
+    ~RecordingWindows()
+    {
+        for (const QMetaObject::Connection &c : m_connections)
+            QObject::disconnect(c);
+    }
     std::vector<QString> steps;
-    void SetIndexText(const QString &t) override { steps.push_back("index:" + t); }
-    void SetGolferName(const QString &n) override { steps.push_back("golfer:" + n); }
-    void SetHolesText(const QString &t) override { steps.push_back("holes:" + t); }
-    void EnableHandicapMenus() override { steps.push_back("menus"); }
-    void ShowIndexLabels() override { steps.push_back("labels"); }
-    void SetIndexTextBlack() override { steps.push_back("black"); }
-    void RecomputeIndex18() override { steps.push_back("index18:" + QString::number(gRoundCount)); }
-    void RecomputeIndex9() override { steps.push_back("index9:" + QString::number(gRoundCount)); }
-    void CloseCalendar() override { steps.push_back("calendar"); }
-    void ReloadFilter() override { steps.push_back("filter"); }
-    void CloseRoundWindow() override { steps.push_back("round"); }
-    void EnableMain() override { steps.push_back("main"); }
-    void CloseGolfersWindow() override { steps.push_back("close"); }
+
+private:
+    std::vector<QMetaObject::Connection> m_connections;
 };
 } // namespace
 
@@ -274,7 +289,7 @@ TEST_F(GolferWindowTest, SwitchOpensTheGolfersOwnFiles)
     Encode(round, std::span<uint8_t>(reinterpret_cast<uint8_t *>(slot.data()), 991));
     WriteFile("R7.dat", slot + slot);
     RecordingWindows windows;
-    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str(), windows);
+    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str());
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(gRoundFileBase.toString(), "r7");
     EXPECT_EQ(gNoteFileBase.toString(), "n7");
@@ -288,15 +303,15 @@ TEST_F(GolferWindowTest, SwitchOpensTheGolfersOwnFiles)
     EXPECT_EQ(gHolesMode, 9);
     EXPECT_FLOAT_EQ(gEnteredIndex, -1.5f);
     EXPECT_EQ(gHandicapEnabled, 1);
-    const std::vector<QString> expected = {"index:", "golfer:Bea                      ", "holes:9", "menus", "labels",
-                                           "index9:2", "black", "index9:2", "calendar", "filter", "round", "main",
-                                           "close"};
+    // Each computation shows its own index text (none yet with two rounds).
+    const std::vector<QString> expected = {"index:", "golfer:Bea                      ", "holes:9", "menus and labels",
+                                           "index:", "index9:2", "black", "index:", "index9:2", "reloaded"};
     EXPECT_EQ(windows.steps, expected);
     EXPECT_EQ(GolferInUseIndex(), 1);
 
     // Back to the owner, who has no rounds: his files are created, the index is computed once.
     RecordingWindows ownerWindows;
-    ASSERT_TRUE(SwitchGolfer(0, gOwnerName, ownerWindows).ok);
+    ASSERT_TRUE(SwitchGolfer(0, gOwnerName).ok);
     EXPECT_EQ(gRoundFileBase.toString(), "round");
     EXPECT_EQ(gLastRoundId, 1);
     EXPECT_TRUE(Exists("round.dat"));
@@ -309,10 +324,10 @@ TEST_F(GolferWindowTest, SwitchStopsAtAFileThatCannotBeRead)
     OnFile({Golfer("Bea", 7)});
     WriteFile("r7.dat", QByteArray(991 * 32767, '\0')); // more rounds than a list can hold
     RecordingWindows windows;
-    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str(), windows);
+    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str());
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.unreadableFile, "r7.dat");
-    EXPECT_EQ(std::count(windows.steps.begin(), windows.steps.end(), QString("close")), 0);
+    EXPECT_EQ(std::count(windows.steps.begin(), windows.steps.end(), QString("reloaded")), 0);
 }
 
 TEST_F(GolferWindowTest, DoubleClickAppliesTheGolfer)

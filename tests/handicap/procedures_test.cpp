@@ -61,7 +61,7 @@ protected:
         gHandicapEnabled = 1;
         gGolferSexCode = kSexMale;
         gHolesMode = 18;
-        RegisterHandicapDisplay(&display);
+        SetHandicapDisplay(&display);
     }
     void TearDown() override { ResetAppState(); }
 

@@ -1,4 +1,4 @@
-#include "platform/clock.h"
+#include "model/clock.h"
 #include "platform/twips.h"
 
 #include <QRect>

@@ -5,7 +5,8 @@
 #include "platform/form.h"
 #include "shell/CopydatD.h"
 #include "shell/backup_files.h"
-#include "shell/backup_reload.h"
+#include "session/app_events.h"
+#include "session/backup_reload.h"
 #include "shell/copydatC.h"
 #include "support/msgbox_script.h"
 
@@ -93,15 +94,30 @@ void WriteOwnerData(const QString &folder, int courses, int rounds, const OwnerS
     WriteBytes(folder, "r2.dat", Slots(std::vector<RoundRecord>{Round(7, QDate(1999, 1, 1))}));
 }
 
-class RecordingView : public RestoreMainWindowView
+// Records what the reload tells the main window.
+class RecordingView
 {
 public:
-    void Maximise() override { calls << "maximise"; }
-    void ShowIndexLabels() override { calls << "show index"; }
-    void HideIndexAndHandicapMenus() override { calls << "hide index, disable menus"; }
-    void ShowGolfer(const QString &name) override { calls << "golfer " + name; }
-    void ShowHolesMode(int mode) override { calls << "holes " + QString::number(mode); }
+    RecordingView()
+    {
+        AppEvents &e = AppEvents::instance();
+        m_connections = {
+            QObject::connect(&e, &AppEvents::handicapFeaturesChanged,
+                             [this](bool on) { calls << (on ? "show index" : "hide index, disable menus"); }),
+            QObject::connect(&e, &AppEvents::golferChanged, [this](const QString &name) { calls << "golfer " + name; }),
+            QObject::connect(&e, &AppEvents::holesModeChanged,
+                             [this](int mode) { calls << "holes " + QString::number(mode); }),
+        };
+    }
+    ~RecordingView()
+    {
+        for (const QMetaObject::Connection &c : m_connections)
+            QObject::disconnect(c);
+    }
     QStringList calls;
+
+private:
+    std::vector<QMetaObject::Connection> m_connections;
 };
 
 class BackupRestoreTest : public ::testing::Test
@@ -249,8 +265,8 @@ TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
         int16_t sexAfter;
     };
     const Case cases[] = {
-        {Settings(0, 3, 9, 0), {"maximise", "hide index, disable menus", "holes 9", "golfer Sam Snead"}, 0, 3},
-        {Settings(1, 0, 18, 7.5f), {"maximise", "show index", "holes 18", "golfer Sam Snead"}, 1, 2},
+        {Settings(0, 3, 9, 0), {"hide index, disable menus", "holes 9", "golfer Sam Snead"}, 0, 3},
+        {Settings(1, 0, 18, 7.5f), {"show index", "holes 18", "golfer Sam Snead"}, 1, 2},
     };
     for (const Case &c : cases) {
         ResetAppState();
@@ -261,14 +277,13 @@ TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
         SetFileStems(GolferStemsByNumber(2));
         WriteOwnerData(data.path(), 1, 6, c.settings);
         RecordingView view;
-        ASSERT_TRUE(ReloadOwnerDataAfterRestore(view));
+        ASSERT_TRUE(ReloadOwnerDataAfterRestore());
         EXPECT_EQ(view.calls, c.calls);
         EXPECT_EQ(gHandicapEnabled, c.handicap);
         EXPECT_EQ(gGolferSexCode, c.sexAfter);
         EXPECT_EQ(gCurrentGolfer, 0);
         EXPECT_EQ(gRoundCount, 6); // the owner's rounds, not golfer 2's
         EXPECT_EQ(gHolesMode, c.settings.HolesMode);
-        EXPECT_FALSE(gPrintProgressWidth.isEmpty());
     }
 }
 

@@ -1,7 +1,7 @@
 // The list preview window: filled by the View menu's commands, printing its report per copy, closing.
 #include "model/app_state.h"
 #include "model/ole_date.h"
-#include "platform/clock.h"
+#include "model/clock.h"
 #include "platform/form.h"
 #include "platform/print_dialog.h"
 #include "platform/printer.h"

@@ -3,7 +3,7 @@
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "shell/report_lists_print.h"
-#include "shell/report_progress.h"
+#include "reports/report_progress.h"
 #include "shell/report_test_support.h"
 
 #include <gtest/gtest.h>

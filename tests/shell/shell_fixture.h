@@ -3,7 +3,7 @@
 // every window is unloaded and the shared state reset afterwards.
 #include "model/app_state.h"
 #include "model/records.h"
-#include "platform/clock.h"
+#include "model/clock.h"
 #include "platform/form.h"
 #include "shell/Form2.h"
 #include "support/msgbox_script.h"

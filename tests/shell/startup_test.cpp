@@ -10,8 +10,8 @@
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
-#include "shell/frmCal.h"
-#include "shell/frmprt.h"
+#include "pickers/frmCal.h"
+#include "reports/frmprt.h"
 #include "platform/twips.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-// One main for every test program: a QApplication exists for the whole run, so that
-// widget tests and QtCore-only tests alike can run under the offscreen platform.
+// The main of the test programs of windows: a QApplication exists for the whole run, under the
+// offscreen platform unless another one is asked for.
 #include <QApplication>
 #include <gtest/gtest.h>
 

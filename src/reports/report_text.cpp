@@ -1,4 +1,4 @@
-#include "shell/report_text.h"
+#include "reports/report_text.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "shell/calendar_logic.h"
+#include "pickers/calendar_logic.h"
 
 #include "handicap/round_rules.h"
 #include "model/legacy_format.h"

@@ -1,28 +1,17 @@
-#include "shell/backup_reload.h"
+#include "session/backup_reload.h"
 
-#include "handicap/handicap_procedures.h"
+#include "handicap/handicap_display.h"
 #include "model/app_state.h"
 #include "model/ole_date.h"
-#include "platform/clock.h"
-#include "platform/form.h"
-#include "shell/frmprt.h"
+#include "model/clock.h"
+#include "session/app_events.h"
+#include "session/golfer_switch.h"
 
-namespace {
-// The index with the holes mode in force: 18 and 9 have their own computation, any other mode none.
-void ComputeIndex()
+FileResult ReloadOwnerDataAfterRestore()
 {
-    if (gHolesMode == 18)
-        CalcHandicapIndex18();
-    else if (gHolesMode == 9)
-        CalcHandicapIndex9();
-}
-} // namespace
-
-FileResult ReloadOwnerDataAfterRestore(RestoreMainWindowView &view)
-{
+    AppEvents &events = AppEvents::instance();
     gCalendarClosed = TaggedValue(0);
     gCalendarDate = TaggedValue::Date(ToOleDate(Clock::Today()));
-    view.Maximise();
     SetFileStems(OwnerStems());
     gEscOption = 1;
     gShowIndexLabels = 1;
@@ -31,12 +20,13 @@ FileResult ReloadOwnerDataAfterRestore(RestoreMainWindowView &view)
         return r;
     const OwnerSettingsRecord &settings = gOwnerSettings[1];
     if (settings.HandicapEnabled == 1) {
-        view.ShowIndexLabels();
+        ShowIndexLabelText(QString());
         gHandicapEnabled = 1;
+        emit events.handicapFeaturesChanged(true);
         gEnteredIndex = settings.EnteredIndex;
     } else {
-        view.HideIndexAndHandicapMenus();
         gHandicapEnabled = 0;
+        emit events.handicapFeaturesChanged(false);
     }
     // The owner's files are loaded, so the owner is the golfer in use, whatever the switch.
     gCurrentGolfer = 0;
@@ -47,7 +37,7 @@ FileResult ReloadOwnerDataAfterRestore(RestoreMainWindowView &view)
         return r;
     if (FileResult r = LoadRounds(); !r)
         return r;
-    ComputeIndex();
+    RecomputeIndexForHolesMode();
     if (FileResult r = LoadRangeVisits(); !r)
         return r;
     if (FileResult r = LoadHoleNotes(); !r)
@@ -55,10 +45,9 @@ FileResult ReloadOwnerDataAfterRestore(RestoreMainWindowView &view)
     if (settings.SexCode == kSexMale || settings.SexCode == kSexFemale)
         gGolferSexCode = settings.SexCode;
     gHolesMode = settings.HolesMode;
-    ComputeIndex();
-    view.ShowHolesMode(gHolesMode);
-
-    view.ShowGolfer(gOwnerName);
-    gPrintProgressWidth = TaggedValue::Double(Forms::Get<frmprt>().FullBarWidth());
+    RecomputeIndexForHolesMode();
+    events.setHolesMode(gHolesMode);
+    events.setGolferName(gOwnerName);
+    emit events.golferDataReloaded();
     return FileResult::Success();
 }

@@ -1,4 +1,4 @@
-#include "shell/paint3d.h"
+#include "platform/paint3d.h"
 
 #include <QFrame>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "shell/report_header.h"
+#include "reports/report_header.h"
 
 #include "platform/printer.h"
 

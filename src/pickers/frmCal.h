@@ -1,10 +1,11 @@
 // The calendar date picker: one month of day panels, a scroll bar that moves month by month, "Today"
 // and "Cancel". The caller sets gFormMode (the filter dialog also gCalendarTarget) and shows it; a click
-// on a day stores the date in gCalendarDate and writes it into the caller's controls.
+// on a day stores the date in gCalendarDate and tells the change notifier (datePicked), so that the
+// window that opened the calendar in that mode takes the date into its controls.
 #pragma once
 
 #include "platform/form.h"
-#include "shell/calendar_logic.h"
+#include "pickers/calendar_logic.h"
 
 #include <QLabel>
 
@@ -25,6 +26,23 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// A day picked for the round window (modes 11 and 12): the index in force on that day goes into
+// gHandicapIndex, that of the first round dated on or after it, or the current index computed anew when
+// the day is after every round.
+void SetIndexInForceOnDay(double picked);
+// What the round window shows for the picked day, with the index in force and its SLOPE text: the date
+// label, the course handicap, and which labels are greyed for want of an index (-1 none; 0 the course
+// handicap and net score; 1 the adjusted gross score too, with the handicap features off).
+struct RoundCardPick {
+    QString dateText;
+    QString courseHandicap;
+    int grey = -1;
+};
+RoundCardPick RoundCardForPickedDay(double picked, const QString &slopeText);
+
+// Whether the round filter dialog is open and visible (its help topic then wins in the calendar).
+bool FilterDialogVisible();
 
 class frmCal : public Form {
     Q_OBJECT
@@ -59,7 +77,6 @@ private:
     void OpenOnCalendarDate();
     void LayOutMonth(const calendar::YearMonth &shown);
     void PaintPanels();
-    void PickInRoundWindowModes(double picked);
 
     calendar::MonthLayout m_layout;
     std::array<bool, calendar::kDayPanelCount> m_roundMarks{};

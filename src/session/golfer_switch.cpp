@@ -1,30 +1,33 @@
-#include "golfers_courses/golfer_switch.h"
+#include "session/golfer_switch.h"
 
-#include "golfers_courses/golfer_logic.h"
-#include "golfers_courses/golfer_store.h"
+#include "handicap/handicap_display.h"
+#include "handicap/handicap_procedures.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
+#include "session/app_events.h"
 
 int GolferInUseIndex()
 {
-    return GolferIndexOfNumber(golfers::GolferNumberOfRoundStem(gRoundFileBase.toString()));
+    return GolferIndexOfNumber(GolferNumberOfRoundStem(gRoundFileBase.toString()));
 }
 
-namespace {
-void RecomputeIndex(GolferSwitchWindows &windows)
+void RecomputeIndexForHolesMode()
 {
     if (gHolesMode == 9)
-        windows.RecomputeIndex9();
+        CalcHandicapIndex9();
     else if (gHolesMode == 18)
-        windows.RecomputeIndex18();
+        CalcHandicapIndex18();
+    else
+        return;
+    emit AppEvents::instance().indexRecomputed(gHolesMode);
 }
-} // namespace
 
-GolferSwitchResult SwitchGolfer(int golferIndex, const QString &optionCaption, GolferSwitchWindows &windows)
+GolferSwitchResult SwitchGolfer(int golferIndex, const QString &optionCaption)
 {
+    AppEvents &events = AppEvents::instance();
     gNoticeFromEnable = 0;
     gFilterTournamentOnly = 0;
-    windows.SetIndexText(QString());
+    ShowIndexLabelText(QString());
     gHandicapIndex = TaggedValue::Integer(99); // no index yet
     gHandicapEnabled = 1;
     gHoleNoteRecords.Erase();
@@ -33,7 +36,7 @@ GolferSwitchResult SwitchGolfer(int golferIndex, const QString &optionCaption, G
     gRoundCount = 0;
     gHoleNoteCount = 0;
     gRangeCount = 0;
-    windows.SetGolferName(optionCaption);
+    events.setGolferName(optionCaption);
 
     if (golferIndex == 0) {
         SetFileStems(OwnerStems());
@@ -48,32 +51,27 @@ GolferSwitchResult SwitchGolfer(int golferIndex, const QString &optionCaption, G
         gEnteredIndex = golfer.EnteredIndex;
         gHolesMode = golfer.HolesMode;
     }
-    windows.SetHolesText(QString::number(gHolesMode));
+    events.setHolesMode(gHolesMode);
 
     gHandicapEnabled = 1;
-    windows.EnableHandicapMenus();
-    windows.ShowIndexLabels();
+    emit events.handicapFeaturesChanged(true);
 
     // The rounds: the highest round identifier starts from 1 for the new golfer.
     gRoundLoadCount = 0;
     gLastRoundId = 1;
     if (const FileResult loaded = LoadRounds(); !loaded)
         return {false, loaded.fileName};
-    RecomputeIndex(windows);
+    RecomputeIndexForHolesMode();
     if (const FileResult loaded = LoadRangeVisits(); !loaded)
         return {false, loaded.fileName};
     if (const FileResult loaded = LoadHoleNotes(); !loaded)
         return {false, loaded.fileName};
     if (gRoundCount > 0) {
         if (gHolesMode == 9)
-            windows.SetIndexTextBlack();
-        RecomputeIndex(windows);
+            ShowIndexLabelColour(kHandicapBlack);
+        RecomputeIndexForHolesMode();
     }
 
-    windows.CloseCalendar();
-    windows.ReloadFilter();
-    windows.CloseRoundWindow();
-    windows.EnableMain();
-    windows.CloseGolfersWindow();
+    emit events.golferDataReloaded();
     return {};
 }

@@ -1,5 +1,5 @@
 // Note wrapping, the note list's score texts and the page test.
-#include "shell/report_text.h"
+#include "reports/report_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,15 @@
-#include "shell/frmCal.h"
+#include "pickers/frmCal.h"
 
-#include "golfers_courses/frmRange.h"
 #include "handicap/handicap_procedures.h"
 #include "model/app_state.h"
 #include "model/legacy_format.h"
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
 #include "model/ole_date.h"
-#include "platform/clock.h"
+#include "model/clock.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
-#include "shell/calendar_targets.h"
+#include "session/app_events.h"
 
 #include <QFont>
 #include <QFrame>
@@ -24,10 +23,14 @@
 
 using namespace calendar;
 
-CalendarTargets &calendarTargets()
+bool FilterDialogVisible()
 {
-    static CalendarTargets targets;
-    return targets;
+    for (Form *form : Forms::AllLoaded())
+        if ((form->objectName() == QLatin1String("frmFilter") ||
+             qstrcmp(form->metaObject()->className(), "frmFilter") == 0) &&
+            form->isVisible())
+            return true;
+    return false;
 }
 
 void CalendarDayPanel::mouseReleaseEvent(QMouseEvent *event)
@@ -78,6 +81,8 @@ frmCal::frmCal()
     SetBorderStyle(BorderStyle::FixedDialog, false);
     SetCaption(QString());
     SetClientSizeTwips(this, 2160, 2685);
+    // Another golfer's data or restored data: the round marks shown are no longer his.
+    connect(&AppEvents::instance(), &AppEvents::golferDataReloaded, this, [this] { Unload(); });
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
@@ -154,7 +159,7 @@ void frmCal::OpenOnCalendarDate()
 void frmCal::Form_Activate()
 {
     gRefreshPending = 1;
-    const bool filterVisible = calendarTargets().filterVisible && calendarTargets().filterVisible();
+    const bool filterVisible = FilterDialogVisible();
     HelpContextID = HelpContextForMode(gFormMode, filterVisible);
 }
 
@@ -223,18 +228,17 @@ void frmCal::pnlDay_Click(int index)
     gCurrentRound = 0;
     gDataChanged = 1;
     const double picked = PickedDateValue(m_layout.shown, m_layout.panels[static_cast<size_t>(index)].day);
-    CalendarTargets &targets = calendarTargets();
+    AppEvents &events = AppEvents::instance();
 
-    if (gFormMode == 34) {
+    if (gFormMode == kModeCalendar) {
         gCalendarDate = TaggedValue::Date(picked);
         if (gRoundCount == 0)
             return; // nothing to open: the calendar stays open
         gCurrentRound = static_cast<int16_t>(RoundOpenedByPick(RoundDates(), picked));
-        gFormMode = 12;
+        gFormMode = kModeStoredRound;
         gDataChanged = 0;
         // The calendar closes when the round window becomes active.
-        if (targets.openRoundWindow)
-            targets.openRoundWindow();
+        emit events.roundWindowRequested();
         return;
     }
 
@@ -242,47 +246,27 @@ void frmCal::pnlDay_Click(int index)
     gCalendarDate = TaggedValue::Date(picked);
     gCalendarClosed = 1;
     const int mode = gFormMode;
-    const QDate date = FromOleDate(picked);
-    frmRange *range = nullptr;
-    if (mode == 50) {
-        range = Forms::IfLoaded<frmRange>();
-        if (range) {
-            range->setEnabled(true);
-            range->SetVisitDate(picked);
-        }
-    }
-    if ((mode == 11 || mode == 12) && targets.roundDateLabel)
-        targets.roundDateLabel(Format(date, QStringLiteral("dddddd")));
-    if (mode == 100 && targets.scoreCardDateLabel)
-        targets.scoreCardDateLabel(Format(date, QStringLiteral("dddddd")));
-    if (mode == 11 || mode == 12)
-        PickInRoundWindowModes(picked);
+    if (mode == kModeAddRound || mode == kModeStoredRound)
+        SetIndexInForceOnDay(picked);
+    int target = 0;
     if (IsFilterMode(mode)) {
-        const int target = gCalendarTarget.toInt();
-        const QString text = Format(date, QStringLiteral("mmm. dd, yyyy"));
+        target = gCalendarTarget.toInt();
         if (target == 1) {
             gDateChangeCode = 5;
             gCalendarTarget = 0;
-            if (targets.filterFromLabel)
-                targets.filterFromLabel(text);
         } else if (target == 2) {
             gDateChangeCode = 10;
             gCalendarTarget = 0;
-            if (targets.filterToLabel)
-                targets.filterToLabel(text);
         }
     }
     Unload();
-    if (range) {
-        range->activateWindow();
-        range->txtDrives->setFocus();
-    }
+    // The window that opened the calendar in this mode takes the date (and, for the filter dialog, into the
+    // field it asked for).
+    emit events.datePicked(mode, picked, target);
 }
 
-void frmCal::PickInRoundWindowModes(double picked)
+void SetIndexInForceOnDay(double picked)
 {
-    // The index in force on the picked day: that of the first round dated on or after it, or the
-    // current index computed anew when the day is after every round.
     const int round = RoundWhoseIndexApplies(RoundDates(), picked);
     if (round > 0)
         gHandicapIndex = TaggedValue::Single(gRounds[round].IndexAtRound);
@@ -290,12 +274,15 @@ void frmCal::PickInRoundWindowModes(double picked)
         CalcHandicapIndex18();
     else
         CalcHandicapIndex9();
+}
 
-    CalendarTargets &targets = calendarTargets();
-    const double slope = targets.roundSlopeText ? Val(targets.roundSlopeText()) : 0.0;
+RoundCardPick RoundCardForPickedDay(double picked, const QString &slopeText)
+{
+    RoundCardPick pick;
+    pick.dateText = Format(FromOleDate(picked), QStringLiteral("dddddd"));
     const double index = gHandicapIndex.toDouble();
-    if (index > kNoIndexAbove && targets.roundGreyNoIndex)
-        targets.roundGreyNoIndex(gHandicapEnabled == 0);
-    if (targets.roundCourseHandicap)
-        targets.roundCourseHandicap(CourseHandicapText(index, slope));
+    if (index > kNoIndexAbove)
+        pick.grey = gHandicapEnabled == 0 ? 1 : 0;
+    pick.courseHandicap = CourseHandicapText(index, Val(slopeText));
+    return pick;
 }

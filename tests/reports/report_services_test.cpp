@@ -6,9 +6,9 @@
 #include "platform/printer.h"
 #include "platform/printer_messages.h"
 #include "platform/printer_recording.h"
-#include "shell/frmprt.h"
-#include "shell/report_metafile.h"
-#include "shell/report_services.h"
+#include "reports/frmprt.h"
+#include "reports/report_metafile.h"
+#include "reports/report_services.h"
 #include "support/msgbox_script.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
-#include "shell/frmprt.h"
+#include "reports/frmprt.h"
 
 #include "model/app_state.h"
 #include "platform/twips.h"
-#include "shell/paint3d.h"
+#include "platform/paint3d.h"
 
 #include <QCoreApplication>
 #include <QFrame>

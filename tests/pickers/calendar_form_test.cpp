@@ -4,10 +4,10 @@
 #include "model/app_state.h"
 #include "model/legacy_format.h"
 #include "model/ole_date.h"
-#include "platform/clock.h"
+#include "model/clock.h"
 #include "platform/form.h"
-#include "shell/calendar_targets.h"
-#include "shell/frmCal.h"
+#include "pickers/frmCal.h"
+#include "session/app_events.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,6 @@ struct Received {
     QString roundDate, slope = "113", courseHandicap, scoreCardDate, from, to;
     int greyed = -1;
     int opened = 0;
-    bool filterVisible = false;
 };
 
 class CalendarFormTest : public ::testing::Test {
@@ -35,24 +34,36 @@ protected:
     {
         ResetAppState();
         gCalendarDate = TaggedValue::Date(V(1998, 5, 10));
-        CalendarTargets &t = calendarTargets();
-        t = CalendarTargets{};
-        t.roundDateLabel = [this](const QString &s) { got.roundDate = s; };
-        t.roundSlopeText = [this] { return got.slope; };
-        t.roundCourseHandicap = [this](const QString &s) { got.courseHandicap = s; };
-        t.roundGreyNoIndex = [this](bool ag) { got.greyed = ag ? 1 : 0; };
-        t.openRoundWindow = [this] { ++got.opened; };
-        t.scoreCardDateLabel = [this](const QString &s) { got.scoreCardDate = s; };
-        t.filterVisible = [this] { return got.filterVisible; };
-        t.filterFromLabel = [this](const QString &s) { got.from = s; };
-        t.filterToLabel = [this](const QString &s) { got.to = s; };
+        // The stand-ins take a pick as the round window, the score-card window and the filter dialog do.
+        AppEvents &events = AppEvents::instance();
+        m_connections = {
+            QObject::connect(&events, &AppEvents::roundWindowRequested, [this] { ++got.opened; }),
+            QObject::connect(&events, &AppEvents::datePicked, [this](int mode, double picked, int target) {
+                const QDate date = FromOleDate(picked);
+                if (mode == kModeAddRound || mode == kModeStoredRound) {
+                    const RoundCardPick pick = RoundCardForPickedDay(picked, got.slope);
+                    got.roundDate = pick.dateText;
+                    if (pick.grey >= 0)
+                        got.greyed = pick.grey;
+                    got.courseHandicap = pick.courseHandicap;
+                }
+                if (mode == kModePrintScorecard)
+                    got.scoreCardDate = Format(date, QStringLiteral("dddddd"));
+                if (target == 1)
+                    got.from = Format(date, QStringLiteral("mmm. dd, yyyy"));
+                if (target == 2)
+                    got.to = Format(date, QStringLiteral("mmm. dd, yyyy"));
+            }),
+        };
+        m_filter.setObjectName(QStringLiteral("frmFilter"));
     }
     void TearDown() override
     {
         Forms::Unload<frmCal>();
         Forms::Unload<frmRange>();
         Forms::FlushDeleted();
-        calendarTargets() = CalendarTargets{};
+        for (const QMetaObject::Connection &c : m_connections)
+            QObject::disconnect(c);
         ResetAppState();
     }
     void AddRound(double date, float indexAtRound)
@@ -70,6 +81,8 @@ protected:
         QTest::mouseClick(cal.pnlday[static_cast<size_t>(panel)], Qt::LeftButton);
     }
     Received got;
+    std::vector<QMetaObject::Connection> m_connections;
+    Form m_filter; // stands in for the filter dialog, which the calendar looks for by name
 };
 } // namespace
 
@@ -214,7 +227,7 @@ TEST_F(CalendarFormTest, ScoreCardAndFilterModes)
     Forms::FlushDeleted();
 
     // The help context follows the caller; the filter dialog's own one wins while it is visible.
-    got.filterVisible = true;
+    m_filter.show();
     frmCal &cal = Forms::Show<frmCal>();
     cal.Form_Activate();
     EXPECT_EQ(cal.HelpContextID, 445);

@@ -1,13 +1,13 @@
-#include "shell/report_services.h"
+#include "reports/report_services.h"
 
 #include "model/app_state.h"
 #include "platform/form.h"
 #include "platform/print_dialog.h"
 #include "platform/printer.h"
 #include "platform/printer_messages.h"
-#include "shell/form1.h"
-#include "shell/frmprt.h"
-#include "shell/report_header.h"
+#include "reports/frmprt.h"
+#include "reports/report_header.h"
+#include "session/app_events.h"
 
 #include <QLabel>
 
@@ -15,8 +15,8 @@
 
 QString ReportGolferName()
 {
-    if (form1 *main = Forms::IfLoaded<form1>())
-        return main->pnlgolfer->text();
+    if (const QString shown = AppEvents::instance().golferName(); !shown.isEmpty())
+        return shown;
     if (gCurrentGolfer >= 1 && gCurrentGolfer <= gGolferCount && gCurrentGolfer <= 8)
         return gGolfers[gCurrentGolfer].Name.str();
     return gOwnerName;

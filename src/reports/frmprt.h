@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/form.h"
-#include "shell/report_progress.h"
+#include "reports/report_progress.h"
 
 class QFrame;
 class QLabel;

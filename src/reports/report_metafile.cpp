@@ -1,4 +1,4 @@
-#include "shell/report_metafile.h"
+#include "reports/report_metafile.h"
 
 #include "platform/msgbox.h"
 #include "platform/printer.h"

@@ -1,4 +1,4 @@
-#include "shell/calendar_logic.h"
+#include "pickers/calendar_logic.h"
 
 #include <gtest/gtest.h>
 
