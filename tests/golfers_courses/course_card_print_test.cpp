@@ -4,6 +4,7 @@
 #include "platform/printer_qt.h"
 #include "platform/printer_recording.h"
 #include "reports/report_progress.h"
+#include "support/pdf_text.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -177,10 +178,7 @@ TEST(CourseCard, PrintedToPdf)
     FinishPrinterFile();
     SystemPrinter().setOutputFileName(QString());
 
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    pdftotext.waitForFinished(30000);
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = PdfText(path);
     for (const char *expected : {"The Parvane - Sam Snead", "Golfer: Sam Snead", "Course Card", "Pine Valley",
                                  "Fees: $45", "Course Rating: 70.5", "SLOPE: 125", "Course Notes", "Total"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();

@@ -3,6 +3,8 @@
 #include "platform/printer.h"
 #include "platform/printer_qt.h"
 #include "platform/printer_recording.h"
+#include "support/pdf_text.h"
+#include "support/recording_printer.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -15,14 +17,7 @@ namespace {
 class PrinterObjectTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto device = std::make_unique<RecordingPrinterBackend>();
-        rec = device.get();
-        Printer().SetBackend(std::move(device));
-    }
-    void TearDown() override { Printer().SetBackend(nullptr); }
-    RecordingPrinterBackend *rec = nullptr;
+    RecordingPrinter rec;
 };
 
 TEST_F(PrinterObjectTest, ItemsOfOneStatementFollowEachOtherAndPrintEndsTheLine)
@@ -163,14 +158,6 @@ TEST(PrintDialogTest, CopiesAndCancel)
     EXPECT_NO_THROW(dialog.SetAction(5));
     EXPECT_EQ(dialog.Copies, 3);
     SetPrintDialogResponder(nullptr);
-}
-
-QString PdfText(const QString &path)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 TEST(QtPrinterTest, CopiesPrintedIntoAFileAreItsPagesAndTheFileIsFinishedAfterTheCommand)

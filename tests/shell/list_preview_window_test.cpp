@@ -9,6 +9,7 @@
 #include "platform/printer_recording.h"
 #include "shell/frmprint.h"
 #include "shell/report_test_support.h"
+#include "support/pdf_text.h"
 #include "support/msgbox_script.h"
 
 #include <QLineEdit>
@@ -181,10 +182,7 @@ TEST_F(ListPreviewWindowTest, ReportsPrintedToPdf)
         Forms::Get<frmprint>().CMDEXIT_Click();
         Forms::FlushDeleted();
 
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", path, "-"});
-        pdftotext.waitForFinished(30000);
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QString text = PdfText(path);
         for (const char *expected : c.expected)
             EXPECT_TRUE(text.contains(expected)) << c.file << ": " << expected << "\n" << text.toStdString();
         if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
@@ -220,10 +218,7 @@ TEST_F(ListPreviewWindowTest, NoteListPrintedToPdf)
     FinishPrinterFile();
     SystemPrinter().setOutputFileName(QString());
 
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    pdftotext.waitForFinished(30000);
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = PdfText(path);
     for (const char *expected : {"NOTE LIST", "HOLE NOTES", "HOLE # 18", "Tuesday, May 05, 1998", "Hole SRP : + 2",
                                  "Drive left of the oak.", "ROUND NOTES", "Round SRP : +5", "Windy all day."})
         EXPECT_TRUE(text.simplified().contains(QString(expected).simplified())) << expected << "\n" << text.toStdString();

@@ -2,6 +2,7 @@
 #include "model/ole_date.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "support/recording_printer.h"
 #include "shell/report_lists_print.h"
 #include "reports/report_progress.h"
 #include "shell/report_test_support.h"
@@ -22,13 +23,6 @@ CourseRecord Course(const QString &name, const QString &notes = {})
 class ListReportTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto device = std::make_unique<RecordingPrinterBackend>();
-        rec = device.get();
-        Printer().SetBackend(std::move(device));
-    }
-    void TearDown() override { Printer().SetBackend(nullptr); }
     const RecordedText *Find(const QString &start) const
     {
         for (const RecordedText &t : rec->texts)
@@ -36,7 +30,7 @@ protected:
                 return &t;
         return nullptr;
     }
-    RecordingPrinterBackend *rec = nullptr;
+    RecordingPrinter rec;
     NoReportProgress progress;
 };
 

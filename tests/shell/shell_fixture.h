@@ -1,12 +1,11 @@
 #pragma once
-// A data folder of its own, a scripted message box and a fixed clock for every window test of the shell;
-// every window is unloaded and the shared state reset afterwards.
+// The window fixture for the shell's windows, with helpers that write the data files the main window reads.
 #include "model/app_state.h"
 #include "model/records.h"
 #include "model/clock.h"
 #include "platform/form.h"
 #include "shell/Form2.h"
-#include "support/msgbox_script.h"
+#include "support/window_fixture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,29 +16,13 @@
 #include <memory>
 #include <vector>
 
-class ShellWindowTest : public ::testing::Test {
+class ShellWindowTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        ResetAppState();
-        ASSERT_TRUE(dir.isValid());
-        gDataFolder = dir.path();
-        qputenv("PARVANE_DATA_DIR", dir.path().toLocal8Bit());
-        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(10, 15, 30)));
-    }
-
     void TearDown() override
     {
-        Forms::UnloadAll();
-        Forms::FlushDeleted();
-        Forms::SetMain(nullptr);
+        WindowTest::TearDown();
         ReleaseProgramLock();
-        clock.reset();
-        ResetAppState();
-        qunsetenv("PARVANE_DATA_DIR");
     }
-
-    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
 
     QByteArray fileBytes(const QString &name) const
     {
@@ -90,7 +73,4 @@ protected:
         writeFile(QStringLiteral("round.dat"), encoded(rounds));
     }
 
-    QTemporaryDir dir;
-    TestMsgBoxes boxes;
-    std::unique_ptr<FixedClock> clock;
 };
