@@ -145,7 +145,7 @@ frmCourse::frmCourse()
             e->setPalette(pal);
             e->setProperty("designColour", pal.color(QPalette::Text));
             if (g > 0) {
-                AttachKeyEvents(e, {[this, column, g](int k, int) { Grid_KeyDown(column, g, k); },
+                AttachEntryCellKeyEvents(e, {[this, column, g](int k, int) { Grid_KeyDown(column, g, k); },
                                     [this, column, g](int &c) { Grid_KeyPress(column, g, c); },
                                     [this, column, g](int k, int) { Grid_KeyUp(column, g, k); }});
                 e->installEventFilter(this);
