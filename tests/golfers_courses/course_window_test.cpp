@@ -615,6 +615,39 @@ TEST_F(CourseWindow, TabIntoAGridCellRunsItsKeyUp)
     EXPECT_EQ(f.par[21]->text(), QStringLiteral("68"));
 }
 
+TEST_F(CourseWindow, NotesAndNamesHoldWhatTheirFieldsKeepPasteIncluded)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QString notes;
+    for (int i = 0; notes.size() < 300; ++i)
+        notes += QStringLiteral("Line %1 of the notes.\n").arg(i);
+    QApplication::clipboard()->setText(notes);
+    Click(f.txtCNote);
+    QTest::keyClick(f.txtCNote, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtCNote->toPlainText(), notes.left(240));
+    EXPECT_EQ(gDataChanged, 1) << "a paste by the keys is a change";
+    Type(QStringLiteral("z\r"));
+    EXPECT_EQ(f.txtCNote->toPlainText().size(), 240) << "a full box types nothing more";
+
+    // The picker's text part goes into the name: it takes no more than the name keeps.
+    QApplication::clipboard()->setText(QStringLiteral("A Very Long Course Name Indeed"));
+    f.CBOCNAME->setFocus();
+    f.CBOCNAME->lineEdit()->selectAll();
+    QTest::keyClick(f.CBOCNAME->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("A Very Long Course Name I"));
+    EXPECT_EQ(f.CBOCNAME->Text(), f.txtCNAME->text());
+    f.grab().save(QStringLiteral("/tmp/course_notes.png"));
+
+    boxes.Answer(MsgAnswer::Ok);
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(gCourses[1].Notes.str().trimmed(), notes.left(240).trimmed()) << "saved as shown";
+    EXPECT_EQ(gCourses[1].Name.str().trimmed(), QStringLiteral("A Very Long Course Name I"));
+}
+
 TEST_F(CourseWindow, DeleteActsOnTheCourseShownWhateverThePickerHolds)
 {
     Store({MakeCourse(QStringLiteral("Aspen"), 18), MakeCourse(QStringLiteral("Birch"), 18)});
