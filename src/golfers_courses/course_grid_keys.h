@@ -35,7 +35,7 @@ struct CourseGridCell {
 namespace course_keys {
 inline constexpr int kBack = 8;
 inline constexpr int kEnter = 13;
-inline constexpr int kShift = 16;
+inline constexpr int kInsert = 45; // a key without a character that reaches the grid
 inline constexpr int kPageUp = 33;
 inline constexpr int kPageDown = 34;
 inline constexpr int kEnd = 35;

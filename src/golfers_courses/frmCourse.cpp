@@ -10,6 +10,7 @@
 #include "platform/list_box.h"
 #include "platform/masked_edit.h"
 #include "platform/msgbox.h"
+#include "platform/text_box.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -20,8 +21,20 @@
 
 namespace {
 
+constexpr int kNameLength = 25;
+constexpr int kAddressLength = 30;
+constexpr int kCityLength = 30;
+constexpr int kCountryLength = 15;
+constexpr int kZipLength = 10;
 constexpr int kNoteLength = 240;
 constexpr int kRatingLength = 4;
+// Each text box keeps no more than its record field holds, so nothing typed is cut on save.
+static_assert(kNameLength <= decltype(CourseRecord::Name)::Size);
+static_assert(kAddressLength <= decltype(CourseRecord::Address)::Size);
+static_assert(kCityLength <= decltype(CourseRecord::City)::Size);
+static_assert(kCountryLength <= decltype(CourseRecord::Country)::Size);
+static_assert(kZipLength <= decltype(CourseRecord::Zip)::Size);
+static_assert(kNoteLength <= decltype(CourseRecord::Notes)::Size);
 
 // Moves the focus to a control when it can take it; otherwise nothing happens.
 void FocusTo(QWidget *w)
@@ -58,7 +71,7 @@ frmCourse::frmCourse()
     auto line = [this](int maxLength, int l, int t, int w) {
         auto *e = new QLineEdit(this);
         if (maxLength > 0)
-            e->setMaxLength(maxLength);
+            SetMaxLength(e, maxLength);
         SetTwipsGeometry(e, l, t, w, 315);
         return e;
     };
@@ -67,17 +80,18 @@ frmCourse::frmCourse()
     // field's right end.
     CBOCNAME = new ComboBox(this, ComboBox::Style::DropdownCombo);
     SetTwipsGeometry(CBOCNAME, 1800, 120, 3240, 315);
+    SetMaxLength(CBOCNAME, kNameLength); // its text is copied into the name field
     label(QStringLiteral(" Course Name:"), 120, 150, 1680);
-    txtCNAME = line(25, 1800, 120, 2940);
+    txtCNAME = line(kNameLength, 1800, 120, 2940);
     txtCNAME->raise();
 
     label(QStringLiteral("Address:"), 120, 570, 1680);
-    txtAddress = line(30, 1800, 540, 3240);
+    txtAddress = line(kAddressLength, 1800, 540, 3240);
     label(QStringLiteral(" City, State:"), 120, 990, 1680);
-    txtCity = line(30, 1800, 960, 3240);
+    txtCity = line(kCityLength, 1800, 960, 3240);
     label(QStringLiteral("Country, Zip Code:"), 120, 1410, 1680);
-    txtCountry = line(15, 1800, 1380, 1860);
-    txtZip = line(10, 3780, 1380, 1260);
+    txtCountry = line(kCountryLength, 1800, 1380, 1860);
+    txtZip = line(kZipLength, 3780, 1380, 1260);
 
     auto *phones = label(QStringLiteral("PHONE NUMBERS"), 1800, 1860, 3240);
     QFont bold = phones->font();
@@ -102,7 +116,8 @@ frmCourse::frmCourse()
     txtSlope = line(3, 4440, 3480, 600);
 
     label(QStringLiteral("NOTES:"), 120, 3960, 1680);
-    txtCNote = new QPlainTextEdit(this);
+    txtCNote = new MultiLineTextBox(this);
+    SetMaxLength(txtCNote, kNoteLength);
     txtCNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCNote->setTabChangesFocus(true);
     SetTwipsGeometry(txtCNote, 120, 4260, 4920, 2640);
@@ -145,7 +160,7 @@ frmCourse::frmCourse()
             e->setPalette(pal);
             e->setProperty("designColour", pal.color(QPalette::Text));
             if (g > 0) {
-                AttachKeyEvents(e, {[this, column, g](int k, int) { Grid_KeyDown(column, g, k); },
+                AttachEntryCellKeyEvents(e, {[this, column, g](int k, int) { Grid_KeyDown(column, g, k); },
                                     [this, column, g](int &c) { Grid_KeyPress(column, g, c); },
                                     [this, column, g](int k, int) { Grid_KeyUp(column, g, k); }});
                 e->installEventFilter(this);
@@ -695,13 +710,7 @@ void frmCourse::Field_KeyPress(QWidget *field, int &keyAscii)
             keyAscii = 0;
         return;
     }
-    if (field == txtCNote) {
-        // The notes take 240 characters.
-        const QTextCursor cur = txtCNote->textCursor();
-        const int selected = int(cur.selectionEnd() - cur.selectionStart());
-        if (ch != VK::Back && txtCNote->toPlainText().size() - selected >= kNoteLength)
-            keyAscii = 0;
-    }
+    // The notes only set the flag; their box holds them to their length, typed or pasted.
 }
 
 void frmCourse::txtRating_LostFocus() { txtRating->setText(FormatRatingText(txtRating->text())); }

@@ -6,13 +6,13 @@
 #include "golfers_courses/course_logic.h"
 #include "platform/form.h"
 #include "platform/print_dialog.h"
+#include "platform/text_box.h"
 
 #include <array>
 
 class ComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class MaskedEdit;
 
@@ -31,7 +31,7 @@ public:
     QLineEdit *txtCNAME, *txtAddress, *txtCity, *txtCountry, *txtZip;
     MaskedEdit *txtPhone1, *txtPhone2, *txtPhone3;
     QLineEdit *txtFee, *txtRating, *txtSlope;
-    QPlainTextEdit *txtCNote;
+    MultiLineTextBox *txtCNote;
     std::array<QLineEdit *, 22> hcp{}, yrd{}, par{};
     std::array<QLabel *, 22> hole{};
     QPushButton *cmdSave, *Command3D1, *cmdEdit, *cmdDelete, *cmdPrint, *Command3D7, *cmdExit;

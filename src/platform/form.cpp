@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/help.h"
+#include "platform/key_adapter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ Form::Form() : QWidget(nullptr, Qt::Window)
 {
     LiveForms().push_back(this);
     InstallMenuHelpKey();
+    InstallButtonEnterKey();
 }
 
 Form::~Form()

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QWidget>
 
@@ -11,18 +12,26 @@ namespace {
 
 class KeyAdapter : public QObject {
 public:
-    void Attach(QWidget *control, KeyHandlers handlers)
+    void Attach(QWidget *control, KeyHandlers handlers, bool entryCell)
     {
         if (!m_handlers.contains(control)) {
             control->installEventFilter(this);
-            connect(control, &QObject::destroyed, this, [this](QObject *gone) { m_handlers.remove(gone); });
+            connect(control, &QObject::destroyed, this, [this](QObject *gone) {
+                m_handlers.remove(gone);
+                m_entryCells.remove(gone);
+            });
         }
         m_handlers.insert(control, std::move(handlers));
+        if (entryCell)
+            m_entryCells.insert(control);
+        else
+            m_entryCells.remove(control);
     }
 
     void Detach(QWidget *control)
     {
         if (m_handlers.remove(control)) {
+            m_entryCells.remove(control);
             control->removeEventFilter(this);
             disconnect(control, &QObject::destroyed, this, nullptr);
         }
@@ -44,16 +53,58 @@ protected:
     }
 
 private:
+    static bool IsTab(const QKeyEvent *event)
+    {
+        return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    }
+
     static bool LeftToFocusChain(const QKeyEvent *event)
     {
-        return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        return IsTab(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+
+    // What a control may still do with a chord that its handlers do not see: copy, select all and move
+    // the caret (with Shift, select), none of which changes its text.
+    static bool ChangesNoText(const QKeyEvent *event)
+    {
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
+            return true;
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return true;
+        default: return false;
+        }
+    }
+
+    // A chord the control's handlers never see: one with Alt (or the Windows key), and in an entry cell
+    // also one with Ctrl.
+    bool HiddenChord(QWidget *control, const QKeyEvent *event) const
+    {
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        if (mods & (Qt::AltModifier | Qt::MetaModifier))
+            return true;
+        return (mods & Qt::ControlModifier) && m_entryCells.contains(control);
     }
 
     bool KeyDown(QWidget *control, QKeyEvent *event)
     {
         if (LeftToFocusChain(event))
             return false;
+        if (IsModifierKey(event->key()))
+            return false; // the control's own handling, which changes no text
+        if (HiddenChord(control, event)) {
+            if (ChangesNoText(event))
+                return false;
+            // Kept from the control, but the window above it may still take the key.
+            event->ignore();
+            return true;
+        }
         QPointer<QWidget> target(control);
         const int keyCode = VirtualKeyOf(*event);
         const int shift = ShiftStateOf(*event);
@@ -94,8 +145,11 @@ private:
     {
         if (event->isAutoRepeat())
             return true; // a held key: one KeyUp when it is finally released
-        if (!m_down.remove(event->key()))
-            return false; // its key went down somewhere else (Tab into the control, a button ...)
+        // Tab went down in the control it left, which may have no key events; its release belongs to the
+        // control it moved the focus to.
+        const bool tab = LeftToFocusChain(event);
+        if (!m_down.remove(event->key()) && !tab)
+            return false; // its key went down somewhere else (a button ...), or was never given to handlers
         QWidget *window = control->window();
         QWidget *focused = window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();
         if (!focused)
@@ -109,9 +163,73 @@ private:
     }
 
     QHash<QObject *, KeyHandlers> m_handlers;
+    QSet<QObject *> m_entryCells;
     QSet<int> m_down;
     QPointer<QObject> m_redispatching;
 };
+
+// Enter on a focused push button presses it. The key is first delivered as usual (to the button's own
+// filters, the button, and the widgets above it); only when none of them took it is the button pressed.
+class ButtonEnterKey : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || m_delivering.contains(event))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        QPointer<QPushButton> button = qobject_cast<QPushButton *>(watched);
+        if (!button)
+            return false;
+        m_delivering.insert(event);
+        QCoreApplication::sendEvent(button, event);
+        m_delivering.remove(event);
+        // A held Enter presses the button once.
+        if (!event->isAccepted() && !key->isAutoRepeat() && button && button->isEnabled() && button->isVisible())
+            button->click();
+        event->accept();
+        return true;
+    }
+
+private:
+    QSet<QEvent *> m_delivering;
+};
+
+} // namespace
+
+bool IsModifierKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock: return true;
+    default: return false;
+    }
+}
+
+void InstallButtonEnterKey()
+{
+    static ButtonEnterKey *filter = nullptr;
+    if (!filter && qApp) {
+        filter = new ButtonEnterKey; // lives as long as the program
+        qApp->installEventFilter(filter);
+    }
+}
+
+namespace {
 
 KeyAdapter &Adapter()
 {
@@ -183,6 +301,12 @@ int KeyAsciiOf(const QKeyEvent &event)
     case Qt::Key_Delete: return 0;
     default: break;
     }
+    // Ctrl with a letter types its control character (Ctrl+C 3, Ctrl+V 22), whatever text the window
+    // system gives the event.
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && event.key() >= Qt::Key_A &&
+        event.key() <= Qt::Key_Z)
+        return event.key() - Qt::Key_A + 1;
     const QString text = event.text();
     if (text.isEmpty())
         return 0;
@@ -220,7 +344,12 @@ int ShiftStateOf(const QKeyEvent &event)
 
 void AttachKeyEvents(QWidget *control, KeyHandlers handlers)
 {
-    Adapter().Attach(control, std::move(handlers));
+    Adapter().Attach(control, std::move(handlers), false);
+}
+
+void AttachEntryCellKeyEvents(QWidget *control, KeyHandlers handlers)
+{
+    Adapter().Attach(control, std::move(handlers), true);
 }
 
 void DetachKeyEvents(QWidget *control)

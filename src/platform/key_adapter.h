@@ -3,13 +3,24 @@
 // for. For one key stroke an attached control receives:
 //   KeyDown(keyCode, shift)  - the virtual-key code of the key and the shift state;
 //   KeyPress(keyAscii)       - only for a key that produces a character (Enter 13 and Backspace 8
-//                              included); the handler may replace the character, and 0 swallows it;
+//                              included, Ctrl with a letter its control character); the handler may
+//                              replace the character, and 0 swallows it;
 //   then the control's own editing (the character typed, Backspace, Delete ...);
 //   KeyUp(keyCode, shift)    - when the key is released.
 // KeyDown, KeyPress and the editing go to the control that had the focus when the key went down, even
 // when KeyDown moved the focus elsewhere; KeyUp goes to the control that has the focus when the key is
 // released. A held key repeats KeyDown, KeyPress and the editing, and gives one KeyUp at its release.
-// Tab is left to the window's focus chain and raises none of these events.
+// Tab is left to the window's focus chain and raises no KeyDown or KeyPress; its release gives KeyUp to
+// the control it moved the focus to.
+//
+// A modifier or lock key on its own (Shift, Ctrl, Alt, the Windows key, Caps Lock, Num Lock, Scroll
+// Lock) raises none of the three events, nor does a chord with Alt: they change no text. An entry cell
+// (a cell of an entry grid) takes no chord with Ctrl or Alt at all: its handlers never see one, and of
+// its own editing it keeps only what changes no text (copy, select all, moving the caret). A text box
+// takes Ctrl chords as a Windows text box does (KeyDown, the control character, its copy and paste).
+//
+// Enter on a focused push button presses it, unless the button or its window takes the key itself
+// (InstallButtonEnterKey; every form installs it).
 #include <QObject>
 
 #include <functional>
@@ -69,7 +80,18 @@ struct KeyHandlers {
     std::function<void(int keyCode, int shift)> KeyUp;
 };
 
-// Gives a control the three key events (replacing handlers it had). A handler may be left empty.
+// Gives a text box (or a button) the three key events, replacing handlers it had. A handler may be left
+// empty.
 void AttachKeyEvents(QWidget *control, KeyHandlers handlers);
+// The same for a cell of an entry grid, which no modifier key and no chord with Ctrl or Alt can change.
+void AttachEntryCellKeyEvents(QWidget *control, KeyHandlers handlers);
 void DetachKeyEvents(QWidget *control);
 bool HasKeyEvents(const QWidget *control);
+
+// True for a modifier or lock key pressed on its own (Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock,
+// Num Lock, Scroll Lock).
+bool IsModifierKey(int qtKey);
+
+// Makes Enter (and the keypad's Enter) on a focused push button press it, for the whole program. The key
+// first goes its usual way: when the button or a window above it takes it, nothing more happens.
+void InstallButtonEnterKey();

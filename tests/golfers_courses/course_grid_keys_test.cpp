@@ -20,7 +20,8 @@ CellRef ParseCell(const QString &name)
     return {column, name.mid(3).toInt()};
 }
 
-// Keys: single characters are typed; {Enter}, {Shift}, {Home}, ... are named keys; "@cell" is a mouse click there.
+// Keys: single characters are typed; {Enter}, {Ins}, {Home}, ... are named keys; "@cell" is a mouse click there.
+// (Modifier keys alone never reach the grid: the window's key events leave them out.)
 void Play(CourseGridKeys &g, const QString &keys)
 {
     using namespace course_keys;
@@ -34,7 +35,7 @@ void Play(CourseGridKeys &g, const QString &keys)
             g.Stroke(kBack, kBack);
         } else if (k.startsWith(QLatin1Char('{'))) {
             static const std::pair<const char *, int> named[] = {
-                {"{Shift}", kShift}, {"{Home}", kHome}, {"{End}", kEnd},     {"{PgUp}", kPageUp}, {"{PgDn}", kPageDown},
+                {"{Ins}", kInsert}, {"{Home}", kHome}, {"{End}", kEnd},     {"{PgUp}", kPageUp}, {"{PgDn}", kPageDown},
                 {"{Left}", kLeft},   {"{Up}", kUp},     {"{Right}", kRight}, {"{Down}", kDown},   {"{Del}", kDelete}};
             bool found = false;
             for (const auto &[name, code] : named)
@@ -99,8 +100,8 @@ const KeyCase kParCases[] = {
     {"9 keeps the focus", "", "@par1 9", "par1", "par1=9"},
     {"0 keeps the focus", "", "@par1 0", "par1", "par1=0"},
     {"a par row typed through", "", "@par1 4 4 3 5 4 4 3 4 5", "par11", "par10=36 par9=5"},
-    {"Shift alone empties the cell and lowers the sums", "par1=4 par2=3 par10=7 par21=7", "@par1 {Shift}", "par1",
-     "par1= par10=3 par21=3"},
+    {"a key without a character empties the cell and lowers the sums", "par1=4 par2=3 par10=7 par21=7",
+     "@par1 {Ins}", "par1", "par1= par10=3 par21=3"},
     {"Home in a par cell holding 4 moves on at key-up", "par1=4", "@par1 {Home}", "par2", "par1=4 par10=4"},
     {"End likewise", "par3=5", "@par3 {End}", "par4", "par3=5 par10=5"},
     {"Page Down in an incomplete cell only sums", "par3=8", "@par3 {PgDn}", "par3", "par3=8 par10=8"},
@@ -121,7 +122,7 @@ const KeyCase kHcpCases[] = {
     {"a 2 moves on at once", "", "@hcp4 2", "hcp5", "hcp4=2"},
     {"1 then 9 gives 19, which is not complete", "", "@hcp1 1 9", "hcp1", "hcp1=19"},
     {"a complete value replaces itself", "hcp1=15", "@hcp1 7", "hcp2", "hcp1=7"},
-    {"Shift alone in a cell holding 2 moves on", "hcp1=2", "@hcp1 {Shift}", "hcp2", "hcp1=2"},
+    {"a key without a character in a cell holding 2 moves on", "hcp1=2", "@hcp1 {Ins}", "hcp2", "hcp1=2"},
     {"no sums in the stroke index column", "", "@hcp1 5 6", "hcp3", "hcp1=5 hcp2=6 hcp10= hcp21="},
     {"Enter in item 19 goes to yards 1", "", "@hcp19 {Enter}", "yrd1", ""},
     {"a complete index in item 19 goes to yards 1", "", "@hcp19 1 8", "yrd1", "hcp19=18"},
@@ -134,9 +135,9 @@ const KeyCase kYrdCases[] = {
     {"8, 1 moves on holding 81", "", "@yrd1 8 1", "yrd2", "yrd1=81"},
     {"a 7 typed over 81 empties the cell first", "yrd1=81", "@yrd1 7", "yrd1", "yrd1=7 yrd10=7"},
     {"7, 0, 5 gives 705", "", "@yrd1 7 0 5", "yrd2", "yrd1=705"},
-    {"Shift in a cell holding 385 empties it", "yrd1=385 yrd10=385 yrd21=385", "@yrd1 {Shift}", "yrd1",
+    {"Insert in a cell holding 385 empties it", "yrd1=385 yrd10=385 yrd21=385", "@yrd1 {Ins}", "yrd1",
      "yrd1= yrd10=0 yrd21=0"},
-    {"Shift in a cell holding 38 changes nothing", "yrd1=38", "@yrd1 {Shift}", "yrd1", "yrd1=38 yrd10=38"},
+    {"Insert in a cell holding 38 changes nothing", "yrd1=38", "@yrd1 {Ins}", "yrd1", "yrd1=38 yrd10=38"},
     {"Enter in item 19 goes to par 1", "", "@yrd19 {Enter}", "par1", ""},
     {"Backspace deletes the last digit, the key-up is skipped", "yrd1=38 yrd10=38", "@yrd1 {Back}", "yrd1",
      "yrd1=3 yrd10=38"},
@@ -189,7 +190,7 @@ TEST(CourseGridKeys, RefusedCharacterHidesTheCellUntilTheNextGoodOne)
 TEST(CourseGridKeys, DataChangedByEveryKeyButTheMovingOnes)
 {
     using namespace course_keys;
-    const std::pair<int, int> cases[] = {{kShift, 1}, {kDelete, 1}, {kHome, 0}, {kEnd, 0}, {kPageUp, 0},
+    const std::pair<int, int> cases[] = {{kInsert, 1}, {kDelete, 1}, {kHome, 0}, {kEnd, 0}, {kPageUp, 0},
                                          {kDown, 0},  {kUp, 0},     {kEnter, 0}, {'5', 1}};
     for (const auto &[key, expected] : cases) {
         CourseGridKeys g;

@@ -10,6 +10,7 @@
 #include "support/msgbox_script.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -523,6 +524,9 @@ TEST_F(CourseWindow, GridKeysThroughTheWindow)
         << "a refused character hides the cell's text";
     EXPECT_EQ(f.par[10]->text(), QStringLiteral("4")) << "the key-up of a refused character is skipped";
     Key(Qt::Key_Shift);
+    EXPECT_EQ(f.par[1]->text(), QStringLiteral("x")) << "a modifier key alone changes no cell";
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("4"));
+    Key(Qt::Key_Delete); // a key without a character empties a par cell, and its key-up counts
     EXPECT_EQ(f.par[1]->text(), QString());
     EXPECT_EQ(f.par[10]->text(), QStringLiteral("0"));
     Click(f.yrd[9]);
@@ -542,6 +546,106 @@ TEST_F(CourseWindow, GridKeysThroughTheWindow)
     EXPECT_EQ(f.yrd[5]->text(), QStringLiteral("38"));
     ASSERT_TRUE(Forms::IsLoaded<frmHelp>());
     EXPECT_EQ(Forms::Get<frmHelp>().ShownContext(), 415);
+}
+
+TEST_F(CourseWindow, ModifierKeysAndShortcutsInTheGridChangeNoCell)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(f.hcp[2]->text(), QStringLiteral("2"));
+
+    // In cells that any other key would empty (a par, a yardage over 70) or move on from (a stroke index
+    // of 2): modifier keys alone, a copy, and Alt+S, which saves.
+    boxes.Answer(MsgAnswer::Ok);
+    for (QLineEdit *cell : {f.par[1], f.yrd[1], f.hcp[2]}) {
+        Click(cell);
+        for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Control, Qt::Key_Shift})
+            Key(key);
+        QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), cell);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    for (int i = 0; i < 50 && boxes.Count() == 0; ++i)
+        QTest::qWait(20); // a button pressed by its access key clicks a moment later
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, course_text::kSaved);
+
+    const CourseRecord &c = gCourses[1];
+    EXPECT_EQ(c.Par[1], 4);
+    EXPECT_EQ(c.Yards[1], 400);
+    EXPECT_EQ(c.HoleHandicap[2], 2);
+    EXPECT_EQ(c.HoleCount, 18);
+    EXPECT_EQ(c.TotalPar, 72);
+    EXPECT_EQ(c.TotalYards, 7200);
+    EXPECT_EQ(f.par[1]->text(), QStringLiteral("4"));
+    EXPECT_EQ(f.par[21]->text(), QStringLiteral("72"));
+
+    // With Save disabled (view mode) the access key reaches the name field, and types nothing there.
+    Forms::Unload<frmCourse>();
+    Forms::FlushDeleted();
+    frmCourse::OpenForViewOrEdit(kModeViewCourse);
+    frmCourse &v = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    Click(v.txtCNAME);
+    QTest::keyClick(v.txtCNAME, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(v.txtCNAME->text(), QStringLiteral("Aspen"));
+    EXPECT_EQ(gDataChanged, 0);
+}
+
+TEST_F(CourseWindow, TabIntoAGridCellRunsItsKeyUp)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // A letter over the first par leaves the sums counting the 4 until the next key-up in the column.
+    Click(f.par[1]);
+    Type(QStringLiteral("x"));
+    ASSERT_EQ(f.par[10]->text(), QStringLiteral("36"));
+    // Tab from the yardage of hole 2 into its par: the key-up there finds a complete par, moves on and
+    // counts the column again.
+    Click(f.yrd[2]);
+    QTest::keyPress(f.yrd[2], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.par[2]);
+    QTest::keyRelease(f.par[2], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.par[3]);
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("32"));
+    EXPECT_EQ(f.par[21]->text(), QStringLiteral("68"));
+}
+
+TEST_F(CourseWindow, NotesAndNamesHoldWhatTheirFieldsKeepPasteIncluded)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QString notes;
+    for (int i = 0; notes.size() < 300; ++i)
+        notes += QStringLiteral("Line %1 of the notes.\n").arg(i);
+    QApplication::clipboard()->setText(notes);
+    Click(f.txtCNote);
+    QTest::keyClick(f.txtCNote, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtCNote->toPlainText(), notes.left(240));
+    EXPECT_EQ(gDataChanged, 1) << "a paste by the keys is a change";
+    Type(QStringLiteral("z\r"));
+    EXPECT_EQ(f.txtCNote->toPlainText().size(), 240) << "a full box types nothing more";
+
+    // The picker's text part goes into the name: it takes no more than the name keeps.
+    QApplication::clipboard()->setText(QStringLiteral("A Very Long Course Name Indeed"));
+    f.CBOCNAME->setFocus();
+    f.CBOCNAME->lineEdit()->selectAll();
+    QTest::keyClick(f.CBOCNAME->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("A Very Long Course Name I"));
+    EXPECT_EQ(f.CBOCNAME->Text(), f.txtCNAME->text());
+    f.grab().save(QStringLiteral("/tmp/course_notes.png"));
+
+    boxes.Answer(MsgAnswer::Ok);
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(gCourses[1].Notes.str().trimmed(), notes.left(240).trimmed()) << "saved as shown";
+    EXPECT_EQ(gCourses[1].Name.str().trimmed(), QStringLiteral("A Very Long Course Name I"));
 }
 
 TEST_F(CourseWindow, DeleteActsOnTheCourseShownWhateverThePickerHolds)

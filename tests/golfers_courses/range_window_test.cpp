@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -113,6 +114,24 @@ TEST_F(RangeWindowTest, SaveWritesTheVisitInDateOrder)
     EXPECT_EQ(w.pnlcost->text(), "$131.00");
     EXPECT_EQ(ReadFile("range.dat").size(), 3 * 26);
     w.grab().save("/tmp/parvane-frmRange.png");
+}
+
+TEST_F(RangeWindowTest, EnterChainEndsOnSaveAndEnterThereSaves)
+{
+    frmRange &w = Forms::Show<frmRange>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtDrives->setFocus();
+    for (const char *keys : {"50\r", "75\r", "7.5\r"})
+        for (const char *k = keys; *k; ++k) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused, *k == '\r' ? Qt::Key_Return : Qt::Key(*k));
+        }
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdsave);
+    EXPECT_EQ(gRangeCount, 0) << "the Enter that reached Save does not press it";
+    QTest::keyClick(w.cmdsave, Qt::Key_Return);
+    EXPECT_EQ(gRangeCount, 1);
+    EXPECT_EQ(Lines(w), (QStringList{"12-05-98    50   75  125  $07.50"}));
+    EXPECT_EQ(ReadFile("range.dat").size(), 26);
 }
 
 TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)

@@ -1,34 +1,45 @@
 // The key event adapter: order of KeyDown / KeyPress / editing / KeyUp, which control gets each, the
-// swallowed and replaced characters, and held keys.
+// swallowed and replaced characters, held keys, modifier keys and chords, Tab, and Enter on buttons.
 #include "platform/key_adapter.h"
 
+#include "platform/form.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Three cells in a column. Down and Enter move the focus to the next cell at key-down; a typed "x" is
-// swallowed; a typed "a" becomes "b"; Backspace is swallowed in cell 3.
+// A box without key events, then three cells in a column. Down and Enter move the focus to the next cell
+// at key-down; a typed "x" is swallowed; a typed "a" becomes "b"; Backspace is swallowed in cell 3. The
+// cells are text boxes, or the cells of an entry grid.
 class Column : public QWidget {
 public:
-    Column()
+    explicit Column(bool entryCells = false)
     {
+        plain = new QLineEdit(this);
+        plain->setGeometry(100, 10, 80, 24);
         for (int i = 0; i < 3; ++i) {
             cells[i] = new QLineEdit(this);
             cells[i]->setGeometry(10, 10 + 30 * i, 80, 24);
-            AttachKeyEvents(cells[i], {[this, i](int k, int s) { Down(i, k, s); },
-                                       [this, i](int &c) { Press(i, c); },
-                                       [this, i](int k, int s) { Up(i, k, s); }});
+            KeyHandlers handlers{[this, i](int k, int s) { Down(i, k, s); }, [this, i](int &c) { Press(i, c); },
+                                 [this, i](int k, int s) { Up(i, k, s); }};
+            if (entryCells)
+                AttachEntryCellKeyEvents(cells[i], handlers);
+            else
+                AttachKeyEvents(cells[i], handlers);
         }
-        resize(120, 110);
+        resize(200, 110);
     }
     void Down(int i, int k, int s)
     {
@@ -49,6 +60,7 @@ public:
         log.push_back("up " + std::to_string(i + 1) + " " + std::to_string(k) + " " + std::to_string(s));
     }
 
+    QLineEdit *plain = nullptr;
     QLineEdit *cells[3] = {};
     std::vector<std::string> log;
     int moveOnKey = -1;
@@ -58,6 +70,7 @@ using Log = std::vector<std::string>;
 
 class KeyAdapterTest : public ::testing::Test {
 protected:
+    explicit KeyAdapterTest(bool entryCells = false) : column(entryCells) {}
     void SetUp() override
     {
         column.show();
@@ -68,7 +81,7 @@ protected:
     }
     // A key stroke as the window system delivers it: press and release both go to the control that
     // has the focus at that moment.
-    void Stroke(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    static void Stroke(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QTest::keyPress(QApplication::focusWidget(), key, mods);
         QTest::keyRelease(QApplication::focusWidget(), key, mods);
@@ -129,13 +142,81 @@ TEST_F(KeyAdapterTest, KeysWithoutCharacterGiveNoKeyPress)
     column.cells[0]->setText(QStringLiteral("385"));
     column.cells[0]->setCursorPosition(0);
     Stroke(Qt::Key_Delete);
-    Stroke(Qt::Key_Shift);
     Stroke(Qt::Key_Home);
     Stroke(Qt::Key_F1);
-    EXPECT_EQ((Log{"down 1 46 0", "up 1 46 0", "down 1 16 1", "up 1 16 0", "down 1 36 0", "up 1 36 0",
-                   "down 1 112 0", "up 1 112 0"}),
+    EXPECT_EQ((Log{"down 1 46 0", "up 1 46 0", "down 1 36 0", "up 1 36 0", "down 1 112 0", "up 1 112 0"}),
               column.log);
     EXPECT_EQ(column.cells[0]->text(), QStringLiteral("85")); // Delete still deletes
+}
+
+TEST_F(KeyAdapterTest, ModifierAndLockKeysAloneRaiseNothing)
+{
+    column.cells[0]->setText(QStringLiteral("385"));
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_Super_L,
+                        Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock}) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    }
+    EXPECT_TRUE(column.log.empty());
+    EXPECT_EQ(column.cells[0]->text(), QStringLiteral("385"));
+    // A key typed with Shift held still gives its three events, with the shift state.
+    QTest::keyPress(column.cells[0], 'A', Qt::ShiftModifier);
+    QTest::keyRelease(column.cells[0], 'A', Qt::ShiftModifier);
+    EXPECT_EQ((Log{"down 1 65 1", "press 1 65", "up 1 65 1"}), column.log);
+}
+
+TEST_F(KeyAdapterTest, TextBoxTakesCtrlChordsButNoAltChord)
+{
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    column.cells[0]->setText(QStringLiteral("4"));
+    Stroke(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ((Log{"down 1 86 2", "press 1 22", "up 1 86 2"}), column.log);
+    EXPECT_EQ(column.cells[0]->text(), QStringLiteral("412")) << "a text box pastes";
+    column.log.clear();
+    Stroke(Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(column.log.empty());
+    EXPECT_EQ(column.cells[0]->text(), QStringLiteral("412")) << "Alt+B types no b";
+}
+
+class EntryCellTest : public KeyAdapterTest {
+protected:
+    EntryCellTest() : KeyAdapterTest(true) {}
+};
+
+TEST_F(EntryCellTest, ChordsWithCtrlOrAltNeverChangeTheCell)
+{
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    QLineEdit *cell = column.cells[0];
+    cell->setText(QStringLiteral("385"));
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> chords[] = {
+        {Qt::Key_V, Qt::ControlModifier},         {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},         {Qt::Key_Backspace, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ControlModifier},    {Qt::Key_K, Qt::ControlModifier},
+        {Qt::Key_4, Qt::AltModifier},             {Qt::Key_S, Qt::AltModifier},
+        {Qt::Key_Return, Qt::ControlModifier},    {Qt::Key_Down, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::ControlModifier},       {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_Insert, Qt::ShiftModifier | Qt::ControlModifier},
+    };
+    for (const auto &[key, mods] : chords) {
+        cell->setFocus();
+        cell->setCursorPosition(1);
+        Stroke(key, mods);
+        EXPECT_EQ(cell->text(), QStringLiteral("385")) << key;
+        EXPECT_EQ(QApplication::focusWidget(), cell) << key;
+    }
+    EXPECT_TRUE(column.log.empty());
+
+    // What changes no text still works: select all, then copy.
+    Stroke(Qt::Key_A, Qt::ControlModifier);
+    Stroke(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("385"));
+    EXPECT_TRUE(column.log.empty());
+    // Plain keys reach the cell's handlers as before.
+    Stroke(Qt::Key_7);
+    EXPECT_EQ((Log{"down 1 55 0", "press 1 55", "up 1 55 0"}), column.log);
+    EXPECT_EQ(cell->text(), QStringLiteral("7"));
 }
 
 TEST_F(KeyAdapterTest, HeldKeyRepeatsDownAndPressAndGivesOneKeyUp)
@@ -157,11 +238,104 @@ TEST_F(KeyAdapterTest, HeldKeyRepeatsDownAndPressAndGivesOneKeyUp)
     EXPECT_EQ(column.cells[0]->text(), QStringLiteral("444"));
 }
 
-TEST_F(KeyAdapterTest, TabIsLeftToTheFocusChain)
+TEST_F(KeyAdapterTest, TabIsLeftToTheFocusChainAndItsReleaseGoesToTheControlItReached)
 {
     Stroke(Qt::Key_Tab);
-    EXPECT_TRUE(column.log.empty());
+    EXPECT_EQ((Log{"up 2 9 0"}), column.log);
     EXPECT_TRUE(column.cells[1]->hasFocus());
+    EXPECT_TRUE(column.cells[0]->text().isEmpty());
+
+    // From a box without key events into the first cell, and back with Shift+Tab.
+    column.log.clear();
+    column.plain->setFocus();
+    Stroke(Qt::Key_Tab);
+    ASSERT_TRUE(column.cells[0]->hasFocus());
+    Stroke(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(column.plain->hasFocus());
+    EXPECT_EQ((Log{"up 1 9 0"}), column.log);
+    column.cells[2]->setFocus();
+    Stroke(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ((Log{"up 1 9 0", "up 2 9 1"}), column.log);
+
+    // A held Tab moves on at each repeat and gives one key-up, at the control focused at its release.
+    column.log.clear();
+    column.cells[0]->setFocus();
+    auto send = [](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), repeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, false);
+    EXPECT_TRUE(column.cells[2]->hasFocus());
+    EXPECT_EQ((Log{"up 3 9 0"}), column.log);
+}
+
+// Buttons with nothing of their own on Enter, one whose key-press turns Enter into Tab (as an answer button
+// that must not be answered by Enter does), and an auto-default one that presses itself.
+class frmButtons : public Form {
+public:
+    frmButtons()
+    {
+        plain = new QPushButton(QStringLiteral("&Plain"), this);
+        own = new QPushButton(QStringLiteral("&Own"), this);
+        own->move(0, 40);
+        AttachKeyEvents(own, {nullptr, [](int &k) { if (k == 13) k = 9; }, nullptr});
+        autoDefault = new QPushButton(QStringLiteral("&Auto"), this);
+        autoDefault->setAutoDefault(true);
+        autoDefault->move(0, 80);
+        for (QPushButton *b : {plain, own, autoDefault})
+            connect(b, &QPushButton::clicked, this, [this, b] { ++pressed[b]; });
+        resize(200, 130);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (takeEnter && event->key() == Qt::Key_Return) {
+            ++windowTook;
+            event->accept();
+            return;
+        }
+        Form::keyPressEvent(event);
+    }
+    QPushButton *plain, *own, *autoDefault;
+    std::map<QPushButton *, int> pressed;
+    bool takeEnter = false;
+    int windowTook = 0;
+};
+
+TEST(ButtonEnterKeyTest, EnterOnAFocusedButtonPressesItOnceUnlessSomethingTakesTheKey)
+{
+    auto *f = new frmButtons;
+    f->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->plain->setFocus();
+    QTest::keyClick(f->plain, Qt::Key_Return);
+    EXPECT_EQ(f->pressed[f->plain], 1);
+    QTest::keyClick(f->plain, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f->pressed[f->plain], 2);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(f->plain, &held);
+    EXPECT_EQ(f->pressed[f->plain], 2) << "a held Enter presses once";
+    QTest::keyClick(f->plain, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(f->plain, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(f->pressed[f->plain], 2) << "a chord is no press";
+
+    f->autoDefault->setFocus();
+    QTest::keyClick(f->autoDefault, Qt::Key_Return);
+    EXPECT_EQ(f->pressed[f->autoDefault], 1) << "a button that presses itself is not pressed twice";
+
+    f->own->setFocus();
+    QTest::keyClick(f->own, Qt::Key_Return);
+    EXPECT_EQ(f->pressed[f->own], 0) << "its key-press made the Enter a Tab";
+
+    f->takeEnter = true;
+    f->plain->setFocus();
+    QTest::keyClick(f->plain, Qt::Key_Return);
+    EXPECT_EQ(f->windowTook, 1);
+    EXPECT_EQ(f->pressed[f->plain], 2) << "the window took the key first";
+    f->Unload();
+    Forms::FlushDeleted();
 }
 
 TEST(VirtualKeyTest, QtKeysMapToVirtualKeyCodesAndCharacters)
@@ -189,6 +363,8 @@ TEST(VirtualKeyTest, QtKeysMapToVirtualKeyCodesAndCharacters)
         {Qt::Key_F1, Qt::NoModifier, QString(), 112, 0},
         {Qt::Key_Shift, Qt::ShiftModifier, QString(), 16, 0},
         {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), 27, 27},
+        {Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"), 86, 22}, // Ctrl with a letter: its control character
+        {Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"), 67, 3},
     };
     for (const Case &c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.mods, c.text);
