@@ -7,6 +7,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -475,4 +476,19 @@ TEST_F(HandicapProcedures, DamagedFiguresAreSkippedNotTrusted)
     EXPECT_EQ(IndexFigure(TaggedValue(3000))->micros, 3'000'000'000);
     EXPECT_EQ(IndexFigure(TaggedValue("12.3"))->micros, 12'300'000);
     EXPECT_EQ(IndexFigure(TaggedValue())->micros, 0);
+}
+
+TEST_F(HandicapProcedures, RebuildReadsADamagedDifferentialWithAnExponent)
+{
+    // Round 2 keeps a differential of 100000 (its SLOPE of 0 stops the recomputation), whose
+    // shortest text is "1e+05": the rounds after it still get their index.
+    SetRounds({200, 200, 200, 200, 200, 200, 200});
+    gRounds[2].Slope = 0;
+    gRounds[2].Differential = 1.0e5f;
+    for (int i = 1; i <= 7; ++i)
+        gRounds[i].IndexAtRound = 99;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[2].Differential, 1.0e5f);
+    EXPECT_EQ(gRounds[6].IndexAtRound, 19.2f);
+    EXPECT_EQ(gRounds[7].IndexAtRound, 19.2f);
 }
