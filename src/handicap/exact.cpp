@@ -20,7 +20,7 @@ int64_t Saturate(Wide v)
     return int64_t(v);
 }
 
-// Reads a decimal text as to_chars writes it ("-71.7", "1e-07", "3000") into millionths,
+// Reads a decimal text as to_chars writes it ("-71.7", "1e-07", "1e+05", "3000") into millionths,
 // rounding digits below the millionth half to even.
 std::optional<Fixed> ParseDecimal(const char *first, const char *last)
 {
@@ -50,9 +50,12 @@ std::optional<Fixed> ParseDecimal(const char *first, const char *last)
             ++exponent;
         }
     }
-    if (first != last) { // exponent part
+    if (first != last) { // exponent part: "e-07", "e+05"
+        ++first;
+        if (first != last && *first == '+')
+            ++first; // from_chars takes a minus sign only
         int e = 0;
-        auto [p, ec] = std::from_chars(first + 1, last, e);
+        auto [p, ec] = std::from_chars(first, last, e);
         if (ec != std::errc() || p != last)
             return std::nullopt;
         exponent += e;

@@ -45,21 +45,46 @@ std::vector<TournamentRoundView> Views(int upTo)
     return v;
 }
 
-// Decides the reduction of an index from its eligible tournament differentials (any order);
-// leaves the looked-up value in gTournamentReducedIndex.
-std::optional<int64_t> Reduce(std::optional<Fixed> index, int count, float lowest, float secondLowest)
+// The count and the two lowest of a list of eligible tournament differentials (any order).
+TournamentHistory::Best ScoresOf(std::vector<float> list)
+{
+    std::sort(list.begin(), list.end(), Ascending);
+    TournamentHistory::Best b;
+    b.count = int(list.size());
+    if (list.size() >= 2) {
+        b.lowest = list[0];
+        b.secondLowest = list[1];
+    }
+    return b;
+}
+
+// The steps both reductions share once the eligible scores are known: fewer than two scores, an
+// index or a differential that cannot be read, or a second best less than 3.0 better than the
+// index is no reduction; otherwise the difference between the index and the average of the two
+// best is looked up by `lookup` (LookupTournamentReduction or LookupTournamentReductionForRound),
+// which leaves the reduced index in gTournamentReducedIndex. True when there is a reduction.
+template <class Lookup>
+bool DecideReduction(std::optional<Fixed> index, const TournamentHistory::Best &scores, Lookup &&lookup)
 {
     gTournamentReducedIndex = 0;
-    if (count < 2 || !index)
-        return std::nullopt;
-    auto low = FromSingle(lowest);
-    auto second = FromSingle(secondLowest);
+    if (scores.count < 2 || !index)
+        return false;
+    const auto low = FromSingle(scores.lowest);
+    const auto second = FromSingle(scores.secondLowest);
     if (!low || !second)
-        return std::nullopt;
-    auto reduced = TournamentReducedIndexTenths(*index, *low, *second, count);
-    if (reduced)
-        gTournamentReducedIndex = TenthsToSingle(*reduced);
-    return reduced;
+        return false;
+    const auto difference = TournamentDifferenceTenths(*index, *low, *second);
+    if (!difference)
+        return false;
+    float d = TenthsToSingle(*difference);
+    return lookup(d, int16_t(std::min(scores.count, 32767)));
+}
+
+// Tenths of the reduced index the lookup left (an exact tenth held as a Single).
+int64_t ReducedIndexTenths()
+{
+    const auto f = FromSingle(gTournamentReducedIndex);
+    return f ? RoundToTenths(*f) : 0;
 }
 
 void CalcHandicapIndex(HolesType type)
@@ -142,34 +167,31 @@ void CalcHandicapIndex(HolesType type)
 // hole values.
 void ComputeStoredRoundFigures(RoundRecord &r, HolesType type)
 {
-    if (auto c = CourseHandicap(r.IndexAtRound, r.Slope))
-        r.CourseHandicap = float(*c);
+    const auto index = FromSingle(r.IndexAtRound);
+    const auto slope = FromSingle(r.Slope);
+    if (index && slope)
+        if (auto c = CourseHandicap(*index, *slope))
+            r.CourseHandicap = float(*c);
     const float stored = r.CourseHandicap;
     if (!std::isfinite(stored) || std::fabs(stored) > 32767.0f)
         return;
-    const EscLimit limit = EscMaximum(type, int(std::nearbyint(stored)), gEscOption);
-    int excess;
-    if (limit.parPlusTwo) {
-        excess = ExcessOver(std::span<const int16_t>(r.Srp.data(), r.Srp.Count), limit.max);
-    } else {
-        // Every stroke element but the Out total (element 10).
-        std::array<int16_t, 19> holes{};
-        size_t k = 0;
-        for (int g = 0; g <= 19; ++g)
-            if (g != 10)
-                holes[k++] = r.Strokes[g];
-        excess = ExcessOver(holes, limit.max);
-    }
-    if (auto d = DifferentialTenths(AdjustedGross(r.TotalStrokes, excess), r.Rating, r.Slope))
+    // Every stroke element but the Out total (element 10).
+    std::array<int16_t, 19> holes{};
+    size_t k = 0;
+    for (int g = 0; g <= 19; ++g)
+        if (g != 10)
+            holes[k++] = r.Strokes[g];
+    RoundFiguresInput in;
+    in.type = type;
+    in.escOption = gEscOption;
+    in.courseHandicap = int(std::nearbyint(stored));
+    in.strokes = holes;
+    in.scoreToPar = std::span<const int16_t>(r.Srp.data(), r.Srp.Count);
+    in.gross = r.TotalStrokes;
+    in.rating = FromSingle(r.Rating);
+    in.slope = slope;
+    if (const auto d = ComputeRoundFigures(in).differentialTenths)
         r.Differential = TenthsToSingle(*d);
-}
-
-bool DatesInOrder(int count)
-{
-    for (int i = 2; i <= count; ++i)
-        if (!(gRounds[i - 1].Date.toDouble() <= gRounds[i].Date.toDouble()))
-            return false;
-    return true;
 }
 
 void RebuildRoundHistory(HolesType type)
@@ -182,13 +204,9 @@ void RebuildRoundHistory(HolesType type)
         return;
     ShowIndexLabelText(QString());
 
-    // The reduction of each round looks at the rounds before it; with the rounds in date order
-    // (as they are kept) the twelve-month window slides forward once over the history.
-    const bool inOrder = DatesInOrder(count);
+    // The rounds before the one in hand, for its tournament-score reduction: with the rounds in
+    // date order (as they are kept) its twelve-month window slides forward once over the history.
     TournamentHistory history;
-    std::vector<TournamentRoundView> views; // only when out of order
-    if (eighteen && !inOrder)
-        views = Views(count);
 
     std::vector<std::optional<Fixed>> differentials; // as recomputed, by position - 1
     differentials.reserve(size_t(count));
@@ -225,32 +243,15 @@ void RebuildRoundHistory(HolesType type)
                     if (eighteen)
                         tenths = CapIndexTenths(tenths, gGolferSexCode);
                     r.IndexAtRound = TenthsToSingle(tenths);
-                    if (eighteen) {
-                        const Fixed index = Fixed::Tenths(tenths);
-                        std::optional<int64_t> reduced;
-                        if (inOrder) {
-                            const auto b = history.Query(r.Date.toDouble());
-                            reduced = Reduce(index, b.count, b.lowest, b.secondLowest);
-                        } else {
-                            auto list = EligibleTournamentDifferentials(views, i - 1, i - 2);
-                            std::sort(list.begin(), list.end(), Ascending);
-                            reduced = list.size() >= 2 ? Reduce(index, int(list.size()), list[0], list[1])
-                                                       : Reduce(index, 0, 0, 0);
-                        }
-                        if (reduced)
-                            r.IndexAtRound = TenthsToSingle(*reduced);
-                    }
+                    if (eighteen)
+                        ApplyTournamentReductionForRound(i, history);
                 }
             }
         }
         ComputeStoredRoundFigures(r, type);
         differentials.push_back(FromSingle(r.Differential));
-        if (eighteen) {
-            if (inOrder)
-                history.Add(ViewOf(r));
-            else
-                views[size_t(i - 1)].differential = r.Differential;
-        }
+        if (eighteen)
+            history.Add(ViewOf(r));
     }
     if (count > kRoundsForIndex)
         gIndexDifferentials.Erase();
@@ -286,22 +287,18 @@ void ApplyTournamentReduction()
     if (count == 0)
         return;
 
-    const auto views = Views(count);
-    auto list = EligibleTournamentDifferentials(views, count - 1, count - 1);
+    const auto list = EligibleTournamentDifferentials(Views(count), count - 1, count - 1);
     gTournamentDifferentials.Redim(int(list.size()));
     for (size_t i = 0; i < list.size(); ++i)
         gTournamentDifferentials[int(i + 1)] = list[i];
-    std::sort(list.begin(), list.end(), Ascending);
-    const auto reduced = list.size() >= 2
-        ? Reduce(IndexFigure(gHandicapIndex), int(list.size()), list[0], list[1])
-        : Reduce(std::nullopt, 0, 0, 0);
+    const bool reduced = DecideReduction(IndexFigure(gHandicapIndex), ScoresOf(list), LookupTournamentReduction);
     gTournamentDifferentials.Erase();
     if (!reduced)
         return;
 
     // A reduced index of exactly 0.0 is applied like any other.
-    gHandicapIndex = TenthsToSingle(*reduced);
-    gTournamentIndexText = IndexLabelText(*reduced);
+    gHandicapIndex = gTournamentReducedIndex;
+    gTournamentIndexText = IndexLabelText(ReducedIndexTenths());
     if (gHandicapEnabled == 1)
         ShowIndexLabelText(gTournamentIndexText);
     ShowIndexLabelColour(kHandicapLightRed);
@@ -314,15 +311,24 @@ void ApplyTournamentReductionForRound(int round)
     gTournamentDifferentials.Erase();
     if (round < 1 || round > gRounds.UBound())
         return;
+    TournamentHistory before;
+    for (int i = 1; i < round; ++i)
+        before.Add(ViewOf(gRounds[i]));
+    ApplyTournamentReductionForRound(round, before);
+}
+
+void ApplyTournamentReductionForRound(int round, TournamentHistory &before)
+{
+    gTournamentDifferentials.Erase();
+    if (round < 1 || round > gRounds.UBound())
+        return;
     RoundRecord &r = gRounds[round];
-    const auto views = Views(round);
-    auto list = EligibleTournamentDifferentials(views, round - 1, round - 2);
-    std::sort(list.begin(), list.end(), Ascending);
-    const auto reduced = list.size() >= 2
-        ? Reduce(FromSingle(r.IndexAtRound), int(list.size()), list[0], list[1])
-        : Reduce(std::nullopt, 0, 0, 0);
-    if (reduced)
-        r.IndexAtRound = TenthsToSingle(*reduced);
+    const auto scores = before.Query(r.Date.toDouble());
+    const auto lookup = [round](float &difference, int16_t count) {
+        return LookupTournamentReductionForRound(difference, count, round);
+    };
+    if (DecideReduction(FromSingle(r.IndexAtRound), scores, lookup))
+        r.IndexAtRound = gTournamentReducedIndex;
 }
 
 namespace {

@@ -96,9 +96,11 @@ RoundFigures ComputeRoundFigures(const RoundFiguresInput &in)
     out.limit = EscMaximum(in.type, in.courseHandicap, in.escOption);
     out.excess = EscExcess(out.limit, in.strokes, in.scoreToPar);
     out.adjustedGross = AdjustedGross(in.gross, out.excess);
+    if (!in.rating || !in.slope)
+        return out;
     out.differentialTenths = in.prorateHoles > 0
-        ? ProratedDifferentialTenths(out.adjustedGross, in.rating, in.slope, in.prorateHoles)
-        : DifferentialTenths(out.adjustedGross, in.rating, in.slope);
+        ? ProratedDifferentialTenths(out.adjustedGross, *in.rating, *in.slope, in.prorateHoles)
+        : DifferentialTenths(out.adjustedGross, *in.rating, *in.slope);
     return out;
 }
 

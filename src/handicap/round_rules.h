@@ -75,8 +75,8 @@ struct RoundFiguresInput {
     std::span<const int16_t> strokes;    // per hole; holes not played 0
     std::span<const int16_t> scoreToPar; // per hole; holes not played 0
     int gross = 0;
-    Fixed rating;
-    Fixed slope;
+    std::optional<Fixed> rating; // nothing when a stored figure cannot be read: no differential
+    std::optional<Fixed> slope;
     int prorateHoles = 0; // above 0: the 18-hole card's prorated form with these holes played
 };
 struct RoundFigures {

@@ -116,17 +116,24 @@ std::optional<int64_t> LookupReducedIndexTenths(Fixed index, int64_t differenceT
     return RoundToTenths(index - Fixed::Tenths(*reduction));
 }
 
+std::optional<int64_t> TournamentDifferenceTenths(Fixed index, Fixed lowest, Fixed secondLowest)
+{
+    if (RoundToTenths(index - secondLowest) < 30)
+        return std::nullopt;
+    // index - (lowest + second) / 2, rounded to tenths with halves away from zero.
+    const Wide twice = Wide(2) * index.micros - Wide(lowest.micros) - Wide(secondLowest.micros);
+    return DivHalfAwayFromZero(twice, Wide(2) * (Fixed::kOne / 10));
+}
+
 std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
                                                     int64_t *differenceTenths)
 {
     if (count < 2)
         return std::nullopt;
-    if (RoundToTenths(index - secondLowest) < 30)
+    const auto diff = TournamentDifferenceTenths(index, lowest, secondLowest);
+    if (!diff)
         return std::nullopt;
-    // index - (lowest + second) / 2, rounded to tenths with halves away from zero.
-    const Wide twice = Wide(2) * index.micros - Wide(lowest.micros) - Wide(secondLowest.micros);
-    const int64_t diff = DivHalfAwayFromZero(twice, Wide(2) * (Fixed::kOne / 10));
-    const int64_t looked = RoundDifferenceTenths(Fixed::Tenths(diff));
+    const int64_t looked = RoundDifferenceTenths(Fixed::Tenths(*diff));
     if (differenceTenths)
         *differenceTenths = looked;
     return LookupReducedIndexTenths(index, looked, count);
@@ -172,30 +179,54 @@ std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRou
     return out;
 }
 
+namespace {
+// Keeps the two lowest of the differentials offered, in the order that sorting gives.
+struct LowestTwo {
+    float low[2] = {INFINITY, INFINITY};
+    void Offer(float differential)
+    {
+        const float v = OrderKey(differential);
+        if (v < low[0]) {
+            low[1] = low[0];
+            low[0] = v;
+        } else if (v < low[1]) {
+            low[1] = v;
+        }
+    }
+};
+} // namespace
+
+void TournamentHistory::See(double date)
+{
+    if (date >= latest_)
+        latest_ = date;
+    else
+        ordered_ = false; // also for a date that is not a number
+}
+
 TournamentHistory::Best TournamentHistory::Query(double referenceDate)
 {
+    See(referenceDate);
     Best best;
     const size_t count = rounds_.size();
     if (count == 0)
         return best;
     const size_t first = count > 20 ? count - 20 : 0;
-    if (referenceDate - rounds_[first].date > 364) {
-        // Twenty-round rule: at most 20 rounds to look at.
-        float low[2] = {INFINITY, INFINITY};
-        for (size_t i = first; i < count; ++i) {
-            if (!(rounds_[i].tournament > 0))
+    const bool twentyRounds = referenceDate - rounds_[first].date > 364;
+    if (twentyRounds || !ordered_) {
+        // Twenty-round rule: at most 20 rounds to look at, whatever their dates. Out of order:
+        // every round added, by the twelve months.
+        const double start = twentyRounds ? 0 : TwelveMonthWindowStart(referenceDate);
+        LowestTwo two;
+        for (size_t i = twentyRounds ? first : 0; i < count; ++i) {
+            const auto &r = rounds_[i];
+            if (!(r.tournament > 0) || (!twentyRounds && !(r.date >= start)))
                 continue;
             ++best.count;
-            const float v = OrderKey(rounds_[i].differential);
-            if (v < low[0]) {
-                low[1] = low[0];
-                low[0] = v;
-            } else if (v < low[1]) {
-                low[1] = v;
-            }
+            two.Offer(r.differential);
         }
-        best.lowest = low[0];
-        best.secondLowest = low[1];
+        best.lowest = two.low[0];
+        best.secondLowest = two.low[1];
         return best;
     }
     // Twelve months: drop the rounds that fell out of the window since the last question.
@@ -216,8 +247,9 @@ TournamentHistory::Best TournamentHistory::Query(double referenceDate)
 
 void TournamentHistory::Add(const TournamentRoundView &round)
 {
+    See(round.date);
     rounds_.push_back(round);
-    if (round.tournament > 0 && rounds_.size() - 1 >= windowStart_)
+    if (ordered_ && round.tournament > 0 && rounds_.size() - 1 >= windowStart_)
         window_.insert(OrderKey(round.differential));
 }
 

@@ -5,6 +5,7 @@
 
 #include "handicap/exact.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -26,6 +27,11 @@ int64_t RoundDifferenceTenths(Fixed difference);
 // The index less the reduction of the table, rounded to tenths; nothing when the table gives
 // no reduction. A reduced index of 0.0 is a reduction like any other.
 std::optional<int64_t> LookupReducedIndexTenths(Fixed index, int64_t differenceTenths, int count);
+
+// The difference a reduction is looked up by: the index less the average of the two best
+// tournament differentials, rounded to tenths. Nothing when the second best is less than 3.0
+// better than the index (that difference rounded to tenths): no reduction is considered.
+std::optional<int64_t> TournamentDifferenceTenths(Fixed index, Fixed lowest, Fixed secondLowest);
 
 // The whole decision for one index: with fewer than two eligible scores, or when the second
 // best tournament differential is less than 3.0 better than the index (both rounded to tenths),
@@ -54,15 +60,17 @@ struct TournamentRoundView {
 std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference,
                                                    int last);
 
-// The same choice for every round of a date-ordered history at once, each round considering the
-// rounds before it, in time linear in the number of rounds (the twelve-month window slides
-// forward). Feed the rounds in date order and Add a round only after its own Query.
+// The same choice for every round of a history in turn, each round considering the rounds added
+// before it: Query a round, then Add it. While the dates come in order (as the rounds are kept)
+// the twelve-month window slides forward, so a whole history costs time linear in its length;
+// a date out of order switches to walking the rounds for every question, which gives the same
+// answers as EligibleTournamentDifferentials.
 class TournamentHistory {
 public:
     struct Best {
         int count = 0;          // eligible tournament scores
-        float lowest = 0;       // the two lowest of their differentials (when count >= 2)
-        float secondLowest = 0;
+        float lowest = 0;       // the two lowest of their differentials (when count >= 2; a
+        float secondLowest = 0; // differential that is not a number counts as the highest)
     };
     // The eligible scores for a round dated referenceDate among the rounds added so far.
     Best Query(double referenceDate);
@@ -70,8 +78,13 @@ public:
     int size() const { return int(rounds_.size()); }
 
 private:
+    // Notes a date asked for or added; the sliding window holds only while they never go back.
+    void See(double date);
+
     std::vector<TournamentRoundView> rounds_;
     size_t windowStart_ = 0;        // first round not yet dropped from the twelve months
     std::multiset<float> window_;   // differentials of the tournament rounds in the twelve months
+    double latest_ = -INFINITY;     // latest date seen
+    bool ordered_ = true;           // every date seen came at or after the ones before it
 };
 } // namespace handicap

@@ -1,6 +1,7 @@
 #include "model/ole_date.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const qint64 kDayZero = QDate(1899, 12, 30).toJulianDay();
@@ -67,12 +68,15 @@ QDateTime FromOleDateTime(double value)
 
 QDate DateSerial(int year, int month, int day)
 {
-    // Months carry into years first, then the day counts from the first of that month.
-    int m0 = month - 1;
-    year += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
-    m0 = ((m0 % 12) + 12) % 12;
-    const QDate first(year, m0 + 1, 1);
+    // Months carry into years first, then the day counts from the first of that month. The carry
+    // is worked in 64 bits, so that no month or day, however far out, overflows on the way.
+    const qint64 m0 = qint64(month) - 1;
+    const qint64 y = qint64(year) + (m0 >= 0 ? m0 / 12 : -((11 - m0) / 12));
+    const int m = int(((m0 % 12) + 12) % 12) + 1;
+    if (y < std::numeric_limits<int>::min() || y > std::numeric_limits<int>::max())
+        return QDate();
+    const QDate first(int(y), m, 1);
     if (!first.isValid())
         return QDate();
-    return first.addDays(day - 1);
+    return first.addDays(qint64(day) - 1);
 }

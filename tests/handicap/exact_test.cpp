@@ -56,3 +56,26 @@ TEST(Exact, RoundingRules)
     EXPECT_EQ(ToSingle(Fixed::Tenths(-13)), -1.3f);
     EXPECT_EQ(ToSingle(Fixed{12'345'000}), 12.345f);
 }
+
+TEST(Exact, ShortestTextsWithAPositiveExponentAreRead)
+{
+    // A figure of a damaged record can be large enough that its shortest text takes an exponent
+    // ("1e+05"); it is still a number, read like any other.
+    struct Case {
+        float v;
+        int64_t micros;
+    } cases[] = {
+        {1.0e5f, 100'000'000'000},
+        {-2.0e5f, -200'000'000'000},
+        {1.2e7f, 12'000'000'000'000},
+        {1.0e11f, 100'000'000'000'000'000},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(FromSingle(c.v)) << c.v;
+        EXPECT_EQ(FromSingle(c.v)->micros, c.micros) << c.v;
+    }
+    ASSERT_TRUE(FromDouble(1.0e11));
+    EXPECT_EQ(FromDouble(1.0e11)->micros, 100'000'000'000'000'000);
+    ASSERT_TRUE(FromDouble(-3.5e11));
+    EXPECT_EQ(FromDouble(-3.5e11)->micros, -350'000'000'000'000'000);
+}

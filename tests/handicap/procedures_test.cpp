@@ -7,6 +7,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -475,4 +476,172 @@ TEST_F(HandicapProcedures, DamagedFiguresAreSkippedNotTrusted)
     EXPECT_EQ(IndexFigure(TaggedValue(3000))->micros, 3'000'000'000);
     EXPECT_EQ(IndexFigure(TaggedValue("12.3"))->micros, 12'300'000);
     EXPECT_EQ(IndexFigure(TaggedValue())->micros, 0);
+}
+
+TEST_F(HandicapProcedures, RebuildReadsADamagedDifferentialWithAnExponent)
+{
+    // Round 2 keeps a differential of 100000 (its SLOPE of 0 stops the recomputation), whose
+    // shortest text is "1e+05": the rounds after it still get their index.
+    SetRounds({200, 200, 200, 200, 200, 200, 200});
+    gRounds[2].Slope = 0;
+    gRounds[2].Differential = 1.0e5f;
+    for (int i = 1; i <= 7; ++i)
+        gRounds[i].IndexAtRound = 99;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[2].Differential, 1.0e5f);
+    EXPECT_EQ(gRounds[6].IndexAtRound, 19.2f);
+    EXPECT_EQ(gRounds[7].IndexAtRound, 19.2f);
+}
+
+TEST_F(HandicapProcedures, NineHoleRebuildTakesTheNineHoleEscTableForLaterRounds)
+{
+    // Round 6 has 8, 9 and 10 strokes on three par-4 holes (5 on the others, gross 102, rating
+    // 70.0). Its index comes from the five rounds before it; at SLOPE 113 the course handicap
+    // is that index rounded. The 9-hole table removes: par + 2 rule 9, M = 7 6, M = 8 3, M = 9 1,
+    // M = 10 nothing; the 18-hole table would give par + 2 up to 9 and 7 from 10 to 19.
+    struct Case {
+        int first;      // differential of rounds 1-5, tenths
+        float index;    // index at round 6
+        float handicap; // its course handicap
+        float differential;
+    } cases[] = {
+        {42, 4.0f, 4, 23.0f},   // par + 2
+        {53, 5.0f, 5, 26.0f},   // M = 7 (18 holes: par + 2, 23.0)
+        {125, 12.0f, 12, 29.0f}, // M = 8 (18 holes: 7, 26.0)
+        {198, 19.0f, 19, 31.0f}, // M = 9 (18 holes: 7, 26.0)
+        {209, 20.0f, 20, 32.0f}, // M = 10 (18 holes: 8, 29.0)
+    };
+    gHolesMode = 9;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        SetRounds({c.first, c.first, c.first, c.first, c.first, 200});
+        RoundRecord &r = gRounds[6];
+        r.Strokes[1] = 8;
+        r.Srp[0] = 4;
+        r.Strokes[2] = 9;
+        r.Srp[1] = 5;
+        r.Strokes[11] = 10;
+        r.Srp[10] = 6;
+        r.TotalStrokes = 102;
+        RebuildRoundHistory9();
+        EXPECT_EQ(gRounds[5].CourseHandicap, 3000.0f); // no index yet: M = 10, nothing removed
+        EXPECT_EQ(gRounds[5].Differential, float(c.first) / 10.0f);
+        EXPECT_EQ(r.IndexAtRound, c.index);
+        EXPECT_EQ(r.CourseHandicap, c.handicap);
+        EXPECT_EQ(r.Differential, c.differential);
+    }
+}
+
+TEST_F(HandicapProcedures, RebuildCapsTheIndexBeforeTheReduction)
+{
+    // Round 21 of a man: the best ten of rounds 1-20 (two tournament rounds of 20.0 and eight of
+    // 45.0) give 38.4, capped to 36.4; the reduction then starts from 36.4: difference 16.4,
+    // 2 scores, 13.7 off: 22.7. (Reducing 38.4 first would give 24.7, under the cap.)
+    std::vector<int> t(21, 450);
+    t[9] = 200;
+    t[14] = 200;
+    SetRounds(t, {10, 15});
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[21].IndexAtRound, 22.7f);
+    EXPECT_EQ(gRounds[21].CourseHandicap, 23.0f);
+}
+
+TEST_F(HandicapProcedures, TournamentRoundsWithoutADifferentialStillCount)
+{
+    // The current index 12.0 with tournament differentials 4.0, 5.0 and the marker 5000: three
+    // scores, difference 7.5, 5.7 off: 6.3 (with two scores it would be 6.2 off: 5.8).
+    SetRounds({200, 200, 200, 200, 200, 40, 50, X}, {6, 7, 8});
+    gHandicapIndex = 12.0f;
+    ApplyTournamentReduction();
+    EXPECT_EQ(gIndexFromTournaments, 1);
+    EXPECT_EQ(float(gHandicapIndex.toDouble()), 6.3f);
+
+    // In the rebuild: round 3 is a tournament round that keeps the marker (SLOPE 0). Round 21's
+    // index is 16.2 (best ten of 20: 4.0, 5.0 and eight 20.0); three scores, difference 11.7,
+    // 10.8 off: 5.4 (two scores: 11.0 off, 5.2).
+    std::vector<int> t(21, 200);
+    t[2] = X;
+    t[17] = 40;
+    t[18] = 50;
+    SetRounds(t, {3, 18, 19});
+    gRounds[3].Slope = 0;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[3].Differential, 5000.0f);
+    EXPECT_EQ(gRounds[21].IndexAtRound, 5.4f);
+}
+
+TEST_F(HandicapProcedures, RebuildWindowCountsRoundsWithoutADifferential)
+{
+    // Round 3 keeps the marker 5000 (SLOPE 0). Round 8's window, rounds 1-7, holds seven
+    // differentials with the marker, so the two best count: (15.0 + 16.0) / 2 x 0.96 = 14.8
+    // (without the marker six would give one: 14.4).
+    SetRounds({200, 150, X, 180, 160, 170, 190, 200});
+    gRounds[3].Slope = 0;
+    RebuildRoundHistory18();
+    EXPECT_EQ(gRounds[3].Differential, 5000.0f);
+    EXPECT_EQ(gRounds[7].IndexAtRound, 14.4f);
+    EXPECT_EQ(gRounds[8].IndexAtRound, 14.8f);
+}
+
+TEST_F(HandicapProcedures, RebuildKeepsTheStoredIndexFromAFactorOf400)
+{
+    // Rounds 1-10 keep their stored differentials (SLOPE 0); the best three of them average to
+    // 416.666.., whose 0.96 is exactly 400: round 11 keeps its stored index 510.0 and gets no
+    // reduction, although rounds 9 and 10 are tournament rounds of 500.0 (difference 10.0,
+    // 2 scores: 9.2 off). A tenth less in the best three gives 399.968: the index is stored
+    // (and capped to 36.4).
+    struct Case {
+        int third; // tenths of the third best
+        float index;
+    } cases[] = {{4167, 510.0f}, {4166, 36.4f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.third);
+        SetRounds({4166, 5000, 4167, 5000, c.third, 5000, 5000, 5000, 5000, 5000, 200}, {9, 10});
+        for (int i = 1; i <= 10; ++i)
+            gRounds[i].Slope = 0;
+        gRounds[11].IndexAtRound = 510.0f;
+        RebuildRoundHistory18();
+        EXPECT_EQ(gRounds[11].IndexAtRound, c.index);
+        EXPECT_EQ(gRounds[11].CourseHandicap, std::round(c.index));
+    }
+}
+
+TEST_F(HandicapProcedures, TwentyRoundRuleBoundary)
+{
+    // 25 rounds up to 1 June 2003 (d). Tournament rounds: 5 and 6 (5.0 each) and 25 (4.0).
+    // Rounds 6-25 are the last 20 (F = 6); rounds 7-24 lie in the last month, rounds 1-4 two
+    // years back. The twelve months start on d - 364.
+    //  - round 6 on d - 364: the 20 rounds span 364 days, the twelve months stand;
+    //  - round 6 on d - 365: they span more, the tournament rounds among them count.
+    // Index 12.0, best two 4.0 and 5.0 (difference 7.5): 2 scores 5.8, 3 scores 6.3.
+    const double d = Ole(2003, 6, 1);
+    struct Case {
+        int back5, back6; // days before d
+        float reduced;
+        const char *what;
+    } cases[] = {
+        {365, 364, 5.8f, "twelve months: 6 and 25"},
+        {364, 364, 6.3f, "twelve months: 5, 6 and 25"},
+        {366, 365, 5.8f, "twenty rounds: 6 and 25, not 5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        gRounds.Redim(28);
+        for (int i = 1; i <= 4; ++i)
+            gRounds[i] = Round(d - 800 + i, 200);
+        gRounds[5] = Round(d - c.back5, 50, true);
+        gRounds[6] = Round(d - c.back6, 50, true);
+        for (int i = 7; i <= 24; ++i)
+            gRounds[i] = Round(d - 30 + i, 200);
+        gRounds[25] = Round(d, 40, true);
+        gRoundCount = 25;
+        gHandicapIndex = 12.0f;
+        ApplyTournamentReduction(); // considers rounds 1-25
+        EXPECT_EQ(float(gHandicapIndex.toDouble()), c.reduced);
+        // A round 26 on the same day considers the same rounds 1-25.
+        gRounds[26] = Round(d, 200);
+        gRounds[26].IndexAtRound = 12.0f;
+        ApplyTournamentReductionForRound(26);
+        EXPECT_EQ(gRounds[26].IndexAtRound, c.reduced);
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -198,6 +199,38 @@ TEST(TournamentEligibility, SlidingHistoryMatchesDirectWalk)
             if (direct.size() >= 2) {
                 EXPECT_EQ(best.lowest, direct[0]);
                 EXPECT_EQ(best.secondLowest, direct[1]);
+            }
+            history.Add(rounds[size_t(i)]);
+        }
+    }
+}
+
+// Dates out of order (a damaged file) or not a number: the history walks its rounds for every
+// question and still answers as the direct walk.
+TEST(TournamentEligibility, HistoryOutOfOrderMatchesDirectWalk)
+{
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 40; ++trial) {
+        std::vector<TournamentRoundView> rounds;
+        double date = Ole(1999, 1, 1);
+        const int n = 2 + int(rng() % 80);
+        for (int i = 0; i < n; ++i) {
+            date += double(rng() % 30);
+            rounds.push_back({date, rng() % 3 == 0 ? 1.0f : 0.0f, float(int(rng() % 400) - 50) / 10.0f});
+        }
+        // Move one round far back or forward, or spoil its date.
+        auto &moved = rounds[rng() % unsigned(n)];
+        const int how = int(rng() % 3);
+        moved.date = how == 0 ? moved.date - 400 : how == 1 ? moved.date + 400 : std::nan("");
+        TournamentHistory history;
+        for (int i = 0; i < n; ++i) {
+            auto best = history.Query(rounds[size_t(i)].date);
+            auto direct = EligibleTournamentDifferentials(rounds, i, i - 1);
+            std::sort(direct.begin(), direct.end());
+            ASSERT_EQ(best.count, int(direct.size())) << trial << " " << i;
+            if (direct.size() >= 2) {
+                EXPECT_EQ(best.lowest, direct[0]) << trial << " " << i;
+                EXPECT_EQ(best.secondLowest, direct[1]) << trial << " " << i;
             }
             history.Add(rounds[size_t(i)]);
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(OleDate, CountsDaysFromTheThirtiethOfDecember1899)
 {
     struct Case {
@@ -47,6 +49,28 @@ TEST(OleDate, DateSerialCarriesMonthsAndDays)
     EXPECT_EQ(DateSerial(1998, 3, 0), QDate(1998, 2, 28));
     EXPECT_EQ(DateSerial(2000, 3, 0), QDate(2000, 2, 29));
     EXPECT_EQ(DateSerial(1998, 1, 32), QDate(1998, 2, 1));
+}
+
+TEST(OleDate, DateSerialTakesExtremeMonthsAndDays)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    // Days carry over any distance.
+    const qint64 jan1 = QDate(2000, 1, 1).toJulianDay();
+    EXPECT_EQ(DateSerial(2000, 1, kMax).toJulianDay() - jan1, qint64(kMax) - 1);
+    EXPECT_EQ(DateSerial(2000, 1, kMin).toJulianDay() - jan1, qint64(kMin) - 1);
+    // Months carry into years: 2^31 - 2 months after January 2000 is July of the year 178958970,
+    // 2^31 + 1 months before it an April some 179 million years back.
+    EXPECT_EQ(DateSerial(2000, kMax, 1), QDate(178958970, 7, 1));
+    const QDate back = DateSerial(2000, kMin, 1);
+    ASSERT_TRUE(back.isValid());
+    EXPECT_EQ(back.month(), 4);
+    EXPECT_LT(back.year(), -178000000);
+    // A year that leaves the range of years gives no date.
+    EXPECT_FALSE(DateSerial(kMax, 13, 1).isValid());
+    EXPECT_FALSE(DateSerial(kMin, 0, 1).isValid());
+    EXPECT_FALSE(DateSerial(kMax, kMax, kMax).isValid());
+    EXPECT_FALSE(DateSerial(kMin, kMin, kMin).isValid());
 }
 
 TEST(LegacyDate, FormatsEveryDateMaskOfTheProgram)
