@@ -17,8 +17,6 @@ void EntryCell::setText(const QString &t)
 
 bool IsHoleItem(int g) { return (g >= 1 && g <= 9) || (g >= 11 && g <= 19); }
 
-double CellValue(const QString &text) { return Val(text); }
-
 bool KeyReachesCell(int keyCode, int shift)
 {
     if (shift & (kCtrlBit | kAltBit))
@@ -143,6 +141,43 @@ int KeyCodeOf(QChar c)
 }
 
 } // namespace
+
+// ---- The window's card ----
+
+void RoundEntryKeys::ReadCard(const round_card::RoundCard &card)
+{
+    for (int g = 1; g <= kItems; ++g) {
+        if (m_st[g].text != card.st[g])
+            m_st[g].setText(card.st[g]);
+        if (m_putt[g].text != card.putt[g])
+            m_putt[g].setText(card.putt[g]);
+        m_par[g] = card.par[g];
+        if (IsHoleItem(g)) {
+            m_srp[g] = card.srp[g];
+            m_gr[g] = card.gr.back[g] == round_card::kGreenInRegulation;
+            m_pen[g] = card.pen[g];
+        }
+    }
+}
+
+void RoundEntryKeys::WriteCard(round_card::RoundCard &card, round_card::ScoreTypeCounts &counts)
+{
+    for (int g = 1; g <= kItems; ++g) {
+        card.st[g] = m_st[g].text;
+        card.putt[g] = m_putt[g].text;
+        if (IsHoleItem(g)) {
+            card.srp[g] = m_srp[g];
+            card.gr.back[g] = m_gr[g] ? round_card::kGreenInRegulation : round_card::kUnmarked;
+            card.pen[g] = m_pen[g];
+        }
+    }
+    if (TakeDistribution()) {
+        for (int d = -20; d <= 20; ++d)
+            counts[d] = m_scoreTypeCounts[d + 20];
+        for (int k = 0; k < 8; ++k)
+            card.pnlscore[k] = m_scorePanels[k];
+    }
+}
 
 // ---- Focus ----
 

@@ -9,13 +9,14 @@
 //
 // How the window drives it. For every event of a cell (key-down, key-press, key-up, mouse press, focus
 // arriving or leaving) the window
-//   1. copies its controls into the machine (cell texts with caret and selection, par, srp, gr, pen),
+//   1. reads its card into the machine (`ReadCard`: strokes and putts texts, par, srp, gr, pen),
 //   2. calls the handler of the event,
-//   3. copies the machine back into its controls: cell texts, caret and selection (`selStart`, `selLength`:
-//      set them on the widget even when the text did not change), text colours, srp, gr, pen, the
-//      distribution panels, and moves the focus to `focus()` when it changed,
-//   4. runs the card recalculation (difcal for an 18-hole golfer, difcal9 otherwise) when
-//      `TakeRecalculation()` says so, and reads the sum cells back at the next event.
+//   3. writes the machine back (`WriteCard`, which also gives `gScoreTypeCounts` and the `pnlscore` panels
+//      after a strokes key-up rewrote them) and copies the card into its controls, sets each strokes and
+//      putts cell's text colour from `cell(...).colour` and its caret from `selStart`/`selLength` (also when
+//      the text did not change), and moves the focus to `focus()` when it changed,
+//   4. runs the card recalculation (`RecalculateCardFromState`: difcal for an 18-hole golfer, difcal9
+//      otherwise) when `TakeRecalculation()` says so.
 // Messages are shown through `onMessage` at the moment the rule shows them (the window calls MsgBox there);
 // the unsaved-changes flag is set through `onDataChanged` (1 when typing marks the card changed, 0 when the
 // course-first guard clears it).
@@ -49,6 +50,8 @@
 // - Key-down starts every key with `KeptCellValue` empty, so a key-up that never arrived (the key was
 //   released while a message box was up) cannot write an old value into a cell refused for want of par.
 #pragma once
+
+#include "round_card/card_model.h"
 
 #include <QString>
 
@@ -142,7 +145,7 @@ bool IsHoleItem(int g);
 
 // The value of a cell, label or box: the number its text begins with (blanks skipped, a sign allowed,
 // 0 when it begins with none).
-double CellValue(const QString &text);
+using round_card::CellValue;
 
 // False for the keys that never reach a strokes or putts cell's handlers: a modifier or lock key on its own,
 // any chord with Ctrl or Alt, and F1.
@@ -206,9 +209,15 @@ public:
     // `gScoreTypeCounts`, and the text of distribution panel `pnlscore`(k), k = 0 to 7.
     int16_t scoreTypeCount(int d) const { return m_scoreTypeCounts[d + 20]; }
     QString scorePanelText(int k) const { return m_scorePanels[k]; }
-    // True once after a strokes key-up rewrote the distribution: the window copies it into `gScoreTypeCounts`
-    // and the panels.
+    // True once after a strokes key-up rewrote the distribution (`WriteCard` takes it).
     bool TakeDistribution();
+
+    // From the window's card: strokes and putts texts (a cell whose text changed gets its caret at the end;
+    // colours stay), par, srp, green marks and penalty captions of the hole cells.
+    void ReadCard(const round_card::RoundCard &card);
+    // Into the window's card: strokes and putts texts, srp, green marks and penalty captions of the hole
+    // cells, and, once after a strokes key-up, the distribution panels and the counts.
+    void WriteCard(round_card::RoundCard &card, round_card::ScoreTypeCounts &counts);
 
     // `gHolesMode`: 9 applies the nine-hole limit.
     void setHolesMode(int holesMode) { m_holesMode = holesMode; }

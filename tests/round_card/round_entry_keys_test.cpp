@@ -539,6 +539,52 @@ TEST(RoundEntryKeys, ChangedFlagByKey)
     }
 }
 
+// ---- The window's card ----
+
+TEST(RoundEntryKeys, ReadsAndWritesTheWindowsCard)
+{
+    round_card::RoundCard card;
+    for (int g = 1; g <= 21; ++g)
+        card.par[g] = QString::fromLatin1(kPar18[g]);
+    card.st[3] = QStringLiteral("3");
+    card.putt[3] = QStringLiteral("2");
+    card.gr.back[3] = round_card::kGreenInRegulation;
+    card.pen[3] = QStringLiteral("1");
+    card.srp[3] = QStringLiteral("  0");
+    card.pnlscore.fill(QStringLiteral("9"));
+    round_card::ScoreTypeCounts counts;
+    counts[0] = 7;
+
+    RoundEntryKeys keys;
+    keys.ReadCard(card);
+    EXPECT_TRUE(keys.greenMarked(3));
+    keys.FocusArrived(EntryColumn::Putts, 3);
+    keys.WriteCard(card, counts);
+    EXPECT_EQ(card.pnlscore[2], QStringLiteral("9")) << "no strokes key-up yet: the panels stay";
+    EXPECT_EQ(counts[0], 7);
+
+    keys.ReadCard(card);
+    keys.Type(QStringLiteral("1")); // par 3, strokes 3, putts 1: no green
+    keys.WriteCard(card, counts);
+    EXPECT_EQ(card.putt[3], QStringLiteral("1"));
+    EXPECT_EQ(card.gr.back[3], round_card::kUnmarked);
+    EXPECT_EQ(card.gr.back[10], round_card::kSumCellBack) << "sum cells keep their grey";
+    EXPECT_EQ(card.pnlscore[2], QStringLiteral("9"));
+
+    keys.ReadCard(card);
+    keys.FocusArrived(EntryColumn::Strokes, 1);
+    keys.Type(QStringLiteral("5"));
+    keys.WriteCard(card, counts);
+    EXPECT_EQ(card.st[1], QStringLiteral("5"));
+    EXPECT_EQ(card.srp[1], QStringLiteral("+ 1"));
+    EXPECT_EQ(card.pen[3], QStringLiteral("1"));
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_EQ(counts[1], 1);
+    EXPECT_EQ(card.pnlscore[2], QStringLiteral("1"));
+    EXPECT_EQ(card.pnlscore[3], QStringLiteral("1"));
+    EXPECT_EQ(card.pnlscore[6], QStringLiteral("0"));
+}
+
 // ---- Plain rules ----
 
 TEST(RoundEntryRules, CellValueIsTheLeadingNumber)
