@@ -25,7 +25,8 @@
 // to the cell that had the focus when the key went down, also when key-down moved the focus away, and
 // key-up to the cell that has the focus when the key is released. So the key-press of Enter or of a
 // navigation key runs on the cell that was left, and its key-up on the newly focused cell, where it finds
-// `SkipKeyUp` set. The flags `EntryRefused`, `SkipKeyUp`, `KeptCellValue` and `TypedChar` belong to the
+// `SkipKeyUp` set. Tab raises no key-down and no key-press, only the key-up on the cell it moved the focus
+// to, which that cell's key-up rule then handles as any other. The flags `EntryRefused`, `SkipKeyUp`, `KeptCellValue` and `TypedChar` belong to the
 // window (one set for both columns), for that reason.
 //
 // Caret policy. Every text the rules write into a strokes or putts cell (the blanks trimmed at key-down, a
@@ -37,9 +38,10 @@
 // Where these rules mend the card's behaviour:
 // - A modifier or lock key on its own (Shift, Ctrl, Alt, Caps Lock, the Windows keys), any chord with Ctrl
 //   or Alt, and F1 (the help key) never reach the handlers, so they never empty or mark a cell
-//   (`KeyReachesCell`). The window keeps such chords away from the cell's own editing as well (no paste,
-//   cut or undo by keyboard), turns off the cells' context menus and dropping, and passes F1 on to the
-//   window's help.
+//   (`KeyReachesCell`). The window attaches the cells with `AttachEntryCellKeyEvents`, which keeps such
+//   keys from the handlers and chords from the cell's own editing (no paste, cut or undo by keyboard); it
+//   also turns off the cells' context menus and dropping, so nothing is ever pasted into a cell. F1 goes on
+//   to the window's help and leaves the cell alone.
 // - Enter never meets the nine-hole limit: it adds no hole, and its key-up lands on the next cell.
 // - Strokes never stay below or equal to the putts of a hole with putts: when the focus leaves a hole's
 //   strokes cell in that state (typing 1 over strokes above 1 is taken, because it may become 10 to 19),

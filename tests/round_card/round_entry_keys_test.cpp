@@ -518,6 +518,26 @@ TEST(RoundEntryKeys, ARewrittenCardIsWhatALeftCellGoesBackTo)
     EXPECT_EQ(c.messages, QStringLiteral("S"));
 }
 
+TEST(RoundEntryKeys, TabsReleaseIsTheKeyUpOfTheCellItLandsOn)
+{
+    // Tab gives no key-down and no key-press; its key-up runs the key-up rule of the cell it moved to.
+    Card c;
+    Preset(c, QStringLiteral("st5=5;st6=;pt5=2"));
+    c.keys.FocusArrived(EntryColumn::Strokes, 5);
+    c.keys.StrokesKeyUp(5, kTab);
+    c.Settle();
+    EXPECT_EQ(FocusName(c.keys.focus()), QStringLiteral("st6")) << "a complete value moves on";
+    EXPECT_EQ(c.keys.srp(5), QStringLiteral("+ 1"));
+    EXPECT_EQ(c.recalculations, 1);
+    c.keys.StrokesKeyUp(6, kTab);
+    c.Settle();
+    EXPECT_EQ(FocusName(c.keys.focus()), QStringLiteral("st6")) << "an empty cell keeps the focus";
+    EXPECT_EQ(c.dataChanged, 0);
+    c.keys.FocusArrived(EntryColumn::Putts, 5);
+    c.keys.PuttsKeyUp(5, kTab);
+    EXPECT_EQ(FocusName(c.keys.focus()), QStringLiteral("pt6")) << "putts below 10 move on";
+}
+
 TEST(RoundEntryKeys, ChangedFlagByKey)
 {
     // Strokes: every key but the moving ones, Delete and a key refused for want of par marks the card.
