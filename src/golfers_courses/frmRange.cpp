@@ -1,6 +1,7 @@
 #include "golfers_courses/frmRange.h"
 
 #include "model/app_state.h"
+#include "model/clock.h"
 #include "model/legacy_format.h"
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
@@ -163,7 +164,9 @@ frmRange::frmRange()
 void frmRange::Form_Load()
 {
     setWindowState(Qt::WindowNoState);
-    SetVisitDate(gCalendarDate.toDouble());
+    // A new visit is dated today; only a day picked in the calendar for this window changes it (a day picked
+    // for another window does not carry over).
+    SetVisitDate(ToOleDate(Clock::Today()));
     CenterOnScreen();
 }
 

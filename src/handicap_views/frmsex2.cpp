@@ -101,6 +101,7 @@ void frmsex2::cmdmale_Click()
 
 void frmsex2::SaveAndClose()
 {
+    m_answered = true;
     if (const FileResult saved = SaveSettings(); !saved)
         MsgBox(WriteFailureMessage(saved), MsgStyle::OkOnly | MsgStyle::Exclamation, QString());
     Unload();
@@ -115,7 +116,9 @@ void frmsex2::Form_QueryUnload(int &cancel, int unloadMode)
 
 void frmsex2::Form_Unload(int &)
 {
-    Forms::Show<h9orig>();
+    // The holes question follows the answer; when the program ends with the question open, nothing follows.
+    if (m_answered)
+        Forms::Show<h9orig>();
 }
 
 bool frmsex2::eventFilter(QObject *watched, QEvent *event)

@@ -31,6 +31,8 @@ protected:
 
 private:
     void SaveAndClose();
+
+    bool m_answered = false; // the window closes after an answer (else the program is ending)
 };
 
 // Enter on an answer button moves on like Tab instead of answering.

@@ -52,6 +52,13 @@ h9orig::h9orig()
     connect(cmd9, &QPushButton::clicked, this, &h9orig::cmd9_Click);
 }
 
+void h9orig::Form_Load()
+{
+    // The main window waits for the answer (after the sex question it is disabled already; asked alone at
+    // a start, the question disables it itself).
+    Forms::EnableMain(false);
+}
+
 void h9orig::Form_Activate()
 {
     cmd->setFocus();

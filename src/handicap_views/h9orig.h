@@ -17,6 +17,7 @@ public:
 
     static QString QuestionText();
 
+    void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
     void Form_Unload(int &cancel) override;

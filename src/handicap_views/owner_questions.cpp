@@ -38,3 +38,12 @@ QString ApplyOwnerHolesAnswer(int16_t holes)
     gHolesMode = holes;
     return QString::number(holes);
 }
+
+OwnerQuestion PendingOwnerQuestion(int16_t sexCode, int16_t holesMode)
+{
+    if (sexCode == 0)
+        return OwnerQuestion::Sex;
+    if (holesMode != 9 && holesMode != 18)
+        return OwnerQuestion::Holes;
+    return OwnerQuestion::None;
+}

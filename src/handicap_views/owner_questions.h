@@ -24,3 +24,8 @@ SexAnswer ApplyOwnerSexAnswer(int16_t sexCode);
 
 // 18 or 9 into the settings record and gHolesMode; returns the text of the holes label.
 QString ApplyOwnerHolesAnswer(int16_t holes);
+
+// The first-start question the owner still has to answer: his sex (the holes question follows it), the
+// holes question alone (the sex is known but the program ended before the holes type was given), or none.
+enum class OwnerQuestion { None, Sex, Holes };
+OwnerQuestion PendingOwnerQuestion(int16_t sexCode, int16_t holesMode);

@@ -237,8 +237,10 @@ void frmCal::pnlDay_Click(int index)
         gCurrentRound = static_cast<int16_t>(RoundOpenedByPick(RoundDates(), picked));
         gFormMode = kModeStoredRound;
         gDataChanged = 0;
-        // The calendar closes when the round window becomes active.
         emit events.roundWindowRequested();
+        // The calendar is done: it never stays open in the round window's mode, where a further click would
+        // re-date a round and replace the index. Closing it stores nothing further.
+        Unload();
         return;
     }
 

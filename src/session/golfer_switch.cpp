@@ -22,50 +22,71 @@ void RecomputeIndexForHolesMode()
     emit AppEvents::instance().indexRecomputed(gHolesMode);
 }
 
+namespace {
+
+// Reads the round, range and note files of these stems into the shared tables, all three or none: the
+// stems become the golfer's only when every file was read. gLastRoundId starts from 1 for the new golfer.
+FileResult LoadGolferFiles(const GolferStems &stems)
+{
+    const TaggedValue previousRound = gRoundFileBase;
+    const TaggedValue previousNote = gNoteFileBase;
+    const QString previousRange = gRangeFileBase;
+    const int16_t previousLastRoundId = gLastRoundId;
+    SetFileStems(stems);
+    gLastRoundId = 1;
+    const FileResult loaded = ReloadCurrentGolferFiles();
+    if (!loaded) {
+        gRoundFileBase = previousRound;
+        gNoteFileBase = previousNote;
+        gRangeFileBase = previousRange;
+        gLastRoundId = previousLastRoundId;
+    }
+    return loaded;
+}
+
+} // namespace
+
 GolferSwitchResult SwitchGolfer(int golferIndex, const QString &optionCaption)
 {
+    // The golfer's own files are read first: one that cannot be read leaves the golfer in use as he was.
+    GolferStems stems;
+    int16_t sexCode = 0;
+    float enteredIndex = 0;
+    int16_t holesMode = 0;
+    if (golferIndex == 0) {
+        const OwnerSettingsRecord &owner = gOwnerSettings[1];
+        stems = OwnerStems();
+        sexCode = owner.SexCode;
+        enteredIndex = owner.EnteredIndex;
+        holesMode = owner.HolesMode;
+    } else {
+        const GolferRecord &golfer = gGolfers[golferIndex];
+        stems = GolferStemsByNumber(golfer.Number);
+        sexCode = static_cast<int16_t>(golfer.SexCode.toInt());
+        enteredIndex = golfer.EnteredIndex;
+        holesMode = golfer.HolesMode;
+    }
+    if (const FileResult loaded = LoadGolferFiles(stems); !loaded)
+        return {false, loaded.fileName};
+
     AppEvents &events = AppEvents::instance();
     gNoticeFromEnable = 0;
     gFilterTournamentOnly = 0;
     ShowIndexLabelText(QString());
     gHandicapIndex = TaggedValue::Integer(99); // no index yet
     gHandicapEnabled = 1;
-    gHoleNoteRecords.Erase();
     for (int g = 0; g <= 18; ++g)
         gHoleNotes[g].clear();
-    gRoundCount = 0;
-    gHoleNoteCount = 0;
-    gRangeCount = 0;
     events.setGolferName(optionCaption);
-
-    if (golferIndex == 0) {
-        SetFileStems(OwnerStems());
-        const OwnerSettingsRecord &owner = gOwnerSettings[1];
-        gGolferSexCode = owner.SexCode;
-        gEnteredIndex = owner.EnteredIndex;
-        gHolesMode = owner.HolesMode;
-    } else {
-        const GolferRecord &golfer = gGolfers[golferIndex];
-        SetFileStems(GolferStemsByNumber(golfer.Number));
-        gGolferSexCode = static_cast<int16_t>(golfer.SexCode.toInt());
-        gEnteredIndex = golfer.EnteredIndex;
-        gHolesMode = golfer.HolesMode;
-    }
+    gGolferSexCode = sexCode;
+    gEnteredIndex = enteredIndex;
+    gHolesMode = holesMode;
     events.setHolesMode(gHolesMode);
 
     gHandicapEnabled = 1;
     emit events.handicapFeaturesChanged(true);
 
-    // The rounds: the highest round identifier starts from 1 for the new golfer.
-    gRoundLoadCount = 0;
-    gLastRoundId = 1;
-    if (const FileResult loaded = LoadRounds(); !loaded)
-        return {false, loaded.fileName};
     RecomputeIndexForHolesMode();
-    if (const FileResult loaded = LoadRangeVisits(); !loaded)
-        return {false, loaded.fileName};
-    if (const FileResult loaded = LoadHoleNotes(); !loaded)
-        return {false, loaded.fileName};
     if (gRoundCount > 0) {
         if (gHolesMode == 9)
             ShowIndexLabelColour(kHandicapBlack);

@@ -11,7 +11,9 @@ struct GolferSwitchResult {
 };
 
 // Switches to golfer `golferIndex` (0 the owner, 1 to gGolferCount the golfers of the list) whose option
-// carries `optionCaption`. When one of his files cannot be read the switch stops at once and names it.
+// carries `optionCaption`. His round, range and note files are read, all three, before anything changes:
+// when one of them cannot be read the result names it and the golfer in use stays as he was, with his
+// stems, tables, index and labels.
 // The caller enables the main window and closes the golfers window after a switch that succeeded.
 GolferSwitchResult SwitchGolfer(int golferIndex, const QString &optionCaption);
 

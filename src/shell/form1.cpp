@@ -2,6 +2,8 @@
 
 #include "handicap/handicap_procedures.h"
 #include "handicap_views/frmsex2.h"
+#include "handicap_views/h9orig.h"
+#include "handicap_views/owner_questions.h"
 #include "model/app_state.h"
 #include "model/ole_date.h"
 #include "model/record_files.h"
@@ -42,6 +44,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -361,11 +366,16 @@ void form1::Form_Load()
     SetHandicapMenusEnabled(true);
     gOwnerName = ResolveOwnerName(gDataFolder);
 
+    // The owner's first-start questions: his sex, then the holes type. When the program ended between the
+    // two, the holes question is asked now, or the owner's index would never be computed.
     const OwnerSettingsRecord &settings = gOwnerSettings[1];
-    if (settings.SexCode == 0)
+    const OwnerQuestion question = PendingOwnerQuestion(settings.SexCode, settings.HolesMode);
+    if (question == OwnerQuestion::Sex)
         Forms::Show<frmsex2>();
     else if (settings.SexCode == 2 || settings.SexCode == 3)
         gGolferSexCode = settings.SexCode;
+    if (question == OwnerQuestion::Holes)
+        Forms::Show<h9orig>();
 
     gHolesMode = settings.HolesMode;
     AppEvents::instance().setHolesMode(gHolesMode);
@@ -391,8 +401,18 @@ void form1::Form_Activate()
 {
     Panel3D1->setText(RoundsOnFileText(gRoundCount));
     HelpContextID = 405;
-    if (gOwnerSettings[1].SexCode == 0)
+    // An open first-start question comes forward again; the main window waits for its answer.
+    switch (PendingOwnerQuestion(gOwnerSettings[1].SexCode, gOwnerSettings[1].HolesMode)) {
+    case OwnerQuestion::Sex:
         Forms::Show<frmsex2>();
+        break;
+    case OwnerQuestion::Holes:
+        Forms::EnableMain(false);
+        Forms::Show<h9orig>();
+        break;
+    case OwnerQuestion::None:
+        break;
+    }
 }
 
 void form1::Form_Resize()
@@ -406,8 +426,18 @@ void form1::Form_Unload(int &)
 {
     Timer1->stop();
     Timer2->stop();
-    // Closing the main window closes every window; nothing is asked and nothing is written.
-    Forms::UnloadAll(this);
+    // Closing the main window closes every window; nothing is asked and nothing is written. A window that
+    // another one opens as it closes is closed in the next round, so that nothing outlives the main window.
+    std::size_t left = SIZE_MAX;
+    for (;;) {
+        Forms::UnloadAll(this);
+        const std::vector<Form *> loaded = Forms::AllLoaded();
+        const std::size_t others = std::size_t(std::count_if(loaded.begin(), loaded.end(),
+                                                             [this](Form *f) { return f != this; }));
+        if (others == 0 || others >= left) // none left, or only windows that refuse to close
+            break;
+        left = others;
+    }
 }
 
 void form1::StartClock()

@@ -2,6 +2,7 @@
 // range file, Delete of the selected visit, and the list with its sums.
 #include "golfers_courses/frmRange.h"
 #include "model/app_state.h"
+#include "model/clock.h"
 #include "model/ole_date.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
@@ -29,7 +30,6 @@ protected:
         gDataFolder = dir.path();
         SetFileStems(OwnerStems());
         gFormMode = 50;
-        gCalendarDate = TaggedValue::Date(V(1998, 12, 5));
     }
     void TearDown() override
     {
@@ -58,6 +58,7 @@ protected:
         return lines;
     }
     QTemporaryDir dir;
+    FixedClock today{QDateTime(QDate(1998, 12, 5), QTime(9, 0))}; // a new visit is dated today
 };
 } // namespace
 

@@ -160,10 +160,48 @@ TEST_F(CalendarFormTest, MainWindowModeOpensTheRoundOnOrAfterTheDay)
     EXPECT_EQ(gDataChanged, 0);
     EXPECT_EQ(got.opened, 1);
     EXPECT_EQ(gCalendarClosed.toInt(), 0);
+    // The calendar is done with the pick: it is not left open in the round window's mode, where another
+    // click would re-date a round and replace the index.
+    EXPECT_FALSE(Forms::IsLoaded<frmCal>());
+    Forms::FlushDeleted();
 
     gFormMode = 34;
-    ClickDay(cal, 31); // after the newest round: the newest opens
+    gHandicapIndex = TaggedValue::Single(9.9f);
+    ClickDay(Forms::Show<frmCal>(), 31); // after the newest round: the newest opens
     EXPECT_EQ(gCurrentRound, 3);
+    EXPECT_EQ(got.opened, 2);
+    EXPECT_FALSE(Forms::IsLoaded<frmCal>());
+    EXPECT_NEAR(gHandicapIndex.toDouble(), 9.9, 1e-6) << "the index is the round window's business";
+    EXPECT_TRUE(got.roundDate.isEmpty()) << "no round was re-dated";
+}
+
+TEST_F(CalendarFormTest, ADayPickedForTheMainWindowDoesNotDateTheNextRangeVisit)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    gFormMode = 34;
+    frmCal &cal = Forms::Show<frmCal>();
+    ClickDay(cal, 12); // no rounds: nothing to open
+    EXPECT_TRUE(Forms::IsLoaded<frmCal>());
+    QTest::mouseClick(cal.Command3d1, Qt::LeftButton);
+    Forms::FlushDeleted();
+
+    // Add > Range opens on today, not on the day picked for the main window.
+    gFormMode = 50;
+    frmRange &range = Forms::Show<frmRange>();
+    EXPECT_EQ(range.pnlDate->text(), "Dec. 12, 2026");
+    EXPECT_EQ(range.VisitDate(), V(2026, 12, 12));
+    // A day picked for the range window itself goes to it.
+    ClickDay(Forms::Show<frmCal>(), 3);
+    EXPECT_EQ(range.pnlDate->text(), "May. 03, 1998");
+    Forms::Unload<frmRange>();
+    Forms::FlushDeleted();
+
+    // Nor does a day picked for another window carry over into the next range visit.
+    gFormMode = 100;
+    ClickDay(Forms::Show<frmCal>(), 7);
+    EXPECT_FALSE(got.scoreCardDate.isEmpty());
+    gFormMode = 50;
+    EXPECT_EQ(Forms::Show<frmRange>().pnlDate->text(), "Dec. 12, 2026");
 }
 
 TEST_F(CalendarFormTest, RoundWindowModesWriteDateIndexAndCourseHandicap)

@@ -204,6 +204,75 @@ TEST_F(Startup, ExitClosesEveryWindowAndWritesNothing)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
+TEST_F(Startup, ExitWithAFirstStartQuestionOpenEndsItAndWritesNothing)
+{
+    struct Case {
+        const char *label;
+        bool settingsOnFile;
+        int16_t sex, holes;
+    } cases[] = {
+        {"the sex question", false, 0, 0},
+        {"the holes question alone", true, 2, 0},
+    };
+    for (const Case &c : cases) {
+        if (c.settingsOnFile)
+            writeSettings(c.sex, c.holes);
+        form1 &main = Forms::Show<form1>();
+        ASSERT_TRUE(Forms::IsLoaded<frmsex2>() || Forms::IsLoaded<h9orig>()) << c.label;
+        const QByteArray settings = fileBytes(QStringLiteral("licence.dat"));
+        main.mnuExit_Click();
+        Forms::FlushDeleted();
+        EXPECT_TRUE(Forms::AllLoaded().empty()) << c.label << ": no question outlives the main window";
+        EXPECT_FALSE(Forms::IsLoaded<h9orig>()) << c.label;
+        EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), settings) << c.label;
+        EXPECT_EQ(boxes.Count(), 0) << c.label;
+        Forms::SetMain(nullptr);
+        ResetAppState();
+        gDataFolder = dir.path();
+    }
+}
+
+TEST_F(Startup, HolesTypeNotYetGivenIsAskedAtTheNextStart)
+{
+    // The program ended between the two questions: the sex is on file, the holes type is not.
+    writeSettings(2, 0);
+    writeRounds(3);
+    Form2 &splash = Forms::Show<Form2>();
+    splash.Timer1_Timer();
+    Forms::FlushDeleted();
+    form1 *main = Forms::IfLoaded<form1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(Forms::IsLoaded<frmsex2>()) << "the sex is known";
+    h9orig *holes = Forms::IfLoaded<h9orig>();
+    ASSERT_NE(holes, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(holes)) << "the holes question is in front";
+    EXPECT_TRUE(holes->isVisible());
+    EXPECT_FALSE(main->isEnabled()) << "the main window waits for the answer";
+    EXPECT_EQ(gGolferSexCode, 2);
+    EXPECT_EQ(main->pnlnumber->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(holes->cmd18, Qt::LeftButton);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<h9orig>());
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), hex("0000 0100 0200 0000 00000000 1200"));
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(main->pnlnumber->text(), QStringLiteral("18"));
+    EXPECT_EQ(gHolesMode, 18);
+    main->mnuExit_Click();
+    Forms::FlushDeleted();
+
+    // The start after it asks nothing and computes the owner's index.
+    ResetAppState();
+    gDataFolder = dir.path();
+    form1 &again = Forms::Show<form1>();
+    EXPECT_FALSE(Forms::IsLoaded<frmsex2>());
+    EXPECT_FALSE(Forms::IsLoaded<h9orig>());
+    EXPECT_EQ(gHandicapIndex.toDouble(), 36.4) << "the starting value for a man with fewer than 5 rounds";
+    EXPECT_EQ(again.pnlnumber->text(), QStringLiteral("18"));
+    EXPECT_TRUE(again.isEnabled());
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
 TEST_F(Startup, TheClockTicksWithTheMinute)
 {
     writeSettings(2, 18);

@@ -1,0 +1,153 @@
+// The golfer switch reads the golfer's three files before it changes anything: a file that cannot be
+// read leaves the golfer in use as he was.
+#include "handicap/handicap_procedures.h"
+#include "model/app_state.h"
+#include "model/ole_date.h"
+#include "model/record_files.h"
+#include "model/records.h"
+#include "session/app_events.h"
+#include "session/golfer_switch.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+template <typename R>
+QByteArray Slots(const std::vector<R> &records)
+{
+    QByteArray bytes;
+    for (const R &r : records) {
+        const std::vector<uint8_t> slot = EncodeRecord(r);
+        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
+    }
+    return bytes;
+}
+
+RoundRecord Round(int16_t id, const QDate &date, float differential)
+{
+    RoundRecord r;
+    r.Id = id;
+    r.Date = TaggedValue::Date(ToOleDate(date));
+    r.Differential = differential;
+    return r;
+}
+
+class GolferSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        ASSERT_TRUE(dir.isValid());
+        gDataFolder = dir.path();
+    }
+    void TearDown() override { ResetAppState(); }
+
+    void Write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    // The owner, an 18-hole man with six rounds, one range visit and a hole note, is in use; golfer 7 has
+    // rounds and range visits of his own.
+    void OwnerInUseAndGolferSeven()
+    {
+        OwnerSettingsRecord owner;
+        owner.SexCode = 2;
+        owner.HolesMode = 18;
+        owner.HandicapEnabled = 1;
+        Write("licence.dat", Slots(std::vector<OwnerSettingsRecord>{owner}));
+        std::vector<RoundRecord> rounds;
+        for (int16_t i = 1; i <= 6; ++i)
+            rounds.push_back(Round(int16_t(10 + i), QDate(2001, 4, i), 8.0f + float(i)));
+        Write("round.dat", Slots(rounds));
+        RangeRecord visit;
+        visit.Date = TaggedValue::Date(ToOleDate(QDate(2001, 4, 3)));
+        visit.Drives = 40;
+        Write("range.dat", Slots(std::vector<RangeRecord>{visit}));
+        HoleNoteRecord note;
+        note.RoundId = 11;
+        note.GridIndex = 3;
+        Write("note.dat", Slots(std::vector<HoleNoteRecord>{note}));
+        GolferRecord bea;
+        bea.Name.set("Bea");
+        bea.Number = 7;
+        bea.SexCode = TaggedValue::Integer(3);
+        bea.HolesMode = 9;
+        Write("Golfer.dat", Slots(std::vector<GolferRecord>{bea}));
+        Write("r7.dat", Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f)}));
+        Write("ra7.dat", Slots(std::vector<RangeRecord>{visit, visit}));
+        ASSERT_TRUE(LoadAllDataAtStartup());
+        gOwnerName = "Sam Snead";
+        RecomputeIndexForHolesMode();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(GolferSwitchTest, AnUnreadableFileLeavesTheGolferInUseAsHeWas)
+{
+    OwnerInUseAndGolferSeven();
+    const double index = gHandicapIndex.toDouble();
+    ASSERT_LT(index, 36.0) << "the owner has an index of his own";
+    const int16_t lastRoundId = gLastRoundId;
+
+    // Each of the golfer's three files in turn cannot be read: a folder stands where the file should be.
+    for (const char *unreadable : {"r7.dat", "ra7.dat", "n7.dat"}) {
+        QDir(dir.path()).remove(QString::fromLatin1(unreadable));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(unreadable)));
+        int signalsSeen = 0;
+        AppEvents &e = AppEvents::instance();
+        const std::vector<QMetaObject::Connection> connections = {
+            QObject::connect(&e, &AppEvents::golferChanged, [&] { ++signalsSeen; }),
+            QObject::connect(&e, &AppEvents::holesModeChanged, [&] { ++signalsSeen; }),
+            QObject::connect(&e, &AppEvents::indexLabelTextChanged, [&] { ++signalsSeen; }),
+            QObject::connect(&e, &AppEvents::indexLabelColourChanged, [&] { ++signalsSeen; }),
+            QObject::connect(&e, &AppEvents::handicapFeaturesChanged, [&] { ++signalsSeen; }),
+            QObject::connect(&e, &AppEvents::indexRecomputed, [&] { ++signalsSeen; }),
+            QObject::connect(&e, &AppEvents::golferDataReloaded, [&] { ++signalsSeen; }),
+        };
+
+        const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str());
+        for (const QMetaObject::Connection &c : connections)
+            QObject::disconnect(c);
+
+        EXPECT_FALSE(result.ok) << unreadable;
+        EXPECT_EQ(result.unreadableFile, QString::fromLatin1(unreadable));
+        EXPECT_EQ(signalsSeen, 0) << "no window hears of a switch that did not happen";
+        EXPECT_EQ(gRoundFileBase.toString(), "round");
+        EXPECT_EQ(gNoteFileBase.toString(), "note");
+        EXPECT_EQ(gRangeFileBase, "range");
+        EXPECT_EQ(GolferInUseIndex(), 0);
+        ASSERT_EQ(gRoundCount, 6);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(gRounds[i].Id, 10 + i);
+        EXPECT_EQ(gLastRoundId, lastRoundId);
+        EXPECT_EQ(gRangeCount, 1);
+        EXPECT_EQ(gRangeVisits[1].Drives, 40);
+        ASSERT_EQ(gHoleNoteCount, 1);
+        EXPECT_EQ(gHoleNoteRecords[1].RoundId, 11);
+        EXPECT_DOUBLE_EQ(gHandicapIndex.toDouble(), index);
+        EXPECT_EQ(gHolesMode, 18);
+        EXPECT_EQ(gGolferSexCode, 2);
+
+        // The golfer's file is readable again: now the switch goes through.
+        ASSERT_TRUE(QDir(dir.path()).rmdir(QString::fromLatin1(unreadable)));
+        ASSERT_TRUE(SwitchGolfer(1, gGolfers[1].Name.str()).ok) << unreadable;
+        EXPECT_EQ(gRoundFileBase.toString(), "r7");
+        EXPECT_EQ(gHolesMode, 9);
+        ASSERT_TRUE(SwitchGolfer(0, gOwnerName).ok);
+        EXPECT_EQ(gRoundCount, 6);
+        if (QString::fromLatin1(unreadable) == "r7.dat")
+            Write("r7.dat", Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f)}));
+    }
+}
+
+} // namespace
