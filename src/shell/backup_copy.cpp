@@ -58,58 +58,58 @@ namespace {
 QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 } // namespace
 
-FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : folder_(folder), calls_(calls) {}
+FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder(folder), m_calls(calls) {}
 
 FileSetCopy::~FileSetCopy()
 {
-    if (pending_)
+    if (m_pending)
         Commit();
 }
 
 QString FileSetCopy::fail(const QString &what, int err)
 {
-    if (error_.isEmpty())
-        error_ = what + QStringLiteral(" (") + systemError(err) + QLatin1Char(')');
-    return error_;
+    if (m_error.isEmpty())
+        m_error = what + QStringLiteral(" (") + systemError(err) + QLatin1Char(')');
+    return m_error;
 }
 
 bool FileSetCopy::stage(const FileToCopy &file, const Entry &entry)
 {
     const QString sourceName = QFileInfo(file.source).fileName();
-    const QString writeError = QStringLiteral("Could not write ") + entry.target + QStringLiteral(" in ") + folder_;
+    const QString writeError = QStringLiteral("Could not write ") + entry.target + QStringLiteral(" in ") + m_folder;
     // Not blocking: a pipe named like a data file must not hang the copy (it is refused below).
-    const int in = calls_.Open(QFile::encodeName(file.source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    const int in = m_calls.Open(QFile::encodeName(file.source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (in < 0) {
         fail(QStringLiteral("Could not read ") + sourceName, errno);
         return false;
     }
     struct stat st {};
-    const int statResult = calls_.Fstat(in, &st);
+    const int statResult = m_calls.Fstat(in, &st);
     const int statError = errno;
     if (statResult != 0 || !S_ISREG(st.st_mode)) {
-        calls_.Close(in);
+        m_calls.Close(in);
         if (statResult != 0)
             fail(QStringLiteral("Could not read ") + sourceName, statError);
         else
-            error_ = QStringLiteral("Could not read ") + sourceName + QStringLiteral(" (not a file)");
+            m_error = QStringLiteral("Could not read ") + sourceName + QStringLiteral(" (not a file)");
         return false;
     }
-    const int out = calls_.Open(entry.staged.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int out = m_calls.Open(entry.staged.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out < 0) {
         const int err = errno;
-        calls_.Close(in);
+        m_calls.Close(in);
         fail(writeError, err);
         return false;
     }
     auto failBoth = [&](const QString &what, int err) {
-        calls_.Close(in);
-        calls_.Close(out);
+        m_calls.Close(in);
+        m_calls.Close(out);
         fail(what, err);
         return false;
     };
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = calls_.Read(in, buffer, sizeof buffer);
+        const ssize_t n = m_calls.Read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -117,7 +117,7 @@ bool FileSetCopy::stage(const FileToCopy &file, const Entry &entry)
         if (n == 0)
             break;
         for (ssize_t done = 0; done < n;) {
-            const ssize_t w = calls_.Write(out, buffer + done, size_t(n - done));
+            const ssize_t w = m_calls.Write(out, buffer + done, size_t(n - done));
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0)
@@ -125,14 +125,14 @@ bool FileSetCopy::stage(const FileToCopy &file, const Entry &entry)
             done += w;
         }
     }
-    calls_.Close(in);
-    if (calls_.Fsync(out) != 0) {
+    m_calls.Close(in);
+    if (m_calls.Fsync(out) != 0) {
         const int err = errno;
-        calls_.Close(out);
+        m_calls.Close(out);
         fail(writeError, err);
         return false;
     }
-    if (calls_.Close(out) != 0) {
+    if (m_calls.Close(out) != 0) {
         fail(writeError, errno);
         return false;
     }
@@ -142,27 +142,27 @@ bool FileSetCopy::stage(const FileToCopy &file, const Entry &entry)
 bool FileSetCopy::switchIn(Entry &entry)
 {
     struct stat st {};
-    const bool exists = calls_.Lstat(entry.path.constData(), &st) == 0;
+    const bool exists = m_calls.Lstat(entry.path.constData(), &st) == 0;
     if (!exists && errno != ENOENT) {
-        fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + folder_, errno);
+        fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder, errno);
         return false;
     }
     if (exists && !S_ISDIR(st.st_mode)) {
         // The old file is set aside: a second name for it where the system allows, so that its own name
         // never goes missing; else it is moved.
-        calls_.Unlink(entry.previous.constData()); // one left over from an earlier copy that was cut short
-        if (calls_.Link(entry.path.constData(), entry.previous.constData()) == 0) {
+        m_calls.Unlink(entry.previous.constData()); // one left over from an earlier copy that was cut short
+        if (m_calls.Link(entry.path.constData(), entry.previous.constData()) == 0) {
             entry.hadOld = true;
-        } else if (calls_.Rename(entry.path.constData(), entry.previous.constData()) == 0) {
+        } else if (m_calls.Rename(entry.path.constData(), entry.previous.constData()) == 0) {
             entry.hadOld = true;
             entry.switched = true; // its name is free: from here on it counts as replaced
         } else {
-            fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + folder_, errno);
+            fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder, errno);
             return false;
         }
     }
-    if (calls_.Rename(entry.staged.constData(), entry.path.constData()) != 0) {
-        fail(QStringLiteral("Could not write ") + entry.target + QStringLiteral(" in ") + folder_, errno);
+    if (m_calls.Rename(entry.staged.constData(), entry.path.constData()) != 0) {
+        fail(QStringLiteral("Could not write ") + entry.target + QStringLiteral(" in ") + m_folder, errno);
         return false;
     }
     entry.switched = true;
@@ -172,21 +172,21 @@ bool FileSetCopy::switchIn(Entry &entry)
 bool FileSetCopy::putBackSwitched()
 {
     bool ok = true;
-    for (qsizetype i = entries_.size() - 1; i >= 0; --i) {
-        Entry &e = entries_[i];
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        Entry &e = m_entries[i];
         int result = 0;
         if (e.hadOld && e.switched)
-            result = calls_.Rename(e.previous.constData(), e.path.constData());
+            result = m_calls.Rename(e.previous.constData(), e.path.constData());
         else if (e.hadOld) // set aside by a second name, and still in place
-            result = calls_.Unlink(e.previous.constData());
+            result = m_calls.Unlink(e.previous.constData());
         else if (e.switched)
-            result = calls_.Unlink(e.path.constData());
+            result = m_calls.Unlink(e.path.constData());
         if (result != 0) {
             ok = false;
-            putBackFailed_ = true;
+            m_putBackFailed = true;
             const QString what = QStringLiteral("could not put back ") + e.target + QStringLiteral(" (") +
                                  systemError(errno) + QLatin1Char(')');
-            error_ = error_.isEmpty() ? what.left(1).toUpper() + what.mid(1) : error_ + QStringLiteral("; ") + what;
+            m_error = m_error.isEmpty() ? what.left(1).toUpper() + what.mid(1) : m_error + QStringLiteral("; ") + what;
             continue;
         }
         e.hadOld = false;
@@ -197,58 +197,58 @@ bool FileSetCopy::putBackSwitched()
 
 bool FileSetCopy::syncFolder()
 {
-    const int fd = calls_.Open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int fd = m_calls.Open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
-        fail(QStringLiteral("Could not flush the folder ") + folder_, errno);
+        fail(QStringLiteral("Could not flush the folder ") + m_folder, errno);
         return false;
     }
     // A file system that cannot flush a folder (EINVAL) has nothing more to flush.
-    const bool ok = calls_.Fsync(fd) == 0 || errno == EINVAL;
+    const bool ok = m_calls.Fsync(fd) == 0 || errno == EINVAL;
     const int err = errno;
-    calls_.Close(fd);
+    m_calls.Close(fd);
     if (!ok)
-        fail(QStringLiteral("Could not flush the folder ") + folder_, err);
+        fail(QStringLiteral("Could not flush the folder ") + m_folder, err);
     return ok;
 }
 
 bool FileSetCopy::Run(const QVector<FileToCopy> &files)
 {
-    if (pending_)
+    if (m_pending)
         Commit();
-    error_.clear();
-    putBackFailed_ = false;
-    entries_.clear();
+    m_error.clear();
+    m_putBackFailed = false;
+    m_entries.clear();
     QSet<QString> targets;
     for (const FileToCopy &file : files) {
         if (targets.contains(file.target)) {
-            error_ = QStringLiteral("The file ") + file.target + QStringLiteral(" is named twice");
+            m_error = QStringLiteral("The file ") + file.target + QStringLiteral(" is named twice");
             return false;
         }
         targets.insert(file.target);
-        const QString base = folder_ + QLatin1Char('/');
+        const QString base = m_folder + QLatin1Char('/');
         Entry e;
         e.target = file.target;
         e.path = QFile::encodeName(base + file.target);
         e.staged = QFile::encodeName(base + QLatin1Char('.') + file.target + QStringLiteral(".copying"));
         e.previous = QFile::encodeName(base + QLatin1Char('.') + file.target + QStringLiteral(".previous"));
-        entries_.append(e);
+        m_entries.append(e);
     }
     auto removeStaged = [&](qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i)
-            calls_.Unlink(entries_[i].staged.constData());
+            m_calls.Unlink(m_entries[i].staged.constData());
     };
 
     // Every file is written in full and flushed before any is switched in.
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        if (!stage(files[i], entries_[i])) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (!stage(files[i], m_entries[i])) {
             removeStaged(0, i + 1);
             return false;
         }
     }
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        if (!switchIn(entries_[i])) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (!switchIn(m_entries[i])) {
             putBackSwitched();
-            removeStaged(i, entries_.size());
+            removeStaged(i, m_entries.size());
             syncFolder();
             return false;
         }
@@ -258,27 +258,27 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
         syncFolder();
         return false;
     }
-    pending_ = true;
+    m_pending = true;
     return true;
 }
 
 void FileSetCopy::Commit()
 {
-    if (!pending_)
+    if (!m_pending)
         return;
-    pending_ = false;
-    for (Entry &e : entries_) {
+    m_pending = false;
+    for (Entry &e : m_entries) {
         if (e.hadOld)
-            calls_.Unlink(e.previous.constData());
+            m_calls.Unlink(e.previous.constData());
         e.hadOld = false;
     }
 }
 
 bool FileSetCopy::PutBack()
 {
-    if (!pending_)
+    if (!m_pending)
         return true;
-    pending_ = false;
+    m_pending = false;
     const bool putBack = putBackSwitched();
     return syncFolder() && putBack;
 }

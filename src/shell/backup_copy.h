@@ -65,9 +65,9 @@ public:
     // False when some file could not be put back (Error() names it; its old file stays set aside).
     bool PutBack();
 
-    const QString &Error() const { return error_; }
+    const QString &Error() const { return m_error; }
     // True when, after a failure, some old file could not be put back: it stays set aside.
-    bool PutBackFailed() const { return putBackFailed_; }
+    bool PutBackFailed() const { return m_putBackFailed; }
 
 private:
     struct Entry {
@@ -82,10 +82,10 @@ private:
     bool syncFolder();
     QString fail(const QString &what, int err);
 
-    QString folder_;
-    FileCalls &calls_;
-    QVector<Entry> entries_;
-    bool pending_ = false; // old files set aside and neither committed nor put back
-    bool putBackFailed_ = false;
-    QString error_;
+    QString m_folder;
+    FileCalls &m_calls;
+    QVector<Entry> m_entries;
+    bool m_pending = false; // old files set aside and neither committed nor put back
+    bool m_putBackFailed = false;
+    QString m_error;
 };

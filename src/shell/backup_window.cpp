@@ -67,7 +67,7 @@ void BackupWindowBase::ShowPlace(const QString &path)
     model_->setRootPath(path);
     Dir2->setRootIndex(model_->index(path));
     Dir2->selectionModel()->clear();
-    shownPath_ = FullFolderPath(path);
+    m_shownPath = FullFolderPath(path);
     const int place = PlaceOfPath(places_, path);
     if (place >= 0) {
         const QSignalBlocker quiet(Drive1);
@@ -80,16 +80,16 @@ QString BackupWindowBase::Dir2Path() const
     for (const QModelIndex &index : Dir2->selectionModel()->selectedIndexes())
         if (index.column() == 0)
             return FullFolderPath(model_->filePath(index));
-    return shownPath_;
+    return m_shownPath;
 }
 
 void BackupWindowBase::SetDir2Path(const QString &path)
 {
     const QString full = FullFolderPath(path);
-    const QString root = shownPath_.endsWith(QLatin1Char('/')) ? shownPath_ : shownPath_ + QLatin1Char('/');
-    if (!full.startsWith(root) || full == shownPath_)
+    const QString root = m_shownPath.endsWith(QLatin1Char('/')) ? m_shownPath : m_shownPath + QLatin1Char('/');
+    if (!full.startsWith(root) || full == m_shownPath)
         ShowPlace(full == QLatin1String("/") ? full : QFileInfo(full).path());
-    if (full == shownPath_)
+    if (full == m_shownPath)
         return; // the folder shown itself: nothing to highlight
     const QModelIndex index = model_->index(full);
     if (!index.isValid())

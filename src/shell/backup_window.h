@@ -50,7 +50,7 @@ protected:
 private:
     QVector<BackupPlace> places_;
     QFileSystemModel *model_ = nullptr;
-    QString shownPath_; // the folder whose folders the list shows
+    QString m_shownPath; // the folder whose folders the list shows
 };
 
 // A folder's full path as the windows name it.
