@@ -1,70 +1,88 @@
 #include "shell/backup_files.h"
 
-#include "model/records.h"
+#include "model/record_check.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
 
-int KnownRecordLength(const QString &fileName)
+int KnownRecordLength(const QString &fileName) { return RecordLengthOf(DataFileKindOf(fileName)); }
+
+DataFileListing ListDataFiles(const QString &folder)
 {
-    const QString name = fileName.toLower();
-    if (name == QLatin1String("course.dat"))
-        return kCourseRecordLength;
-    if (name == QLatin1String("golfer.dat"))
-        return kGolferRecordLength;
-    if (name == QLatin1String("licence.dat"))
-        return kOwnerSettingsRecordLength;
-    static const QRegularExpression round(QStringLiteral("^(round|r\\d+)\\.dat$"));
-    static const QRegularExpression note(QStringLiteral("^(note|n\\d+)\\.dat$"));
-    static const QRegularExpression range(QStringLiteral("^(range|ra\\d+)\\.dat$"));
-    if (round.match(name).hasMatch())
-        return kRoundRecordLength;
-    if (note.match(name).hasMatch())
-        return kHoleNoteRecordLength;
-    if (range.match(name).hasMatch())
-        return kRangeRecordLength;
-    return 0;
-}
-
-QStringList DataFileNames(const QString &folder)
-{
-    QStringList names;
-    const QDir dir(folder);
-    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (info.fileName().endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !info.fileName().startsWith('.'))
-            names.append(info.fileName());
+    DataFileListing listing;
+    const FolderListing all = ListFolderFiles(folder);
+    if (!all.ok) {
+        listing.error = all.error;
+        return listing;
     }
-    return names;
+    for (const QString &name : all.names) {
+        if (name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !name.startsWith(QLatin1Char('.')) &&
+            !IsWriterTemporaryFile(name))
+            listing.names.append(name);
+    }
+    listing.ok = true;
+    return listing;
 }
+
+QStringList DataFileNames(const QString &folder) { return ListDataFiles(folder).names; }
+
+namespace {
+QString CannotReadFolder(const QString &folder, const QString &reason = QString())
+{
+    return QStringLiteral("The folder ") + folder + QStringLiteral(" cannot be read") +
+           (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) + QLatin1Char('.');
+}
+
+QString NoDataFiles(const QString &folder)
+{
+    return QStringLiteral("There are no golf data files (*.dat) in ") + folder + QStringLiteral(".");
+}
+
+QString DamagedBackupFile(const QString &name, const QString &what)
+{
+    return QStringLiteral("The backup file ") + name + QStringLiteral(" is damaged: ") + what +
+           QStringLiteral(".\nNothing has been restored.");
+}
+} // namespace
 
 QString CheckRestoreSource(const QString &source, const QString &dataFolder)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isDir())
-        return QStringLiteral("The folder ") + source + QStringLiteral(" cannot be read.");
+        return CannotReadFolder(source);
     if (sourceInfo.canonicalFilePath() == QFileInfo(dataFolder).canonicalFilePath())
         return QStringLiteral("This is the folder the program keeps its data in.\n"
                               "Choose the folder that holds your backup.");
-    const QStringList names = DataFileNames(source);
-    if (names.isEmpty())
-        return QStringLiteral("There are no golf data files (*.dat) in ") + source + QStringLiteral(".");
-    for (const QString &name : names) {
-        const int length = KnownRecordLength(name);
-        if (length == 0)
-            continue;
-        const qint64 size = QFileInfo(QDir(source).filePath(name)).size();
-        if (size % length != 0)
-            return QStringLiteral("The backup file ") + name +
-                   QStringLiteral(" is damaged: it does not hold whole records.\nNothing has been restored.");
-        if (length == kGolferRecordLength && name.compare(QLatin1String("Golfer.dat"), Qt::CaseInsensitive) == 0 &&
-            size / length > 8)
-            return QStringLiteral("The backup file ") + name +
-                   QStringLiteral(" is damaged: it holds more than 8 golfers.\nNothing has been restored.");
+    const DataFileListing listing = ListDataFiles(source);
+    if (!listing.ok)
+        return CannotReadFolder(source, listing.error);
+    QStringList known;
+    for (const QString &name : listing.names)
+        if (DataFileKindOf(name) != DataFileKind::Other)
+            known.append(name);
+    if (known.isEmpty()) // foreign *.dat files alone are no backup
+        return NoDataFiles(source);
+
+    for (const QString &name : known) {
+        const DataFileKind kind = DataFileKindOf(name);
+        const DataFileCheck check = CheckDataFile(QDir(source).filePath(name), kind);
+        switch (check.problem) {
+        case DataFileProblem::None:
+            break;
+        case DataFileProblem::CannotRead:
+            return QStringLiteral("The backup file ") + name + QStringLiteral(" cannot be read (") + check.reason +
+                   QStringLiteral(").\nNothing has been restored.");
+        case DataFileProblem::NotWholeRecords:
+            return DamagedBackupFile(name, QStringLiteral("it does not hold whole records"));
+        case DataFileProblem::TooManyRecords:
+            return DamagedBackupFile(name, kind == DataFileKind::Golfers
+                                               ? QStringLiteral("it holds more than %1 golfers").arg(kMaxGolfers)
+                                               : QStringLiteral("it holds more than %1 records").arg(RecordLimitOf(kind)));
+        case DataFileProblem::BadRecord:
+            return DamagedBackupFile(name, QStringLiteral("record %1 cannot be read").arg(check.record));
+        }
     }
     return {};
 }
@@ -73,6 +91,8 @@ namespace {
 // The name a file gets in folder: the name of a file already there that differs only in case, else its own.
 QString TargetName(const QStringList &existing, const QString &name)
 {
+    if (existing.contains(name))
+        return name;
     for (const QString &e : existing)
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return e;
@@ -81,66 +101,103 @@ QString TargetName(const QStringList &existing, const QString &name)
 } // namespace
 
 CopyResult CopyDataFiles(const QString &from, const QString &to,
-                         const std::function<bool(const QStringList &replaced)> &confirmReplace)
+                         const std::function<bool(const QStringList &replaced)> &confirm, FileCalls &calls)
 {
     CopyResult result;
-    const QDir source(from);
-    const QDir target(to);
     if (!QFileInfo(to).isDir()) {
         result.error = QStringLiteral("The folder ") + to + QStringLiteral(" does not exist.");
         return result;
     }
-    const QStringList names = DataFileNames(from);
-    const QStringList existing = DataFileNames(to);
-    QStringList targets;
+    const DataFileListing source = ListDataFiles(from);
+    if (!source.ok) {
+        result.error = CannotReadFolder(from, source.error);
+        return result;
+    }
+    if (source.names.isEmpty()) {
+        result.error = NoDataFiles(from);
+        return result;
+    }
+    const FolderListing target = ListFolderFiles(to);
+    if (!target.ok) {
+        result.error = CannotReadFolder(to, target.error);
+        return result;
+    }
+
+    // Each target once: of two files whose names differ only in case, the one spelled as the target wins.
+    QVector<FileToCopy> files;
     QStringList replaced;
-    for (const QString &name : names) {
-        const QString t = TargetName(existing, name);
-        targets.append(t);
-        if (existing.contains(t))
+    for (const QString &name : source.names) {
+        const QString t = TargetName(target.names, name);
+        const FileToCopy file{QDir(from).filePath(name), t};
+        const auto same = std::find_if(files.begin(), files.end(), [&](const FileToCopy &f) { return f.target == t; });
+        if (same != files.end()) {
+            if (name == t)
+                *same = file;
+            continue;
+        }
+        files.append(file);
+        if (target.names.contains(t))
             replaced.append(t);
     }
-    if (!replaced.isEmpty() && confirmReplace && !confirmReplace(replaced)) {
+    if (confirm && !confirm(replaced)) {
         result.outcome = CopyOutcome::Aborted;
         return result;
     }
 
-    // Write every file beside its target first.
-    QStringList temporaries;
-    auto removeTemporaries = [&] {
-        for (const QString &t : temporaries)
-            QFile::remove(t);
-    };
-    for (int i = 0; i < names.size(); ++i) {
-        const QString temporary = target.filePath(QStringLiteral(".") + targets[i] + QStringLiteral(".copying"));
-        QFile::remove(temporary);
-        QFile in(source.filePath(names[i]));
-        QFile out(temporary);
-        bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
-        if (ok) {
-            temporaries.append(temporary);
-            const QByteArray bytes = in.readAll();
-            ok = in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size() && out.flush();
-            out.close();
-            ok = ok && out.error() == QFileDevice::NoError;
-        }
-        if (!ok) {
-            result.error = QStringLiteral("Could not copy ") + names[i] + QStringLiteral(" to ") + to + QStringLiteral(".");
-            removeTemporaries();
-            return result;
-        }
+    auto copy = std::make_unique<FileSetCopy>(to, calls);
+    if (!copy->Run(files)) {
+        result.error = copy->Error() + QLatin1Char('.');
+        result.leftAsItWas = !copy->PutBackFailed();
+        return result;
     }
-    // Then put them in place.
-    for (int i = 0; i < names.size(); ++i) {
-        std::error_code error;
-        std::filesystem::rename(temporaries[i].toStdString(), target.filePath(targets[i]).toStdString(), error);
-        if (error) {
-            result.error = QStringLiteral("Could not write ") + targets[i] + QStringLiteral(" in ") + to + QStringLiteral(".");
-            removeTemporaries();
-            return result;
-        }
-        result.copied.append(targets[i]);
-    }
+    for (const FileToCopy &file : files)
+        result.copied.append(file.target);
+    result.files = std::move(copy);
     result.outcome = CopyOutcome::Copied;
+    return result;
+}
+
+RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
+                               const std::function<FileResult()> &reload, FileCalls &calls)
+{
+    RestoreResult result;
+    if (const QString problem = CheckRestoreSource(source, dataFolder); !problem.isEmpty()) {
+        result.outcome = RestoreOutcome::Refused;
+        result.message = problem;
+        return result;
+    }
+    auto cannotGoOn = [&](const FileResult &failure) {
+        result.outcome = RestoreOutcome::CannotGoOn;
+        result.reload = failure;
+        result.message = RestoredFileCorruptedMessage(failure.fileName);
+        return result;
+    };
+    CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);
+    if (copy.outcome != CopyOutcome::Copied) {
+        // Only when some file could not be put back do the files differ from what the program holds.
+        if (!copy.leftAsItWas)
+            if (const FileResult mixed = reload(); !mixed)
+                return cannotGoOn(mixed);
+        result.outcome = RestoreOutcome::Failed;
+        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
+                         (copy.leftAsItWas ? QStringLiteral("Your files have been left as they were.")
+                                           : QStringLiteral("Some of your files could not be put back as they were."));
+        return result;
+    }
+    const FileResult restored = reload();
+    if (restored) {
+        copy.files->Commit();
+        result.outcome = RestoreOutcome::Restored;
+        return result;
+    }
+    // The restored files cannot be read: the user's own go back, and are read again.
+    if (!copy.files->PutBack())
+        return cannotGoOn(restored);
+    if (const FileResult previous = reload(); !previous)
+        return cannotGoOn(previous);
+    result.outcome = RestoreOutcome::PutBack;
+    result.message = QStringLiteral("The restored file ") + restored.fileName + QStringLiteral(" cannot be read.\n") +
+                     QStringLiteral("Your previous files have been put back: nothing has been restored from ") + source +
+                     QStringLiteral(".");
     return result;
 }

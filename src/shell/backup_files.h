@@ -1,38 +1,76 @@
-// Copying the data files for backup and restore, and the check of a folder before it is restored from.
-// Plain file work: no windows here.
+// Copying the data files for backup and restore, the check of a folder before it is restored from, and
+// the restore itself. Plain file work: no windows here.
 #pragma once
+
+#include "model/record_files.h"
+#include "shell/backup_copy.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // The record length of a data file known by its name, whatever its case: Course.dat 627, Golfer.dat 51,
 // licence.dat 14, round.dat and r<n>.dat 991, note.dat and n<n>.dat 144, range.dat and ra<n>.dat 26;
 // 0 for any other file (the temporary files among them).
 int KnownRecordLength(const QString &fileName);
 
-// The files of folder whose names end in ".dat" (any case), sorted by name.
+// The data files of a folder: the files whose names end in ".dat" (any case), sorted by name, without
+// hidden files and without the temporary files of the writers (Cx1.dat, ROUND2.DAT ...), which a backup
+// must never carry. ok is false when the folder cannot be listed.
+struct DataFileListing {
+    bool ok = false;
+    QStringList names;
+    QString error;
+};
+DataFileListing ListDataFiles(const QString &folder);
+// The names alone (none when the folder cannot be listed).
 QStringList DataFileNames(const QString &folder);
 
 // Checks a folder before its files replace the data files: it must not be the data folder itself, it must
-// hold at least one data file, every known data file in it must be a whole number of records, and its
-// golfer file must hold at most 8 golfers. Returns the message that says what is wrong, or an empty text.
+// hold at least one of the program's data files, and every one of them must read as its loader reads it:
+// whole records, no more than the loader takes (8 golfers), every record decodable. Returns the message
+// that says what is wrong, or an empty text.
 QString CheckRestoreSource(const QString &source, const QString &dataFolder);
 
 enum class CopyOutcome { Copied, Aborted, Failed };
 
-struct CopyResult
-{
+struct CopyResult {
     CopyOutcome outcome = CopyOutcome::Failed;
     QStringList copied; // names written in the destination
     QString error;      // what went wrong, for Failed
+    bool leftAsItWas = true; // for Failed: false when some replaced file could not be put back
+    // For Copied: the copy, which holds the replaced files aside until it is committed (when it goes,
+    // at the latest) or put back.
+    std::unique_ptr<FileSetCopy> files;
 };
 
-// Copies every data file of from into the folder to. A file that exists in to under the same name in any
-// case is replaced under its existing name. When some files would be replaced and confirmReplace is given,
-// it is asked first (with their names); false aborts the copy before anything is written. Every file is first
-// written completely beside its target and then renamed over it, all files only once all were written, so a
-// failure leaves the destination as it was.
+// Copies every data file of from into the folder to, all or nothing (FileSetCopy): afterwards the
+// destination holds either every new file or, after a failure, all of its old ones. A file that exists in
+// to under the same name in any case is replaced under its existing name. When confirm is given, it is
+// asked first with the names that would be replaced (maybe none); false aborts before anything is
+// written. A folder that cannot be listed, or holds no data file, is a failure.
 CopyResult CopyDataFiles(const QString &from, const QString &to,
-                         const std::function<bool(const QStringList &replaced)> &confirmReplace = {});
+                         const std::function<bool(const QStringList &replaced)> &confirm = {},
+                         FileCalls &calls = SystemFileCalls());
+
+enum class RestoreOutcome {
+    Restored,   // the backup's files are in place and read
+    Refused,    // the backup failed its check: nothing changed
+    Failed,     // the copy failed: nothing changed
+    PutBack,    // the restored files could not be read: the previous ones are back in place and read again
+    CannotGoOn, // neither the restored nor the previous files can be read
+};
+
+struct RestoreResult {
+    RestoreOutcome outcome = RestoreOutcome::Failed;
+    QString message;   // for every outcome but Restored: what to tell the user
+    FileResult reload; // for CannotGoOn: the file that could not be read
+};
+
+// A restore of the folder source into the data folder: the check, the copy, then reload (which reads the
+// data folder into the program). When reload fails, the user's previous files are put back and reload
+// runs again on them.
+RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
+                               const std::function<FileResult()> &reload, FileCalls &calls = SystemFileCalls());

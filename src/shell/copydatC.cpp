@@ -9,46 +9,65 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 const QString kBackupPrompt = QStringLiteral("Select destination drive / directory and click Backup.");
-}
+const QString kBackupTitle = QStringLiteral("Backup Golf Files");
+} // namespace
 
 copydatC::copydatC() : BackupWindowBase(kBackupPrompt)
 {
-    SetCaption(QStringLiteral("Backup Golf Files"));
+    SetCaption(kBackupTitle);
     Command1 = new QPushButton(QStringLiteral("&Backup "), this);
     SetTwipsGeometry(Command1, 960, 3930, 1500, 450);
+    setTabOrder(Dir2, Command1);
+    setTabOrder(Command1, Command3);
     connect(Command1, &QPushButton::clicked, this, &copydatC::Command1_Click);
 }
 
-void copydatC::Dir2_Click() { lbl1->setText(prompt_); }
+void copydatC::Dir2_Click() { ShowStatus(prompt_); }
 
 void copydatC::Command1_Click()
 {
     Command1->setEnabled(false);
-    lbl1->setText(QStringLiteral("Copying ... please wait"));
+    ShowStatus(QStringLiteral("Copying ... please wait"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    // The folder highlighted, named in full before anything is copied.
     const QString destination = Dir2Path();
     CopyResult result;
+    bool declined = false;
     if (QFileInfo(destination).canonicalFilePath() == QFileInfo(gDataFolder).canonicalFilePath()) {
         result.error = QStringLiteral("This is the folder the program keeps its data in. Choose another folder.");
     } else {
         result = CopyDataFiles(gDataFolder, destination, [&](const QStringList &replaced) {
+            if (replaced.isEmpty()) {
+                declined = MsgBox(QStringLiteral("Back up your golf data files to ") + destination + QStringLiteral("?"),
+                                  MsgStyle::YesNo | MsgStyle::Question, kBackupTitle) != MsgAnswer::Yes;
+                return !declined;
+            }
             return MsgBox(QStringLiteral("The folder ") + destination +
                               QStringLiteral(" already holds a backup of these files:\n") + replaced.join(QStringLiteral(", ")) +
                               QStringLiteral("\nReplace them?"),
-                          MsgStyle::YesNo | MsgStyle::Question, QStringLiteral("Backup Golf Files")) == MsgAnswer::Yes;
+                          MsgStyle::YesNo | MsgStyle::Question, kBackupTitle) == MsgAnswer::Yes;
         });
     }
     if (result.outcome == CopyOutcome::Copied) {
-        lbl1->setText(QStringLiteral("Backup Successful."));
+        result.files->Commit();
+        ShowStatus(QStringLiteral("Backup Successful."), QStringLiteral("Copied to ") + destination);
     } else {
-        MsgBox(result.error.isEmpty() ? QStringLiteral("Operation Failed")
-                                      : QStringLiteral("Operation Failed") + QLatin1Char('\n') + result.error,
-               MsgStyle::OkOnly);
-        lbl1->setText(prompt_);
+        if (!declined) {
+            QString text = QStringLiteral("Operation Failed");
+            if (!result.error.isEmpty())
+                text += QLatin1Char('\n') + result.error;
+            text += QLatin1Char('\n') + (result.leftAsItWas ? QStringLiteral("Nothing has been copied to ") + destination +
+                                                                  QLatin1Char('.')
+                                                            : QStringLiteral("Some files in ") + destination +
+                                                                  QStringLiteral(" could not be put back as they were."));
+            MsgBox(text, MsgStyle::OkOnly);
+        }
+        ShowStatus(prompt_);
     }
     Command1->setEnabled(true);
 }

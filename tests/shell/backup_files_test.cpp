@@ -1,10 +1,17 @@
-// Copying the data files and checking a folder before a restore.
+// Copying the data files, checking a folder before a restore, and the restore with its way back.
 #include "shell/backup_files.h"
+
+#include "model/records.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +28,15 @@ QByteArray Read(const QString &folder, const QString &name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// Every file of a folder with its bytes, hidden ones included.
+std::map<QString, QByteArray> Contents(const QString &folder)
+{
+    std::map<QString, QByteArray> contents;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        contents[name] = Read(folder, name);
+    return contents;
+}
+
 QByteArray Bytes(int n, char seed) { return QByteArray(n, seed); }
 
 TEST(BackupFiles, KnownRecordLengths)
@@ -28,26 +44,33 @@ TEST(BackupFiles, KnownRecordLengths)
     const std::pair<const char *, int> cases[] = {
         {"Course.dat", 627}, {"COURSE.DAT", 627}, {"Golfer.dat", 51}, {"licence.dat", 14}, {"round.dat", 991},
         {"r2.dat", 991},     {"R17.DAT", 991},    {"note.dat", 144},  {"n3.dat", 144},     {"range.dat", 26},
-        {"ra4.dat", 26},     {"Cx1.dat", 0},      {"ROUND2.DAT", 0}, {"rx.dat", 0},      {"notes.dat", 0}};
+        {"ra4.dat", 26},     {"Cx1.dat", 0},      {"ROUND2.DAT", 0}, {"rx.dat", 0},      {"notes.dat", 0},
+        {"Range1.dat", 0},   {"Nx1.dat", 0},      {"gox1.dat", 0}};
     for (const auto &[name, length] : cases)
         EXPECT_EQ(KnownRecordLength(name), length) << name;
 }
 
-TEST(BackupFiles, CopiesEveryDataFileByteForByteAndNothingElse)
+TEST(BackupFiles, CopiesEveryDataFileByteForByteAndLeavesTheWritersTemporaryFilesOut)
 {
     QTemporaryDir data, backup;
     Write(data.path(), "Course.dat", Bytes(627 * 2, 'c'));
     Write(data.path(), "licence.dat", QByteArray("\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x12\x00", 14));
     Write(data.path(), "r2.DAT", Bytes(991, 'r'));
     Write(data.path(), "parvane.conf", "OwnerName=Sam\n");
+    // What a writer cut short by a crash leaves behind, in any spelling.
+    for (const char *temporary : {"Cx1.dat", "GOX1.DAT", "ROUND2.DAT", "nx1.dat", "Range1.dat", ".Course.dat.new"})
+        Write(data.path(), temporary, Bytes(100, 't'));
 
-    const CopyResult result = CopyDataFiles(data.path(), backup.path());
-    EXPECT_EQ(result.outcome, CopyOutcome::Copied);
-    EXPECT_EQ(DataFileNames(backup.path()), QStringList({"Course.dat", "licence.dat", "r2.DAT"}));
-    for (const QString &name : DataFileNames(data.path()))
-        EXPECT_EQ(Read(backup.path(), name), Read(data.path(), name)) << name.toStdString();
-    EXPECT_FALSE(QFile::exists(QDir(backup.path()).filePath("parvane.conf")));
-    EXPECT_EQ(QDir(backup.path()).entryList(QDir::Files | QDir::Hidden).size(), 3); // no temporary left
+    CopyResult result = CopyDataFiles(data.path(), backup.path());
+    EXPECT_EQ(result.outcome, CopyOutcome::Copied) << result.error.toStdString();
+    result.files.reset(); // the copy is kept
+    const std::map<QString, QByteArray> expected = {
+        {"Course.dat", Read(data.path(), "Course.dat")},
+        {"licence.dat", Read(data.path(), "licence.dat")},
+        {"r2.DAT", Read(data.path(), "r2.DAT")},
+    };
+    EXPECT_EQ(Contents(backup.path()), expected); // nothing else, and nothing staged or set aside is left
+    EXPECT_EQ(DataFileNames(data.path()), QStringList({"Course.dat", "licence.dat", "r2.DAT"}));
 }
 
 TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
@@ -71,45 +94,219 @@ TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
     EXPECT_EQ(result.outcome, CopyOutcome::Copied);
     EXPECT_EQ(DataFileNames(backup.path()), QStringList({"COURSE.DAT", "range.dat"}));
     EXPECT_EQ(Read(backup.path(), "COURSE.DAT"), Bytes(627, 'n'));
+
+    // Nothing to replace: the question comes all the same, with no names.
+    QTemporaryDir fresh;
+    asked = {"not asked"};
+    result = CopyDataFiles(data.path(), fresh.path(), [&](const QStringList &replaced) {
+        asked = replaced;
+        return true;
+    });
+    EXPECT_EQ(result.outcome, CopyOutcome::Copied);
+    EXPECT_TRUE(asked.isEmpty());
 }
 
-TEST(BackupFiles, AFolderThatCannotBeWrittenFails)
+TEST(BackupFiles, AFolderThatCannotBeListedOrHoldsNoDataFileIsAFailure)
 {
-    QTemporaryDir data;
+    QTemporaryDir data, backup, empty;
     Write(data.path(), "Course.dat", Bytes(627, 'n'));
-    EXPECT_EQ(CopyDataFiles(data.path(), "/nonexistent-folder").outcome, CopyOutcome::Failed);
+    Write(empty.path(), "notes.txt", "not a data file");
+    struct Case {
+        QString from, to;
+    };
+    const Case cases[] = {
+        {data.path(), "/nonexistent-folder"},
+        {data.path() + "/missing", backup.path()},
+        {QDir(data.path()).filePath("Course.dat"), backup.path()}, // a file, not a folder
+        {empty.path(), backup.path()},
+    };
+    for (const Case &c : cases) {
+        const CopyResult result = CopyDataFiles(c.from, c.to);
+        EXPECT_EQ(result.outcome, CopyOutcome::Failed) << c.from.toStdString() << " -> " << c.to.toStdString();
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_TRUE(result.copied.isEmpty());
+    }
+    if (::geteuid() != 0) { // permissions do not hold for the superuser
+        ::chmod(QFile::encodeName(data.path()).constData(), 0300);
+        EXPECT_EQ(CopyDataFiles(data.path(), backup.path()).outcome, CopyOutcome::Failed);
+        ::chmod(QFile::encodeName(data.path()).constData(), 0700);
+    }
+    EXPECT_TRUE(DataFileNames(backup.path()).isEmpty());
+}
+
+TEST(BackupFiles, AFailurePartWayLeavesTheDestinationWhollyOld)
+{
+    QTemporaryDir data, backup;
+    Write(data.path(), "Course.dat", Bytes(627, 'n'));
+    Write(data.path(), "Golfer.dat", Bytes(51, 'n'));
+    Write(data.path(), "round.dat", Bytes(991, 'n'));
+    Write(backup.path(), "Course.dat", Bytes(627, 'o'));
+    Write(backup.path(), "round.dat", Bytes(991 * 2, 'o'));
+    const std::map<QString, QByteArray> before = Contents(backup.path());
+    // A folder where Golfer.dat would go: Course.dat is switched in first and must go back.
+    ASSERT_TRUE(QDir(backup.path()).mkdir("Golfer.dat"));
+
+    const CopyResult result = CopyDataFiles(data.path(), backup.path());
+    EXPECT_EQ(result.outcome, CopyOutcome::Failed);
+    EXPECT_TRUE(result.leftAsItWas);
+    EXPECT_TRUE(result.error.contains("Golfer.dat")) << result.error.toStdString();
+    EXPECT_EQ(Contents(backup.path()), before);
+}
+
+// A backup folder for the check and the restore.
+template <typename R>
+QByteArray Slots(int count, const R &record = R())
+{
+    QByteArray bytes;
+    const std::vector<uint8_t> slot = EncodeRecord(record);
+    for (int i = 0; i < count; ++i)
+        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
+    return bytes;
 }
 
 TEST(BackupFiles, RestoreSourceCheck)
 {
     QTemporaryDir data;
-    struct Case
-    {
+    QByteArray badRound = Slots<RoundRecord>(3);
+    badRound.replace(991 + 599, 1, "\x05"); // the second round's date holds a type no round has
+    struct Case {
         const char *name;
-        std::vector<std::pair<QString, int>> files; // name, size
+        std::vector<std::pair<QString, QByteArray>> files;
         bool ok;
     };
     const Case cases[] = {
-        {"a whole backup", {{"Course.dat", 627 * 3}, {"Golfer.dat", 51 * 8}, {"licence.dat", 14}, {"round.dat", 0}},
+        {"a whole backup",
+         {{"Course.dat", Slots<CourseRecord>(3)},
+          {"Golfer.dat", Slots<GolferRecord>(8)},
+          {"licence.dat", Slots<OwnerSettingsRecord>(1)},
+          {"round.dat", {}},
+          {"ra2.DAT", Slots<RangeRecord>(4)}},
          true},
-        {"unknown and temporary files are not checked", {{"Course.dat", 627}, {"Cx1.dat", 5}}, true},
-        {"no data files", {{"readme.txt", 10}}, false},
-        {"nine golfers", {{"Golfer.dat", 51 * 9}}, false},
-        {"a golfer file cut short", {{"Golfer.dat", 51 * 2 + 7}}, false},
-        {"a course file cut short", {{"COURSE.DAT", 626}}, false},
-        {"a round file of another golfer cut short", {{"r3.dat", 990}}, false},
-        {"a note file cut short", {{"note.dat", 145}}, false},
+        {"foreign and temporary files are not checked", {{"Course.dat", Slots<CourseRecord>(1)}, {"Cx1.dat", "xx"}, {"other.dat", "x"}}, true},
+        {"no data files", {{"readme.txt", "x"}}, false},
+        {"only foreign *.dat files", {{"other.dat", Bytes(991, 0)}, {"setup.DAT", "x"}}, false},
+        {"only the writers' temporary files", {{"ROUND2.DAT", Slots<RoundRecord>(1)}, {"Cx1.dat", Slots<CourseRecord>(1)}}, false},
+        {"nine golfers", {{"Golfer.dat", Slots<GolferRecord>(9)}}, false},
+        {"a golfer file cut short", {{"Golfer.dat", Slots<GolferRecord>(2).left(51 * 2 - 7)}}, false},
+        {"a course file cut short", {{"COURSE.DAT", Bytes(626, 0)}}, false},
+        {"a round file of another golfer cut short", {{"r3.dat", Bytes(990, 0)}}, false},
+        {"a note file cut short", {{"note.dat", Bytes(145, 0)}}, false},
+        {"a round slot of 0xFF bytes", {{"licence.dat", Slots<OwnerSettingsRecord>(1)}, {"round.dat", Bytes(991, '\xff')}}, false},
+        {"a round whose date cannot be read", {{"round.dat", badRound}}, false},
+        {"a range visit of 0xFF bytes", {{"range.dat", Bytes(26, '\xff')}}, false},
+        {"a golfer of 0xFF bytes", {{"Golfer.dat", Bytes(51, '\xff')}}, false},
     };
     for (const Case &c : cases) {
         QTemporaryDir folder;
-        for (const auto &[name, size] : c.files)
-            Write(folder.path(), name, Bytes(size, 'x'));
+        for (const auto &[name, bytes] : c.files)
+            Write(folder.path(), name, bytes);
         const QString message = CheckRestoreSource(folder.path(), data.path());
         EXPECT_EQ(message.isEmpty(), c.ok) << c.name << ": " << message.toStdString();
     }
     Write(data.path(), "Course.dat", Bytes(627, 'x'));
     EXPECT_FALSE(CheckRestoreSource(data.path(), data.path()).isEmpty());
     EXPECT_FALSE(CheckRestoreSource(data.path() + "/missing", data.path()).isEmpty());
+}
+
+TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
+{
+    QTemporaryDir data;
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"round.dat", Slots<RoundRecord>(2) + Bytes(991, '\xff'),
+         "The backup file round.dat is damaged: record 3 cannot be read.\nNothing has been restored."},
+        {"Golfer.dat", Slots<GolferRecord>(9),
+         "The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored."},
+        {"note.dat", Bytes(145, 0),
+         "The backup file note.dat is damaged: it does not hold whole records.\nNothing has been restored."},
+        {"only.dat", "x", "There are no golf data files (*.dat) in %1."},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir folder;
+        Write(folder.path(), c.name, c.bytes);
+        EXPECT_EQ(CheckRestoreSource(folder.path(), data.path()).toStdString(), c.message.arg(folder.path()).toStdString());
+    }
+}
+
+TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir data, backup;
+    Write(backup.path(), "Course.dat", Slots<CourseRecord>(1));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup.path()).filePath("round.dat")).constData(), 0600), 0);
+    EXPECT_EQ(CheckRestoreSource(backup.path(), data.path()).toStdString(),
+              "The backup file round.dat cannot be read (not a file).\nNothing has been restored.");
+    const CopyResult copy = CopyDataFiles(backup.path(), data.path());
+    EXPECT_EQ(copy.outcome, CopyOutcome::Failed);
+    EXPECT_TRUE(DataFileNames(data.path()).isEmpty());
+}
+
+// The restore, with a reload that can be made to fail.
+class RestoreFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Write(data.path(), "Course.dat", Slots<CourseRecord>(1));
+        Write(data.path(), "round.dat", Slots<RoundRecord>(5));
+        Write(backup.path(), "Course.dat", Slots<CourseRecord>(3));
+        Write(backup.path(), "round.dat", Slots<RoundRecord>(2));
+        Write(backup.path(), "range.dat", Slots<RangeRecord>(2));
+        before = Contents(data.path());
+    }
+    QTemporaryDir data, backup;
+    std::map<QString, QByteArray> before;
+};
+
+TEST_F(RestoreFiles, ARestoreWhoseFilesCannotBeReadPutsThePreviousFilesBack)
+{
+    QStringList reloads;
+    const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
+        // What the reload finds: the restored files first, the user's own afterwards.
+        reloads << QString::fromLatin1(Read(data.path(), "Course.dat").size() == 627 * 3 ? "restored" : "previous");
+        return reloads.size() == 1 ? FileResult::Failure("round.dat") : FileResult::Success();
+    });
+    EXPECT_EQ(reloads, QStringList({"restored", "previous"}));
+    EXPECT_EQ(result.outcome, RestoreOutcome::PutBack);
+    EXPECT_EQ(result.message.toStdString(),
+              ("The restored file round.dat cannot be read.\nYour previous files have been put back: nothing has "
+               "been restored from " + backup.path() + ".").toStdString());
+    EXPECT_EQ(Contents(data.path()), before); // range.dat, which was new, is gone again
+}
+
+TEST_F(RestoreFiles, OutcomesOfARestore)
+{
+    // Restored: the new files stay and nothing is set aside any more.
+    RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Success(); });
+    EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
+    EXPECT_EQ(Contents(data.path()), Contents(backup.path()));
+
+    // Neither the restored nor the previous files read: the program cannot go on.
+    for (const auto &[name, bytes] : Contents(data.path()))
+        QFile::remove(QDir(data.path()).filePath(name));
+    for (const auto &[name, bytes] : before)
+        Write(data.path(), name, bytes);
+    result = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Failure("Golfer.dat"); });
+    EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
+    EXPECT_EQ(result.reload.fileName, "Golfer.dat");
+    EXPECT_EQ(result.message, RestoredFileCorruptedMessage("Golfer.dat"));
+    EXPECT_EQ(Contents(data.path()), before);
+
+    // A copy that fails changes nothing and reads nothing.
+    ASSERT_TRUE(QDir(data.path()).mkdir("range.dat"));
+    int reloads = 0;
+    result = RestoreDataFiles(backup.path(), data.path(), [&] {
+        ++reloads;
+        return FileResult::Success();
+    });
+    EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
+    EXPECT_TRUE(result.message.startsWith("Operation Failed\nCould not write range.dat"))
+        << result.message.toStdString();
+    EXPECT_TRUE(result.message.endsWith("\nYour files have been left as they were."));
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(Contents(data.path()), before);
 }
 
 } // namespace

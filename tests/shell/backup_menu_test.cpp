@@ -76,7 +76,7 @@ TEST_F(BackupMenu, RestoringSettingsWithTheHandicapFeaturesOffShowsOnTheMainWind
     window.SetDir2Path(backup.path());
     boxes.Answer(MsgAnswer::Yes);
     window.Command2_Click();
-    EXPECT_EQ(window.lbl1->text(), "Restore Successful.");
+    EXPECT_EQ(window.lbl1->text(), "Restore Successful.\nRestored from " + backup.path());
     EXPECT_FALSE(m.pnlindex->isVisibleTo(&m));
     for (QAction *item : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();

@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -148,13 +151,20 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
     for (const QString &name : names)
         original[name] = Read(data.path(), name);
 
-    // Backup.
+    // Backup, after a question that names the folder.
     copydatC &backupWindow = Forms::Get<copydatC>();
     EXPECT_EQ(backupWindow.Caption(), "Backup Golf Files");
     EXPECT_EQ(backupWindow.lbl1->text(), "Select destination drive / directory and click Backup.");
     backupWindow.SetDir2Path(backup.path());
-    QTest::mouseClick(backupWindow.Command1, Qt::LeftButton);
-    EXPECT_EQ(backupWindow.lbl1->text(), "Backup Successful.");
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::Yes);
+        QTest::mouseClick(backupWindow.Command1, Qt::LeftButton);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Calls()[0].text, "Back up your golf data files to " + backup.path() + "?");
+        EXPECT_EQ(boxes.Calls()[0].title, "Backup Golf Files");
+    }
+    EXPECT_EQ(backupWindow.lbl1->text(), "Backup Successful.\nCopied to " + backup.path());
     EXPECT_EQ(DataFileNames(backup.path()), names);
     for (const QString &name : names)
         EXPECT_EQ(Read(backup.path(), name), original[name]) << name.toStdString();
@@ -178,7 +188,7 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
                                      "from " + backup.path() + "?");
     EXPECT_EQ(boxes.Calls()[0].style, 276);
     EXPECT_EQ(boxes.Calls()[0].title, "The Parvane Restore Utility");
-    EXPECT_EQ(restoreWindow.lbl1->text(), "Restore Successful.");
+    EXPECT_EQ(restoreWindow.lbl1->text(), "Restore Successful.\nRestored from " + backup.path());
     for (const QString &name : names)
         EXPECT_EQ(Read(data.path(), name), original[name]) << name.toStdString();
 
@@ -208,7 +218,7 @@ TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFai
     window.Command1_Click();
     ASSERT_EQ(boxes.Count(), 2);
     EXPECT_TRUE(boxes.Calls()[0].text.contains("Replace them?"));
-    EXPECT_EQ(boxes.Calls()[1].text, "Operation Failed");
+    EXPECT_EQ(boxes.Calls()[1].text, "Operation Failed\nNothing has been copied to " + backup.path() + ".");
     EXPECT_EQ(window.lbl1->text(), "Select destination drive / directory and click Backup.");
     EXPECT_EQ(Read(backup.path(), "Course.dat"), before);
     EXPECT_TRUE(window.Command1->isEnabled());
@@ -222,19 +232,26 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
     struct Case
     {
         const char *name;
-        QByteArray golfers; // the backup's Golfer.dat
+        QString file; // a file of the backup
+        QByteArray bytes;
         std::vector<MsgAnswer> answers;
         int boxes;
     };
     GolferRecord g;
     g.Name.set("G");
+    const QByteArray golfers = Read(backup.path(), "Golfer.dat");
+    const QByteArray rounds = Read(backup.path(), "round.dat");
     const Case cases[] = {
-        {"answered No", Read(backup.path(), "Golfer.dat"), {MsgAnswer::No}, 1},
-        {"nine golfers", Slots(std::vector<GolferRecord>(9, g)), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
-        {"a golfer file cut short", Slots(std::vector<GolferRecord>(2, g)).left(80), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+        {"answered No", "Golfer.dat", golfers, {MsgAnswer::No}, 1},
+        {"nine golfers", "Golfer.dat", Slots(std::vector<GolferRecord>(9, g)), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+        {"a golfer file cut short", "Golfer.dat", Slots(std::vector<GolferRecord>(2, g)).left(80),
+         {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+        {"a round slot of 0xFF bytes", "round.dat", QByteArray(991, '\xff'), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
     };
     for (const Case &c : cases) {
-        WriteBytes(backup.path(), "Golfer.dat", c.golfers);
+        WriteBytes(backup.path(), "Golfer.dat", golfers);
+        WriteBytes(backup.path(), "round.dat", rounds);
+        WriteBytes(backup.path(), c.file, c.bytes);
         std::map<QString, QByteArray> before;
         for (const QString &name : DataFileNames(data.path()))
             before[name] = Read(data.path(), name);
@@ -290,6 +307,80 @@ TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
 } // namespace
 
 namespace {
+bool WaitFor(const std::function<bool()> &condition)
+{
+    for (int i = 0; i < 500 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
+// The folder list of a window showing folder, with its subfolders listed in order and laid out.
+void ShowFolders(BackupWindowBase &window, const QString &folder, const QStringList &names)
+{
+    window.Show();
+    window.ShowPlace(folder);
+    QTreeView *list = window.Dir2;
+    const QModelIndex root = list->rootIndex();
+    auto shown = [&] {
+        QStringList rows;
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            rows << list->model()->index(row, 0, root).data().toString();
+        return rows;
+    };
+    ASSERT_TRUE(WaitFor([&] { return shown() == names; })) << shown().join(", ").toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !list->visualRect(list->model()->index(int(names.size()) - 1, 0, root)).isEmpty(); }));
+}
+
+TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTheOneClicked)
+{
+    WriteOwnerData(data.path(), 2, 3, Settings(1, 2, 18, 0));
+    QDir folders(backup.path());
+    for (const char *name : {"A", "B", "C"})
+        ASSERT_TRUE(folders.mkdir(name));
+    const QString a = folders.filePath("A"), b = folders.filePath("B");
+
+    // Backup: A clicked, then the highlight moved down to B by keyboard.
+    copydatC &window = Forms::Get<copydatC>();
+    ShowFolders(window, backup.path(), {"A", "B", "C"});
+    QTreeView *list = window.Dir2;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0, list->rootIndex())).center());
+    ASSERT_EQ(window.Dir2Path(), a);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(window.Dir2Path(), b);
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::Yes);
+        QTest::keyClick(window.Command1, Qt::Key_Space);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Calls()[0].text, "Back up your golf data files to " + b + "?");
+    }
+    EXPECT_EQ(window.lbl1->text(), "Backup Successful.\nCopied to " + b);
+    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
+        window.grab().save("/tmp/copydatC-done.png");
+    EXPECT_EQ(DataFileNames(b), DataFileNames(data.path()));
+    for (const QString &other : {a, folders.filePath("C"), backup.path()})
+        EXPECT_TRUE(DataFileNames(other).isEmpty()) << other.toStdString();
+    // Moving the highlight brings the prompt back, as a click does.
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(window.lbl1->text(), "Select destination drive / directory and click Backup.");
+    window.Command3_Click();
+
+    // Restore: nothing clicked, the highlight moved by keyboard alone, down to B.
+    CopydatD &restore = Forms::Get<CopydatD>();
+    ShowFolders(restore, backup.path(), {"A", "B", "C"});
+    QTest::keyClick(restore.Dir2, Qt::Key_Home);
+    EXPECT_EQ(restore.Dir2Path(), a);
+    QTest::keyClick(restore.Dir2, Qt::Key_Down);
+    EXPECT_EQ(restore.Dir2Path(), b);
+    TestMsgBoxes boxes;
+    boxes.Answer(MsgAnswer::Yes);
+    QTest::keyClick(restore.Command2, Qt::Key_Space);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "Are you sure you want to replace all of your Parvane data with the backup data from " + b + "?");
+    EXPECT_EQ(restore.lbl1->text(), "Restore Successful.\nRestored from " + b);
+}
+
 TEST_F(BackupRestoreTest, WindowsOpenOnTheHomeFolderWithTheMainWindowDisabled)
 {
     copydatC &window = Forms::Get<copydatC>();

@@ -1,0 +1,173 @@
+#include "model/record_check.h"
+
+#include "model/record_files.h"
+#include "model/records.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+DataFileKind DataFileKindOf(const QString &fileName)
+{
+    const QString name = fileName.toLower();
+    if (name == kSettingsFileName.toLower())
+        return DataFileKind::Settings;
+    if (name == kCourseFileName.toLower())
+        return DataFileKind::Courses;
+    if (name == kGolferFileName.toLower())
+        return DataFileKind::Golfers;
+    static const QRegularExpression round(QStringLiteral("^(round|r\\d+)\\.dat$"));
+    static const QRegularExpression note(QStringLiteral("^(note|n\\d+)\\.dat$"));
+    static const QRegularExpression range(QStringLiteral("^(range|ra\\d+)\\.dat$"));
+    if (round.match(name).hasMatch())
+        return DataFileKind::Rounds;
+    if (note.match(name).hasMatch())
+        return DataFileKind::HoleNotes;
+    if (range.match(name).hasMatch())
+        return DataFileKind::RangeVisits;
+    return DataFileKind::Other;
+}
+
+int RecordLengthOf(DataFileKind kind)
+{
+    switch (kind) {
+    case DataFileKind::Settings: return kOwnerSettingsRecordLength;
+    case DataFileKind::Courses: return kCourseRecordLength;
+    case DataFileKind::Golfers: return kGolferRecordLength;
+    case DataFileKind::Rounds: return kRoundRecordLength;
+    case DataFileKind::HoleNotes: return kHoleNoteRecordLength;
+    case DataFileKind::RangeVisits: return kRangeRecordLength;
+    case DataFileKind::Other: break;
+    }
+    return 0;
+}
+
+int RecordLimitOf(DataFileKind kind)
+{
+    switch (kind) {
+    case DataFileKind::Settings: return INT_MAX; // only the first record is read
+    case DataFileKind::Courses: return kMaxCourses;
+    case DataFileKind::Golfers: return kMaxGolfers;
+    case DataFileKind::Rounds: return kMaxRounds;
+    case DataFileKind::HoleNotes: return kMaxHoleNotes;
+    case DataFileKind::RangeVisits: return kMaxRangeVisits;
+    case DataFileKind::Other: break;
+    }
+    return 0;
+}
+
+bool IsWriterTemporaryFile(const QString &fileName)
+{
+    for (const QString &temporary : {kCourseTempFileName, kGolferTempFileName, kRoundTempFileName,
+                                     kNoteTempFileName, kRangeTempFileName})
+        if (fileName.compare(temporary, Qt::CaseInsensitive) == 0)
+            return true;
+    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".new"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+template <typename R>
+bool SlotsDecodable(std::span<const uint8_t> bytes, int firstRecord, int &bad)
+{
+    constexpr std::size_t L = RecordLength<R>;
+    for (std::size_t off = 0; off + L <= bytes.size(); off += L) {
+        if (!SlotDecodable<R>(bytes.subspan(off, L))) {
+            bad = firstRecord + int(off / L);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PieceDecodable(DataFileKind kind, std::span<const uint8_t> bytes, int firstRecord, int &bad)
+{
+    switch (kind) {
+    case DataFileKind::Settings: return SlotsDecodable<OwnerSettingsRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Courses: return SlotsDecodable<CourseRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Golfers: return SlotsDecodable<GolferRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Rounds: return SlotsDecodable<RoundRecord>(bytes, firstRecord, bad);
+    case DataFileKind::HoleNotes: return SlotsDecodable<HoleNoteRecord>(bytes, firstRecord, bad);
+    case DataFileKind::RangeVisits: return SlotsDecodable<RangeRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Other: break;
+    }
+    return true;
+}
+
+DataFileCheck CannotRead(const QString &reason)
+{
+    DataFileCheck check;
+    check.problem = DataFileProblem::CannotRead;
+    check.reason = reason;
+    return check;
+}
+
+QString SystemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+} // namespace
+
+DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
+{
+    const int length = RecordLengthOf(kind);
+    if (length == 0)
+        return CannotRead(QStringLiteral("not a data file"));
+    // Not blocking: a pipe named like a data file is refused, not waited on.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return CannotRead(SystemError(errno));
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return CannotRead(SystemError(errno));
+    if (!S_ISREG(st.st_mode))
+        return CannotRead(QStringLiteral("not a file"));
+
+    DataFileCheck check;
+    const std::size_t size = std::size_t(st.st_size);
+    if (size % std::size_t(length) != 0) {
+        check.problem = DataFileProblem::NotWholeRecords;
+        return check;
+    }
+    if (size / std::size_t(length) > std::size_t(RecordLimitOf(kind))) {
+        check.problem = DataFileProblem::TooManyRecords;
+        return check;
+    }
+    const std::size_t piece = ((std::size_t(1) << 18) / std::size_t(length)) * std::size_t(length);
+    std::vector<uint8_t> buffer(std::min(piece, std::max<std::size_t>(size, 1)));
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t want = std::min(buffer.size(), size - done);
+        std::size_t got = 0;
+        while (got < want) {
+            const ssize_t n = ::read(fd, buffer.data() + got, want - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return CannotRead(SystemError(errno));
+            if (n == 0)
+                return CannotRead(QStringLiteral("the file became shorter while it was read"));
+            got += std::size_t(n);
+        }
+        if (!PieceDecodable(kind, std::span<const uint8_t>(buffer.data(), got), int(done / std::size_t(length)) + 1,
+                            check.record)) {
+            check.problem = DataFileProblem::BadRecord;
+            return check;
+        }
+        done += got;
+    }
+    return check;
+}

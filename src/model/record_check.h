@@ -1,0 +1,39 @@
+#pragma once
+// Checking a data file outside the data folder (a backup about to be restored) the way its loader
+// would read it, without touching the shared state.
+#include <QString>
+
+enum class DataFileKind { Other, Settings, Courses, Golfers, Rounds, HoleNotes, RangeVisits };
+
+// The kind of a data file known by its name, whatever its case: licence.dat; Course.dat; Golfer.dat;
+// round.dat and a golfer's r<n>.dat; note.dat and n<n>.dat; range.dat and ra<n>.dat. Other for any
+// other name, the writers' temporary files among them.
+DataFileKind DataFileKindOf(const QString &fileName);
+// The record length of a kind (0 for Other).
+int RecordLengthOf(DataFileKind kind);
+// The most records its loader takes.
+int RecordLimitOf(DataFileKind kind);
+
+// True for a temporary file of the writers: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat and Range1.dat in
+// any case, and the hidden ".<name>.new" files.
+bool IsWriterTemporaryFile(const QString &fileName);
+
+enum class DataFileProblem {
+    None,
+    CannotRead,      // not a file, or a read error
+    NotWholeRecords, // the length is not a whole number of records
+    TooManyRecords,  // more records than the loader takes
+    BadRecord,       // a record the loader cannot decode
+};
+
+struct DataFileCheck {
+    DataFileProblem problem = DataFileProblem::None;
+    QString reason; // for CannotRead: what went wrong
+    int record = 0; // for BadRecord: the first record (from 1) that cannot be decoded
+    explicit operator bool() const { return problem == DataFileProblem::None; }
+};
+
+// Reads the file at path as a file of the given kind (not Other): it must be a regular file, hold whole
+// records, hold no more records than its loader takes, and every record must decode as the loader
+// decodes it. The file is read in pieces, so that its size costs no memory.
+DataFileCheck CheckDataFile(const QString &path, DataFileKind kind);

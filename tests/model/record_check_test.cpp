@@ -1,0 +1,43 @@
+// Checking a data file outside the data folder as its loader would read it.
+#include "model/record_check.h"
+
+#include "model/record_files.h"
+#include "model/records.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecordCheck, WritersTemporaryFilesInAnySpelling)
+{
+    for (const char *name : {"Cx1.dat", "CX1.DAT", "gox1.dat", "ROUND2.DAT", "round2.dat", "Nx1.dat", "Range1.dat",
+                             ".Course.dat.new", ".r2.DAT.new"})
+        EXPECT_TRUE(IsWriterTemporaryFile(name)) << name;
+    for (const char *name : {"Course.dat", "round.dat", "r2.dat", "range.dat", "Cx2.dat", "Course.dat.new"})
+        EXPECT_FALSE(IsWriterTemporaryFile(name)) << name;
+}
+
+TEST(RecordCheck, AHugeFileIsRefusedBeforeItIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("round.dat");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(kMaxRounds + 1) * kRoundRecordLength)); // sparse: nothing written
+    f.close();
+    EXPECT_EQ(CheckDataFile(path, DataFileKind::Rounds).problem, DataFileProblem::TooManyRecords);
+
+    // Within the limit it is read to its end, piece by piece: a bad record far in is found.
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(qint64(kMaxRounds) * kRoundRecordLength));
+    ASSERT_TRUE(f.seek(qint64(kMaxRounds - 1) * kRoundRecordLength + 599));
+    f.write("\x09", 1);
+    f.close();
+    const DataFileCheck check = CheckDataFile(path, DataFileKind::Rounds);
+    EXPECT_EQ(check.problem, DataFileProblem::BadRecord);
+    EXPECT_EQ(check.record, kMaxRounds);
+}
+
+} // namespace
