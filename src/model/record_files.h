@@ -48,8 +48,8 @@ inline constexpr int kMaxGolfers = 8;
 // The support contact named by the corrupted-file messages.
 inline const QString kSupportContact = QStringLiteral("support@parvane.org");
 
-// The outcome of a load or a write.
-struct FileResult {
+// The outcome of a load or a write; it must be looked at (a failure is always shown).
+struct [[nodiscard]] FileResult {
     bool ok = true;
     QString fileName; // the file that failed, as the program names it
     QString reason;   // what went wrong (system error text), for a write

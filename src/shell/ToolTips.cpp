@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "model/colours.h"
 #include "model/record_files.h"
+#include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -176,8 +178,15 @@ void ToolTips::Command1_Click()
 
 void ToolTips::Check3D1_Click()
 {
+    const int16_t before = gOwnerSettings[1].HideTips;
     gOwnerSettings[1].HideTips = Check3D1->isChecked() ? 0 : 1;
-    SaveSettings();
+    if (const FileResult saved = SaveSettings(); !saved) {
+        // licence.dat keeps the old setting: so do memory and the box.
+        gOwnerSettings[1].HideTips = before;
+        const QSignalBlocker quiet(Check3D1);
+        Check3D1->setChecked(before == 0);
+        MsgBox(WriteFailureMessage(saved), MsgStyle::OkOnly | MsgStyle::Exclamation, QString());
+    }
 }
 
 void ToolTips::ShowTip()

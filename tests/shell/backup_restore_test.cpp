@@ -227,7 +227,7 @@ TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFai
 TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
 {
     WriteOwnerData(data.path(), 2, 3, Settings(1, 2, 18, 0));
-    LoadAllDataAtStartup();
+    ASSERT_TRUE(LoadAllDataAtStartup());
     WriteOwnerData(backup.path(), 4, 5, Settings(1, 2, 18, 0));
     struct Case
     {

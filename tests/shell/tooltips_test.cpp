@@ -78,6 +78,30 @@ TEST_F(Tips, TheCheckBoxWritesTheSettingAtOnce)
     EXPECT_FALSE(again.Check3D1->isChecked());
 }
 
+TEST_F(Tips, AFailedWriteOfTheCheckBoxIsShownAndChangesNothing)
+{
+    form1 &m = openMain();
+    ToolTips &tips = openTips(m);
+    ASSERT_TRUE(tips.Check3D1->isChecked());
+    const QByteArray before = fileBytes(QStringLiteral("licence.dat"));
+    // The write's temporary file cannot be made: a folder stands in its place.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".licence.dat.new")));
+    boxes.Answer(MsgAnswer::Ok);
+    QTest::mouseClick(tips.Check3D1, Qt::LeftButton);
+
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Last().text.startsWith(QStringLiteral("Could not save to the file licence.dat")));
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), before);
+    EXPECT_EQ(gOwnerSettings[1].HideTips, 0) << "memory keeps what licence.dat holds";
+    EXPECT_TRUE(tips.Check3D1->isChecked());
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral(".licence.dat.new")));
+    QTest::mouseClick(tips.Check3D1, Qt::LeftButton);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(gOwnerSettings[1].HideTips, 1);
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), hex("0000 0100 0200 0000 00000000 1200"));
+}
+
 TEST_F(Tips, MarkedTipsAndEveryTipFitsItsBox)
 {
     form1 &m = openMain();
