@@ -27,57 +27,123 @@ struct FileBytes {
     std::span<const uint8_t> span() const { return {data.get(), size}; }
 };
 
-// Reads the whole data file, creating it empty when it does not exist. The file is read in pieces
-// of a few hundred kilobytes; after each piece checkPiece(from, to) sees the newly read bytes while they
-// are still in the processor's cache, and may stop the read by returning false.
-template <typename CheckPiece>
-FileResult readDataFile(const QString &fileName, FileBytes &out, std::size_t pieceLength, CheckPiece checkPiece)
+// Every entry of the data folder whose name equals fileName without regard to case, in code-point
+// order. A folder that cannot be listed to its end sets ec.
+QStringList namesLike(const QString &fileName, std::error_code &ec)
 {
-    const QByteArray path = nativePath(DataFilePath(fileName));
-    int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) { // a missing file is created empty
-        if (FileResult r = EnsureDataFileExists(fileName); !r)
-            return r;
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QStringList found;
+    namespace fs = std::filesystem;
+    for (fs::directory_iterator it(nativePath(folder()).toStdString(), ec), end; !ec && it != end; it.increment(ec)) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            found.append(name);
     }
-    if (fd < 0)
+    if (ec)
+        return {};
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A data file opened for reading. The open never waits (a FIFO named like a data file would hold an
+// ordinary open until some writer came), and anything but a regular file is refused: it is a file
+// that cannot be read.
+struct OpenedFile {
+    int fd = -1;
+    std::size_t size = 0;
+    bool missing = false; // no file of that name (fd -1, no failure)
+    ~OpenedFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+FileResult openForReading(const QString &fileName, OpenedFile &out)
+{
+    QString path;
+    if (FileResult r = FindDataFile(fileName, path); !r)
+        return r;
+    out.fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (out.fd < 0) {
+        if (errno == ENOENT) {
+            out.missing = true;
+            return FileResult::Success();
+        }
         return FileResult::Failure(fileName, systemError(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno;
-        ::close(fd);
-        return FileResult::Failure(fileName, S_ISREG(st.st_mode) ? systemError(err) : QStringLiteral("not a file"));
     }
+    struct stat st {};
+    if (::fstat(out.fd, &st) != 0)
+        return FileResult::Failure(fileName, systemError(errno));
+    if (!S_ISREG(st.st_mode))
+        return FileResult::Failure(fileName, QStringLiteral("not a regular file"));
+    ::fcntl(out.fd, F_SETFL, ::fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
     out.size = std::size_t(st.st_size);
+    return FileResult::Success();
+}
+
+// As openForReading; a missing file is created empty first.
+FileResult openOrCreate(const QString &fileName, OpenedFile &out)
+{
+    if (FileResult r = openForReading(fileName, out); !r || !out.missing)
+        return r;
+    if (FileResult r = EnsureDataFileExists(fileName); !r)
+        return r;
+    out = {};
+    if (FileResult r = openForReading(fileName, out); !r || !out.missing)
+        return r;
+    return FileResult::Failure(fileName, systemError(ENOENT));
+}
+
+// Reads up to length bytes from offset; fewer only at the end of the file. -1 with errno on an error.
+ssize_t readAt(int fd, uint8_t *to, std::size_t length, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, to + done, length - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    return ssize_t(done);
+}
+
+// Reads the whole data file, creating it empty when it does not exist. A file longer than maxSize is
+// refused (tooLong names why) before any room is taken for it: a huge or sparse file cannot exhaust
+// the memory. The file is read in pieces of a few hundred kilobytes; after each piece
+// checkPiece(from, to) sees the newly read bytes while they are still in the processor's cache, and
+// may stop the read by returning false.
+template <typename CheckPiece>
+FileResult readDataFile(const QString &fileName, FileBytes &out, std::size_t maxSize, const QString &tooLong,
+                        std::size_t pieceLength, CheckPiece checkPiece)
+{
+    OpenedFile file;
+    if (FileResult r = openOrCreate(fileName, file); !r)
+        return r;
+    if (file.size > maxSize)
+        return FileResult::Failure(fileName, tooLong);
+    out.size = file.size;
     out.data.reset(new uint8_t[std::max<std::size_t>(out.size, 1)]);
     std::size_t done = 0;
     std::size_t checked = 0;
     while (done < out.size) {
         const std::size_t want = std::min(out.size - done, pieceLength - (done - checked));
-        const ssize_t n = ::read(fd, out.data.get() + done, want);
+        const ssize_t n = ::read(file.fd, out.data.get() + done, want);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd);
-            return FileResult::Failure(fileName, systemError(err));
-        }
+        if (n <= 0)
+            return FileResult::Failure(fileName, systemError(n < 0 ? errno : EIO));
         done += std::size_t(n);
         if (done - checked == pieceLength || done == out.size) {
-            if (!checkPiece(checked, done)) {
-                ::close(fd);
+            if (!checkPiece(checked, done))
                 return FileResult::Failure(fileName, QStringLiteral("a record cannot be read"));
-            }
             checked = done;
         }
     }
-    ::close(fd);
     return FileResult::Success();
-}
-
-FileResult readDataFile(const QString &fileName, FileBytes &out)
-{
-    return readDataFile(fileName, out, std::size_t(1) << 20, [](std::size_t, std::size_t) { return true; });
 }
 
 // A record file read whole and checked: every slot can be decoded, the count is within its limit.
@@ -96,8 +162,6 @@ FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
     const std::size_t piece = ((std::size_t(1) << 18) / L) * L; // whole slots only
     // Checks the slots that lie wholly in the piece (pieces are whole slots, but for the last).
     auto checkPiece = [&](std::size_t from, std::size_t to) {
-        if (to / L > std::size_t(limit))
-            return false;
         for (std::size_t off = from; off + L <= to; off += L) {
             const uint8_t *slot = out.file.data.get() + off;
             if (!SlotDecodable<R>(std::span<const uint8_t>(slot, L)))
@@ -107,10 +171,11 @@ FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
         }
         return true;
     };
-    FileResult r = readDataFile(fileName, out.file, piece, checkPiece);
-    if (!r && out.file.size / L > std::size_t(limit))
-        r.reason = QStringLiteral("more than %1 records").arg(limit);
-    if (!r)
+    // The longest file within the limit: limit records and a short final slot.
+    const std::size_t maxSize = (std::size_t(limit) + 1) * L - 1;
+    if (FileResult r = readDataFile(fileName, out.file, maxSize, QStringLiteral("more than %1 records").arg(limit),
+                                    piece, checkPiece);
+        !r)
         return r;
     out.count = int(out.file.size / L); // a short final slot is ignored
     return FileResult::Success();
@@ -142,11 +207,13 @@ struct SettingsData {
 
 FileResult readSettings(SettingsData &out)
 {
-    FileBytes file;
-    if (FileResult r = readDataFile(kSettingsFileName, file); !r)
+    // Only the first record of licence.dat is used: just its bytes are read.
+    OpenedFile file;
+    if (FileResult r = openOrCreate(kSettingsFileName, file); !r)
         return r;
     out.buffer.fill(0);
-    std::memcpy(out.buffer.data(), file.data.get(), std::min<std::size_t>(file.size, out.buffer.size()));
+    if (readAt(file.fd, out.buffer.data(), out.buffer.size(), 0) < 0)
+        return FileResult::Failure(kSettingsFileName, systemError(errno));
     Decode(out.buffer, out.record);
     return FileResult::Success();
 }
@@ -239,20 +306,82 @@ void commitGolfers(const GolferData &g)
     gLastGolferNumber = g.lastNumber;
 }
 
-// Writes content to a temporary file in the data folder, flushes it and renames it over the data
-// file. tempFileName empty: a hidden temporary name of our own.
-FileResult writeAtomically(const QString &fileName, const QString &tempFileName, std::span<const uint8_t> content,
-                           std::span<const uint8_t> more = {})
+// Bytes of an open file, from one offset to another, to be copied after the new records.
+struct FileTail {
+    int fd = -1;
+    off_t from = 0;
+    off_t to = 0;
+};
+
+// Copies the tail into out at outOffset, piece by piece, skipping the holes of a sparse file (they
+// stay holes), and makes out end where the tail ends. Returns 0 or an errno value.
+int copyTail(const FileTail &tail, int out, off_t outOffset)
 {
-    const QString target = DataFilePath(fileName);
+    std::vector<uint8_t> buffer(std::size_t(1) << 20);
+    off_t at = tail.from;
+    while (at < tail.to) {
+        off_t data = ::lseek(tail.fd, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break; // a hole up to the end of the file
+        if (data < 0)
+            data = at; // no hole information: copy everything
+        if (data >= tail.to)
+            break;
+        off_t hole = ::lseek(tail.fd, data, SEEK_HOLE);
+        if (hole < 0 || hole > tail.to)
+            hole = tail.to;
+        for (off_t pos = data; pos < hole;) {
+            const std::size_t want = std::size_t(std::min<off_t>(hole - pos, off_t(buffer.size())));
+            const ssize_t got = readAt(tail.fd, buffer.data(), want, pos);
+            if (got < 0)
+                return errno;
+            if (got == 0)
+                return EIO; // the file became shorter while it was copied
+            for (ssize_t put = 0; put < got;) {
+                const ssize_t n = ::pwrite(out, buffer.data() + put, std::size_t(got - put), outOffset + (pos - tail.from) + put);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return n < 0 ? errno : EIO;
+                put += n;
+            }
+            pos += got;
+        }
+        at = hole;
+    }
+    if (::ftruncate(out, outOffset + (tail.to - tail.from)) != 0)
+        return errno;
+    return 0;
+}
+
+// Writes content (and then the tail, when there is one) to a temporary file in the data folder,
+// flushes it and renames it over the data file. tempFileName empty: a hidden temporary name of our own.
+FileResult writeAtomically(const QString &fileName, const QString &tempFileName, std::span<const uint8_t> content,
+                           const FileTail *tail = nullptr)
+{
+    QString target;
+    if (FileResult r = FindDataFile(fileName, target); !r)
+        return r;
     const QString targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString temp = tempFileName.isEmpty()
-                             ? folder() + QStringLiteral("/.") + targetName + QStringLiteral(".new")
-                             : DataFilePath(tempFileName);
+    const QString tempName = tempFileName.isEmpty() ? QStringLiteral(".") + targetName + QStringLiteral(".new")
+                                                    : tempFileName;
+    // A temporary file left by a write that never ended (the program killed, the machine off) is
+    // removed first, in whatever spelling: it may be torn, or a link or a FIFO that the new file must
+    // not go through. The new one is made afresh.
+    std::error_code ec;
+    const QStringList stale = namesLike(tempName, ec);
+    if (ec)
+        return FileResult::Failure(fileName, QStringLiteral("the folder %1 cannot be listed: %2")
+                                                 .arg(folder(), QString::fromLocal8Bit(ec.message().c_str())));
+    for (const QString &name : stale) {
+        if (::unlink(nativePath(folder() + QLatin1Char('/') + name).constData()) != 0 && errno != ENOENT)
+            return FileResult::Failure(fileName, systemError(errno));
+    }
+    const QString temp = folder() + QLatin1Char('/') + tempName;
     const QByteArray targetPath = nativePath(target);
     const QByteArray tempPath = nativePath(temp);
 
-    const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return FileResult::Failure(fileName, systemError(errno));
     auto fail = [&](int err) {
@@ -263,16 +392,18 @@ FileResult writeAtomically(const QString &fileName, const QString &tempFileName,
     struct stat st {};
     if (::stat(targetPath.constData(), &st) == 0 && S_ISREG(st.st_mode))
         ::fchmod(fd, st.st_mode & 07777);
-    for (std::span<const uint8_t> part : {content, more}) {
-        std::size_t done = 0;
-        while (done < part.size()) {
-            const ssize_t n = ::write(fd, part.data() + done, part.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return fail(n < 0 ? errno : EIO);
-            done += std::size_t(n);
-        }
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : EIO);
+        done += std::size_t(n);
+    }
+    if (tail && tail->to > tail->from) {
+        if (const int err = copyTail(*tail, fd, off_t(content.size())); err != 0)
+            return fail(err);
     }
     if (::fsync(fd) != 0)
         return fail(errno);
@@ -325,30 +456,45 @@ QString TooManyRecordsMessage(const QString &fileName, int limit)
            QString::number(limit) + QStringLiteral(" records.");
 }
 
-QString DataFilePath(const QString &fileName)
+FileResult FindDataFile(const QString &fileName, QString &path)
 {
     const QString dir = folder();
     const QString exact = dir + QLatin1Char('/') + fileName;
+    path = exact;
     struct stat st {};
     if (::lstat(nativePath(exact).constData(), &st) == 0)
-        return exact;
+        return FileResult::Success();
     std::error_code ec;
-    QString best;
-    for (const auto &entry : std::filesystem::directory_iterator(nativePath(dir).toStdString(), ec)) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().string()));
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0 && (best.isEmpty() || name < best))
-            best = name;
-    }
-    return best.isEmpty() ? exact : dir + QLatin1Char('/') + best;
+    const QStringList names = namesLike(fileName, ec);
+    if (ec)
+        return FileResult::Failure(fileName, QStringLiteral("the folder %1 cannot be listed: %2")
+                                                 .arg(dir, QString::fromLocal8Bit(ec.message().c_str())));
+    if (!names.isEmpty())
+        path = dir + QLatin1Char('/') + names.first();
+    return FileResult::Success();
+}
+
+QString DataFilePath(const QString &fileName)
+{
+    QString path;
+    (void)FindDataFile(fileName, path); // the exact name when the folder cannot be listed
+    return path;
 }
 
 FileResult EnsureDataFileExists(const QString &fileName)
 {
-    const QByteArray path = nativePath(DataFilePath(fileName));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    QString path;
+    if (FileResult r = FindDataFile(fileName, path); !r)
+        return r;
+    // Never waits on a FIFO (an ordinary open for writing would, until a reader came).
+    const int fd = ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return FileResult::Failure(fileName, systemError(errno));
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
+    if (!regular)
+        return FileResult::Failure(fileName, QStringLiteral("not a regular file"));
     return FileResult::Success();
 }
 
@@ -420,37 +566,14 @@ FileResult RewriteRecordBytes(const QString &fileName, int recordLength, std::sp
 {
     if (recordLength <= 0 || records.size() % std::size_t(recordLength) != 0)
         return FileResult::Failure(fileName, QStringLiteral("not whole records"));
-    // The old file's bytes after the records written are kept: read just those.
-    std::vector<uint8_t> tail;
-    const QByteArray path = nativePath(DataFilePath(fileName));
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT)
-        return FileResult::Failure(fileName, systemError(errno));
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            const int err = errno;
-            ::close(fd);
-            return FileResult::Failure(fileName, systemError(err));
-        }
-        if (std::size_t(st.st_size) > records.size()) {
-            tail.resize(std::size_t(st.st_size) - records.size());
-            std::size_t done = 0;
-            while (done < tail.size()) {
-                const ssize_t n = ::pread(fd, tail.data() + done, tail.size() - done, off_t(records.size() + done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    const int err = n < 0 ? errno : EIO;
-                    ::close(fd);
-                    return FileResult::Failure(fileName, systemError(err));
-                }
-                done += std::size_t(n);
-            }
-        }
-        ::close(fd);
-    }
-    return writeAtomically(fileName, QString(), records, tail);
+    // The old file's bytes after the records written are kept: they are copied from the old file.
+    OpenedFile old;
+    if (FileResult r = openForReading(fileName, old); !r)
+        return r;
+    if (old.missing || old.size <= records.size())
+        return writeAtomically(fileName, QString(), records);
+    const FileTail tail{old.fd, off_t(records.size()), off_t(old.size)};
+    return writeAtomically(fileName, QString(), records, &tail);
 }
 
 FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileName, int recordLength,

@@ -77,9 +77,12 @@ bool RecordCountFits(int newCount, int limit);
 QString TooManyRecordsMessage(const QString &fileName, int limit);
 
 // Full path of a data file: the existing file whose name matches without regard to case (the
-// exact spelling preferred), else the exact name in gDataFolder.
+// exact spelling preferred), else the exact name in gDataFolder. A data folder that cannot be
+// listed is a failure naming the file (the file might be there in another spelling).
+FileResult FindDataFile(const QString &fileName, QString &path);
+// The same path; the exact name when the folder cannot be listed.
 QString DataFilePath(const QString &fileName);
-// Creates the file empty when no file of that name exists.
+// Creates the file empty when no file of that name exists; an existing one must be a regular file.
 FileResult EnsureDataFileExists(const QString &fileName);
 
 // ---- Loaders ----

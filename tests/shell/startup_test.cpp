@@ -19,6 +19,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 class Startup : public ShellWindowTest {};
@@ -144,6 +148,39 @@ TEST_F(Startup, AnUnreadableGolferFileEndsTheStart)
     EXPECT_FALSE(Forms::IsLoaded<form1>()) << "no main window remains";
     EXPECT_FALSE(Forms::IsLoaded<Form2>());
     EXPECT_FALSE(Forms::IsLoaded<frmsex2>());
+}
+
+TEST_F(Startup, AHugeFileOrAFifoEndsTheStartWithTheCorruptedFileMessage)
+{
+    struct Case {
+        const char *file;
+        std::function<void(const QString &)> make;
+    };
+    const Case cases[] = {
+        {"round.dat", [](const QString &p) { ASSERT_TRUE(QFile::resize(p, qint64(1) << 40)); }}, // sparse, a terabyte
+        {"note.dat",
+         [](const QString &p) {
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        writeSettings(2, 18);
+        writeFile(QString::fromLatin1(c.file), {});
+        c.make(path(QString::fromLatin1(c.file)));
+        const int before = boxes.Count();
+        boxes.Answer(MsgAnswer::Ok);
+        Form2 &splash = Forms::Get<Form2>();
+        ASSERT_TRUE(splash.FirstCopy());
+        splash.Timer1_Timer();
+        Forms::FlushDeleted();
+        ASSERT_EQ(boxes.Count(), before + 1);
+        EXPECT_EQ(boxes.Last().text, CorruptedFileMessage(QString::fromLatin1(c.file)));
+        EXPECT_FALSE(Forms::IsLoaded<form1>());
+        ASSERT_TRUE(QFile::remove(path(QString::fromLatin1(c.file))));
+        ReleaseProgramLock();
+    }
 }
 
 TEST_F(Startup, EightGolfersLoad)
