@@ -7,14 +7,17 @@
 //
 // Loaders read a whole file into the shared arrays of app_state.h. A missing file is created
 // empty; the number of records is the file length divided by the record length (a short final
-// slot is ignored). A loader reads the file into a local copy and changes the shared state only
-// when the whole file was read, so a failure leaves every variable as it was; it reports the
-// name of the file that failed.
+// slot is ignored). A file longer than its record limit allows is refused by its length, before
+// anything is read; anything but a regular file (a FIFO, a device) is a file that cannot be read.
+// A loader reads the file into a local copy and changes the shared state only when the whole file
+// was read, so a failure leaves every variable as it was; it reports the name of the file that
+// failed.
 //
 // Writers are crash-safe: the whole new file is written to a temporary file in the same folder,
 // flushed to disk and renamed over the data file (ReplaceRecordFile through its named temporary
-// file, the others through a hidden ".<name>.new"). A failed write leaves the data file as it was
-// and reports the file's name and the reason; the caller shows WriteFailureMessage().
+// file, the others through a hidden ".<name>.new"); a temporary file left behind by a write that
+// never ended is removed first. A failed write leaves the data file as it was and reports the
+// file's name and the reason; the caller shows WriteFailureMessage().
 
 #include "model/app_state.h"
 #include "model/records.h"
