@@ -8,6 +8,33 @@
 
 #include <QApplication>
 
+#include <memory>
+
+namespace {
+
+// A later copy was started (a second double-click): the running program comes to the front, and a
+// window that holds the main window (a question, the tips) stays over it.
+void BringProgramToFront()
+{
+    Form *main = Forms::Main();
+    if (!main || !main->isVisible())
+        return; // the splash is still up, in front of everything
+    if (main->isMinimized())
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    main->raise();
+    main->activateWindow();
+    if (main->isEnabled())
+        return;
+    for (Form *form : Forms::AllLoaded()) {
+        if (form != main && form->isVisible()) {
+            form->raise();
+            form->activateWindow();
+        }
+    }
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -24,10 +51,17 @@ int main(int argc, char *argv[])
     // The program ends when its last window is gone: closing the main window closes them all.
     Forms::SetQuitWhenLastUnloaded(true);
     Form2 &splash = Forms::Get<Form2>();
-    if (!splash.FirstCopy())
-        return 0; // another copy runs: end without a word
+    if (!splash.FirstCopy()) {
+        // Another copy runs on this data folder: it is asked to come to the front, and this one ends
+        // without a word.
+        RequestRaise(gDataFolder);
+        return 0;
+    }
+    auto raiseRequests = std::make_unique<RaiseRequestListener>(gDataFolder);
+    QObject::connect(raiseRequests.get(), &RaiseRequestListener::RaiseRequested, &BringProgramToFront);
     splash.Show();
     const int result = QApplication::exec();
+    raiseRequests.reset(); // before the lock goes: a copy started next listens in its place
     ReleaseProgramLock();
     return result;
 }

@@ -3,9 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QLockFile>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 QString DataFolderPath()
@@ -92,14 +100,119 @@ QString ResolveOwnerName(const QString &dataFolder)
 SingleInstanceLock::SingleInstanceLock(const QString &dataFolder)
     : m_lock(std::make_unique<QLockFile>(QDir(dataFolder).filePath(LockFileName())))
 {
-    // The program keeps the lock for as long as it runs: it never goes stale by age, only when the
-    // process that wrote it is gone.
+    // The program keeps the lock for as long as it runs: a lock that names its holder never goes stale
+    // by age, only when the process that wrote it is gone (the lock file then is taken over at once).
     m_lock->setStaleLockTime(0);
-    m_acquired = m_lock->tryLock(0);
+    if (m_lock->tryLock(0)) {
+        m_acquired = true;
+        return;
+    }
+    const QFileInfo lockFile(QDir(dataFolder).filePath(LockFileName()));
+    if (m_lock->error() != QLockFile::LockFailedError || !lockFile.isFile() || lockFile.isSymLink()) {
+        m_acquired = true; // no lock can be made here, and none tells of another copy
+        return;
+    }
+    if (m_lock->getLockInfo(nullptr, nullptr, nullptr))
+        return; // a running copy holds it
+    // Empty or garbled. A copy that is starting writes its own within moments; one that died never
+    // will. Once the file is older than that it is taken over, unless a running copy holds it open
+    // under its lock (the lock file's own rules look at that before removing it).
+    m_lock->setStaleLockTime(kUnreadableLockAge);
+    m_acquired = m_lock->tryLock(kUnreadableLockAge + 1000);
+    if (!m_acquired && m_lock->error() != QLockFile::LockFailedError)
+        m_acquired = true;
+    m_lock->setStaleLockTime(0);
 }
 
 SingleInstanceLock::~SingleInstanceLock()
 {
     if (m_acquired)
         m_lock->unlock();
+}
+
+namespace {
+
+// The socket address of the path, false when the path is too long for one.
+bool socketAddress(const QByteArray &path, sockaddr_un &address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+constexpr char kRaiseRequest[] = "raise";
+
+} // namespace
+
+QString RaiseRequestSocketPath(const QString &dataFolder)
+{
+    // $XDG_RUNTIME_DIR, or a folder of the user's own that Qt makes in its place.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return QString();
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(QDir(dataFolder).absolutePath()));
+    const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16);
+    return QDir::cleanPath(runtime) + QStringLiteral("/parvane-") + QString::fromLatin1(hash) + QStringLiteral(".sock");
+}
+
+RaiseRequestListener::RaiseRequestListener(const QString &dataFolder, QObject *parent)
+    : QObject(parent), m_path(QFile::encodeName(RaiseRequestSocketPath(dataFolder)))
+{
+    sockaddr_un address;
+    if (!socketAddress(m_path, address))
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    ::unlink(m_path.constData()); // left by a copy that died: this copy holds the lock now
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_notifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &RaiseRequestListener::readRequests);
+}
+
+RaiseRequestListener::~RaiseRequestListener()
+{
+    if (m_fd < 0)
+        return;
+    delete m_notifier;
+    ::close(m_fd);
+    ::unlink(m_path.constData());
+}
+
+void RaiseRequestListener::readRequests()
+{
+    int requests = 0;
+    for (;;) {
+        char message[16];
+        const ssize_t n = ::recv(m_fd, message, sizeof(message), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break; // no more waiting
+        if (std::size_t(n) == std::strlen(kRaiseRequest) && std::memcmp(message, kRaiseRequest, std::size_t(n)) == 0)
+            ++requests;
+    }
+    if (requests > 0)
+        emit RaiseRequested(); // several at once come to the front once
+}
+
+bool RequestRaise(const QString &dataFolder)
+{
+    sockaddr_un address;
+    if (!socketAddress(QFile::encodeName(RaiseRequestSocketPath(dataFolder)), address))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const ssize_t sent = ::sendto(fd, kRaiseRequest, std::strlen(kRaiseRequest), 0,
+                                  reinterpret_cast<const sockaddr *>(&address), sizeof(address));
+    ::close(fd);
+    return sent == ssize_t(std::strlen(kRaiseRequest));
 }

@@ -5,8 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,6 +175,96 @@ TEST(SingleInstanceLockTest, LockLeftByACopyThatDiedDoesNotCount)
     left.close();
     SingleInstanceLock lock(folder.path());
     EXPECT_TRUE(lock.Acquired());
+}
+
+TEST(SingleInstanceLockTest, AnEmptyOrGarbledLockOfNoRunningCopyIsTakenOver)
+{
+    struct Case {
+        const char *name;
+        QByteArray content;
+        int ageSeconds; // 0: made just now, by a copy that died at once
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), 3600},
+        {"garbled", QByteArray("\xff\xfe garbage\n\n", 13), 3600},
+        {"no process number", QByteArray("\nparvane\n"), 3600},
+        {"empty, just made", QByteArray(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        QFile left(folder.filePath(SingleInstanceLock::LockFileName()));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(c.content);
+        left.flush();
+        if (c.ageSeconds > 0) {
+            ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds),
+                                         QFileDevice::FileModificationTime));
+        }
+        left.close();
+        {
+            SingleInstanceLock lock(folder.path());
+            EXPECT_TRUE(lock.Acquired());
+            SingleInstanceLock second(folder.path());
+            EXPECT_FALSE(second.Acquired()) << "the copy that took it over holds it";
+        }
+        EXPECT_FALSE(QFile::exists(left.fileName()));
+    }
+}
+
+TEST(SingleInstanceLockTest, AGarbledLockThatARunningCopyHoldsStillCounts)
+{
+    // A copy caught between making its lock file and writing it holds the file under its lock.
+    QTemporaryDir folder;
+    QFile held(folder.filePath(SingleInstanceLock::LockFileName()));
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(held.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    SingleInstanceLock second(folder.path());
+    EXPECT_FALSE(second.Acquired());
+    EXPECT_TRUE(held.exists());
+}
+
+TEST(SingleInstanceLockTest, ALockThatCannotBeMadeDoesNotStopTheProgram)
+{
+    QTemporaryDir folder;
+    // The lock file's place is taken by a folder: no lock can be made, and no copy holds one.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(SingleInstanceLock::LockFileName()));
+    SingleInstanceLock lock(folder.path());
+    EXPECT_TRUE(lock.Acquired());
+}
+
+TEST(RaiseRequestTest, ASecondCopyAsksTheRunningOneToComeToTheFront)
+{
+    QTemporaryDir folder;
+    QTemporaryDir other;
+    EXPECT_FALSE(RequestRaise(folder.path())) << "nobody listens yet";
+    int raised = 0;
+    {
+        // A socket left by a copy that died is replaced.
+        const QByteArray path = QFile::encodeName(RaiseRequestSocketPath(folder.path()));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(std::size_t(path.size()), sizeof(address.sun_path));
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int dead = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+        ASSERT_EQ(::bind(dead, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+        ::close(dead);
+        ASSERT_TRUE(QFile::exists(QFile::decodeName(path)));
+        EXPECT_FALSE(RequestRaise(folder.path()));
+
+        RaiseRequestListener listener(folder.path());
+        ASSERT_TRUE(listener.Listening());
+        QObject::connect(&listener, &RaiseRequestListener::RaiseRequested, [&] { ++raised; });
+        EXPECT_FALSE(RequestRaise(other.path())) << "a copy on another data folder is not asked";
+        EXPECT_TRUE(RequestRaise(folder.path()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 5000));
+        EXPECT_TRUE(RequestRaise(folder.path()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return raised == 2; }, 5000));
+    }
+    EXPECT_FALSE(QFile::exists(RaiseRequestSocketPath(folder.path())));
+    EXPECT_FALSE(RequestRaise(folder.path())) << "the copy has ended";
+    EXPECT_EQ(raised, 2);
 }
 
 } // namespace
