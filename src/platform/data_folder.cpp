@@ -103,13 +103,17 @@ SingleInstanceLock::SingleInstanceLock(const QString &dataFolder)
     // The program keeps the lock for as long as it runs: a lock that names its holder never goes stale
     // by age, only when the process that wrote it is gone (the lock file then is taken over at once).
     m_lock->setStaleLockTime(0);
+    const QFileInfo lockFile(QDir(dataFolder).filePath(LockFileName()));
+    if (lockFile.isSymLink() || (lockFile.exists() && !lockFile.isFile())) {
+        m_acquired = true; // something else has the lock file's name: no copy holds a lock there
+        return;
+    }
     if (m_lock->tryLock(0)) {
         m_acquired = true;
         return;
     }
-    const QFileInfo lockFile(QDir(dataFolder).filePath(LockFileName()));
-    if (m_lock->error() != QLockFile::LockFailedError || !lockFile.isFile() || lockFile.isSymLink()) {
-        m_acquired = true; // no lock can be made here, and none tells of another copy
+    if (m_lock->error() != QLockFile::LockFailedError) {
+        m_acquired = true; // no lock can be made here (a read-only folder, a full disk)
         return;
     }
     if (m_lock->getLockInfo(nullptr, nullptr, nullptr))
