@@ -31,11 +31,11 @@ template <typename R> void checkCodec(std::span<const uint8_t> data, const R &ea
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
 {
     const std::span<const uint8_t> bytes(data, size);
-    checkCodec(bytes, fuzz::sampleCourse(1));
-    checkCodec(bytes, fuzz::sampleGolfer(1));
-    checkCodec(bytes, fuzz::sampleRange(1));
-    checkCodec(bytes, fuzz::sampleSettings());
-    checkCodec(bytes, fuzz::sampleRound(1));
-    checkCodec(bytes, fuzz::sampleNote(1));
+    checkCodec(bytes, fuzz::SampleCourse(1));
+    checkCodec(bytes, fuzz::SampleGolfer(1));
+    checkCodec(bytes, fuzz::SampleRange(1));
+    checkCodec(bytes, fuzz::SampleSettings());
+    checkCodec(bytes, fuzz::SampleRound(1));
+    checkCodec(bytes, fuzz::SampleNote(1));
     return 0;
 }

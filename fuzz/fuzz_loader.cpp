@@ -1,6 +1,6 @@
 // One loader on any file. PARVANE_FUZZ_FILE picks it: 0 licence.dat, 1 Course.dat, 2 Golfer.dat,
 // 3 round.dat, 4 range.dat, 5 note.dat. The input is the whole file. A file the loader takes must hold
-// only whole decodable slotBytes within the limit, and they are stored exactly; any other file fails,
+// only whole decodable SlotBytes within the limit, and they are stored exactly; any other file fails,
 // names the file, and leaves every table and count as it was.
 #include "fuzz_support.h"
 
@@ -104,17 +104,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // Something loaded already, so that a failed load has a state to keep.
     Bytes seed;
     if constexpr (std::is_same_v<Record, OwnerSettingsRecord>)
-        seed = EncodeRecord(fuzz::sampleSettings());
+        seed = EncodeRecord(fuzz::SampleSettings());
     else if constexpr (std::is_same_v<Record, CourseRecord>)
-        seed = fuzz::slotBytes<CourseRecord>({fuzz::sampleCourse(1), fuzz::sampleCourse(2)});
+        seed = fuzz::SlotBytes<CourseRecord>({fuzz::SampleCourse(1), fuzz::SampleCourse(2)});
     else if constexpr (std::is_same_v<Record, GolferRecord>)
-        seed = fuzz::slotBytes<GolferRecord>({fuzz::sampleGolfer(1), fuzz::sampleGolfer(2)});
+        seed = fuzz::SlotBytes<GolferRecord>({fuzz::SampleGolfer(1), fuzz::SampleGolfer(2)});
     else if constexpr (std::is_same_v<Record, RoundRecord>)
-        seed = fuzz::slotBytes<RoundRecord>({fuzz::sampleRound(1), fuzz::sampleRound(2)});
+        seed = fuzz::SlotBytes<RoundRecord>({fuzz::SampleRound(1), fuzz::SampleRound(2)});
     else if constexpr (std::is_same_v<Record, RangeRecord>)
-        seed = fuzz::slotBytes<RangeRecord>({fuzz::sampleRange(1), fuzz::sampleRange(2)});
+        seed = fuzz::SlotBytes<RangeRecord>({fuzz::SampleRange(1), fuzz::SampleRange(2)});
     else
-        seed = fuzz::slotBytes<HoleNoteRecord>({fuzz::sampleNote(1), fuzz::sampleNote(2)});
+        seed = fuzz::SlotBytes<HoleNoteRecord>({fuzz::SampleNote(1), fuzz::SampleNote(2)});
     writeFile(seed.data(), seed.size());
     FUZZ_CHECK(kLoader.load());
     return 0;

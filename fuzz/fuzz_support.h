@@ -25,17 +25,17 @@ namespace fuzz {
 
 using Bytes = std::vector<uint8_t>;
 
-inline void append(Bytes &to, const Bytes &more) { to.insert(to.end(), more.begin(), more.end()); }
+inline void Append(Bytes &to, const Bytes &more) { to.insert(to.end(), more.begin(), more.end()); }
 
-template <typename R> Bytes slotBytes(const std::vector<R> &records)
+template <typename R> Bytes SlotBytes(const std::vector<R> &records)
 {
     Bytes out;
     for (const R &r : records)
-        append(out, EncodeRecord(r));
+        Append(out, EncodeRecord(r));
     return out;
 }
 
-inline CourseRecord sampleCourse(int i)
+inline CourseRecord SampleCourse(int i)
 {
     CourseRecord c;
     c.Name.set(QStringLiteral("Course %1 \u00e9t\u00e9").arg(i));
@@ -56,7 +56,7 @@ inline CourseRecord sampleCourse(int i)
     return c;
 }
 
-inline GolferRecord sampleGolfer(int i)
+inline GolferRecord SampleGolfer(int i)
 {
     GolferRecord g;
     g.Name.set(QStringLiteral("Golfer %1").arg(i));
@@ -68,7 +68,7 @@ inline GolferRecord sampleGolfer(int i)
     return g;
 }
 
-inline RoundRecord sampleRound(int i)
+inline RoundRecord SampleRound(int i)
 {
     RoundRecord r;
     r.Id = int16_t(i);
@@ -86,7 +86,7 @@ inline RoundRecord sampleRound(int i)
     return r;
 }
 
-inline RangeRecord sampleRange(int i)
+inline RangeRecord SampleRange(int i)
 {
     RangeRecord v;
     v.Date = i % 3 == 2 ? TaggedValue::Integer(int16_t(i)) : TaggedValue::Date(45100.0 + i);
@@ -97,7 +97,7 @@ inline RangeRecord sampleRange(int i)
     return v;
 }
 
-inline HoleNoteRecord sampleNote(int i)
+inline HoleNoteRecord SampleNote(int i)
 {
     HoleNoteRecord n;
     n.RoundId = int16_t(i);
@@ -106,7 +106,7 @@ inline HoleNoteRecord sampleNote(int i)
     return n;
 }
 
-inline OwnerSettingsRecord sampleSettings()
+inline OwnerSettingsRecord SampleSettings()
 {
     OwnerSettingsRecord s;
     s.HandicapEnabled = 1;
@@ -116,15 +116,15 @@ inline OwnerSettingsRecord sampleSettings()
     return s;
 }
 
-template <typename R> void appendTable(Bytes &to, const OneBasedArray<R> &table)
+template <typename R> void AppendTable(Bytes &to, const OneBasedArray<R> &table)
 {
     to.push_back(uint8_t(table.UBound()));
     to.push_back(uint8_t(table.UBound() >> 8));
     for (const R &r : table)
-        append(to, EncodeRecord(r));
+        Append(to, EncodeRecord(r));
 }
 
-inline void appendNumber(Bytes &to, int64_t n)
+inline void AppendNumber(Bytes &to, int64_t n)
 {
     for (int b = 0; b < 8; ++b)
         to.push_back(uint8_t(n >> (8 * b)));
@@ -134,18 +134,18 @@ inline void appendNumber(Bytes &to, int64_t n)
 inline Bytes StateBytes()
 {
     Bytes s;
-    appendTable(s, gCourses);
-    appendTable(s, gRounds);
-    appendTable(s, gRangeVisits);
-    appendTable(s, gHoleNoteRecords);
+    AppendTable(s, gCourses);
+    AppendTable(s, gRounds);
+    AppendTable(s, gRangeVisits);
+    AppendTable(s, gHoleNoteRecords);
     for (int i = 1; i <= 8; ++i)
-        append(s, EncodeRecord(gGolfers[i]));
-    append(s, EncodeRecord(gOwnerSettings[1]));
+        Append(s, EncodeRecord(gGolfers[i]));
+    Append(s, EncodeRecord(gOwnerSettings[1]));
     s.insert(s.end(), gOwnerSettingsBuffer.begin(), gOwnerSettingsBuffer.end());
     for (int64_t n : {int64_t(gCourseCount), int64_t(gCourseLoadCount), int64_t(gRoundCount), int64_t(gRoundLoadCount),
                       int64_t(gLastRoundId), int64_t(gRangeCount), int64_t(gHoleNoteCount), int64_t(gGolferCount),
                       int64_t(gLastGolferNumber)})
-        appendNumber(s, n);
+        AppendNumber(s, n);
     return s;
 }
 

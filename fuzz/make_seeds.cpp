@@ -26,7 +26,7 @@ template <typename R> void seedFiles(const QString &folder, const std::function<
         records.clear();
         for (int i = 1; i <= n; ++i)
             records.push_back(make(i));
-        Bytes bytes = fuzz::slotBytes(records);
+        Bytes bytes = fuzz::SlotBytes(records);
         put(folder, QStringLiteral("records-%1").arg(n), bytes);
         if (n == 0)
             continue;
@@ -50,20 +50,20 @@ int main(int argc, char **argv)
     const QString root = QFile::decodeName(argv[1]);
     const QString codecs = root + QStringLiteral("/fuzz_codecs");
     for (int i = 1; i <= 3; ++i) {
-        put(codecs, QStringLiteral("course-%1").arg(i), EncodeRecord(fuzz::sampleCourse(i)));
-        put(codecs, QStringLiteral("golfer-%1").arg(i), EncodeRecord(fuzz::sampleGolfer(i)));
-        put(codecs, QStringLiteral("round-%1").arg(i), EncodeRecord(fuzz::sampleRound(i)));
-        put(codecs, QStringLiteral("range-%1").arg(i), EncodeRecord(fuzz::sampleRange(i)));
-        put(codecs, QStringLiteral("note-%1").arg(i), EncodeRecord(fuzz::sampleNote(i)));
+        put(codecs, QStringLiteral("course-%1").arg(i), EncodeRecord(fuzz::SampleCourse(i)));
+        put(codecs, QStringLiteral("golfer-%1").arg(i), EncodeRecord(fuzz::SampleGolfer(i)));
+        put(codecs, QStringLiteral("round-%1").arg(i), EncodeRecord(fuzz::SampleRound(i)));
+        put(codecs, QStringLiteral("range-%1").arg(i), EncodeRecord(fuzz::SampleRange(i)));
+        put(codecs, QStringLiteral("note-%1").arg(i), EncodeRecord(fuzz::SampleNote(i)));
     }
-    put(codecs, QStringLiteral("settings"), EncodeRecord(fuzz::sampleSettings()));
+    put(codecs, QStringLiteral("settings"), EncodeRecord(fuzz::SampleSettings()));
 
-    put(root + QStringLiteral("/fuzz_settings"), QStringLiteral("settings"), EncodeRecord(fuzz::sampleSettings()));
+    put(root + QStringLiteral("/fuzz_settings"), QStringLiteral("settings"), EncodeRecord(fuzz::SampleSettings()));
     put(root + QStringLiteral("/fuzz_settings"), QStringLiteral("short"), Bytes{1, 0, 1});
-    seedFiles<CourseRecord>(root + QStringLiteral("/fuzz_courses"), fuzz::sampleCourse);
-    seedFiles<GolferRecord>(root + QStringLiteral("/fuzz_golfers"), fuzz::sampleGolfer);
-    seedFiles<RoundRecord>(root + QStringLiteral("/fuzz_rounds"), fuzz::sampleRound);
-    seedFiles<RangeRecord>(root + QStringLiteral("/fuzz_range"), fuzz::sampleRange);
-    seedFiles<HoleNoteRecord>(root + QStringLiteral("/fuzz_notes"), fuzz::sampleNote);
+    seedFiles<CourseRecord>(root + QStringLiteral("/fuzz_courses"), fuzz::SampleCourse);
+    seedFiles<GolferRecord>(root + QStringLiteral("/fuzz_golfers"), fuzz::SampleGolfer);
+    seedFiles<RoundRecord>(root + QStringLiteral("/fuzz_rounds"), fuzz::SampleRound);
+    seedFiles<RangeRecord>(root + QStringLiteral("/fuzz_range"), fuzz::SampleRange);
+    seedFiles<HoleNoteRecord>(root + QStringLiteral("/fuzz_notes"), fuzz::SampleNote);
     return 0;
 }

@@ -178,7 +178,7 @@ RaiseRequestListener::RaiseRequestListener(const QString &dataFolder, QObject *p
     }
     m_fd = fd;
     m_notifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &RaiseRequestListener::readRequests);
+    connect(m_notifier, &QSocketNotifier::activated, this, &RaiseRequestListener::ReadRequests);
 }
 
 RaiseRequestListener::~RaiseRequestListener()
@@ -190,7 +190,7 @@ RaiseRequestListener::~RaiseRequestListener()
     ::unlink(m_path.constData());
 }
 
-void RaiseRequestListener::readRequests()
+void RaiseRequestListener::ReadRequests()
 {
     int requests = 0;
     for (;;) {

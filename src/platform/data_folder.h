@@ -76,7 +76,7 @@ signals:
     void RaiseRequested();
 
 private:
-    void readRequests();
+    void ReadRequests();
 
     int m_fd = -1;
     QByteArray m_path;
