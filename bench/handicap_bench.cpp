@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -81,7 +82,8 @@ void Prepare()
     gHandicapEnabled = 1;
     gEscOption = 1;
     WriteRoundFile();
-    LoadRounds();
+    if (!LoadRounds())
+        std::abort();
 }
 
 void BM_LoadRounds(benchmark::State &state)
@@ -114,7 +116,8 @@ void BM_CalcHandicapIndex18(benchmark::State &state)
 void BM_RebuildScaling(benchmark::State &state)
 {
     Prepare();
-    LoadRounds();
+    if (!LoadRounds())
+        std::abort();
     const int16_t all = gRoundCount;
     gRoundCount = int16_t(state.range(0));
     for (auto _ : state)
