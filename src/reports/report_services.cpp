@@ -78,7 +78,7 @@ void PrintHandicapNotice()
 }
 
 void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &printCopy,
-                    bool busyPointer)
+                    bool busyPointer, PrintFailureMessage failure)
 {
     PrinterObject &p = Printer();
     PrintingWindowProgress progress;
@@ -90,6 +90,8 @@ void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(
     };
     auto failed = [&](int number) {
         pointer(false);
+        if (failure == PrintFailureMessage::HighResolution && number != kErrPrintDialogCancel)
+            number = kErrInvalidPropertyValue;
         ShowPrinterError(number);
         p.EndDocAfterError();
     };

@@ -26,10 +26,16 @@ const QStringList &HandicapNoticeLines();
 // Prints the notice when the handicap features are on; leaves the font at Arial 8 in every case.
 void PrintHandicapNotice();
 
+// The message a failed print command ends in.
+enum class PrintFailureMessage {
+    ByError,        // the printer's message for the error (PrinterErrorMessage)
+    HighResolution, // the score cards: "Please set printer to 300 dpi. (High Resolution)" for every failure
+};
+
 // Runs a print command. The print dialog asks for the printer and the number of copies; Cancel ends the
 // command without a word. Then each copy is printed by printCopy as a document of its own, with the hourglass
-// over window while it prints (when busyPointer). A failure of the printer shows the printer's message, ends
-// the document it interrupted (what was printed of it goes to the printer) and prints no further copies. At
-// the end the pointer is the arrow again and the "Printing" window is unloaded.
+// over window while it prints (when busyPointer). A failure of the printer shows the message `failure` names,
+// ends the document it interrupted (what was printed of it goes to the printer) and prints no further copies.
+// At the end the pointer is the arrow again and the "Printing" window is unloaded.
 void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &printCopy,
-                    bool busyPointer = true);
+                    bool busyPointer = true, PrintFailureMessage failure = PrintFailureMessage::ByError);
