@@ -25,6 +25,7 @@
 #include "pickers/frmCal.h"
 #include "shell/frmprint.h"
 #include "reports/frmprt.h"
+#include "round_card/frmpringscore.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
 #include "shell/pictures.h"
@@ -507,7 +508,7 @@ void form1::mnuPWS_Click()
 {
     gCalendarClosed = 0;
     gFormMode = kModePrintScorecard;
-    // The score-card window opens here.
+    Forms::Show<frmpringscore>();
 }
 
 void form1::mnubackup_Click()

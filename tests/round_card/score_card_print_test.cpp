@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -592,6 +593,7 @@ TEST_F(RoundCardPrint, PrintedToPdf)
     page.card.txtnotes = Words(12);
     NoReportProgress none;
     PrintRoundCardCopy(Printer(), page, none);
+    EXPECT_EQ(Printer().Page(), 1);
 
     // With the fonts of the page, every cell fits its column and its row, so no text crosses a rule.
     PrinterObject &p = Printer();
@@ -624,10 +626,37 @@ TEST_F(RoundCardPrint, PrintedToPdf)
     render.start("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", pdf, out.filePath("page")});
     ASSERT_TRUE(render.waitForFinished(30000));
     EXPECT_TRUE(QFile::exists(out.filePath("page-1.png")));
-    if (qEnvironmentVariableIsSet("PARVANE_KEEP_PNG")) {
-        const QString keep = qEnvironmentVariable("PARVANE_KEEP_PNG");
+    const QString keep = qEnvironmentVariable("PARVANE_KEEP_PNG");
+    if (!keep.isEmpty()) {
         QFile::copy(pdf, keep + "/round_card.pdf");
         QFile::copy(out.filePath("page-1.png"), keep + "/round_card.png");
+    }
+
+    // A note on every hole: with the fonts of the page the notes go on over the next page, each note
+    // whole on one page.
+    const QString longPdf = out.filePath("round_card_notes.pdf");
+    SystemPrinter().setOutputFileName(longPdf);
+    for (int g = 1; g <= 19; ++g)
+        if (g != 10)
+            page.holeNotes[g - 1] = QString("Fairway bunker ").repeated(8) + QString("last%1").arg(HoleOfGrid(g));
+    PrintRoundCardCopy(Printer(), page, none);
+    EXPECT_GE(Printer().Page(), 2);
+    Printer().EndDoc();
+    FinishPrinterFile();
+    SystemPrinter().setOutputFileName(QString());
+    const QString longText = PdfText(longPdf);
+    const QStringList pages = longText.split('\f');
+    ASSERT_GE(pages.size(), 2);
+    for (const QString &onePage : pages) {
+        // Each "Hole # n" on a page is followed there by its second line.
+        for (int hole = 1; hole <= 18; ++hole) {
+            const bool heading = onePage.contains(QRegularExpression(QString("Hole # %1\\b").arg(hole)));
+            const bool lastLine = onePage.contains(QRegularExpression(QString("last%1\\b").arg(hole)));
+            EXPECT_EQ(heading, lastLine) << hole << "\n" << onePage.toStdString();
+        }
+    }
+    if (!keep.isEmpty()) {
+        QFile::copy(longPdf, keep + "/round_card_notes.pdf");
     }
 }
 
