@@ -170,7 +170,8 @@ frmpringscore::frmpringscore()
             yrd[k]->setStyleSheet(red);
             par[k]->setStyleSheet(red);
         }
-        st[k] = sum ? MakeCellBox(this, k == kTotal ? 1980 : 2070, top, 360, true) : MakeCellBox(this, 2130, top, 225, false);
+        st[k] = sum ? MakeCellBox(this, k == kTotal ? 1980 : 2070, top, 360, true)
+                    : MakeCellBox(this, 2130, top, 225, false);
         putt[k] = sum ? MakeCellBox(this, 2520, top, 360, true) : MakeCellBox(this, 2565, top, 225, false);
         srp[k] = MakeLabel(this, QString(), 2880, top, 330, kCellHeight);
     }

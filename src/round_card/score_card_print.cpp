@@ -6,6 +6,8 @@
 #include "reports/report_progress.h"
 #include "reports/report_services.h"
 
+#include <array>
+
 namespace round_card {
 
 namespace {
@@ -142,17 +144,17 @@ void PrintRoundCardCopy(PrinterObject &p, const RoundCardPrintout &page, ReportP
     // The hole notes, under the grid.
     for (int i = 0; i < 8; ++i)
         p.Print();
-    QStringList noteLines[kGridItems];
+    std::array<QStringList, kGridItems> noteLines;
     for (int g = 1; g <= 19; ++g)
         if (g != kOut && !page.holeNotes[g - 1].isEmpty())
-            noteLines[g] = CardNoteLines(page.holeNotes[g - 1]);
+            noteLines[static_cast<size_t>(g)] = CardNoteLines(page.holeNotes[g - 1]);
     {
         // The heading stays with the first note under it.
         SetFont(p, kArial, 10, false);
         double firstNote = 0;
         for (int g = 1; g <= 19 && firstNote == 0; ++g)
             if (g != kOut && !page.holeNotes[g - 1].isEmpty())
-                firstNote = HoleNoteBlockHeight(p, noteLines[g]);
+                firstNote = HoleNoteBlockHeight(p, noteLines[static_cast<size_t>(g)]);
         SetFont(p, kArial, 15, true);
         KeepBlockOnPage(p, 3 * p.TextHeight() + firstNote);
     }
@@ -167,14 +169,15 @@ void PrintRoundCardCopy(PrinterObject &p, const RoundCardPrintout &page, ReportP
         // Grid item 10 is the Out cell: no hole, no note.
         if (g == kOut || page.holeNotes[g - 1].isEmpty())
             continue;
-        KeepBlockOnPage(p, HoleNoteBlockHeight(p, noteLines[g]));
+        const QStringList &lines = noteLines[static_cast<size_t>(g)];
+        KeepBlockOnPage(p, HoleNoteBlockHeight(p, lines));
         p.Print();
         p.SetCurrentX(kCardLeft);
         p.FontUnderline = true;
         p.Print(HoleNoteHeading(g));
         p.FontUnderline = false;
         p.SetCurrentX(kCardLeft);
-        for (const QString &line : noteLines[g]) {
+        for (const QString &line : lines) {
             p.Tab(kNoteColumn);
             p.Print(line);
         }

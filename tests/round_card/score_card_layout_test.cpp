@@ -92,7 +92,8 @@ TEST(ScoreCardLayout, RoundGridPrintsTheCardAsShownWithMarksAsX)
     const std::array<QString, 13> heading = {"Hole", "Hcp", "Yards", "Par",  "Score", "Putts", "SRP",
                                              "GR",   "FH",  "Sand",  "Save", "Pen",   "Hole"};
     EXPECT_EQ(grid[0].cells, heading);
-    EXPECT_EQ(grid[1].cells, (std::array<QString, 13>{"1", "7", "401", "4", "5", "2", "+ 1", "X", "X", "", "", "", "1"}));
+    EXPECT_EQ(grid[1].cells,
+              (std::array<QString, 13>{"1", "7", "401", "4", "5", "2", "+ 1", "X", "X", "", "", "", "1"}));
     EXPECT_EQ(grid[2].cells[7], "");  // gr: not green
     EXPECT_EQ(grid[11].cells[0], "10");
     EXPECT_EQ(grid[11].cells[9], "X");
@@ -238,7 +239,8 @@ TEST(ScoreCardLayout, BlankCardHeaderAndFigures)
     EXPECT_EQ(BlankCardDateText(" Saturday, September 14, 2024 "), "Saturday, September 14, 2024");
     EXPECT_EQ(CardTitleLine(BlankCardCourseText("Blank Score Card"), "Date:"),
               "Course:" + QString(20, ' ') + QString(17, ' ') + "Date:");
-    EXPECT_EQ(CardFigureLines("27.5", "70.0", "113"), (QStringList{"Fees: $27.5", "Course Rating: 70.0", "SLOPE: 113"}));
+    EXPECT_EQ(CardFigureLines("27.5", "70.0", "113"),
+              (QStringList{"Fees: $27.5", "Course Rating: 70.0", "SLOPE: 113"}));
     EXPECT_EQ(CardFigureLines({}, {}, {}), (QStringList{"Fees: $", "Course Rating: ", "SLOPE: "}));
 }
 

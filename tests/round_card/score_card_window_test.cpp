@@ -93,7 +93,11 @@ protected:
                 grid[{t.x, t.y}] = t.text;
         return grid;
     }
-    static std::pair<double, double> Cell(int row, int column) { return {1150 + 530.0 * (column - 1), 1050 + 280.0 * row}; }
+    // Where the text of a cell of the printed grid starts.
+    static std::pair<double, double> Cell(int row, int column)
+    {
+        return {1150 + 530.0 * (column - 1), 1050 + 280.0 * row};
+    }
 
     RecordingPrinter printer;
     form1 *main = nullptr;
