@@ -5,6 +5,7 @@
 #include "model/app_state.h"
 #include "model/exchange_sort.h"
 #include "model/record_files.h"
+#include "model/table_edit.h"
 #include "platform/help.h"
 #include "platform/key_adapter.h"
 #include "platform/list_box.h"
@@ -12,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -492,9 +494,7 @@ void frmCourse::cmdSave_Click()
         return;
     }
 
-    // Kept to put back when the file cannot be written.
-    const OneBasedArray<CourseRecord> before = gCourses;
-    const int16_t countBefore = gCourseCount;
+    TableEdit edit(gCourses, gCourseCount);
     if (!replacing) {
         gCourseCount = int16_t(gCourseCount + 1);
         target = gCourseCount;
@@ -507,10 +507,8 @@ void frmCourse::cmdSave_Click()
     SortCoursesByName();
 
     const FileResult written = RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount);
-    if (!written.ok) {
-        gCourses = before;
-        gCourseCount = countBefore;
-        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, course_text::kSaveTitle);
+    if (!edit.Commit(written)) {
+        ReportWriteFailure(written, course_text::kSaveTitle);
         return;
     }
 
@@ -536,17 +534,14 @@ void frmCourse::cmdDelete_Click()
         gCourseHoles = 0;
         return;
     }
-    const OneBasedArray<CourseRecord> before = gCourses;
-    const int16_t countBefore = gCourseCount;
+    TableEdit edit(gCourses, gCourseCount);
     gCourses[d] = gCourses[gCourseCount];
     gCourseCount = int16_t(gCourseCount - 1);
     SortCoursesByName();
     const FileResult written =
         ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, gCourseCount);
-    if (!written.ok) {
-        gCourses = before;
-        gCourseCount = countBefore;
-        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, course_text::kDeleteTitle);
+    if (!edit.Commit(written)) {
+        ReportWriteFailure(written, course_text::kDeleteTitle);
         gCourseHoles = 0;
         return;
     }

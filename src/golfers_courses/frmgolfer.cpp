@@ -7,10 +7,12 @@
 #include "golfers_courses/h9or18.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
+#include "model/table_edit.h"
 #include "platform/key_adapter.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 #include "platform/paint3d.h"
 
 #include <QKeyEvent>
@@ -264,7 +266,7 @@ void frmgolfer::Command3D3_Click()
                QStringLiteral("Delete")) != MsgAnswer::Yes)
         return;
 
-    const GolferTableSnapshot before;
+    TableEdit edit(gGolfers, gGolferCount);
     const int k = gCurrentGolfer;
     const int number = gGolfers[k].Number;
     gGolfers[k] = gGolfers[gGolferCount]; // the last golfer fills the gap
@@ -272,8 +274,7 @@ void frmgolfer::Command3D3_Click()
     SortGolfersByName(gGolfers, gGolferCount);
     if (const FileResult written = ReplaceRecordFile(kGolferFileName, kGolferTempFileName, kGolferRecordLength,
                                                      gGolfers, gGolferCount);
-        !written) {
-        before.Restore();
+        !edit.Commit(written)) {
         ReportWriteFailure(written, QStringLiteral("Delete a Golfer"));
         return;
     }

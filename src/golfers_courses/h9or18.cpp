@@ -2,13 +2,14 @@
 
 #include "golfers_courses/frmgolfer.h"
 #include "golfers_courses/golfer_logic.h"
-#include "golfers_courses/golfer_store.h"
 #include "session/golfer_switch.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
+#include "model/table_edit.h"
 #include "platform/key_adapter.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,12 +66,10 @@ void h9or18::Answer(int holes)
             golfers->pnlsex[m]->setText(golfers->pnlsex[m]->text() + QString::number(holes));
     }
     // The table without the new golfer, to be put back when Golfer.dat cannot be written.
-    GolferTableSnapshot before;
-    before.count = static_cast<int16_t>(before.count - 1);
+    TableEdit edit(gGolfers, gGolferCount, static_cast<int16_t>(gGolferCount - 1));
     golfers::SortGolfersByName(gGolfers, gGolferCount);
     if (const FileResult written = RewriteRecordFile(kGolferFileName, kGolferRecordLength, gGolfers, gGolferCount);
-        !written) {
-        before.Restore();
+        !edit.Commit(written)) {
         ReportWriteFailure(written, QStringLiteral("Add a Golfer"));
     }
     // The golfer in use keeps his files; after the sort his place in the list is found by his number.
