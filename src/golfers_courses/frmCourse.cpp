@@ -4,6 +4,7 @@
 
 #include "model/app_state.h"
 #include "model/exchange_sort.h"
+#include "model/legacy_text.h"
 #include "model/record_files.h"
 #include "model/table_edit.h"
 #include "platform/help.h"
@@ -396,7 +397,7 @@ void frmCourse::FillPicker(bool trimLeadingBlanks)
     CBOCNAME->Clear();
     for (int i = 1; i <= gCourseCount; ++i) {
         const QString name = gCourses[i].Name.str();
-        CBOCNAME->AddItem(trimLeadingBlanks ? TrimLeadingBlanks(name) : name);
+        CBOCNAME->AddItem(trimLeadingBlanks ? LTrim(name) : name);
     }
     CBOCNAME->SetRedraw(true);
 }

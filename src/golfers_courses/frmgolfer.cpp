@@ -6,6 +6,7 @@
 #include "session/golfer_switch.h"
 #include "golfers_courses/h9or18.h"
 #include "model/app_state.h"
+#include "model/legacy_text.h"
 #include "model/record_files.h"
 #include "model/table_edit.h"
 #include "platform/key_adapter.h"
@@ -32,17 +33,6 @@ constexpr int kLabelHeight = 315;
 QFont SansSerif()
 {
     return ScreenFont(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-QString TrimBlanks(const QString &text)
-{
-    int start = 0;
-    int end = static_cast<int>(text.size());
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
 }
 
 } // namespace
@@ -210,7 +200,7 @@ void frmgolfer::Text1_KeyPress(int &KeyAscii)
 
 void frmgolfer::AddGolfer()
 {
-    const QString name = TrimBlanks(Text1->text());
+    const QString name = Trim(Text1->text());
     if (name.isEmpty())
         return; // an empty name, or one of blanks only, adds nothing
     if (gGolferCount + 1 > golfers::kMaxGolfers) {
