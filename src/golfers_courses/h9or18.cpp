@@ -6,12 +6,11 @@
 #include "model/app_state.h"
 #include "model/record_files.h"
 #include "model/table_edit.h"
-#include "platform/key_adapter.h"
+#include "platform/enter_as_tab.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/write_failure.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,8 +31,7 @@ h9or18::h9or18()
     setTabOrder(cmd, cmd9);
     setTabOrder(cmd9, cmd18);
     // An Enter typed on an answer button becomes a Tab, so that it does not answer.
-    for (QPushButton *button : {cmd9, cmd18})
-        AttachKeyEvents(button, {nullptr, [](int &k) { if (k == 13) k = 9; }, nullptr});
+    EnterActsAsTab({cmd9, cmd18});
     connect(cmd18, &QPushButton::clicked, this, [this] { cmd18_Click(); });
     connect(cmd9, &QPushButton::clicked, this, [this] { cmd9_Click(); });
 }

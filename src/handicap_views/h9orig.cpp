@@ -3,6 +3,7 @@
 #include "handicap_views/frmsex2.h"
 #include "handicap_views/owner_questions.h"
 #include "model/record_files.h"
+#include "platform/enter_as_tab.h"
 #include "platform/msgbox.h"
 #include "platform/printer_qt.h"
 #include "platform/twips.h"
@@ -46,8 +47,8 @@ h9orig::h9orig()
     cmd = new QPushButton(this);
     SetTwipsGeometry(cmd, 60, kHeightTwips - 255, 195, 195);
 
-    for (QPushButton *b : {cmd18, cmd9})
-        b->installEventFilter(this);
+    // Enter on an answer button moves on like Tab instead of answering.
+    EnterActsAsTab({cmd18, cmd9});
     connect(cmd18, &QPushButton::clicked, this, &h9orig::cmd18_Click);
     connect(cmd9, &QPushButton::clicked, this, &h9orig::cmd9_Click);
 }
@@ -92,11 +93,4 @@ void h9orig::Form_QueryUnload(int &cancel, int unloadMode)
 void h9orig::Form_Unload(int &)
 {
     Forms::EnableMain(true);
-}
-
-bool h9orig::eventFilter(QObject *watched, QEvent *event)
-{
-    if (EnterActsAsTab(this, watched, event))
-        return true;
-    return Form::eventFilter(watched, event);
 }
