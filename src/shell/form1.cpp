@@ -5,6 +5,7 @@
 #include "handicap_views/h9orig.h"
 #include "handicap_views/owner_questions.h"
 #include "model/app_state.h"
+#include "model/colours.h"
 #include "model/ole_date.h"
 #include "model/record_files.h"
 #include "model/clock.h"
@@ -132,7 +133,7 @@ void form1::SetIndexLabelText(const QString &text)
 void form1::SetIndexLabelColour(uint32_t colour)
 {
     QPalette p = pnlindex->palette();
-    p.setColor(QPalette::WindowText, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+    p.setColor(QPalette::WindowText, QColor::fromRgb(ToArgb(FromBgrValue(colour))));
     pnlindex->setPalette(p);
 }
 
