@@ -7,7 +7,7 @@
 #include "model/record_files.h"
 #include "platform/enter_as_tab.h"
 #include "platform/msgbox.h"
-#include "platform/printer_qt.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "handicap/handicap_display.h"
 #include "session/golfer_switch.h"
@@ -27,7 +27,7 @@ frmsex2::frmsex2()
 {
     SetBorderStyle(BorderStyle::FixedDialog, false);
     SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
-    setFont(PrinterQFont({QStringLiteral("MS Sans Serif"), 8.25, true, false, false}));
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     pnluser = new QLabel(this);
     pnluser->setAlignment(Qt::AlignCenter);

@@ -5,7 +5,7 @@
 #include "model/record_files.h"
 #include "platform/enter_as_tab.h"
 #include "platform/msgbox.h"
-#include "platform/printer_qt.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "session/app_events.h"
 
@@ -30,10 +30,10 @@ h9orig::h9orig()
 {
     SetBorderStyle(BorderStyle::FixedDialog, false);
     SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
-    setFont(PrinterQFont({QStringLiteral("MS Sans Serif"), 8.25, true, false, false}));
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Panel3D1 = new QLabel(QuestionText(), this);
-    Panel3D1->setFont(PrinterQFont({QStringLiteral("Arial"), 9.75, false, false, false}));
+    Panel3D1->setFont(ScreenFont(QStringLiteral("Arial"), 9.75));
     Panel3D1->setWordWrap(true);
     Panel3D1->setFrameShape(QFrame::Panel);
     Panel3D1->setFrameShadow(QFrame::Sunken);

@@ -10,7 +10,7 @@
 #include "model/record_files.h"
 #include "model/clock.h"
 #include "platform/msgbox.h"
-#include "platform/printer_qt.h"
+#include "platform/screen_font.h"
 #include "platform/shell_ops.h"
 #include "platform/data_folder.h"
 #include "platform/help.h"
@@ -51,12 +51,6 @@
 
 namespace {
 
-
-QFont sansSerif(double size, bool bold)
-{
-    return PrinterQFont({QStringLiteral("MS Sans Serif"), size, bold, false, false});
-}
-
 void setColours(QWidget *w, const QColor &background, const QColor &text = QColor())
 {
     QPalette p = w->palette();
@@ -90,7 +84,7 @@ form1::form1()
     SetCaption(kMainCaption);
     SetBorderStyle(BorderStyle::FixedSingle, false);
     HelpContextID = 405;
-    setFont(sansSerif(8.25, true));
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     BuildMenus();
     BuildControls();
     ConnectToAppEvents();
@@ -265,7 +259,7 @@ void form1::BuildControls()
     Frame2 = sunkenBox(panel3d6);
     SetTwipsGeometry(Frame2, 1860, 390, 4200, 420);
     pnlgolfer = new QLabel(Frame2);
-    pnlgolfer->setFont(sansSerif(9.75, true));
+    pnlgolfer->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     SetTwipsGeometry(pnlgolfer, 60, 45, 4080, 330);
 
     pnlt = new QLabel(QStringLiteral("Tracking Handicap Index"), panel3d6);
@@ -273,7 +267,7 @@ void form1::BuildControls()
     Frame1 = sunkenBox(panel3d6);
     SetTwipsGeometry(Frame1, 6300, 390, 2100, 420);
     pnlindex = new QLabel(Frame1);
-    pnlindex->setFont(sansSerif(9.75, true));
+    pnlindex->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     pnlindex->setAlignment(Qt::AlignCenter);
     SetTwipsGeometry(pnlindex, 60, 45, 1980, 330);
 
@@ -282,7 +276,7 @@ void form1::BuildControls()
 
     // The holes type stands on the window itself, over the right end of the bar.
     pnlnumber = new QLabel(Client);
-    pnlnumber->setFont(sansSerif(9.75, true));
+    pnlnumber->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     pnlnumber->setAlignment(Qt::AlignCenter);
     pnlnumber->setFrameShape(QFrame::Panel);
     pnlnumber->setFrameShadow(QFrame::Sunken);
