@@ -333,13 +333,12 @@ void form1::Form_Load()
 {
     Forms::SetMain(this);
 
-    // Start values; nothing here can stop the start.
+    // The windows' start values; nothing here can stop the start.
     gTipIndex = static_cast<int16_t>(QRandomGenerator::global()->bounded(47));
-    gHandicapEnabled = 1;
     gCalendarClosed = 0;
+    gShowIndexLabels = 1;
     gCalendarDate = TaggedValue::Date(ToOleDate(Clock::Today()));
     setWindowState(windowState() | Qt::WindowMaximized);
-    SetFileStems(OwnerStems());
 
     // Layout across the screen. The window takes the screen's size before it is shown maximised, so that
     // it never asks for more room than the screen has (the bars are laid out the screen's width).
@@ -349,15 +348,13 @@ void form1::Form_Load()
         LayOutForScreen(PixelsToTwips(avail.width()), PixelsToTwips(avail.height()));
     }
 
-    // The data files: the settings, the courses, the golfers, the owner's rounds, range visits and notes.
-    // A file that cannot be read ends the program with a message naming it.
+    // The data: the owner's files and settings (the settings, the courses, the golfers, the owner's rounds,
+    // range visits and notes). A file that cannot be read ends the program with a message naming it.
     const FileResult loaded = LoadAllDataAtStartup();
     if (!loaded) {
         FailStartup(loaded.fileName);
         return;
     }
-    gHandicapEnabled = 1;
-    gEnteredIndex = gOwnerSettings[1].EnteredIndex;
     SetHandicapMenusEnabled(true);
     gOwnerName = ResolveOwnerName(gDataFolder);
 
@@ -367,12 +364,9 @@ void form1::Form_Load()
     const OwnerQuestion question = PendingOwnerQuestion(settings.SexCode, settings.HolesMode);
     if (question == OwnerQuestion::Sex)
         Forms::Show<frmsex2>();
-    else if (settings.SexCode == 2 || settings.SexCode == 3)
-        gGolferSexCode = settings.SexCode;
     if (question == OwnerQuestion::Holes)
         Forms::Show<h9orig>();
 
-    gHolesMode = settings.HolesMode;
     AppEvents::instance().setHolesMode(gHolesMode);
     RecomputeIndexForHolesMode();
     Forms::Get<frmCal>(); // the calendar is loaded now and shown when it is asked for
