@@ -139,8 +139,8 @@ frmCourse::frmCourse()
         hole[g]->setAlignment(Qt::AlignCenter);
         auto cell = [&](int column, int left, int width) {
             auto *e = new QLineEdit(this);
-            if (g != 0 && g != 10 && g != 20 && g != 21)
-                e->setMaxLength(column == kHcpColumn ? 2 : column == kYrdColumn ? 3 : 1);
+            if (const int length = CourseCellMaxLength(column, g))
+                e->setMaxLength(length);
             e->setAlignment(Qt::AlignCenter);
             e->setContextMenuPolicy(Qt::NoContextMenu);
             SetTwipsGeometry(e, left, top, width, rowHeight);
@@ -596,8 +596,6 @@ void frmCourse::SyncGridFromWidgets()
             QLineEdit *e = Cell(c, g);
             CourseGridCell &cell = m_grid.cell(c, g);
             cell.text = e->text();
-            cell.selStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-            cell.selLength = e->hasSelectedText() ? int(e->selectedText().size()) : 0;
         }
 }
 
