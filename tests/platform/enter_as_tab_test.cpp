@@ -1,5 +1,6 @@
 // Enter typed on a question window's answer button moves the focus on as Tab does and presses nothing.
 #include "platform/enter_as_tab.h"
+#include "platform/form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,34 +8,46 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
-#include <QWidget>
+
+namespace {
+
+// Two answer buttons and the button that holds the focus, in that focus order.
+class frmQuestion : public Form {
+public:
+    frmQuestion()
+    {
+        first = new QPushButton(QStringLiteral("&Male?"), this);
+        second = new QPushButton(QStringLiteral("&Female?"), this);
+        second->move(0, 40);
+        holder = new QPushButton(this);
+        holder->move(0, 80);
+        EnterActsAsTab({first, second});
+        resize(200, 130);
+    }
+    QPushButton *first, *second, *holder;
+};
+
+} // namespace
 
 TEST(EnterActsAsTab, EnterMovesOnAlongTheFocusChainAndPressesNothing)
 {
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *first = new QPushButton(QStringLiteral("&Male?"), &window);
-    auto *second = new QPushButton(QStringLiteral("&Female?"), &window);
-    auto *holder = new QPushButton(&window);
-    for (QPushButton *b : {first, second, holder})
-        layout->addWidget(b);
-    EnterActsAsTab({first, second});
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QSignalSpy firstClicks(first, &QPushButton::clicked);
-    QSignalSpy secondClicks(second, &QPushButton::clicked);
+    auto *window = new frmQuestion;
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QSignalSpy firstClicks(window->first, &QPushButton::clicked);
+    QSignalSpy secondClicks(window->second, &QPushButton::clicked);
 
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), second);
-    QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(QApplication::focusWidget(), holder) << "the keypad Enter too";
+    window->first->setFocus();
+    QTest::keyClick(window->first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->second);
+    QTest::keyClick(window->second, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->holder) << "the keypad Enter too";
     EXPECT_EQ(firstClicks.count(), 0);
     EXPECT_EQ(secondClicks.count(), 0);
 
     // The other keys are the button's own.
-    QTest::keyClick(second, Qt::Key_Space);
+    QTest::keyClick(window->second, Qt::Key_Space);
     EXPECT_EQ(secondClicks.count(), 1);
+    window->Unload();
+    Forms::FlushDeleted();
 }
