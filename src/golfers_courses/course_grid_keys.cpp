@@ -1,6 +1,5 @@
 #include "golfers_courses/course_grid_keys.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,43 +9,17 @@ bool IsHoleItem(int item) { return (item >= 1 && item <= 9) || (item >= 11 && it
 // The column that follows a column after its last hole: stroke index, then yards, then par, and par again.
 int SuccessorColumn(int column) { return column == kHcpColumn ? kYrdColumn : kParColumn; }
 
-int HoleCellLength(int column)
+} // namespace
+
+int CourseCellMaxLength(int column, int item)
 {
+    if (!IsHoleItem(item))
+        return 0;
     switch (column) {
     case kHcpColumn: return 2;
     case kYrdColumn: return 3;
     default: return 1;
     }
-}
-
-// Windows virtual-key code of a printable character, as a keyboard would give it.
-int KeyCodeOf(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u;
-    if (u >= 'a' && u <= 'z')
-        return u - 'a' + 'A';
-    if (u >= 'A' && u <= 'Z')
-        return u;
-    if (u == ' ')
-        return 32;
-    if (u == '.')
-        return 190;
-    if (u == '\r')
-        return course_keys::kEnter;
-    if (u == '\b')
-        return course_keys::kBack;
-    return 186; // some punctuation key
-}
-
-} // namespace
-
-void CourseGridCell::setText(const QString &t)
-{
-    text = t;
-    selStart = int(t.size());
-    selLength = 0;
 }
 
 double CourseTextValue(const QString &text)
@@ -86,13 +59,6 @@ CourseColumnSums CourseSumColumn(const std::array<QString, 22> &cells)
         s.in = add(s.in, cells[g]);
     s.total = s.out + s.in;
     return s;
-}
-
-CourseGridKeys::CourseGridKeys()
-{
-    for (int c = 0; c < 3; ++c)
-        for (int g = 1; g <= kItems; ++g)
-            m_cells[c][g].maxLength = IsHoleItem(g) ? HoleCellLength(c) : 0;
 }
 
 void CourseGridKeys::setHoleCellsEnabled(bool enabled)
@@ -227,74 +193,4 @@ void CourseGridKeys::RecomputeSums(int column)
     m_cells[column][10].setText(QString::number(s.out));
     m_cells[column][20].setText(QString::number(s.in));
     m_cells[column][21].setText(QString::number(s.total));
-}
-
-void CourseGridKeys::TextBoxChar(int column, int item, int ch)
-{
-    CourseGridCell &c = m_cells[column][item];
-    if (ch == course_keys::kBack) {
-        if (c.selLength > 0) {
-            c.text.remove(c.selStart, c.selLength);
-        } else if (c.selStart > 0) {
-            c.text.remove(c.selStart - 1, 1);
-            --c.selStart;
-        }
-        c.selLength = 0;
-        return;
-    }
-    if (ch < 32) // Enter and other control characters do not go into a one-line text box
-        return;
-    if (c.maxLength > 0 && c.text.size() - c.selLength + 1 > c.maxLength)
-        return;
-    c.text.remove(c.selStart, c.selLength);
-    c.text.insert(c.selStart, QChar(ch));
-    ++c.selStart;
-    c.selLength = 0;
-}
-
-void CourseGridKeys::TextBoxKey(int column, int item, int keyCode)
-{
-    using namespace course_keys;
-    CourseGridCell &c = m_cells[column][item];
-    const int n = int(c.text.size());
-    switch (keyCode) {
-    case kDelete:
-        if (c.selLength > 0)
-            c.text.remove(c.selStart, c.selLength);
-        else if (c.selStart < n)
-            c.text.remove(c.selStart, 1);
-        c.selLength = 0;
-        break;
-    case kHome: c.selStart = 0; c.selLength = 0; break;
-    case kEnd: c.selStart = n; c.selLength = 0; break;
-    case kLeft: c.selStart = c.selLength > 0 ? c.selStart : std::max(0, c.selStart - 1); c.selLength = 0; break;
-    case kRight:
-        c.selStart = c.selLength > 0 ? c.selStart + c.selLength : std::min(n, c.selStart + 1);
-        c.selLength = 0;
-        break;
-    default: break;
-    }
-}
-
-void CourseGridKeys::Stroke(int keyCode, int ch)
-{
-    if (m_focusColumn < 0)
-        return;
-    const int column = m_focusColumn;
-    const int item = m_focusItem;
-    KeyDown(column, item, keyCode);
-    TextBoxKey(column, item, keyCode);
-    if (ch != 0) {
-        const int passed = KeyPress(column, item, ch);
-        if (passed != 0)
-            TextBoxChar(column, item, passed);
-    }
-    if (m_focusColumn >= 0)
-        KeyUp(m_focusColumn, m_focusItem, keyCode);
-}
-
-void CourseGridKeys::Type(const QString &chars)
-{
-    for (QChar c : chars)
-        Stroke(KeyCodeOf(c), c.unicode());
 }

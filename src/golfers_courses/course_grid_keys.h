@@ -4,7 +4,8 @@
 // hole grid: items 1-9 are holes 1-9, item 10 the Out cell, 11-19 holes 10-18, 20 the In cell, 21 the Total.
 // The form feeds the machine the three events of every key stroke (key-down and the character to the cell that
 // had the focus when the key went down, key-up to the cell focused at release) and copies the cells' texts,
-// colours and the focus back into its widgets. Tests drive the same machine with whole key strokes.
+// colours and the focus back into its widgets. Tests drive the same machine with whole key strokes, through
+// cells that behave as the window's text boxes do (tests/support/simulated_course_grid.h).
 #pragma once
 
 #include <QString>
@@ -18,18 +19,19 @@ enum CourseGridColumn { kHcpColumn = 0, kYrdColumn = 1, kParColumn = 2 };
 // window-background colour after a refused character (so the whole text is invisible until the next good one).
 enum class CourseCellColour { Design, WindowText, Hidden };
 
-// One text box of the grid: its text, caret and selection, length limit and whether it takes the focus.
+// One text box of the grid: its text, how it is painted and whether it takes the focus.
 struct CourseGridCell {
     QString text;
-    int selStart = 0;
-    int selLength = 0;
-    int maxLength = 0; // 0 = no limit
     CourseCellColour colour = CourseCellColour::Design;
     bool enabled = true;
 
-    // Text set by the program: the caret goes to the end, as a text box does.
-    void setText(const QString &t);
+    // Text set by the program.
+    void setText(const QString &t) { text = t; }
 };
+
+// The most characters a cell takes: 2 in a stroke index, 3 in a yards and 1 in a par hole cell; 0 (no limit)
+// in the Out, In and Total cells and the title line.
+int CourseCellMaxLength(int column, int item);
 
 // Windows virtual-key codes of the keys the grid rules name.
 namespace course_keys {
@@ -63,8 +65,6 @@ class CourseGridKeys {
 public:
     static constexpr int kItems = 21;
 
-    CourseGridKeys();
-
     CourseGridCell &cell(int column, int item) { return m_cells[column][item]; }
     const CourseGridCell &cell(int column, int item) const { return m_cells[column][item]; }
     QString text(int column, int item) const { return m_cells[column][item].text; }
@@ -85,17 +85,6 @@ public:
     // Returns the character that goes on into the text box (the grid never swallows one).
     int KeyPress(int column, int item, int ch);
     void KeyUp(int column, int item, int keyCode);
-
-    // What a text box does with a key after its handlers: a character typed or Backspace, and the editing keys
-    // without a character (Delete, Home, End, Left, Right).
-    void TextBoxChar(int column, int item, int ch);
-    void TextBoxKey(int column, int item, int keyCode);
-
-    // One whole key stroke at the cell that has the focus: key-down, the character (0 for none), key-up at the
-    // cell focused at release. A stroke while the focus is outside the grid does nothing.
-    void Stroke(int keyCode, int ch = 0);
-    // A digit, letter or other printable key typed (its virtual key code is derived from the character).
-    void Type(const QString &chars);
 
     // Out, In and Total of `yrd` and `par`, written into items 10, 20 and 21.
     void RecomputeSums(int column);

@@ -18,38 +18,21 @@ QString CellText(int value) { return value == 0 ? QString() : QString::number(va
 
 } // namespace
 
-QString TrimLeadingBlanks(const QString &s)
-{
-    int i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' '))
-        ++i;
-    return s.mid(i);
-}
-
-QString TrimBlanks(const QString &s)
-{
-    QString t = TrimLeadingBlanks(s);
-    int n = int(t.size());
-    while (n > 0 && t[n - 1] == QLatin1Char(' '))
-        --n;
-    return t.left(n);
-}
-
 CourseEntryTexts CourseTextsForShow(const CourseRecord &c)
 {
     CourseEntryTexts t;
-    t.name = TrimBlanks(c.Name.str());
-    t.address = TrimBlanks(c.Address.str());
-    t.city = TrimBlanks(c.City.str());
-    t.country = TrimBlanks(c.Country.str());
-    t.zip = TrimBlanks(c.Zip.str());
+    t.name = Trim(c.Name.str());
+    t.address = Trim(c.Address.str());
+    t.city = Trim(c.City.str());
+    t.country = Trim(c.Country.str());
+    t.zip = Trim(c.Zip.str());
     t.phoneMain = c.PhoneMain.str();
     t.phoneTeeOff = c.PhoneTeeOff.str();
     t.phoneOther = c.PhoneOther.str();
     t.rating = Format(c.Rating, QStringLiteral("##.0"));
     t.fee = CStr(c.Fee);
     t.slope = CStr(c.Slope);
-    t.notes = TrimBlanks(c.Notes.str());
+    t.notes = Trim(c.Notes.str());
 
     int parSum = 0, yrdSum = 0, parOut = 0, yrdOut = 0;
     for (int g = 1; g <= 19; ++g) {
@@ -81,7 +64,7 @@ CourseSaveCheck CheckCourseForSave(const CourseEntryTexts &t, const CourseAsk &a
     r.rating = t.rating;
     r.slope = t.slope;
 
-    if (TrimBlanks(t.name).isEmpty()) {
+    if (Trim(t.name).isEmpty()) {
         ask({kNoName, CourseMessageKind::Information, kSaveTitle});
         return r;
     }
@@ -162,7 +145,7 @@ void FillCourseRecord(const CourseEntryTexts &t, CourseRecord &c)
 QString CourseSortKey(const CourseRecord &c)
 {
     // Upper case character by character, so that the key keeps its length; compared by character code.
-    QString key = TrimLeadingBlanks(c.Name.str());
+    QString key = LTrim(c.Name.str());
     for (QChar &ch : key)
         ch = ch.toUpper();
     return key;

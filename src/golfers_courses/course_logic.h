@@ -71,10 +71,6 @@ bool SlopeCharAllowed(int ch);
 // SLOPE from 55 to 155.
 bool SlopeInRange(const QString &text);
 
-// Texts removed of leading and trailing blanks (blanks only, as the window trims its fields).
-QString TrimBlanks(const QString &s);
-QString TrimLeadingBlanks(const QString &s);
-
 // The fixed texts of the course window's messages.
 namespace course_text {
 inline const QString kNoName = QStringLiteral("A Course Name must be entered to Save Course Details.\n");

@@ -4,7 +4,9 @@
 
 #include "model/app_state.h"
 #include "model/exchange_sort.h"
+#include "model/legacy_text.h"
 #include "model/record_files.h"
+#include "model/table_edit.h"
 #include "platform/help.h"
 #include "platform/key_adapter.h"
 #include "platform/list_box.h"
@@ -12,6 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,8 +139,8 @@ frmCourse::frmCourse()
         hole[g]->setAlignment(Qt::AlignCenter);
         auto cell = [&](int column, int left, int width) {
             auto *e = new QLineEdit(this);
-            if (g != 0 && g != 10 && g != 20 && g != 21)
-                e->setMaxLength(column == kHcpColumn ? 2 : column == kYrdColumn ? 3 : 1);
+            if (const int length = CourseCellMaxLength(column, g))
+                e->setMaxLength(length);
             e->setAlignment(Qt::AlignCenter);
             e->setContextMenuPolicy(Qt::NoContextMenu);
             SetTwipsGeometry(e, left, top, width, rowHeight);
@@ -394,7 +397,7 @@ void frmCourse::FillPicker(bool trimLeadingBlanks)
     CBOCNAME->Clear();
     for (int i = 1; i <= gCourseCount; ++i) {
         const QString name = gCourses[i].Name.str();
-        CBOCNAME->AddItem(trimLeadingBlanks ? TrimLeadingBlanks(name) : name);
+        CBOCNAME->AddItem(trimLeadingBlanks ? LTrim(name) : name);
     }
     CBOCNAME->SetRedraw(true);
 }
@@ -492,9 +495,7 @@ void frmCourse::cmdSave_Click()
         return;
     }
 
-    // Kept to put back when the file cannot be written.
-    const OneBasedArray<CourseRecord> before = gCourses;
-    const int16_t countBefore = gCourseCount;
+    TableEdit edit(gCourses, gCourseCount);
     if (!replacing) {
         gCourseCount = int16_t(gCourseCount + 1);
         target = gCourseCount;
@@ -507,10 +508,8 @@ void frmCourse::cmdSave_Click()
     SortCoursesByName();
 
     const FileResult written = RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount);
-    if (!written.ok) {
-        gCourses = before;
-        gCourseCount = countBefore;
-        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, course_text::kSaveTitle);
+    if (!edit.Commit(written)) {
+        ReportWriteFailure(written, course_text::kSaveTitle);
         return;
     }
 
@@ -536,17 +535,14 @@ void frmCourse::cmdDelete_Click()
         gCourseHoles = 0;
         return;
     }
-    const OneBasedArray<CourseRecord> before = gCourses;
-    const int16_t countBefore = gCourseCount;
+    TableEdit edit(gCourses, gCourseCount);
     gCourses[d] = gCourses[gCourseCount];
     gCourseCount = int16_t(gCourseCount - 1);
     SortCoursesByName();
     const FileResult written =
         ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, gCourseCount);
-    if (!written.ok) {
-        gCourses = before;
-        gCourseCount = countBefore;
-        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, course_text::kDeleteTitle);
+    if (!edit.Commit(written)) {
+        ReportWriteFailure(written, course_text::kDeleteTitle);
         gCourseHoles = 0;
         return;
     }
@@ -600,8 +596,6 @@ void frmCourse::SyncGridFromWidgets()
             QLineEdit *e = Cell(c, g);
             CourseGridCell &cell = m_grid.cell(c, g);
             cell.text = e->text();
-            cell.selStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-            cell.selLength = e->hasSelectedText() ? int(e->selectedText().size()) : 0;
         }
 }
 

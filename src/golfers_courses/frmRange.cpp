@@ -7,10 +7,12 @@
 #include "model/legacy_text.h"
 #include "model/ole_date.h"
 #include "model/record_files.h"
+#include "model/table_edit.h"
 #include "platform/key_adapter.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 #include "pickers/frmCal.h"
 #include "session/app_events.h"
 
@@ -69,17 +71,6 @@ QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, i
     SetTwipsGeometry(button, l, t, w, h);
     return button;
 }
-
-// The list, its sums and the date order as they were, to be put back when a write fails.
-struct RangeSnapshot {
-    OneBasedArray<RangeRecord> visits = gRangeVisits;
-    int16_t count = gRangeCount;
-    void restore() const
-    {
-        gRangeVisits = visits;
-        gRangeCount = count;
-    }
-};
 } // namespace
 
 frmRange::frmRange()
@@ -261,7 +252,7 @@ void frmRange::cmdSave_Click()
                QStringLiteral("Range Entry"));
         return;
     }
-    const RangeSnapshot before;
+    TableEdit edit(gRangeVisits, gRangeCount);
     const int count = gRangeCount + 1;
     if (gRangeVisits.UBound() < count + 2)
         gRangeVisits.RedimPreserve(count + 2);
@@ -277,9 +268,8 @@ void frmRange::cmdSave_Click()
 
     if (const FileResult written =
             RewriteRecordFile(CurrentRangeFileName(), kRangeRecordLength, gRangeVisits, gRangeCount);
-        !written) {
-        before.restore();
-        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, QStringLiteral("Range Entry"));
+        !edit.Commit(written)) {
+        ReportWriteFailure(written, QStringLiteral("Range Entry"));
         RefreshRangeList();
         return;
     }
@@ -297,16 +287,14 @@ void frmRange::cmdDelete_Click()
     const int selected = lstRange->currentRow() + 1;
     if (selected < 1 || selected > gRangeCount)
         return; // no visit selected: nothing to delete
-    const RangeSnapshot before;
+    TableEdit edit(gRangeVisits, gRangeCount);
     gRangeVisits[selected] = gRangeVisits[gRangeCount];
     gRangeCount = static_cast<int16_t>(gRangeCount - 1);
     SortVisitsByDate(gRangeVisits, gRangeCount);
     if (const FileResult written = ReplaceRecordFile(CurrentRangeFileName(), kRangeTempFileName, kRangeRecordLength,
                                                      gRangeVisits, gRangeCount);
-        !written) {
-        before.restore();
-        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, QStringLiteral("Range Entry"));
-    }
+        !edit.Commit(written))
+        ReportWriteFailure(written, QStringLiteral("Range Entry"));
     RefreshRangeList();
 }
 

@@ -6,11 +6,14 @@
 #include "session/golfer_switch.h"
 #include "golfers_courses/h9or18.h"
 #include "model/app_state.h"
+#include "model/legacy_text.h"
 #include "model/record_files.h"
+#include "model/table_edit.h"
 #include "platform/key_adapter.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 #include "platform/paint3d.h"
 
 #include <QKeyEvent>
@@ -30,17 +33,6 @@ constexpr int kLabelHeight = 315;
 QFont SansSerif()
 {
     return ScreenFont(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-QString TrimBlanks(const QString &text)
-{
-    int start = 0;
-    int end = static_cast<int>(text.size());
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
 }
 
 } // namespace
@@ -208,7 +200,7 @@ void frmgolfer::Text1_KeyPress(int &KeyAscii)
 
 void frmgolfer::AddGolfer()
 {
-    const QString name = TrimBlanks(Text1->text());
+    const QString name = Trim(Text1->text());
     if (name.isEmpty())
         return; // an empty name, or one of blanks only, adds nothing
     if (gGolferCount + 1 > golfers::kMaxGolfers) {
@@ -264,7 +256,7 @@ void frmgolfer::Command3D3_Click()
                QStringLiteral("Delete")) != MsgAnswer::Yes)
         return;
 
-    const GolferTableSnapshot before;
+    TableEdit edit(gGolfers, gGolferCount);
     const int k = gCurrentGolfer;
     const int number = gGolfers[k].Number;
     gGolfers[k] = gGolfers[gGolferCount]; // the last golfer fills the gap
@@ -272,8 +264,7 @@ void frmgolfer::Command3D3_Click()
     SortGolfersByName(gGolfers, gGolferCount);
     if (const FileResult written = ReplaceRecordFile(kGolferFileName, kGolferTempFileName, kGolferRecordLength,
                                                      gGolfers, gGolferCount);
-        !written) {
-        before.Restore();
+        !edit.Commit(written)) {
         ReportWriteFailure(written, QStringLiteral("Delete a Golfer"));
         return;
     }

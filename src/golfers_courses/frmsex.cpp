@@ -3,11 +3,10 @@
 #include "golfers_courses/frmgolfer.h"
 #include "golfers_courses/h9or18.h"
 #include "model/app_state.h"
-#include "platform/key_adapter.h"
+#include "platform/enter_as_tab.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +25,7 @@ frmsex::frmsex()
     SetTwipsGeometry(cmd, 30, 30, 105, 105);
     cmd->setFlat(true);
     // An Enter typed on an answer button becomes a Tab, so that it does not answer.
-    for (QPushButton *button : {cmdfemale, cmdmale})
-        AttachKeyEvents(button, {nullptr, [](int &k) { if (k == 13) k = 9; }, nullptr});
+    EnterActsAsTab({cmdfemale, cmdmale});
     connect(cmdmale, &QPushButton::clicked, this, [this] { cmdmale_Click(); });
     connect(cmdfemale, &QPushButton::clicked, this, [this] { cmdfemale_Click(); });
 }

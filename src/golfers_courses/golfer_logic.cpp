@@ -1,5 +1,7 @@
 #include "golfers_courses/golfer_logic.h"
 
+#include "model/legacy_text.h"
+
 #include <cmath>
 
 namespace golfers {
@@ -19,10 +21,7 @@ QString SexHolesText(int sexCode, int holesMode)
 
 QString NameSortKey(const QString &storedName)
 {
-    int start = 0;
-    while (start < storedName.size() && storedName.at(start) == QLatin1Char(' '))
-        ++start;
-    return storedName.mid(start).toUpper();
+    return LTrim(storedName).toUpper();
 }
 
 int NextGolferNumber(int lastNumber, const std::function<bool(int)> &filesExist)

@@ -3,10 +3,11 @@
 // of option buttons in the golfers window.
 #pragma once
 
+#include "model/exchange_sort.h"
+
 #include <QString>
 
 #include <functional>
-#include <utility>
 
 namespace golfers {
 
@@ -21,15 +22,13 @@ QString SexHolesText(int sexCode, int holesMode);
 // blanks stay, so a name sorts before a longer one that begins with it).
 QString NameSortKey(const QString &storedName);
 
-// The exchange sort by name over golfers 1 to count: golfer i and golfer j (j from 1 to i - 1) change places
-// when the key of i is less than the key of j. Equal keys end in the order this procedure leaves them.
+// The exchange sort by name over golfers 1 to count. Equal keys end in the order that sort leaves them.
 template <class Golfers>
 void SortGolfersByName(Golfers &golfers, int count)
 {
-    for (int i = 1; i <= count; ++i)
-        for (int j = 1; j < i; ++j)
-            if (NameSortKey(golfers[i].Name.str()) < NameSortKey(golfers[j].Name.str()))
-                std::swap(golfers[i], golfers[j]);
+    ExchangeSortRange(golfers, 1, count, [](const auto &a, const auto &b) {
+        return NameSortKey(a.Name.str()) < NameSortKey(b.Name.str());
+    });
 }
 
 // The number for a new golfer: the next one after lastNumber whose files do not exist yet (so that a new

@@ -35,11 +35,6 @@ void DeleteGolferFiles(int number)
     }
 }
 
-void ReportWriteFailure(const FileResult &failure, const QString &title)
-{
-    MsgBox(WriteFailureMessage(failure), MsgStyle::OkOnly | MsgStyle::Critical, title);
-}
-
 void ReportUnreadableGolferFile(const QString &fileName)
 {
     MsgBox(CorruptedFileMessage(fileName), MsgStyle::OkOnly, QString());

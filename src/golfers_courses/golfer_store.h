@@ -1,22 +1,7 @@
-// The golfer table in memory and on disk: Golfer.dat, the files of a golfer, and putting the table back
-// as it was when a write fails.
+// The files of a golfer on disk.
 #pragma once
 
 #include "model/app_state.h"
-
-// The golfer table as it was, to be put back when a write fails.
-struct GolferTableSnapshot {
-    IndexedArray<GolferRecord, 1, 8> golfers = gGolfers;
-    int16_t count = gGolferCount;
-    void Restore() const
-    {
-        gGolfers = golfers;
-        gGolferCount = count;
-    }
-};
-
-// Shows the message of a write that failed, titled as the window that wrote.
-void ReportWriteFailure(const struct FileResult &failure, const QString &title);
 
 // Whether any of the round, hole-note or range files of golfer `number` exists in the data folder.
 bool GolferFilesExist(int number);

@@ -2,15 +2,15 @@
 
 #include "golfers_courses/frmgolfer.h"
 #include "golfers_courses/golfer_logic.h"
-#include "golfers_courses/golfer_store.h"
 #include "session/golfer_switch.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
-#include "platform/key_adapter.h"
+#include "model/table_edit.h"
+#include "platform/enter_as_tab.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,8 +31,7 @@ h9or18::h9or18()
     setTabOrder(cmd, cmd9);
     setTabOrder(cmd9, cmd18);
     // An Enter typed on an answer button becomes a Tab, so that it does not answer.
-    for (QPushButton *button : {cmd9, cmd18})
-        AttachKeyEvents(button, {nullptr, [](int &k) { if (k == 13) k = 9; }, nullptr});
+    EnterActsAsTab({cmd9, cmd18});
     connect(cmd18, &QPushButton::clicked, this, [this] { cmd18_Click(); });
     connect(cmd9, &QPushButton::clicked, this, [this] { cmd9_Click(); });
 }
@@ -65,12 +64,10 @@ void h9or18::Answer(int holes)
             golfers->pnlsex[m]->setText(golfers->pnlsex[m]->text() + QString::number(holes));
     }
     // The table without the new golfer, to be put back when Golfer.dat cannot be written.
-    GolferTableSnapshot before;
-    before.count = static_cast<int16_t>(before.count - 1);
+    TableEdit edit(gGolfers, gGolferCount, static_cast<int16_t>(gGolferCount - 1));
     golfers::SortGolfersByName(gGolfers, gGolferCount);
     if (const FileResult written = RewriteRecordFile(kGolferFileName, kGolferRecordLength, gGolfers, gGolferCount);
-        !written) {
-        before.Restore();
+        !edit.Commit(written)) {
         ReportWriteFailure(written, QStringLiteral("Add a Golfer"));
     }
     // The golfer in use keeps his files; after the sort his place in the list is found by his number.

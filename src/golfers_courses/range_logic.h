@@ -2,10 +2,11 @@
 // the list line of a visit and the sums under the list, and the date order of the visits.
 #pragma once
 
+#include "model/exchange_sort.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <utility>
 
 namespace range {
 
@@ -77,14 +78,12 @@ double DateKey(const Tagged &date)
     return date.toDouble();
 }
 
-// Ascending by date with the exchange sort over items 1 to count: item i and item k (k from 1 to i) change
-// places when the date of i is strictly earlier. Equal dates keep the order this procedure leaves them in.
+// Ascending by date with the exchange sort over items 1 to count. Equal dates keep the order that sort leaves
+// them in.
 template <class Visits>
 void SortVisitsByDate(Visits &visits, int count)
 {
-    for (int i = 1; i <= count; ++i)
-        for (int k = 1; k <= i; ++k)
-            if (DateKey(visits[i].Date) < DateKey(visits[k].Date))
-                std::swap(visits[i], visits[k]);
+    ExchangeSortRange(visits, 1, count,
+                      [](const auto &a, const auto &b) { return DateKey(a.Date) < DateKey(b.Date); });
 }
 } // namespace range

@@ -5,15 +5,14 @@
 #include "handicap_views/owner_questions.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
+#include "platform/enter_as_tab.h"
 #include "platform/msgbox.h"
-#include "platform/printer_qt.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "handicap/handicap_display.h"
 #include "session/golfer_switch.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,24 +23,11 @@ constexpr int kHeightTwips = 2010;
 
 } // namespace
 
-bool EnterActsAsTab(QWidget *window, QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton *>(watched))
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    if (QWidget *next = static_cast<QWidget *>(watched)->nextInFocusChain())
-        next->setFocus(Qt::TabFocusReason);
-    (void)window;
-    return true;
-}
-
 frmsex2::frmsex2()
 {
     SetBorderStyle(BorderStyle::FixedDialog, false);
     SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
-    setFont(PrinterQFont({QStringLiteral("MS Sans Serif"), 8.25, true, false, false}));
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     pnluser = new QLabel(this);
     pnluser->setAlignment(Qt::AlignCenter);
@@ -59,8 +45,8 @@ frmsex2::frmsex2()
     cmd = new QPushButton(this);
     SetTwipsGeometry(cmd, 60, kHeightTwips - 255, 195, 195);
 
-    for (QPushButton *b : {cmdmale, cmdfemale})
-        b->installEventFilter(this);
+    // Enter on an answer button moves on like Tab instead of answering.
+    EnterActsAsTab({cmdmale, cmdfemale});
     connect(cmdmale, &QPushButton::clicked, this, &frmsex2::cmdmale_Click);
     connect(cmdfemale, &QPushButton::clicked, this, &frmsex2::cmdfemale_Click);
 }
@@ -119,11 +105,4 @@ void frmsex2::Form_Unload(int &)
     // The holes question follows the answer; when the program ends with the question open, nothing follows.
     if (m_answered)
         Forms::Show<h9orig>();
-}
-
-bool frmsex2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (EnterActsAsTab(this, watched, event))
-        return true;
-    return Form::eventFilter(watched, event);
 }

@@ -26,14 +26,8 @@ public slots:
     void cmdmale_Click();
     void cmdfemale_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void SaveAndClose();
 
     bool m_answered = false; // the window closes after an answer (else the program is ending)
 };
-
-// Enter on an answer button moves on like Tab instead of answering.
-bool EnterActsAsTab(QWidget *window, QObject *watched, QEvent *event);

@@ -3,8 +3,9 @@
 #include "handicap_views/frmsex2.h"
 #include "handicap_views/owner_questions.h"
 #include "model/record_files.h"
+#include "platform/enter_as_tab.h"
 #include "platform/msgbox.h"
-#include "platform/printer_qt.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "session/app_events.h"
 
@@ -29,10 +30,10 @@ h9orig::h9orig()
 {
     SetBorderStyle(BorderStyle::FixedDialog, false);
     SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
-    setFont(PrinterQFont({QStringLiteral("MS Sans Serif"), 8.25, true, false, false}));
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Panel3D1 = new QLabel(QuestionText(), this);
-    Panel3D1->setFont(PrinterQFont({QStringLiteral("Arial"), 9.75, false, false, false}));
+    Panel3D1->setFont(ScreenFont(QStringLiteral("Arial"), 9.75));
     Panel3D1->setWordWrap(true);
     Panel3D1->setFrameShape(QFrame::Panel);
     Panel3D1->setFrameShadow(QFrame::Sunken);
@@ -46,8 +47,8 @@ h9orig::h9orig()
     cmd = new QPushButton(this);
     SetTwipsGeometry(cmd, 60, kHeightTwips - 255, 195, 195);
 
-    for (QPushButton *b : {cmd18, cmd9})
-        b->installEventFilter(this);
+    // Enter on an answer button moves on like Tab instead of answering.
+    EnterActsAsTab({cmd18, cmd9});
     connect(cmd18, &QPushButton::clicked, this, &h9orig::cmd18_Click);
     connect(cmd9, &QPushButton::clicked, this, &h9orig::cmd9_Click);
 }
@@ -92,11 +93,4 @@ void h9orig::Form_QueryUnload(int &cancel, int unloadMode)
 void h9orig::Form_Unload(int &)
 {
     Forms::EnableMain(true);
-}
-
-bool h9orig::eventFilter(QObject *watched, QEvent *event)
-{
-    if (EnterActsAsTab(this, watched, event))
-        return true;
-    return Form::eventFilter(watched, event);
 }

@@ -26,9 +26,6 @@ public slots:
     void cmd18_Click();
     void cmd9_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void Answer(int16_t holes);
 };

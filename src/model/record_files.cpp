@@ -600,10 +600,8 @@ FileResult LoadAllDataAtStartup()
         return r;
 
     SetFileStems(OwnerStems());
-    gCalendarClosed = 0;
     gHandicapEnabled = 1;
     gEscOption = 1;
-    gShowIndexLabels = 1;
     commitSettings(settings);
     gEnteredIndex = gOwnerSettings[1].EnteredIndex;
     storeCourses(courses);

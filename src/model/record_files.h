@@ -161,12 +161,12 @@ FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileNam
 }
 
 // ---- Whole loads ----
-// The data part of the main window's load: the owner's stems, gEscOption = 1, gShowIndexLabels = 1,
-// gCalendarClosed = 0, gHandicapEnabled = 1, then licence.dat (gEnteredIndex from it), Course.dat,
-// Golfer.dat, the owner's round.dat, range.dat and note.dat in that order (each created empty
-// when missing); then gGolferSexCode from the settings when they hold 2 or 3, and gHolesMode from
-// them. Today's gCalendarDate and the index are the caller's. Every file is read before anything changes: on a failure nothing has changed and the
-// result names the file.
+// The data part of the main window's load: the owner's stems, gEscOption = 1, gHandicapEnabled = 1,
+// then licence.dat (gEnteredIndex from it), Course.dat, Golfer.dat, the owner's round.dat, range.dat
+// and note.dat in that order (each created empty when missing); then gGolferSexCode from the settings
+// when they hold 2 or 3, and gHolesMode from them. The window part (today's gCalendarDate, the
+// hand-over values, the index and what the windows show) is the main window's. Every file is read
+// before anything changes: on a failure nothing has changed and the result names the file.
 FileResult LoadAllDataAtStartup();
 
 // Reads the current golfer's round, range and note files (by the current stems), all three before

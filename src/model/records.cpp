@@ -2,69 +2,23 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
+#include <concepts>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
 constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 
-// Reads fields one after the other from a slot, little-endian.
-class Reader {
+// A position in a slot that moves on field by field, little-endian. Taking more than the slot holds
+// fails: nothing more is taken and ok() is false.
+class SlotCursor {
 public:
-    explicit Reader(std::span<const uint8_t> slot) : p_(slot.data()), end_(slot.data() + slot.size()) {}
+    explicit SlotCursor(std::span<const uint8_t> slot) : p_(slot.data()), end_(slot.data() + slot.size()) {}
 
     bool ok() const { return ok_; }
 
-    int16_t i16()
-    {
-        const uint8_t *b = take(2);
-        return b ? int16_t(uint16_t(b[0] | (b[1] << 8))) : 0;
-    }
-    uint32_t u32()
-    {
-        const uint8_t *b = take(4);
-        return b ? uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24) : 0;
-    }
-    float f32() { return std::bit_cast<float>(u32()); }
-    double f64()
-    {
-        const uint64_t lo = u32();
-        const uint64_t hi = u32();
-        return std::bit_cast<double>(lo | (hi << 32));
-    }
-    template <std::size_t N> void text(FixedText<N> &t) { bytes(t.bytes().data(), N); }
-    template <int Lo, int Hi> void ints(IndexedArray<int16_t, Lo, Hi> &a)
-    {
-        if constexpr (kLittleEndianHost) {
-            bytes(reinterpret_cast<uint8_t *>(a.data()), 2 * a.Count); // the file's order already
-        } else {
-            for (int16_t &v : a)
-                v = i16();
-        }
-    }
-    void bytes(uint8_t *dst, std::size_t n)
-    {
-        if (const uint8_t *b = take(n))
-            std::memcpy(dst, b, n);
-    }
-    TaggedValue tagged()
-    {
-        const int16_t code = i16();
-        switch (code) {
-        case 0:
-            return TaggedValue();
-        case 2:
-            return TaggedValue::Integer(i16());
-        case 7:
-            return TaggedValue::Date(f64());
-        default:
-            ok_ = false;
-            return TaggedValue();
-        }
-    }
-
-private:
+protected:
     const uint8_t *take(std::size_t n)
     {
         if (!ok_ || std::size_t(end_ - p_) < n) {
@@ -75,56 +29,91 @@ private:
         p_ += n;
         return b;
     }
+    void fail() { ok_ = false; }
+    int16_t i16()
+    {
+        const uint8_t *b = take(2);
+        return b ? int16_t(uint16_t(b[0] | (b[1] << 8))) : 0;
+    }
+    uint32_t u32()
+    {
+        const uint8_t *b = take(4);
+        return b ? uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24) : 0;
+    }
+    double f64()
+    {
+        const uint64_t lo = u32();
+        const uint64_t hi = u32();
+        return std::bit_cast<double>(lo | (hi << 32));
+    }
+    void bytes(uint8_t *dst, std::size_t n)
+    {
+        if (const uint8_t *b = take(n))
+            std::memcpy(dst, b, n);
+    }
 
+private:
     const uint8_t *p_;
     const uint8_t *end_;
     bool ok_ = true;
 };
 
-// Writes fields one after the other into a slot, little-endian.
+// Reads the fields of a record one after the other from a slot.
+class Reader : public SlotCursor {
+public:
+    using SlotCursor::SlotCursor;
+
+    void field(int16_t &v) { v = i16(); }
+    void field(float &v) { v = std::bit_cast<float>(u32()); }
+    template <std::size_t N> void field(FixedText<N> &t) { bytes(t.bytes().data(), N); }
+    template <std::size_t N> void field(std::array<uint8_t, N> &a) { bytes(a.data(), N); }
+    template <int Lo, int Hi> void field(IndexedArray<int16_t, Lo, Hi> &a)
+    {
+        if constexpr (kLittleEndianHost) {
+            bytes(reinterpret_cast<uint8_t *>(a.data()), 2 * a.Count); // the file's order already
+        } else {
+            for (int16_t &v : a)
+                v = i16();
+        }
+    }
+    // A tagged field: the code, then the value the code gives (the usual code is the writer's).
+    void field(TaggedValue &v, int16_t /*usualCode*/)
+    {
+        switch (i16()) {
+        case 0: v = TaggedValue(); break;
+        case 2: v = TaggedValue::Integer(i16()); break;
+        case 7: v = TaggedValue::Date(f64()); break;
+        default: v = TaggedValue(); fail(); break;
+        }
+    }
+};
+
+// Writes the fields of a record one after the other into a slot, little-endian.
 class Writer {
 public:
     explicit Writer(uint8_t *p) : p_(p) {}
 
-    void i16(int16_t v)
+    void field(int16_t v)
     {
         const auto u = uint16_t(v);
         p_[0] = uint8_t(u);
         p_[1] = uint8_t(u >> 8);
         p_ += 2;
     }
-    void u32(uint32_t u)
-    {
-        p_[0] = uint8_t(u);
-        p_[1] = uint8_t(u >> 8);
-        p_[2] = uint8_t(u >> 16);
-        p_[3] = uint8_t(u >> 24);
-        p_ += 4;
-    }
-    void f32(float v) { u32(std::bit_cast<uint32_t>(v)); }
-    void f64(double v)
-    {
-        const auto u = std::bit_cast<uint64_t>(v);
-        u32(uint32_t(u));
-        u32(uint32_t(u >> 32));
-    }
-    template <std::size_t N> void text(const FixedText<N> &t) { bytes(t.bytes().data(), N); }
-    template <int Lo, int Hi> void ints(const IndexedArray<int16_t, Lo, Hi> &a)
+    void field(float v) { u32(std::bit_cast<uint32_t>(v)); }
+    template <std::size_t N> void field(const FixedText<N> &t) { bytes(t.bytes().data(), N); }
+    template <std::size_t N> void field(const std::array<uint8_t, N> &a) { bytes(a.data(), N); }
+    template <int Lo, int Hi> void field(const IndexedArray<int16_t, Lo, Hi> &a)
     {
         if constexpr (kLittleEndianHost) {
             bytes(reinterpret_cast<const uint8_t *>(a.data()), 2 * a.Count);
         } else {
             for (int16_t v : a)
-                i16(v);
+                field(v);
         }
     }
-    void bytes(const uint8_t *src, std::size_t n)
-    {
-        std::memcpy(p_, src, n);
-        p_ += n;
-    }
     // usualCode: the code the field holds when the value is neither empty, an Integer nor a date.
-    void tagged(const TaggedValue &v, int16_t usualCode)
+    void field(const TaggedValue &v, int16_t usualCode)
     {
         int16_t code = usualCode;
         if (v.isEmpty())
@@ -133,327 +122,241 @@ public:
             code = 2;
         else if (v.isDate())
             code = 7;
-        i16(code);
+        field(code);
         if (code == 2)
-            i16(int16_t(std::clamp<int32_t>(v.toInt(), INT16_MIN, INT16_MAX)));
+            field(int16_t(std::clamp<int32_t>(v.toInt(), INT16_MIN, INT16_MAX)));
         else if (code == 7)
             f64(v.toDouble());
     }
 
 private:
+    void u32(uint32_t u)
+    {
+        p_[0] = uint8_t(u);
+        p_[1] = uint8_t(u >> 8);
+        p_[2] = uint8_t(u >> 16);
+        p_[3] = uint8_t(u >> 24);
+        p_ += 4;
+    }
+    void f64(double v)
+    {
+        const auto u = std::bit_cast<uint64_t>(v);
+        u32(uint32_t(u));
+        u32(uint32_t(u >> 32));
+    }
+    void bytes(const uint8_t *src, std::size_t n)
+    {
+        std::memcpy(p_, src, n);
+        p_ += n;
+    }
+
     uint8_t *p_;
 };
 
-// Lays down the kept tail of a slot before the fields are written over the slot.
-void putTail(const SlotTail &tail, std::span<uint8_t> slot, int length)
+// Walks the fields of a record over a slot without storing them: whether the slot holds every field and each
+// tagged field holds a code the files use (0, 2 or 7).
+class Checker : public SlotCursor {
+public:
+    using SlotCursor::SlotCursor;
+
+    void field(int16_t) { take(2); }
+    void field(float) { take(4); }
+    template <std::size_t N> void field(const FixedText<N> &) { take(N); }
+    template <std::size_t N> void field(const std::array<uint8_t, N> &) { take(N); }
+    template <int Lo, int Hi> void field(const IndexedArray<int16_t, Lo, Hi> &a) { take(2 * a.Count); }
+    void field(const TaggedValue &, int16_t)
+    {
+        switch (i16()) {
+        case 0: break;
+        case 2: take(2); break;
+        case 7: take(8); break;
+        default: fail(); break;
+        }
+    }
+};
+
+// ---- The layouts ----
+// Each record's fields in file order, written once: Decode reads them, Encode writes them and SlotDecodable
+// walks them. R is the record or the const record, io a Reader, Writer or Checker.
+
+template <class R, class Record>
+concept RecordOf = std::same_as<std::remove_const_t<R>, Record>;
+
+template <class Io, RecordOf<CourseRecord> R>
+void Fields(Io &io, R &r)
 {
-    std::memcpy(slot.data() + length - kSlotTailBytes, tail.data(), kSlotTailBytes);
+    io.field(r.Name);
+    io.field(r.PhoneMain);
+    io.field(r.PhoneTeeOff);
+    io.field(r.PhoneOther);
+    io.field(r.Notes);
+    io.field(r.Address);
+    io.field(r.City);
+    io.field(r.Zip);
+    io.field(r.Country);
+    io.field(r.Fee);
+    io.field(r.Par);
+    io.field(r.Yards);
+    io.field(r.HoleHandicap);
+    io.field(r.Slope);
+    io.field(r.Rating);
+    io.field(r.TotalPar);
+    io.field(r.TotalYards);
+    io.field(r.Reserved1);
+    io.field(r.HoleCount);
+    io.field(r.Reserved2);
+    io.field(r.Reserved3);
 }
 
-void getTail(std::span<const uint8_t> slot, int length, SlotTail &tail)
+template <class Io, RecordOf<GolferRecord> R>
+void Fields(Io &io, R &r)
 {
-    std::memcpy(tail.data(), slot.data() + length - kSlotTailBytes, kSlotTailBytes);
+    io.field(r.Name);
+    io.field(r.Number);
+    io.field(r.HandicapEnabled);
+    io.field(r.SexCode, 2);
+    io.field(r.HolesMode);
+    io.field(r.EnteredIndex);
+}
+
+template <class Io, RecordOf<RangeRecord> R>
+void Fields(Io &io, R &r)
+{
+    io.field(r.Date, 7);
+    io.field(r.Drives);
+    io.field(r.Irons);
+    io.field(r.Total);
+    io.field(r.Cost);
+}
+
+template <class Io, RecordOf<OwnerSettingsRecord> R>
+void Fields(Io &io, R &r)
+{
+    io.field(r.HandicapEnabled);
+    io.field(r.HideTips);
+    io.field(r.SexCode);
+    io.field(r.Reserved1);
+    io.field(r.EnteredIndex);
+    io.field(r.HolesMode);
+}
+
+template <class Io, RecordOf<RoundRecord> R>
+void Fields(Io &io, R &r)
+{
+    io.field(r.Id);
+    io.field(r.Differential);
+    io.field(r.CourseName);
+    io.field(r.Fee);
+    io.field(r.Par);
+    io.field(r.Yards);
+    io.field(r.Strokes);
+    io.field(r.Srp);
+    io.field(r.Putts);
+    io.field(r.FairwayHit);
+    io.field(r.FairwayPercent);
+    io.field(r.IndexAtRound);
+    io.field(r.CourseHandicap);
+    io.field(r.Slope);
+    io.field(r.Rating);
+    io.field(r.Reserved1);
+    io.field(r.TotalYards);
+    io.field(r.Notes);
+    io.field(r.TotalStrokes);
+    io.field(r.TotalSrp);
+    io.field(r.Date, 7);
+    io.field(r.ScoreTypeCounts);
+    io.field(r.PuttsPerHole);
+    io.field(r.HolesInOne);
+    io.field(r.HoleHandicap);
+    io.field(r.CourseHoles);
+    io.field(r.HolesPlayed);
+    io.field(r.GreenInRegulation);
+    io.field(r.Sand);
+    io.field(r.Penalties);
+    io.field(r.Tournament);
+    io.field(r.GreensPercent);
+    io.field(r.SandShots);
+    io.field(r.SandSaves);
+    io.field(r.Reserved2);
+    io.field(r.Reserved3);
+    io.field(r.Reserved4);
+    io.field(r.Reserved5);
+    io.field(r.TotalPenalties);
+    io.field(r.CourseAverageSrp);
+}
+
+template <class Io, RecordOf<HoleNoteRecord> R>
+void Fields(Io &io, R &r)
+{
+    io.field(r.RoundId);
+    io.field(r.GridIndex);
+    io.field(r.Text);
+}
+
+// Records whose slot ends in bytes no field uses keep them (see kSlotTailBytes).
+template <class R>
+constexpr bool kKeepsTail = requires(R r) { r.Unused; };
+
+template <class R>
+bool Walkable(std::span<const uint8_t> slot)
+{
+    if (slot.size() < std::size_t(RecordLength<R>))
+        return false;
+    static const R blank{};
+    Checker check(slot.first(RecordLength<R>));
+    Fields(check, blank);
+    return check.ok();
+}
+
+// Decoded in place: the loaders decode tens of thousands of rounds. The slot is checked whole first, so a
+// slot that cannot be read leaves the record as it was.
+template <class R>
+bool DecodeFields(std::span<const uint8_t> slot, R &out)
+{
+    if (!Walkable<R>(slot))
+        return false;
+    Reader in(slot); // the walk has shown that the fields end within the record length
+    Fields(in, out);
+    if constexpr (kKeepsTail<R>)
+        std::memcpy(out.Unused.data(), slot.data() + RecordLength<R> - kSlotTailBytes, kSlotTailBytes);
+    return true;
+}
+
+// The kept tail of a slot is laid down first and the fields over it (an unusual tag code moves the fields
+// into or out of those bytes); the bytes between are zero.
+template <class R>
+void EncodeFields(const R &r, std::span<uint8_t> slot)
+{
+    if constexpr (kKeepsTail<R>) {
+        std::memset(slot.data(), 0, RecordLength<R>);
+        std::memcpy(slot.data() + RecordLength<R> - kSlotTailBytes, r.Unused.data(), kSlotTailBytes);
+    }
+    Writer w(slot.data());
+    Fields(w, r);
 }
 
 } // namespace
 
-bool Decode(std::span<const uint8_t> slot, CourseRecord &out)
-{
-    if (slot.size() < std::size_t(kCourseRecordLength))
-        return false;
-    CourseRecord r;
-    Reader in(slot);
-    in.text(r.Name);
-    in.text(r.PhoneMain);
-    in.text(r.PhoneTeeOff);
-    in.text(r.PhoneOther);
-    in.text(r.Notes);
-    in.text(r.Address);
-    in.text(r.City);
-    in.text(r.Zip);
-    in.text(r.Country);
-    r.Fee = in.f32();
-    in.ints(r.Par);
-    in.ints(r.Yards);
-    in.ints(r.HoleHandicap);
-    r.Slope = in.f32();
-    r.Rating = in.f32();
-    r.TotalPar = in.i16();
-    r.TotalYards = in.i16();
-    r.Reserved1 = in.i16();
-    r.HoleCount = in.i16();
-    in.bytes(r.Reserved2.data(), r.Reserved2.size());
-    in.text(r.Reserved3);
-    if (!in.ok())
-        return false;
-    out = std::move(r);
-    return true;
-}
+bool Decode(std::span<const uint8_t> slot, CourseRecord &out) { return DecodeFields(slot, out); }
+bool Decode(std::span<const uint8_t> slot, GolferRecord &out) { return DecodeFields(slot, out); }
+bool Decode(std::span<const uint8_t> slot, RangeRecord &out) { return DecodeFields(slot, out); }
+bool Decode(std::span<const uint8_t> slot, OwnerSettingsRecord &out) { return DecodeFields(slot, out); }
+bool Decode(std::span<const uint8_t> slot, RoundRecord &out) { return DecodeFields(slot, out); }
+bool Decode(std::span<const uint8_t> slot, HoleNoteRecord &out) { return DecodeFields(slot, out); }
 
-void Encode(const CourseRecord &r, std::span<uint8_t> slot)
-{
-    Writer w(slot.data());
-    w.text(r.Name);
-    w.text(r.PhoneMain);
-    w.text(r.PhoneTeeOff);
-    w.text(r.PhoneOther);
-    w.text(r.Notes);
-    w.text(r.Address);
-    w.text(r.City);
-    w.text(r.Zip);
-    w.text(r.Country);
-    w.f32(r.Fee);
-    w.ints(r.Par);
-    w.ints(r.Yards);
-    w.ints(r.HoleHandicap);
-    w.f32(r.Slope);
-    w.f32(r.Rating);
-    w.i16(r.TotalPar);
-    w.i16(r.TotalYards);
-    w.i16(r.Reserved1);
-    w.i16(r.HoleCount);
-    w.bytes(r.Reserved2.data(), r.Reserved2.size());
-    w.text(r.Reserved3);
-}
+void Encode(const CourseRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
+void Encode(const GolferRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
+void Encode(const RangeRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
+void Encode(const OwnerSettingsRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
+void Encode(const RoundRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
+void Encode(const HoleNoteRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
 
-bool Decode(std::span<const uint8_t> slot, GolferRecord &out)
-{
-    if (slot.size() < std::size_t(kGolferRecordLength))
-        return false;
-    GolferRecord r;
-    Reader in(slot.first(kGolferRecordLength));
-    in.text(r.Name);
-    r.Number = in.i16();
-    r.HandicapEnabled = in.i16();
-    r.SexCode = in.tagged();
-    r.HolesMode = in.i16();
-    r.EnteredIndex = in.f32();
-    if (!in.ok())
-        return false;
-    getTail(slot, kGolferRecordLength, r.Unused);
-    out = std::move(r);
-    return true;
-}
-
-void Encode(const GolferRecord &r, std::span<uint8_t> slot)
-{
-    std::memset(slot.data(), 0, kGolferRecordLength);
-    putTail(r.Unused, slot, kGolferRecordLength);
-    Writer w(slot.data());
-    w.text(r.Name);
-    w.i16(r.Number);
-    w.i16(r.HandicapEnabled);
-    w.tagged(r.SexCode, 2);
-    w.i16(r.HolesMode);
-    w.f32(r.EnteredIndex);
-}
-
-bool Decode(std::span<const uint8_t> slot, RangeRecord &out)
-{
-    if (slot.size() < std::size_t(kRangeRecordLength))
-        return false;
-    RangeRecord r;
-    Reader in(slot.first(kRangeRecordLength));
-    r.Date = in.tagged();
-    r.Drives = in.i16();
-    r.Irons = in.i16();
-    r.Total = in.i16();
-    r.Cost = in.f32();
-    if (!in.ok())
-        return false;
-    getTail(slot, kRangeRecordLength, r.Unused);
-    out = std::move(r);
-    return true;
-}
-
-void Encode(const RangeRecord &r, std::span<uint8_t> slot)
-{
-    std::memset(slot.data(), 0, kRangeRecordLength);
-    putTail(r.Unused, slot, kRangeRecordLength);
-    Writer w(slot.data());
-    w.tagged(r.Date, 7);
-    w.i16(r.Drives);
-    w.i16(r.Irons);
-    w.i16(r.Total);
-    w.f32(r.Cost);
-}
-
-bool Decode(std::span<const uint8_t> slot, OwnerSettingsRecord &out)
-{
-    if (slot.size() < std::size_t(kOwnerSettingsRecordLength))
-        return false;
-    Reader in(slot);
-    OwnerSettingsRecord r;
-    r.HandicapEnabled = in.i16();
-    r.HideTips = in.i16();
-    r.SexCode = in.i16();
-    r.Reserved1 = in.i16();
-    r.EnteredIndex = in.f32();
-    r.HolesMode = in.i16();
-    out = r;
-    return true;
-}
-
-void Encode(const OwnerSettingsRecord &r, std::span<uint8_t> slot)
-{
-    Writer w(slot.data());
-    w.i16(r.HandicapEnabled);
-    w.i16(r.HideTips);
-    w.i16(r.SexCode);
-    w.i16(r.Reserved1);
-    w.f32(r.EnteredIndex);
-    w.i16(r.HolesMode);
-}
-
-bool Decode(std::span<const uint8_t> slot, RoundRecord &out)
-{
-    if (slot.size() < std::size_t(kRoundRecordLength))
-        return false;
-    // Decoded in place: a round is large and the loaders decode tens of thousands of them.
-    // The one field that can fail is checked before anything is touched.
-    Reader in(slot.first(kRoundRecordLength));
-    RoundRecord &r = out;
-    if (!SlotDecodable<RoundRecord>(slot))
-        return false;
-    r.Id = in.i16();
-    r.Differential = in.f32();
-    in.text(r.CourseName);
-    r.Fee = in.f32();
-    in.ints(r.Par);
-    in.ints(r.Yards);
-    in.ints(r.Strokes);
-    in.ints(r.Srp);
-    in.ints(r.Putts);
-    in.ints(r.FairwayHit);
-    r.FairwayPercent = in.f32();
-    r.IndexAtRound = in.f32();
-    r.CourseHandicap = in.f32();
-    r.Slope = in.f32();
-    r.Rating = in.f32();
-    r.Reserved1 = in.i16();
-    r.TotalYards = in.i16();
-    in.text(r.Notes);
-    r.TotalStrokes = in.i16();
-    r.TotalSrp = in.i16();
-    r.Date = in.tagged();
-    in.ints(r.ScoreTypeCounts);
-    r.PuttsPerHole = in.f32();
-    r.HolesInOne = in.i16();
-    in.ints(r.HoleHandicap);
-    r.CourseHoles = in.i16();
-    r.HolesPlayed = in.i16();
-    in.ints(r.GreenInRegulation);
-    in.ints(r.Sand);
-    in.ints(r.Penalties);
-    r.Tournament = in.f32();
-    r.GreensPercent = in.f32();
-    r.SandShots = in.f32();
-    r.SandSaves = in.f32();
-    in.text(r.Reserved2);
-    in.text(r.Reserved3);
-    r.Reserved4 = in.i16();
-    r.Reserved5 = in.i16();
-    r.TotalPenalties = in.i16();
-    r.CourseAverageSrp = in.f32();
-    getTail(slot, kRoundRecordLength, r.Unused);
-    return in.ok();
-}
-
-void Encode(const RoundRecord &r, std::span<uint8_t> slot)
-{
-    std::memset(slot.data(), 0, kRoundRecordLength);
-    putTail(r.Unused, slot, kRoundRecordLength);
-    Writer w(slot.data());
-    w.i16(r.Id);
-    w.f32(r.Differential);
-    w.text(r.CourseName);
-    w.f32(r.Fee);
-    w.ints(r.Par);
-    w.ints(r.Yards);
-    w.ints(r.Strokes);
-    w.ints(r.Srp);
-    w.ints(r.Putts);
-    w.ints(r.FairwayHit);
-    w.f32(r.FairwayPercent);
-    w.f32(r.IndexAtRound);
-    w.f32(r.CourseHandicap);
-    w.f32(r.Slope);
-    w.f32(r.Rating);
-    w.i16(r.Reserved1);
-    w.i16(r.TotalYards);
-    w.text(r.Notes);
-    w.i16(r.TotalStrokes);
-    w.i16(r.TotalSrp);
-    w.tagged(r.Date, 7);
-    w.ints(r.ScoreTypeCounts);
-    w.f32(r.PuttsPerHole);
-    w.i16(r.HolesInOne);
-    w.ints(r.HoleHandicap);
-    w.i16(r.CourseHoles);
-    w.i16(r.HolesPlayed);
-    w.ints(r.GreenInRegulation);
-    w.ints(r.Sand);
-    w.ints(r.Penalties);
-    w.f32(r.Tournament);
-    w.f32(r.GreensPercent);
-    w.f32(r.SandShots);
-    w.f32(r.SandSaves);
-    w.text(r.Reserved2);
-    w.text(r.Reserved3);
-    w.i16(r.Reserved4);
-    w.i16(r.Reserved5);
-    w.i16(r.TotalPenalties);
-    w.f32(r.CourseAverageSrp);
-}
-
-bool Decode(std::span<const uint8_t> slot, HoleNoteRecord &out)
-{
-    if (slot.size() < std::size_t(kHoleNoteRecordLength))
-        return false;
-    Reader in(slot);
-    out.RoundId = in.i16();
-    out.GridIndex = in.i16();
-    in.text(out.Text);
-    return true;
-}
-
-void Encode(const HoleNoteRecord &r, std::span<uint8_t> slot)
-{
-    Writer w(slot.data());
-    w.i16(r.RoundId);
-    w.i16(r.GridIndex);
-    w.text(r.Text);
-}
-
-namespace {
-bool knownTagCode(const uint8_t *p)
-{
-    const int code = int16_t(uint16_t(p[0] | (p[1] << 8)));
-    return code == 0 || code == 2 || code == 7;
-}
-} // namespace
-
-template <> bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot)
-{
-    return slot.size() >= std::size_t(kCourseRecordLength);
-}
-template <> bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot)
-{
-    return slot.size() >= std::size_t(kGolferRecordLength) && knownTagCode(slot.data() + 29);
-}
-template <> bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot)
-{
-    return slot.size() >= std::size_t(kRangeRecordLength) && knownTagCode(slot.data());
-}
+template <> bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot) { return Walkable<CourseRecord>(slot); }
+template <> bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot) { return Walkable<GolferRecord>(slot); }
+template <> bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot) { return Walkable<RangeRecord>(slot); }
 template <> bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot)
 {
-    return slot.size() >= std::size_t(kOwnerSettingsRecordLength);
+    return Walkable<OwnerSettingsRecord>(slot);
 }
-template <> bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot)
-{
-    return slot.size() >= std::size_t(kRoundRecordLength) && knownTagCode(slot.data() + 599);
-}
-template <> bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot)
-{
-    return slot.size() >= std::size_t(kHoleNoteRecordLength);
-}
+template <> bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot) { return Walkable<RoundRecord>(slot); }
+template <> bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot) { return Walkable<HoleNoteRecord>(slot); }

@@ -4,6 +4,8 @@
 // handicap text of the round window).
 #pragma once
 
+#include "model/colours.h"
+
 #include <QDate>
 #include <QString>
 
@@ -20,10 +22,10 @@ inline constexpr int kMinPosition = 0;
 inline constexpr int kMaxPosition = (kLastYear - kFirstYear) * 12 + 12;
 
 // Background colours of a day panel (&HBBGGRR& values).
-inline constexpr unsigned kPlainDayColour = 0xC0FFFFu;   // light yellow
-inline constexpr unsigned kRoundDayColour = 0x00FF00u;   // QBColor 10, bright green
-inline constexpr unsigned kTodayColour = 0x0000FFu;      // QBColor 12, bright red
-inline constexpr unsigned kDayTextColour = 0x800000u;    // navy
+inline constexpr uint32_t kPlainDayColour = kColourLightYellow;
+inline constexpr uint32_t kRoundDayColour = kColourLime;
+inline constexpr uint32_t kTodayColour = kColourRed;
+inline constexpr uint32_t kDayTextColour = kColourNavy;
 
 struct YearMonth {
     int year = kFirstYear;

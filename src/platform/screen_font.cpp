@@ -3,12 +3,17 @@
 QFont ScreenFont(const QString &name, double points, bool bold)
 {
     const QString lower = name.toLower();
-    QString family = QStringLiteral("Liberation Sans");
-    if (lower.contains(QLatin1String("courier")))
-        family = QStringLiteral("Liberation Mono");
-    else if (lower.contains(QLatin1String("times")))
-        family = QStringLiteral("Liberation Serif");
-    QFont font(family);
+    QFont font;
+    if (lower.contains(QLatin1String("courier"))) {
+        font.setFamily(QStringLiteral("Liberation Mono"));
+        font.setStyleHint(QFont::Monospace);
+    } else if (lower.contains(QLatin1String("times"))) {
+        font.setFamily(QStringLiteral("Liberation Serif"));
+        font.setStyleHint(QFont::Serif);
+    } else {
+        font.setFamily(QStringLiteral("Liberation Sans"));
+        font.setStyleHint(QFont::SansSerif);
+    }
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,6 +1,7 @@
 #include "reports/frmprt.h"
 
 #include "model/app_state.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/paint3d.h"
 
@@ -17,10 +18,7 @@ frmprt::frmprt()
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Label1 = new QLabel(this);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,23 +1,12 @@
 #include "reports/report_text.h"
 
-#include <cstdlib>
+#include "model/legacy_text.h"
 
-namespace {
-QString TrimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-} // namespace
+#include <cstdlib>
 
 QStringList WrapNoteLines(const QString &note)
 {
-    const QString text = TrimBlanks(note);
+    const QString text = Trim(note);
     QStringList lines;
     qsizetype position = 1; // counts from 1, as the reading limit of 300 does
     for (int k = 1; k <= 4; ++k) {
@@ -35,7 +24,7 @@ QStringList WrapNoteLines(const QString &note)
             if ((columns > 75 && ch == QLatin1String(" ")) || position > 300)
                 break;
         }
-        if (!TrimBlanks(line).isEmpty())
+        if (!Trim(line).isEmpty())
             lines.append(line);
     }
     return lines;

@@ -1,6 +1,6 @@
 #include "shell/Orvo.h"
 
-#include "platform/printer_qt.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "shell/pictures.h"
 
@@ -40,7 +40,7 @@ Orvo::Orvo()
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
-    const QFont sans = PrinterQFont({QStringLiteral("MS Sans Serif"), 8.25, false, false, false});
+    const QFont sans = ScreenFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     Image1 = new QLabel(this);
     Image1->setPixmap(ProductPicture());

@@ -4,6 +4,7 @@
 #include "model/colours.h"
 #include "model/record_files.h"
 #include "platform/msgbox.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
@@ -22,11 +23,7 @@ namespace {
 
 QFont sansSerif(bool bold)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
+    return ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
 }
 
 } // namespace

@@ -5,11 +5,12 @@
 #include "handicap_views/h9orig.h"
 #include "handicap_views/owner_questions.h"
 #include "model/app_state.h"
+#include "model/colours.h"
 #include "model/ole_date.h"
 #include "model/record_files.h"
 #include "model/clock.h"
 #include "platform/msgbox.h"
-#include "platform/printer_qt.h"
+#include "platform/screen_font.h"
 #include "platform/shell_ops.h"
 #include "platform/data_folder.h"
 #include "platform/help.h"
@@ -51,12 +52,6 @@
 
 namespace {
 
-
-QFont sansSerif(double size, bool bold)
-{
-    return PrinterQFont({QStringLiteral("MS Sans Serif"), size, bold, false, false});
-}
-
 void setColours(QWidget *w, const QColor &background, const QColor &text = QColor())
 {
     QPalette p = w->palette();
@@ -90,7 +85,7 @@ form1::form1()
     SetCaption(kMainCaption);
     SetBorderStyle(BorderStyle::FixedSingle, false);
     HelpContextID = 405;
-    setFont(sansSerif(8.25, true));
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     BuildMenus();
     BuildControls();
     ConnectToAppEvents();
@@ -133,7 +128,7 @@ void form1::SetIndexLabelText(const QString &text)
 void form1::SetIndexLabelColour(uint32_t colour)
 {
     QPalette p = pnlindex->palette();
-    p.setColor(QPalette::WindowText, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+    p.setColor(QPalette::WindowText, QColor::fromRgb(ToArgb(FromBgrValue(colour))));
     pnlindex->setPalette(p);
 }
 
@@ -265,7 +260,7 @@ void form1::BuildControls()
     Frame2 = sunkenBox(panel3d6);
     SetTwipsGeometry(Frame2, 1860, 390, 4200, 420);
     pnlgolfer = new QLabel(Frame2);
-    pnlgolfer->setFont(sansSerif(9.75, true));
+    pnlgolfer->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     SetTwipsGeometry(pnlgolfer, 60, 45, 4080, 330);
 
     pnlt = new QLabel(QStringLiteral("Tracking Handicap Index"), panel3d6);
@@ -273,7 +268,7 @@ void form1::BuildControls()
     Frame1 = sunkenBox(panel3d6);
     SetTwipsGeometry(Frame1, 6300, 390, 2100, 420);
     pnlindex = new QLabel(Frame1);
-    pnlindex->setFont(sansSerif(9.75, true));
+    pnlindex->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     pnlindex->setAlignment(Qt::AlignCenter);
     SetTwipsGeometry(pnlindex, 60, 45, 1980, 330);
 
@@ -282,7 +277,7 @@ void form1::BuildControls()
 
     // The holes type stands on the window itself, over the right end of the bar.
     pnlnumber = new QLabel(Client);
-    pnlnumber->setFont(sansSerif(9.75, true));
+    pnlnumber->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     pnlnumber->setAlignment(Qt::AlignCenter);
     pnlnumber->setFrameShape(QFrame::Panel);
     pnlnumber->setFrameShadow(QFrame::Sunken);
@@ -339,13 +334,12 @@ void form1::Form_Load()
 {
     Forms::SetMain(this);
 
-    // Start values; nothing here can stop the start.
+    // The windows' start values; nothing here can stop the start.
     gTipIndex = static_cast<int16_t>(QRandomGenerator::global()->bounded(47));
-    gHandicapEnabled = 1;
     gCalendarClosed = 0;
+    gShowIndexLabels = 1;
     gCalendarDate = TaggedValue::Date(ToOleDate(Clock::Today()));
     setWindowState(windowState() | Qt::WindowMaximized);
-    SetFileStems(OwnerStems());
 
     // Layout across the screen. The window takes the screen's size before it is shown maximised, so that
     // it never asks for more room than the screen has (the bars are laid out the screen's width).
@@ -355,15 +349,13 @@ void form1::Form_Load()
         LayOutForScreen(PixelsToTwips(avail.width()), PixelsToTwips(avail.height()));
     }
 
-    // The data files: the settings, the courses, the golfers, the owner's rounds, range visits and notes.
-    // A file that cannot be read ends the program with a message naming it.
+    // The data: the owner's files and settings (the settings, the courses, the golfers, the owner's rounds,
+    // range visits and notes). A file that cannot be read ends the program with a message naming it.
     const FileResult loaded = LoadAllDataAtStartup();
     if (!loaded) {
         FailStartup(loaded.fileName);
         return;
     }
-    gHandicapEnabled = 1;
-    gEnteredIndex = gOwnerSettings[1].EnteredIndex;
     SetHandicapMenusEnabled(true);
     gOwnerName = ResolveOwnerName(gDataFolder);
 
@@ -373,12 +365,9 @@ void form1::Form_Load()
     const OwnerQuestion question = PendingOwnerQuestion(settings.SexCode, settings.HolesMode);
     if (question == OwnerQuestion::Sex)
         Forms::Show<frmsex2>();
-    else if (settings.SexCode == 2 || settings.SexCode == 3)
-        gGolferSexCode = settings.SexCode;
     if (question == OwnerQuestion::Holes)
         Forms::Show<h9orig>();
 
-    gHolesMode = settings.HolesMode;
     AppEvents::instance().setHolesMode(gHolesMode);
     RecomputeIndexForHolesMode();
     Forms::Get<frmCal>(); // the calendar is loaded now and shown when it is asked for

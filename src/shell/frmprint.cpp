@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "model/clock.h"
 #include "platform/printer.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "shell/list_preview_lines.h"
 #include "platform/paint3d.h"
@@ -43,10 +44,7 @@ frmprint::frmprint()
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     SetTwipsGeometry(List1, 90, 90, 9394, 5715);
-    QFont listFont(QStringLiteral("Liberation Sans"));
-    listFont.setPointSizeF(8.25);
-    listFont.setBold(true);
-    List1->setFont(listFont);
+    List1->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Command3D1 = new QPushButton(QStringLiteral("&Print"), this);
     SetTwipsGeometry(Command3D1, 2550, 6000, 1245, 525);

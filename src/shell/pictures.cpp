@@ -1,5 +1,7 @@
 #include "shell/pictures.h"
 
+#include "platform/screen_font.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,9 +12,8 @@ namespace {
 
 QFont sans(int pixelSize, bool bold = false, bool italic = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f = ScreenFont(QStringLiteral("Arial"), 8, bold);
     f.setPixelSize(pixelSize);
-    f.setBold(bold);
     f.setItalic(italic);
     return f;
 }

@@ -1,25 +1,8 @@
 #include "shell/tip_markup.h"
 
+#include "model/legacy_text.h"
+
 namespace {
-
-QString trimBlanks(const QString &s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && s.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && s.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return s.mid(first, last - first);
-}
-
-QString dropLeadingBlanks(const QString &s)
-{
-    qsizetype first = 0;
-    while (first < s.size() && s.at(first) == QLatin1Char(' '))
-        ++first;
-    return s.mid(first);
-}
 
 bool hasNonBlank(const QString &s)
 {
@@ -46,7 +29,7 @@ int hexDigit(QChar c)
 std::vector<MarkToken> TokenizeMarkedText(const QString &text)
 {
     std::vector<MarkToken> tokens;
-    QString rest = trimBlanks(text);
+    QString rest = Trim(text);
     for (;;) {
         const qsizetype p = rest.indexOf(QLatin1Char('~'));
         if (p < 0) {
@@ -103,7 +86,7 @@ TipLayout LayoutMarkedText(const QString &text, int boxWidth, const TipWidthFunc
             const int w = width(word, style);
             if (x + w > boxWidth) {
                 newLine();
-                word = dropLeadingBlanks(word);
+                word = LTrim(word);
             }
             if (hasNonBlank(word)) {
                 layout.runs.push_back({word, x, line, style, colour});

@@ -1,5 +1,5 @@
 // The hole grid's key rules, driven by whole key strokes as a user types them.
-#include "golfers_courses/course_grid_keys.h"
+#include "support/simulated_course_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ CellRef ParseCell(const QString &name)
 
 // Keys: single characters are typed; {Enter}, {Ins}, {Home}, ... are named keys; "@cell" is a mouse click there.
 // (Modifier keys alone never reach the grid: the window's key events leave them out.)
-void Play(CourseGridKeys &g, const QString &keys)
+void Play(SimulatedCourseGrid &g, const QString &keys)
 {
     using namespace course_keys;
     for (const QString &k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -51,7 +51,7 @@ void Play(CourseGridKeys &g, const QString &keys)
 }
 
 // "par1=4 yrd1=385": texts of cells; an empty value ("par10=") means an empty cell.
-void Preset(CourseGridKeys &g, const QString &cells)
+void Preset(SimulatedCourseGrid &g, const QString &cells)
 {
     for (const QString &kv : cells.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const CellRef c = ParseCell(kv.section(QLatin1Char('='), 0, 0));
@@ -74,7 +74,7 @@ class CourseGridKeyTable : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(CourseGridKeyTable, StrokesGiveTextsAndFocus)
 {
     const KeyCase &kc = GetParam();
-    CourseGridKeys g;
+    SimulatedCourseGrid g;
     int changed = 0;
     g.onDataChanged = [&] { ++changed; };
     Preset(g, QString::fromUtf8(kc.preset));
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, CourseGridKeyTable, ::testing::ValuesIn(kMoveCas
 
 TEST(CourseGridKeys, RefusedCharacterHidesTheCellUntilTheNextGoodOne)
 {
-    CourseGridKeys g;
+    SimulatedCourseGrid g;
     g.FocusArrived(kYrdColumn, 1);
     g.Type(QStringLiteral("3"));
     EXPECT_EQ(g.cell(kYrdColumn, 1).colour, CourseCellColour::WindowText);
@@ -193,7 +193,7 @@ TEST(CourseGridKeys, DataChangedByEveryKeyButTheMovingOnes)
     const std::pair<int, int> cases[] = {{kInsert, 1}, {kDelete, 1}, {kHome, 0}, {kEnd, 0}, {kPageUp, 0},
                                          {kDown, 0},  {kUp, 0},     {kEnter, 0}, {'5', 1}};
     for (const auto &[key, expected] : cases) {
-        CourseGridKeys g;
+        SimulatedCourseGrid g;
         int changed = 0;
         g.onDataChanged = [&] { ++changed; };
         g.FocusArrived(kParColumn, 3);
@@ -204,7 +204,7 @@ TEST(CourseGridKeys, DataChangedByEveryKeyButTheMovingOnes)
 
 TEST(CourseGridKeys, DisabledCellsStopTheMovesAsInViewMode)
 {
-    CourseGridKeys g;
+    SimulatedCourseGrid g;
     g.setHoleCellsEnabled(false);
     // The In and Total cells stay enabled in view mode: a click keeps the focus there.
     g.FocusArrived(kParColumn, 20);

@@ -2,6 +2,7 @@
 // show a stored course.
 #include "golfers_courses/course_logic.h"
 #include "model/exchange_sort.h"
+#include "model/legacy_text.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +233,7 @@ QStringList NamesAndFees(const std::vector<CourseRecord> &v)
 {
     QStringList out;
     for (const CourseRecord &c : v)
-        out << TrimBlanks(QLatin1Char('|') + c.Name.str()).mid(1) + QLatin1Char('/') + QString::number(c.Fee);
+        out << RTrim(c.Name.str()) + QLatin1Char('/') + QString::number(c.Fee);
     return out;
 }
 

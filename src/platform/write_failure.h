@@ -1,0 +1,8 @@
+#pragma once
+// The message box of a data file that could not be written.
+#include <QString>
+
+struct FileResult;
+
+// Shows WriteFailureMessage() of the failed write (OK button, critical icon), titled as the window that wrote.
+void ReportWriteFailure(const FileResult &failure, const QString &title);
