@@ -14,7 +14,9 @@ using GraphRenderer = std::function<void(QPainter &painter, const QRectF &target
 
 // Prints graph on the printer: first a line holding a blank (so that a page is open), then the printer's scale
 // becomes pixels and the graph is drawn at left, top, (right - left) x 0.8 wide and height high, in those
-// pixels. The scale stays at pixels; the caller sets what it needs next. On a failure (right - left outside the
-// 16-bit range is error 6) it shows "Function PrintMetafile has failed with error number <n> - recheck your
-// parameters" and returns; the print job stays open for the caller. The result is always 0.
+// pixels. The scale stays at pixels; the caller sets what it needs next. The painter's state is the same after
+// the graph as before it, also when the graph fails. On any failure (right - left outside the 16-bit range is
+// error 6, a printer error keeps its number, running out of memory is 7, any other failure of the graph 440) it
+// shows "Function PrintMetafile has failed with error number <n> - recheck your parameters" and returns; the
+// print job stays open for the caller. The result is always 0.
 int16_t PrintMetafile(const GraphRenderer &graph, int16_t &left, int16_t &top, int16_t &right, int16_t &height);

@@ -12,9 +12,15 @@
 #include "support/msgbox_script.h"
 
 #include <QFrame>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -189,6 +195,44 @@ TEST_F(ReportServicesTest, PrintMetafileOverflowShowsItsMessageAndGoesOn)
     EXPECT_EQ(boxes.Last().text, "Function PrintMetafile has failed with error number 6 - recheck your parameters");
     EXPECT_EQ(boxes.Last().title, kAppTitle);
     EXPECT_TRUE(Printer().DocumentOpen()); // left open for the caller
+}
+
+TEST_F(ReportServicesTest, PrintMetafileAnyFailureOfTheGraphRestoresThePainterAndShowsItsMessage)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> fail;
+        int number;
+    };
+    const Case cases[] = {
+        {"graph error", [] { throw std::runtime_error("the graph has no points"); }, 440},
+        {"out of memory", [] { throw std::bad_alloc(); }, 7},
+        {"printer error", [] { throw PrinterError(kErrPrinter); }, 482},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::Ok);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        int16_t left = 100, top = 200, right = 1100, height = 600;
+        EXPECT_EQ(PrintMetafile(
+                      [&](QPainter &dc, const QRectF &) {
+                          dc.translate(40, 50);
+                          dc.setPen(QPen(Qt::red, 7));
+                          c.fail();
+                      },
+                      left, top, right, height),
+                  0);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("Function PrintMetafile has failed with error number %1 - recheck "
+                                                    "your parameters")
+                                         .arg(c.number));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(Printer().DocumentOpen());
+        QPainter *dc = Printer().hDC();
+        EXPECT_TRUE(dc->transform().isIdentity()) << "what is printed after the graph stands where it belongs";
+        EXPECT_NE(dc->pen().color(), QColor(Qt::red));
+    }
 }
 
 } // namespace
