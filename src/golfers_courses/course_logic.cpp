@@ -144,11 +144,8 @@ void FillCourseRecord(const CourseEntryTexts &t, CourseRecord &c)
 
 QString CourseSortKey(const CourseRecord &c)
 {
-    // Upper case character by character, so that the key keeps its length; compared by character code.
-    QString key = LTrim(c.Name.str());
-    for (QChar &ch : key)
-        ch = ch.toUpper();
-    return key;
+    // Compared by character code.
+    return UCase(LTrim(c.Name.str()));
 }
 
 QString FormatRatingText(const QString &text) { return Format(text, QStringLiteral("##.0")); }

@@ -21,7 +21,7 @@ QString SexHolesText(int sexCode, int holesMode)
 
 QString NameSortKey(const QString &storedName)
 {
-    return LTrim(storedName).toUpper();
+    return UCase(LTrim(storedName));
 }
 
 int NextGolferNumber(int lastNumber, const std::function<bool(int)> &filesExist)

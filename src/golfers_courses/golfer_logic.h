@@ -18,7 +18,7 @@ inline constexpr int kMaxGolferNumber = 32767;
 // than 2 (male) or 3 (female) gives no text.
 QString SexHolesText(int sexCode, int holesMode);
 
-// Sort key of a golfer: the stored 25-character name upper-cased, without its leading blanks (its trailing
+// Sort key of a golfer: the stored 25-character name upper-cased (UCase, so it keeps its length), without its leading blanks (its trailing
 // blanks stay, so a name sorts before a longer one that begins with it).
 QString NameSortKey(const QString &storedName);
 

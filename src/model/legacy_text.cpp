@@ -1,6 +1,7 @@
 #include "model/legacy_text.h"
 
 #include "model/legacy_decimal.h"
+#include "model/win1252.h"
 
 #include <charconv>
 #include <cmath>
@@ -179,3 +180,14 @@ QString RTrim(const QString &text)
 }
 
 QString Trim(const QString &text) { return LTrim(RTrim(text)); }
+
+QString UCase(const QString &text)
+{
+    QString upper = text;
+    for (QChar &ch : upper) {
+        const QChar capital = ch.toUpper();
+        if (capital != ch && win1252::FromUnicode(capital.unicode()) != '?')
+            ch = capital;
+    }
+    return upper;
+}

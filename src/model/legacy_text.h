@@ -22,6 +22,10 @@
 // point, optional exponent), as Val would read it.
 //
 // Trim, LTrim and RTrim remove blanks (spaces) only, not tabs or line breaks.
+//
+// UCase: the text upper-cased character by character, so that it keeps its length; a character whose
+// upper case is not one character of the Windows-1252 code page (the data files' text) stays as it is:
+//   UCase("Straße") = "STRAßE", UCase("église") = "ÉGLISE", UCase("ÿ") = "Ÿ", UCase("µ") = "µ".
 #include <QString>
 
 #include <concepts>
@@ -47,3 +51,5 @@ bool IsNumeric(const QString &text);
 QString Trim(const QString &text);
 QString LTrim(const QString &text);
 QString RTrim(const QString &text);
+
+QString UCase(const QString &text);

@@ -1,5 +1,8 @@
 #include "golfers_courses/golfer_logic.h"
+#include "golfers_courses/course_logic.h"
 #include "model/app_state.h"
+#include "model/legacy_text.h"
+#include "model/records.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,21 @@ TEST(GolferList, NameSortWithEqualKeys)
     SortGolfersByName(k, 4);
     EXPECT_EQ(Order(k), (std::vector<std::string>{"Al/4", "al/5", "Al B/3", " Al C/2"}));
     EXPECT_EQ(NameSortKey("  bob  "), "BOB  ");
+}
+
+TEST(GolferSort, GolferAndCourseKeysUpperCaseAlike)
+{
+    // One rule for both name orders: upper case character by character, the key as long as the field.
+    for (const char *name : {"Straße", "  Öhringen", "señor Muñoz", "ÿvonne", "µ-Club"}) {
+        const QString text = QString::fromUtf8(name);
+        const QString stored = text.leftJustified(25);
+        EXPECT_EQ(NameSortKey(stored), UCase(LTrim(stored))) << name;
+        CourseRecord course;
+        course.Name = text;
+        EXPECT_EQ(CourseSortKey(course), UCase(LTrim(course.Name.str()))) << name;
+    }
+    EXPECT_EQ(NameSortKey(QString::fromUtf8("Straße").leftJustified(25)),
+              QString::fromUtf8("STRAßE").leftJustified(25));
 }
 
 TEST(GolferFiles, NumbersOfStemsAndNewGolfers)

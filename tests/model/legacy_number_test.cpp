@@ -135,3 +135,24 @@ TEST(LegacyText, TrimRemovesBlanksOnly)
     EXPECT_EQ(Trim("\ta\n"), "\ta\n");
     EXPECT_EQ(Trim("    "), "");
 }
+
+TEST(LegacyText, UCaseKeepsTheLengthAndTheCodePage)
+{
+    const struct {
+        const char *text;
+        const char *upper;
+    } cases[] = {
+        {"Pine Hills 9", "PINE HILLS 9"},
+        {"Straße", "STRAßE"},       // no one-character capital: kept, so the length stays
+        {"église à côté", "ÉGLISE À CÔTÉ"},
+        {"ÿšžœ", "ŸŠŽŒ"},           // capitals the code page has outside Latin-1
+        {"µ", "µ"},                 // its capital (Greek Mu) is not in the code page
+        {"ǆ", "ǆ"},                 // nor is the title-case digraph's
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(UCase(text), QString::fromUtf8(c.upper)) << c.text;
+        EXPECT_EQ(UCase(text).size(), text.size()) << c.text;
+    }
+}
