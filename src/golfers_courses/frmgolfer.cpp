@@ -29,6 +29,8 @@ constexpr int kOptionWidth = 3225;
 constexpr int kLabelLeft = 3810;
 constexpr int kLabelWidth = 525;
 constexpr int kLabelHeight = 315;
+// A golfer's label stands this far below the top of his option, level with his name.
+constexpr int kLabelOffset = GolferListGeometry{}.labelOffset;
 
 QFont SansSerif()
 {
@@ -116,7 +118,7 @@ void frmgolfer::Form_Load()
         const GolferRecord &golfer = gGolfers[i];
         optbutton.append(MakeOption(i, geometry.optionTop(i), golfer.Name.str(), selectMode));
         m_optionTops.append(geometry.optionTop(i));
-        pnlsex.append(MakeSexLabel(i, geometry.optionTop(i) + 100, SexHolesText(golfer.SexCode.toInt(), golfer.HolesMode)));
+        pnlsex.append(MakeSexLabel(i, geometry.optionTop(i) + kLabelOffset, SexHolesText(golfer.SexCode.toInt(), golfer.HolesMode)));
         if (i == inUse) {
             SelectOption(i);
             selected = i;
@@ -227,7 +229,7 @@ void frmgolfer::AddGolfer()
     const int top = m_optionTops[m - 1] + kOptionSpacing;
     optbutton.append(MakeOption(m, top, name, false));
     m_optionTops.append(top);
-    pnlsex.append(MakeSexLabel(m, top, QString()));
+    pnlsex.append(MakeSexLabel(m, top + kLabelOffset, QString()));
 
     gLastGolferNumber = number;
     GolferRecord golfer; // a new record: entered index 0, unused bytes zero
@@ -287,7 +289,7 @@ void frmgolfer::RebuildGolferOptions()
         const GolferRecord &golfer = gGolfers[i];
         optbutton.append(MakeOption(i, top, golfer.Name.str(), true));
         m_optionTops.append(top);
-        pnlsex.append(MakeSexLabel(i, top, SexHolesText(golfer.SexCode.toInt(), golfer.HolesMode)));
+        pnlsex.append(MakeSexLabel(i, top + kLabelOffset, SexHolesText(golfer.SexCode.toInt(), golfer.HolesMode)));
     }
     gGolferButtonCount = TaggedValue::Integer(gGolferCount);
     SelectOption(GolferInUseIndex());

@@ -204,6 +204,8 @@ TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
     EXPECT_TRUE(window.optbutton[1]->isChecked());
     EXPECT_EQ(window.pnlsex[2]->text(), "F- 9");
     window.grab().save("/tmp/parvane-frmgolfer-select.png");
+    const int labelDrop = window.pnlsex[1]->y() - window.optbutton[1]->y();
+    EXPECT_GT(labelDrop, 0);
 
     MsgBoxScript boxes;
     boxes.Answer({MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes});
@@ -231,6 +233,8 @@ TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
     EXPECT_TRUE(window.optbutton[1]->isChecked()); // the golfer in use again
     EXPECT_EQ(gCurrentGolfer, 1);
     EXPECT_TRUE(Forms::IsLoaded<frmgolfer>());
+    for (int i = 1; i <= 2; ++i) // the rebuilt labels still line up with their names (to a pixel's rounding)
+        EXPECT_NEAR(window.pnlsex[i]->y() - window.optbutton[i]->y(), labelDrop, 1) << i;
 }
 
 TEST_F(GolferWindowTest, CancelPointsBackAtTheGolferInUse)
@@ -359,6 +363,8 @@ TEST_F(GolferWindowTest, AddModeAndQuestionsAsTheUserSeesThem)
     QTest::keyClick(window.Text1, Qt::Key_Return);
     EXPECT_EQ(window.optbutton.size(), 4);
     EXPECT_EQ(window.optbutton[3]->text(), "Cy");
+    EXPECT_NEAR(window.pnlsex[3]->y() - window.optbutton[3]->y(), window.pnlsex[1]->y() - window.optbutton[1]->y(), 1)
+        << "the new golfer's label lines up with his name as the others do";
     EXPECT_FALSE(window.isEnabled()); // while the question is open
     window.grab().save("/tmp/parvane-frmgolfer-add.png");
     Forms::Get<frmsex>().grab().save("/tmp/parvane-frmsex.png");
