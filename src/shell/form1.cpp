@@ -226,6 +226,8 @@ void form1::BuildMenus()
     space2 = separator(mnuHelp, "space2");
     mnuAGolf = item(mnuHelp, QStringLiteral("About The &Parvane"), "mnuAGolf", 0, &form1::mnuAGolf_Click);
     space3 = separator(mnuHelp, "space3");
+    // The Help menu ends in a rule under "About": shown, not folded away as a trailing separator.
+    mnuHelp->menu()->setSeparatorsCollapsible(false);
 }
 
 void form1::BuildControls()

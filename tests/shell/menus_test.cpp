@@ -80,6 +80,13 @@ TEST_F(Menus, TheMenuTree)
         EXPECT_EQ(got[i].name, want[i].name) << i;
         EXPECT_EQ(got[i].help, want[i].help) << want[i].name.toStdString();
     }
+    // Every separator is drawn, the one that ends the Help menu too.
+    for (QAction *rule : {m.space, m.vy, m.oyigf, m.awee, m.fghjk, m.space2, m.space3}) {
+        QMenu *menu = qobject_cast<QMenu *>(rule->parent());
+        ASSERT_NE(menu, nullptr) << rule->objectName().toStdString();
+        menu->ensurePolished();
+        EXPECT_GT(menu->actionGeometry(rule).height(), 0) << rule->objectName().toStdString();
+    }
     for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
         EXPECT_TRUE(a->isEnabled());
     m.SetHandicapMenusEnabled(false);
