@@ -4,6 +4,7 @@
 #include "platform/data_folder.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/screen_font.h"
 #include "shell/Form2.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parvane"));
+    UseScreenFontForApplication();
 
     const DataFolderResult folder = PrepareDataFolder();
     if (!folder.ok) {

@@ -1,5 +1,7 @@
 #include "platform/screen_font.h"
 
+#include <QApplication>
+
 QFont ScreenFont(const QString &name, double points, bool bold)
 {
     const QString lower = name.toLower();
@@ -17,4 +19,10 @@ QFont ScreenFont(const QString &name, double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+void UseScreenFontForApplication()
+{
+    // Replaces the desktop's fonts for every kind of widget (menus included), not only the default one.
+    QApplication::setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
 }

@@ -6,3 +6,8 @@
 #include <QString>
 
 QFont ScreenFont(const QString &name, double points, bool bold = false);
+
+// Makes the windows' font, "MS Sans Serif" 8.25 (Liberation Sans), the font of the whole program: menus,
+// message boxes and every control that sets none of its own show the same font as the windows. The start-up
+// calls it once, after the application object exists.
+void UseScreenFontForApplication();

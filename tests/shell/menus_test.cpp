@@ -7,11 +7,13 @@
 #include "platform/help.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -93,6 +95,18 @@ TEST_F(Menus, TheMenuTree)
     EXPECT_FALSE(m.mnuHdicap->isEnabled());
     EXPECT_FALSE(m.mnucalc->isEnabled());
     EXPECT_TRUE(m.mnuaverage->isEnabled());
+}
+
+TEST_F(Menus, MenusAndWindowsShareOneFont)
+{
+    form1 &m = main();
+    const QString windows = QFontInfo(m.pnlgolfer->font()).family();
+    EXPECT_EQ(windows, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(m.MenuBar->font()).family(), windows);
+    for (QAction *menu : {m.mnuFile, m.mnuStats, m.mnuTrend, m.mnuHelp})
+        EXPECT_EQ(QFontInfo(menu->menu()->font()).family(), windows) << menu->objectName().toStdString();
+    m.mnuAHelp_Click();
+    EXPECT_EQ(QFontInfo(Forms::Get<frmHelp>().txtTopic->font()).family(), windows) << "a window that sets no font";
 }
 
 TEST_F(Menus, RefusalsShowTheirMessageAndLeaveTheMainWindowEnabled)
