@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -67,19 +72,169 @@ QString HelpPageHtml(int context)
 frmHelp::frmHelp()
 {
     SetCaption(QStringLiteral("The Parvane Help"));
+    cmdIndex = new QPushButton(QStringLiteral("&Index"), this);
+    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
+    cmdForward = new QPushButton(QStringLiteral("&Forward"), this);
+    connect(cmdIndex, &QPushButton::clicked, this, &frmHelp::cmdIndex_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmHelp::cmdBack_Click);
+    connect(cmdForward, &QPushButton::clicked, this, &frmHelp::cmdForward_Click);
+
+    fraIndex = new QWidget(this);
+    txtFind = new QLineEdit(fraIndex);
+    txtFind->setPlaceholderText(QStringLiteral("Type a word to find"));
+    txtFind->installEventFilter(this);
+    connect(txtFind, &QLineEdit::textChanged, this, &frmHelp::txtFind_Change);
+    lstTopics = new QListWidget(fraIndex);
+    // A click or Enter on a title, or a double click, shows its topic.
+    connect(lstTopics, &QListWidget::itemClicked, this, &frmHelp::lstTopics_DblClick);
+    connect(lstTopics, &QListWidget::itemActivated, this, &frmHelp::lstTopics_DblClick);
+    auto *indexLayout = new QVBoxLayout(fraIndex);
+    indexLayout->setContentsMargins(0, 0, 0, 0);
+    indexLayout->addWidget(txtFind);
+    indexLayout->addWidget(lstTopics);
+    fraIndex->setFixedWidth(220);
+    fraIndex->hide();
+
     txtTopic = new QTextBrowser(this);
     txtTopic->setOpenLinks(false);
     connect(txtTopic, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) { txtTopic_AnchorClicked(link); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdIndex);
+    buttons->addWidget(cmdBack);
+    buttons->addWidget(cmdForward);
+    buttons->addStretch(1);
+    auto *panes = new QHBoxLayout;
+    panes->addWidget(fraIndex);
+    panes->addWidget(txtTopic, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(txtTopic);
-    resize(640, 480);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(buttons);
+    layout->addLayout(panes, 1);
+    resize(720, 520);
+    UpdateButtons();
 }
 
 void frmHelp::ShowTopic(int context)
 {
-    m_shown = FindHelpTopic(context) ? context : 0;
-    txtTopic->setHtml(HelpPageHtml(m_shown));
+    const int shown = FindHelpTopic(context) ? context : 0;
+    if (m_history.empty() || m_history[m_at] != shown) {
+        if (!m_history.empty())
+            m_history.resize(m_at + 1); // a new step drops the ones Forward would have gone to
+        m_history.push_back(shown);
+        m_at = m_history.size() - 1;
+    }
+    Display(shown);
+}
+
+void frmHelp::Display(int context)
+{
+    m_shown = context;
+    txtTopic->setHtml(HelpPageHtml(context));
+    UpdateButtons();
+}
+
+void frmHelp::UpdateButtons()
+{
+    cmdBack->setEnabled(m_at > 0);
+    cmdForward->setEnabled(m_at + 1 < m_history.size());
+}
+
+void frmHelp::cmdBack_Click()
+{
+    if (m_at == 0)
+        return;
+    --m_at;
+    Display(m_history[m_at]);
+}
+
+void frmHelp::cmdForward_Click()
+{
+    if (m_at + 1 >= m_history.size())
+        return;
+    ++m_at;
+    Display(m_history[m_at]);
+}
+
+void frmHelp::cmdIndex_Click()
+{
+    if (IndexShown())
+        fraIndex->hide();
+    else
+        ShowIndex();
+}
+
+bool frmHelp::IndexShown() const
+{
+    return !fraIndex->isHidden();
+}
+
+void frmHelp::ShowIndex()
+{
+    FillIndex();
+    fraIndex->show();
+    txtFind->clear();
+    txtFind_Change();
+    txtFind->setFocus();
+}
+
+void frmHelp::FillIndex()
+{
+    std::vector<HelpTopic> topics = AllHelpTopics();
+    std::stable_sort(topics.begin(), topics.end(), [](const HelpTopic &a, const HelpTopic &b) {
+        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+    });
+    lstTopics->clear();
+    for (const HelpTopic &topic : topics) {
+        auto *item = new QListWidgetItem(topic.title, lstTopics);
+        item->setData(Qt::UserRole, topic.context);
+    }
+}
+
+void frmHelp::txtFind_Change()
+{
+    const QStringList words = txtFind->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QListWidgetItem *first = nullptr;
+    for (int row = 0; row < lstTopics->count(); ++row) {
+        QListWidgetItem *item = lstTopics->item(row);
+        const bool matches = std::all_of(words.begin(), words.end(), [item](const QString &word) {
+            return item->text().contains(word, Qt::CaseInsensitive);
+        });
+        item->setHidden(!matches);
+        if (matches && !first)
+            first = item;
+    }
+    lstTopics->setCurrentItem(first);
+}
+
+void frmHelp::lstTopics_DblClick()
+{
+    OpenSelectedTopic();
+}
+
+void frmHelp::OpenSelectedTopic()
+{
+    QListWidgetItem *item = lstTopics->currentItem();
+    if (!item || item->isHidden())
+        return;
+    ShowTopic(item->data(Qt::UserRole).toInt());
+}
+
+bool frmHelp::eventFilter(QObject *watched, QEvent *event)
+{
+    // In the filter box, Up and Down move through the titles found and Enter shows the one marked.
+    if (watched == txtFind && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenSelectedTopic();
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(lstTopics, event);
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frmHelp::txtTopic_AnchorClicked(const QUrl &link)
@@ -96,6 +251,15 @@ void ShowHelp(int context)
     frmHelp &help = Forms::Get<frmHelp>();
     help.ShowTopic(context);
     help.Show();
+}
+
+void ShowHelpIndex()
+{
+    frmHelp &help = Forms::Get<frmHelp>();
+    if (help.ShownContext() == 0)
+        help.ShowTopic(0); // the contents beside the index, until a topic is chosen
+    help.Show();
+    help.ShowIndex();
 }
 
 void ShowHelpContents()

@@ -791,9 +791,8 @@ void form1::mnuAHelp_Click()
 
 void form1::mnuHSearch_Click()
 {
-    ShowHelp(405);
-    // Then the help of the window that has the focus, as the F1 key gives it.
-    PressHelpKey();
+    // The help index: every topic by title, with a box to find one by its words.
+    ShowHelpIndex();
 }
 
 void form1::mnuts_Click()

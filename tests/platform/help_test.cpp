@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -81,6 +83,93 @@ TEST_F(HelpTest, ShowsTheTopicOfAContextAndTheContentsForAnUnknownOne)
     RegisterHelpTopic(7001, QStringLiteral("A window of our own"), QStringLiteral("<p>Registered later.</p>"));
     ShowHelp(7001);
     EXPECT_TRUE(Shown().contains(QStringLiteral("Registered later.")));
+}
+
+TEST_F(HelpTest, BackAndForwardRetraceTheTopicsShown)
+{
+    ShowHelp(405);
+    frmHelp &help = Forms::Get<frmHelp>();
+    EXPECT_FALSE(help.cmdBack->isEnabled());
+    EXPECT_FALSE(help.cmdForward->isEnabled());
+    ShowHelp(505);
+    ShowHelp(505); // the same topic again is no new step
+    emit help.txtTopic->anchorClicked(QUrl(QStringLiteral("help:410")));
+    EXPECT_EQ(help.ShownContext(), 410);
+
+    const struct {
+        QPushButton *button;
+        int context;
+        bool back, forward;
+    } steps[] = {
+        {help.cmdBack, 505, true, true},
+        {help.cmdBack, 405, false, true},
+        {help.cmdForward, 505, true, true},
+        {help.cmdForward, 410, true, false},
+        {help.cmdBack, 505, true, true},
+    };
+    for (const auto &step : steps) {
+        QTest::mouseClick(step.button, Qt::LeftButton);
+        EXPECT_EQ(help.ShownContext(), step.context);
+        EXPECT_TRUE(Shown().contains(FindHelpTopic(step.context)->title));
+        EXPECT_EQ(help.cmdBack->isEnabled(), step.back) << step.context;
+        EXPECT_EQ(help.cmdForward->isEnabled(), step.forward) << step.context;
+    }
+    // A topic opened from there drops the way forward (F1 in a window does the same).
+    ShowHelp(599);
+    EXPECT_FALSE(help.cmdForward->isEnabled());
+    QTest::mouseClick(help.cmdBack, Qt::LeftButton);
+    EXPECT_EQ(help.ShownContext(), 505);
+}
+
+TEST_F(HelpTest, TheIndexListsEveryTopicAndItsBoxFindsThemByTheirWords)
+{
+    ShowHelpIndex();
+    frmHelp &help = Forms::Get<frmHelp>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    EXPECT_TRUE(help.IndexShown());
+    EXPECT_TRUE(help.txtFind->hasFocus());
+    const std::vector<HelpTopic> topics = AllHelpTopics();
+    ASSERT_EQ(help.lstTopics->count(), int(topics.size()));
+    for (int row = 1; row < help.lstTopics->count(); ++row) // by title
+        EXPECT_LE(help.lstTopics->item(row - 1)->text().compare(help.lstTopics->item(row)->text(), Qt::CaseInsensitive), 0);
+
+    auto visibleTitles = [&help] {
+        QStringList titles;
+        for (int row = 0; row < help.lstTopics->count(); ++row)
+            if (!help.lstTopics->item(row)->isHidden())
+                titles << help.lstTopics->item(row)->text();
+        return titles;
+    };
+    QTest::keyClicks(help.txtFind, QStringLiteral("COURSE"));
+    QStringList found = visibleTitles();
+    ASSERT_GE(found.size(), 2);
+    for (const QString &title : found)
+        EXPECT_TRUE(title.contains(QStringLiteral("course"), Qt::CaseInsensitive)) << title.toStdString();
+    int expected = 0;
+    for (const HelpTopic &topic : topics)
+        if (topic.title.contains(QStringLiteral("course"), Qt::CaseInsensitive))
+            ++expected;
+    EXPECT_EQ(found.size(), expected) << "every topic whose title holds the word";
+
+    // Down marks the second title found, Enter shows its topic; the box keeps the focus.
+    QTest::keyClick(help.txtFind, Qt::Key_Down);
+    QTest::keyClick(help.txtFind, Qt::Key_Return);
+    EXPECT_EQ(FindHelpTopic(help.ShownContext())->title, found[1]);
+    EXPECT_TRUE(help.txtFind->hasFocus());
+
+    // Two words narrow further; a word no title holds leaves nothing, and Enter then shows nothing new.
+    QTest::keyClicks(help.txtFind, QStringLiteral(" zzz"));
+    EXPECT_TRUE(visibleTitles().isEmpty());
+    const int before = help.ShownContext();
+    QTest::keyClick(help.txtFind, Qt::Key_Return);
+    EXPECT_EQ(help.ShownContext(), before);
+
+    // Opened again, the index starts afresh with every title.
+    ShowHelpIndex();
+    EXPECT_TRUE(help.txtFind->text().isEmpty());
+    EXPECT_EQ(visibleTitles().size(), int(topics.size()));
+    QTest::mouseClick(help.cmdIndex, Qt::LeftButton);
+    EXPECT_FALSE(help.IndexShown());
 }
 
 TEST_F(HelpTest, F1OpensTheTopicOfTheFocusedControlOrOfTheForm)

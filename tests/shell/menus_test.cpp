@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -248,7 +250,10 @@ TEST_F(Menus, HelpCommandsOpenTheirTopics)
         EXPECT_NE(FindHelpTopic(c.context), nullptr);
     }
     m.mnuHSearch_Click();
-    EXPECT_TRUE(Forms::IsLoaded<frmHelp>());
+    ASSERT_TRUE(Forms::IsLoaded<frmHelp>());
+    frmHelp &help = Forms::Get<frmHelp>();
+    EXPECT_TRUE(help.IndexShown()) << "Search opens the index of every topic";
+    EXPECT_EQ(help.lstTopics->count(), int(AllHelpTopics().size()));
     EXPECT_EQ(HelpContextOf(&m), 405);
     EXPECT_TRUE(m.isEnabled()) << "help leaves the main window as it is";
 }
