@@ -5,8 +5,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -145,6 +150,84 @@ void Form::CenterOnScreen()
     QRect frame = frameGeometry();
     frame.moveCenter(area.center());
     move(frame.topLeft());
+}
+
+QMargins Form::ExpectedFrameMargins() const
+{
+    if (windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    if (const Form *main = Forms::Main(); main && main != this && main->windowHandle() &&
+                                          !main->windowHandle()->frameMargins().isNull())
+        return main->windowHandle()->frameMargins();
+    // The desktop has not framed a window yet: a title bar and thin borders.
+    const int border = 4;
+    return {border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border, border};
+}
+
+namespace {
+
+// The main window's client area under its menu bar, on the desktop; empty when there is no main window.
+// Before the main window is shown, the area it will take: the screen when it opens maximised.
+QRect MainClientArea(const Form *main)
+{
+    if (!main)
+        return {};
+    const QMenuBar *bar = main->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    const bool barShown = bar && !bar->isHidden();
+    if (main->isVisible()) {
+        const int top = barShown ? bar->geometry().bottom() + 1 : 0;
+        return QRect(main->mapToGlobal(QPoint(0, top)), QSize(main->width(), main->height() - top));
+    }
+    QRect client = main->geometry();
+    if (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen())
+            client = screen->availableGeometry().marginsRemoved(main->ExpectedFrameMargins());
+    }
+    if (barShown)
+        client.setTop(client.top() + bar->sizeHint().height());
+    return client;
+}
+
+} // namespace
+
+void Form::CenterOverMain()
+{
+    const Form *main = Forms::Main();
+    const QScreen *screen = main && main->screen() ? main->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desk = screen->availableGeometry();
+    QRect area = main && main != this ? MainClientArea(main) : QRect();
+    if (area.isEmpty())
+        area = desk;
+
+    const QMargins frame = ExpectedFrameMargins();
+    QRect outer = QRect(QPoint(0, 0), size()).marginsAdded(frame);
+    outer.moveCenter(area.center());
+    // On the screen, and never over the main window's menu bar (a window too large for the area starts
+    // at its top left corner).
+    if (outer.right() > desk.right())
+        outer.moveRight(desk.right());
+    if (outer.bottom() > desk.bottom())
+        outer.moveBottom(desk.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    // The client area is placed, so that the frame ends where it was reckoned, framed yet or not.
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved) && this != Forms::Main() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        CenterOverMain();
+    QWidget::showEvent(event);
 }
 
 void Form::SetBusyPointer(bool busy)

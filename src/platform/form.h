@@ -6,6 +6,7 @@
 //
 // Every form is a top-level window without a parent widget, so disabling one window (the main window
 // while another window is open) leaves every other window usable.
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -82,6 +83,13 @@ public:
                         bool maxButton = false);
     // Places the window in the middle of the screen it is on.
     void CenterOnScreen();
+    // Places the window in the middle of the main window's client area, under its menu bar (and on the
+    // screen). A window that has no place of its own when it is first shown (nothing moved it) is placed
+    // so; a window that a form places itself (CenterOnScreen, move) keeps its place.
+    void CenterOverMain();
+    // The frame (title bar and borders) the desktop gives the window, or the main window's when the
+    // desktop has not told yet; none for a window without a frame.
+    QMargins ExpectedFrameMargins() const;
     // The hourglass pointer over the window (true) or the normal pointer (false).
     void SetBusyPointer(bool busy);
 
@@ -89,6 +97,8 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The first showing of a window without a place of its own centres it over the main window.
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // F1: the help topic of the focused control, or of the form.
     void keyPressEvent(QKeyEvent *event) override;

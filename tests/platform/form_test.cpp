@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,33 @@ public:
     void Form_Deactivate() override { gEvents.push_back("other deactivate"); }
     void Form_Unload(int &) override { gEvents.push_back("other unload"); }
     QLineEdit *txtEntry = nullptr;
+};
+
+// A main window as the program has one: a menu bar over its client area.
+class frmMain : public Form {
+public:
+    frmMain()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        MenuBar = new QMenuBar(this);
+        MenuBar->setNativeMenuBar(false);
+        MenuBar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+        layout->setMenuBar(MenuBar);
+        layout->addWidget(new QWidget(this));
+    }
+    // The client area under the menu bar, on the desktop.
+    QRect ClientArea() const
+    {
+        const int top = MenuBar->geometry().bottom() + 1;
+        return QRect(mapToGlobal(QPoint(0, top)), QSize(width(), height() - top));
+    }
+    QMenuBar *MenuBar = nullptr;
+};
+
+class frmLarge : public Form {
+public:
+    frmLarge() { setFixedSize(700, 900); }
 };
 
 class FormTest : public ::testing::Test {
@@ -203,6 +233,40 @@ TEST_F(FormTest, DisabledMainWindowLeavesOtherWindowsUsable)
 
     Forms::EnableMain(true);
     EXPECT_TRUE(main.txtName->isEnabled());
+}
+
+TEST_F(FormTest, AWindowWithoutAPlaceOfItsOwnOpensCentredOverTheMainWindowUnderItsMenuBar)
+{
+    frmMain &main = Forms::Get<frmMain>();
+    main.setGeometry(0, 0, 780, 560);
+    main.Show();
+    Forms::SetMain(&main);
+    QApplication::processEvents();
+    const QRect client = main.ClientArea();
+    ASSERT_GT(client.top(), main.geometry().top()) << "the menu bar takes the top of the window";
+
+    frmSample &sample = Forms::Show<frmSample>();
+    QApplication::processEvents();
+    EXPECT_TRUE(client.contains(sample.frameGeometry())) << "inside the client area, below the menu bar";
+    EXPECT_LE(std::abs(sample.frameGeometry().center().x() - client.center().x()), 1);
+    EXPECT_LE(std::abs(sample.frameGeometry().center().y() - client.center().y()), 1);
+
+    // Placed once: hidden, moved by the user and shown again, it stays where it was put.
+    sample.Hide();
+    sample.move(40, 300);
+    sample.Show();
+    EXPECT_EQ(sample.pos(), QPoint(40, 300));
+
+    // A window that places itself keeps its place.
+    frmOther &other = Forms::Get<frmOther>();
+    other.move(5, 450);
+    other.Show();
+    EXPECT_EQ(other.pos(), QPoint(5, 450));
+
+    // A window taller than the area starts under the menu bar, not over it.
+    frmLarge &large = Forms::Show<frmLarge>();
+    EXPECT_GE(large.frameGeometry().top(), client.top());
+    EXPECT_GE(large.frameGeometry().left(), client.left());
 }
 
 TEST_F(FormTest, ActivationRaisesDeactivateOfThePreviousFormThenActivate)
