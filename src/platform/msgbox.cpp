@@ -1,8 +1,11 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QWindow>
 
@@ -93,6 +96,36 @@ MsgAnswer MsgEscapeAnswer(int style)
     }
 }
 
+int MsgBoxWidthForTitle(const QString &title)
+{
+    // Title bars draw their text bold and often larger than the windows' text; the window's icon and the
+    // close (and often minimise and maximise) buttons stand beside it.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    constexpr int kIconAndButtons = 4 * 28;
+    constexpr int kMargins = 24;
+    return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons + kMargins;
+}
+
+std::unique_ptr<QMessageBox> BuildMsgBox(const MsgBoxCall &call)
+{
+    // No parent window: the box must not depend on the enabled state of any form.
+    auto box = std::make_unique<QMessageBox>(IconOf(call.style), call.title, call.text);
+    box->setWindowModality(Qt::ApplicationModal);
+    const ButtonSet set = ButtonsOf(call.style);
+    for (MsgAnswer answer : set.answers)
+        box->addButton(StandardButtonOf(answer));
+    box->setDefaultButton(StandardButtonOf(MsgDefaultAnswer(call.style)));
+    box->setEscapeButton(box->button(StandardButtonOf(MsgEscapeAnswer(call.style))));
+    // The box sizes itself to its text and buttons when it is shown; a row as wide as the title needs keeps
+    // a short message from cutting its title ("Save a Course" must not become "Sa... se").
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(MsgBoxWidthForTitle(call.title), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
 MsgAnswer MsgBox(const QString &text, int style, const QString &title)
 {
     MsgBoxCall call{text, style, title.isEmpty() ? kAppTitle : title};
@@ -104,26 +137,20 @@ MsgAnswer MsgBox(const QString &text, int style, const QString &title)
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         ReportAndAbort(call, "A message box was shown without a MsgBoxScript:");
 
-    // No parent window: the box must not depend on the enabled state of any form.
-    QMessageBox box(IconOf(style), call.title, text);
-    box.setWindowModality(Qt::ApplicationModal);
+    const std::unique_ptr<QMessageBox> box = BuildMsgBox(call);
     // Kept above (and centred on) the window the user works in, without becoming its child.
     if (QWidget *active = QApplication::activeWindow()) {
-        box.winId();
-        if (box.windowHandle() && active->windowHandle())
-            box.windowHandle()->setTransientParent(active->windowHandle());
+        box->winId();
+        if (box->windowHandle() && active->windowHandle())
+            box->windowHandle()->setTransientParent(active->windowHandle());
     }
-    const ButtonSet set = ButtonsOf(style);
-    for (MsgAnswer answer : set.answers)
-        box.addButton(StandardButtonOf(answer));
-    box.setDefaultButton(StandardButtonOf(MsgDefaultAnswer(style)));
-    box.setEscapeButton(box.button(StandardButtonOf(MsgEscapeAnswer(style))));
-    box.exec();
-    QAbstractButton *clicked = box.clickedButton();
+    box->exec();
+    QAbstractButton *clicked = box->clickedButton();
     if (!clicked)
         return MsgEscapeAnswer(style);
+    const ButtonSet set = ButtonsOf(style);
     for (MsgAnswer answer : set.answers)
-        if (box.button(StandardButtonOf(answer)) == clicked)
+        if (box->button(StandardButtonOf(answer)) == clicked)
             return answer;
     return MsgEscapeAnswer(style);
 }

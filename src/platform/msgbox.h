@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The program's own title, shown on message boxes that name no title of their own.
@@ -58,6 +59,15 @@ struct MsgBoxCall {
     int style = 0;
     QString title; // as shown, so kAppTitle when the caller gave none
 };
+
+class QMessageBox;
+
+// The box MsgBox shows for a call, built but not shown: its icon, text, buttons, default and escape
+// buttons, and at least as wide as MsgBoxWidthForTitle of its title.
+std::unique_ptr<QMessageBox> BuildMsgBox(const MsgBoxCall &call);
+// The width (pixels) a box needs for its whole title to be read in its title bar: the title in a bold
+// title font, and room for the window's icon and its title-bar buttons.
+int MsgBoxWidthForTitle(const QString &title);
 
 // While an object of this class lives, MsgBox shows nothing: it records every box and returns the next
 // queued answer. A box for which no answer is queued is reported to the unexpected-box handler (by

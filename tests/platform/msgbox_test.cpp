@@ -1,6 +1,10 @@
 #include "platform/msgbox.h"
 #include "support/msgbox_script.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +26,40 @@ TEST(MsgBoxTest, ScriptRecordsEveryBoxAndAnswersInOrder)
     EXPECT_EQ(boxes.Calls()[1].text,
               QStringLiteral("There are no Courses on file.\nChoose Add A COURSE from the Menu."));
     EXPECT_EQ(boxes.PendingAnswers(), 0);
+}
+
+TEST(MsgBoxTest, ABoxIsWideEnoughForItsTitle)
+{
+    // Short messages under longer titles: the box grows to its title, with room for the title bar's icon
+    // and buttons beside the title's bold text.
+    const struct {
+        const char *text;
+        const char *title;
+    } cases[] = {
+        {"Course saved.", "Save a Course"},
+        {"OK?", "Current Course Handicap"},
+        {"x", "The Parvane Restore Utility"},
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const auto &c : cases) {
+        const std::unique_ptr<QMessageBox> box =
+            BuildMsgBox(MsgBoxCall{QString::fromUtf8(c.text), MsgStyle::OkOnly, QString::fromUtf8(c.title)});
+        box->show();
+        QApplication::processEvents();
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100) << c.title;
+        EXPECT_GE(box->width(), MsgBoxWidthForTitle(box->windowTitle())) << c.title;
+        box->hide();
+    }
+    // A box built for a style has that style's buttons, default and escape answers.
+    const std::unique_ptr<QMessageBox> box =
+        BuildMsgBox(MsgBoxCall{QStringLiteral("Delete?"), MsgStyle::YesNo | MsgStyle::Critical | MsgStyle::DefaultButton2,
+                               QStringLiteral("Delete")});
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::No));
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
 }
 
 TEST(MsgBoxTest, EmptyTitleShowsTheProgramsTitle)
