@@ -7,9 +7,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 namespace {
+
+constexpr int kRuleRight = 6720; // the right end of the two rules above the Close button
 
 QFrame *line(QWidget *parent, const QColor &colour)
 {
@@ -56,13 +59,15 @@ Orvo::Orvo()
     QPalette textPalette = Text1->palette();
     textPalette.setColor(QPalette::Base, QColor(192, 192, 192));
     Text1->setPalette(textPalette);
-    SetTwipsGeometry(Text1, 300, 3810, 6705, 645);
+    // The notice ends where the rules under it end, inside the window, and its lines use the whole box.
+    Text1->document()->setDocumentMargin(0);
+    SetTwipsGeometry(Text1, 300, 3810, kRuleRight - 300, 645);
 
     // Two lines 30 twips apart: an etched rule above the Close button.
     Line1 = line(this, QColor(0, 0, 0));
-    SetTwipsGeometry(Line1, 300, 4530, 6720 - 300, 15);
+    SetTwipsGeometry(Line1, 300, 4530, kRuleRight - 300, 15);
     Line2 = line(this, QColor(0xE0, 0xE0, 0xE0));
-    SetTwipsGeometry(Line2, 300, 4560, 6720 - 300, 15);
+    SetTwipsGeometry(Line2, 300, 4560, kRuleRight - 300, 15);
 
     Command1 = new QPushButton(QStringLiteral("&Close"), this);
     Command1->setFont(sans);

@@ -13,7 +13,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -269,6 +271,15 @@ TEST_F(Menus, AboutWindow)
     EXPECT_EQ(about->size(), QSize(460, 340));
     EXPECT_EQ(about->Command1->geometry(), QRect(368, 312, 83, 23));
     EXPECT_LT(about->Image1->x(), (about->width() - about->Image1->width()) / 2) << "a little left of the middle";
+    // The notice lies inside the window, whole, and the window over the main window under its menu bar.
+    QApplication::processEvents();
+    EXPECT_TRUE(about->rect().contains(about->Text1->geometry())) << "notice at " << about->Text1->geometry().x()
+                                                                    << "+" << about->Text1->geometry().width();
+    EXPECT_EQ(about->Text1->verticalScrollBar()->maximum(), 0) << "no line of the notice cut off";
+    const QRect client(m.mapToGlobal(QPoint(0, m.MenuBar->geometry().bottom() + 1)),
+                       m.mapToGlobal(QPoint(m.width() - 1, m.height() - 1)));
+    EXPECT_TRUE(client.contains(about->frameGeometry()));
+    about->grab().save(QStringLiteral("/tmp/parvane-about.png"));
     about->close(); // the title bar's close is the Close button
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<Orvo>());
