@@ -16,10 +16,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidthTwips = 4500;
 constexpr int kHeightTwips = 2010;
+constexpr int kPromptMarginTwips = 120;
 
 } // namespace
 
@@ -56,7 +59,10 @@ void frmsex2::Form_Load()
     Forms::EnableMain(false);
     const QString prompt = OwnerSexPrompt(gOwnerName);
     pnluser->setText(prompt);
-    const int width = OwnerSexWindowWidthTwips(PixelsToTwips(this->width()), prompt);
+    // Widened for a long name: by the characters of the prompt, and at least to the prompt's width in the
+    // window's bold font, so that the whole name is shown.
+    const int textWidth = PixelsToTwips(pnluser->fontMetrics().horizontalAdvance(prompt)) + 2 * kPromptMarginTwips;
+    const int width = std::max(OwnerSexWindowWidthTwips(PixelsToTwips(this->width()), prompt), textWidth);
     if (width != PixelsToTwips(this->width())) {
         SetClientSizeTwips(this, width, kHeightTwips);
         SetTwipsGeometry(pnluser, 0, 150, width, 300);

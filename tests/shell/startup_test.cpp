@@ -14,7 +14,10 @@
 #include "reports/frmprt.h"
 #include "platform/twips.h"
 
+#include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +83,27 @@ TEST_F(Startup, FirstStartInAnEmptyFolder)
     EXPECT_EQ(gHolesMode, 18);
     EXPECT_EQ(gGolferSexCode, 2);
     EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(Startup, TheSexQuestionShowsALongOwnerNameWholeOverTheMainWindow)
+{
+    writeFile(QStringLiteral("parvane.conf"),
+              QByteArray("OwnerName=Maximiliane Wilhelmina von Hohenberg-Wittelsbach\n"));
+    form1 &main = Forms::Get<form1>();
+    main.Show();
+    QCoreApplication::processEvents();
+    frmsex2 *sex = Forms::IfLoaded<frmsex2>();
+    ASSERT_NE(sex, nullptr);
+    ASSERT_TRUE(sex->pnluser->text().contains(QStringLiteral("Wittelsbach ")));
+    sex->grab().save(QStringLiteral("/tmp/parvane-frmsex2-long.png"));
+    EXPECT_TRUE(sex->rect().contains(sex->pnluser->geometry()));
+    EXPECT_LE(sex->pnluser->fontMetrics().horizontalAdvance(sex->pnluser->text()), sex->pnluser->width())
+        << "the whole prompt fits its label";
+    EXPECT_NEAR(sex->Frame1->geometry().center().x(), sex->width() / 2, 1) << "the answers stay in the middle";
+    // Shown while the main window was still being loaded, it stands over the main window under its menu bar.
+    const QRect client(main.mapToGlobal(QPoint(0, main.MenuBar->geometry().bottom() + 1)),
+                       main.mapToGlobal(QPoint(main.width() - 1, main.height() - 1)));
+    EXPECT_TRUE(client.contains(sex->frameGeometry()));
 }
 
 TEST_F(Startup, AQuestionWindowCannotBeClosedUnanswered)
