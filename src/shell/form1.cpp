@@ -226,8 +226,10 @@ void form1::BuildMenus()
     space2 = separator(mnuHelp, "space2");
     mnuAGolf = item(mnuHelp, QStringLiteral("About The &Parvane"), "mnuAGolf", 0, &form1::mnuAGolf_Click);
     space3 = separator(mnuHelp, "space3");
-    // The Help menu ends in a rule under "About": shown, not folded away as a trailing separator.
+    // The Help menu ends in a rule under "About": shown, not folded away as a trailing separator, and with
+    // room under it, so that it reads as a rule and not as the menu's border.
     mnuHelp->menu()->setSeparatorsCollapsible(false);
+    mnuHelp->menu()->setContentsMargins(0, 0, 0, 4);
 }
 
 void form1::BuildControls()

@@ -93,6 +93,9 @@ TEST_F(Menus, TheMenuTree)
         menu->ensurePolished();
         EXPECT_GT(menu->actionGeometry(rule).height(), 0) << rule->objectName().toStdString();
     }
+    QMenu *help = m.mnuHelp->menu();
+    EXPECT_GE(help->sizeHint().height() - help->actionGeometry(m.space3).bottom(), 4)
+        << "room under the last rule, so that it is not taken for the menu's border";
     for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
         EXPECT_TRUE(a->isEnabled());
     m.SetHandicapMenusEnabled(false);
