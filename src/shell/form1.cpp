@@ -138,6 +138,7 @@ void form1::BuildMenus()
     InstallMenuHelpKey();
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
+    MenuBar->setFont(QApplication::font("QMenu")); // the menus' font, not the window's bold one
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

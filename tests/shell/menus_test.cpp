@@ -110,6 +110,9 @@ TEST_F(Menus, MenusAndWindowsShareOneFont)
     const QString windows = QFontInfo(m.pnlgolfer->font()).family();
     EXPECT_EQ(windows, QStringLiteral("Liberation Sans"));
     EXPECT_EQ(QFontInfo(m.MenuBar->font()).family(), windows);
+    // The menu bar is drawn as its menus are.
+    EXPECT_EQ(m.MenuBar->font().bold(), m.mnuFile->menu()->font().bold());
+    EXPECT_EQ(m.MenuBar->font().pointSizeF(), m.mnuFile->menu()->font().pointSizeF());
     for (QAction *menu : {m.mnuFile, m.mnuStats, m.mnuTrend, m.mnuHelp})
         EXPECT_EQ(QFontInfo(menu->menu()->font()).family(), windows) << menu->objectName().toStdString();
     m.mnuAHelp_Click();
