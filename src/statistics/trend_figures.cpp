@@ -94,7 +94,8 @@ TrendTexts TrendWindowTexts(const TrendResult &result)
     const TrendFigures &f = result.figures;
     TrendTexts t;
     t.panel3d4 = QStringLiteral("Round SRP                             Average  SRP : ") +
-                 TrendSrpText(f.TrendSrpAverage) + QStringLiteral("        Highest: ") + TrendSrpText(f.TrendHighestSrp) +
+                 TrendSrpText(f.TrendSrpAverage) + QStringLiteral("        Highest: ") +
+                 TrendSrpText(f.TrendHighestSrp) +
                  QStringLiteral("         Lowest: ") + TrendSrpText(f.TrendLowestSrp);
     t.panel3d1 = QStringLiteral("Average Putts                                          Average: ") +
                  Format(f.TrendPuttsAverage, QStringLiteral("#.000")) + QStringLiteral("       Highest: ") +
