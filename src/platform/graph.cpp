@@ -21,7 +21,12 @@ void GraphData::Reset()
     m_current = 1;
 }
 
-void GraphData::SetPointCount(int count) { m_count = std::clamp(count, 0, 32767); }
+void GraphData::SetPointCount(int count)
+{
+    m_count = std::clamp(count, 0, 32767);
+    if (size_t(m_count) > m_values.capacity())
+        m_values.reserve(size_t(m_count)); // a window sets the count before the values
+}
 
 void GraphData::SetCurrentPoint(int point)
 {
@@ -31,9 +36,14 @@ void GraphData::SetCurrentPoint(int point)
 
 void GraphData::SetValue(double value)
 {
+    const GraphPoint point{float(value), true};
+    if (size_t(m_current) == m_values.size() + 1) { // the next point, as a window fills a graph
+        m_values.push_back(point);
+        return;
+    }
     if (size_t(m_current) > m_values.size())
         m_values.resize(size_t(m_current));
-    m_values[size_t(m_current - 1)] = GraphPoint{float(value), true};
+    m_values[size_t(m_current - 1)] = point;
 }
 
 double GraphData::Value() const { return ValueOf(m_current); }
@@ -196,17 +206,6 @@ AxisTicks RoundAxis(double low, double high, int maxTicks, bool wholeValues)
     return axis;
 }
 
-double GraphLayout::SlotWidth() const { return places > 0 ? plot.width() / places : plot.width(); }
-double GraphLayout::X(int point) const { return plot.left() + (point - 0.5) * SlotWidth(); }
-double GraphLayout::Y(double value) const
-{
-    const double span = axisHigh - axisLow;
-    if (span <= 0)
-        return plot.bottom();
-    return plot.bottom() - (value - axisLow) / span * plot.height();
-}
-double GraphLayout::BarWidth() const { return SlotWidth() * 0.62; }
-
 GraphLayout LayOutGraph(const GraphPicture &picture, const GraphStyle &style, const QRectF &target,
                         const QPaintDevice *device)
 {
@@ -314,32 +313,37 @@ QPolygonF RunPolyline(const GraphPicture &picture, const GraphLayout &layout, in
 QPolygonF RunBand(const GraphPicture &picture, const GraphLayout &layout, int first, int last, double halfWidth)
 {
     const double column = std::max(layout.unit * 72.0 / 96.0, 1e-9);
+    const double columnsPerPoint = layout.SlotWidth() / column;
     std::vector<QPointF> upper, lower;
-    double x = 0, top = 0, bottom = 0;
-    long current = std::numeric_limits<long>::min();
+    upper.reserve(size_t(layout.plot.width() / column) * 2 + 4);
+    lower.reserve(upper.capacity());
+    double x = 0;
+    float high = 0, low = 0; // the column's values
+    long current = -1;
     // Every column is as wide as the line at least, so that a single high or low value shows.
     const double half = std::max(column / 2, halfWidth);
     auto flush = [&] {
-        if (current == std::numeric_limits<long>::min())
+        if (current < 0)
             return;
-        upper.emplace_back(x - half, top - halfWidth);
-        upper.emplace_back(x + half, top - halfWidth);
-        lower.emplace_back(x - half, bottom + halfWidth);
-        lower.emplace_back(x + half, bottom + halfWidth);
+        const double top = layout.Y(high) - halfWidth;
+        const double bottom = layout.Y(low) + halfWidth;
+        upper.emplace_back(x - half, top);
+        upper.emplace_back(x + half, top);
+        lower.emplace_back(x - half, bottom);
+        lower.emplace_back(x + half, bottom);
     };
     for (int k = first; k <= last; ++k) {
-        const double px = layout.X(k);
-        const double py = layout.Y(picture.points[size_t(k - 1)].value);
-        const long c = long(std::floor((px - layout.plot.left()) / column));
+        const float v = picture.points[size_t(k - 1)].value;
+        const long c = long((k - 0.5) * columnsPerPoint); // never negative: truncation is the floor
         if (c != current) {
             flush();
             current = c;
-            x = px;
-            top = bottom = py;
+            x = layout.X(k);
+            high = low = v;
             continue;
         }
-        top = std::min(top, py);
-        bottom = std::max(bottom, py);
+        high = std::max(high, v);
+        low = std::min(low, v);
     }
     flush();
     QPolygonF band;

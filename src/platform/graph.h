@@ -114,10 +114,14 @@ struct GraphLayout
     std::vector<int> pointTicks; // points labelled along the bottom (line graphs)
     double unit = 1;     // device pixels per point (1/72 inch)
 
-    double X(int point) const;      // centre of point's place
-    double Y(double value) const;
-    double SlotWidth() const;
-    double BarWidth() const;
+    double SlotWidth() const { return places > 0 ? plot.width() / places : plot.width(); }
+    double X(int point) const { return plot.left() + (point - 0.5) * SlotWidth(); } // centre of point's place
+    double Y(double value) const
+    {
+        const double span = axisHigh - axisLow;
+        return span > 0 ? plot.bottom() - (value - axisLow) / span * plot.height() : plot.bottom();
+    }
+    double BarWidth() const { return SlotWidth() * 0.62; }
 };
 
 GraphLayout LayOutGraph(const GraphPicture &picture, const GraphStyle &style, const QRectF &target,

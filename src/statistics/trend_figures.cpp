@@ -53,6 +53,8 @@ std::optional<TrendResult> ComputeTrend(std::span<const RoundRecord> rounds,
     // The sums are kept in double precision, so that thousands of rounds add up to their true total.
     int64_t srpSum = 0;
     double puttsSum = 0, fairwaySum = 0, greensSum = 0;
+    for (std::vector<float> *series : {&r.srp, &r.putts, &r.fairway, &r.greens})
+        series->reserve(rounds.size());
     for (const RoundRecord &round : rounds) {
         if (!selected(round))
             continue;
