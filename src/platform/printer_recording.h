@@ -63,6 +63,9 @@ public:
     int documentsAborted = 0; // ended after an error
     QVector<int> pagesPerDocument; // of every ended document
 
+    // What was drawn through the device context in the last ended document (device pixels).
+    const QPicture &Drawing() const { return picture_; }
+
     // The texts of one document in printing order, each line's items joined ("" for none).
     QStringList TextsOf(int document) const;
 

@@ -1,5 +1,6 @@
 #include "reports/report_metafile.h"
 
+#include "platform/graph.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 
@@ -70,4 +71,9 @@ int16_t PrintMetafile(const GraphRenderer &graph, int16_t &left, int16_t &top, i
             QApplication::restoreOverrideCursor();
     }
     return 0;
+}
+
+int16_t PrintMetafile(Graph &graph, int16_t &left, int16_t &top, int16_t &right, int16_t &height)
+{
+    return PrintMetafile(GraphRenderer(graph.PagePrinter()), left, top, right, height);
 }

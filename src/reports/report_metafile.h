@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class Graph;
 class QPainter;
 
 // Draws a graph into target (the painter's coordinates are the printer's pixels). The graph windows pass the
@@ -20,3 +21,6 @@ using GraphRenderer = std::function<void(QPainter &painter, const QRectF &target
 // shows "Function PrintMetafile has failed with error number <n> - recheck your parameters" and returns; the
 // print job stays open for the caller. The result is always 0.
 int16_t PrintMetafile(const GraphRenderer &graph, int16_t &left, int16_t &top, int16_t &right, int16_t &height);
+
+// The same for a graph control: it draws its last drawn picture there, as on screen (Graph::PagePrinter).
+int16_t PrintMetafile(Graph &graph, int16_t &left, int16_t &top, int16_t &right, int16_t &height);
