@@ -50,6 +50,9 @@ signals:
     // The calendar opened from the main window picked a day with rounds: the round window is to show round
     // gCurrentRound in mode 12.
     void roundWindowRequested();
+    // The tips window is to be shown (the notice that follows the switching on of the handicap features closes
+    // into it when the tips are on).
+    void tipsWindowRequested();
 
 private:
     AppEvents() = default;

@@ -1,6 +1,8 @@
 #include "shell/form1.h"
 
 #include "handicap/handicap_procedures.h"
+#include "handicap_views/frmcalc.h"
+#include "handicap_views/frmcrshandi.h"
 #include "handicap_views/frmsex2.h"
 #include "handicap_views/h9orig.h"
 #include "handicap_views/owner_questions.h"
@@ -110,6 +112,10 @@ void form1::ConnectToAppEvents()
     connect(&events, &AppEvents::holesModeChanged, this,
             [this](int holesMode) { pnlnumber->setText(QString::number(holesMode)); });
     connect(&events, &AppEvents::handicapFeaturesChanged, this, &form1::ShowHandicapFeatures);
+    connect(&events, &AppEvents::tipsWindowRequested, this, [] {
+        Forms::Unload<ToolTips>();
+        Forms::Show<ToolTips>();
+    });
 }
 
 void form1::ShowHandicapFeatures(bool on)
@@ -759,7 +765,7 @@ void form1::mnucrshandi_Click()
 {
     if (!Passes(GuardCommand(MenuCommand::CourseHandicaps, Facts())))
         return;
-    // The course handicaps window opens here; the index is not recomputed.
+    Forms::Show<frmcrshandi>();
 }
 
 void form1::mnucalc_Click()
@@ -767,7 +773,7 @@ void form1::mnucalc_Click()
     if (!Passes(GuardCommand(MenuCommand::HandicapCalculator, Facts())))
         return;
     RecomputeIndexForHolesMode();
-    // The handicap calculator opens here.
+    Forms::Show<frmcalc>();
 }
 
 // ---------------------------------------------------------------------------------------------------

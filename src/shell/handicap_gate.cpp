@@ -1,5 +1,6 @@
 #include "shell/handicap_gate.h"
 
+#include "handicap_views/Quennet.h"
 #include "model/app_state.h"
 #include "platform/form.h"
 
@@ -8,7 +9,8 @@ namespace {
 void afterGate()
 {
     if (gHandicapEnabled == 0) {
-        // The enable-handicap window is offered here; the main window stays as it is.
+        // The enable-handicap window is offered; the main window stays as it is (the window disables it).
+        Forms::Show<Quennet>();
         return;
     }
     Forms::EnableMain(true);
