@@ -87,7 +87,6 @@ void Notice::Form_Load()
     m_pageState = NoticeStartState(today);
     if (NoticeLayoutFor(today) == NoticeLayout::EarlyUsers)
         ArrangeForEarlyUsers();
-    CenterOnScreen();
     Command3d1->setFocus();
 }
 

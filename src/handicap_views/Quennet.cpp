@@ -6,7 +6,6 @@
 #include "handicap_views/view_controls.h"
 #include "model/app_state.h"
 #include "model/legacy_text.h"
-#include "model/record_files.h"
 #include "platform/help.h"
 #include "platform/key_adapter.h"
 #include "platform/list_box.h"
@@ -14,6 +13,7 @@
 #include "platform/paint3d.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/write_failure.h"
 #include "reports/report_services.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
@@ -157,7 +157,6 @@ void Quennet::Form_Load()
         c1->AddItem(country);
     c1->SetRedraw(true);
     c1->SetListIndex(-1);
-    CenterOnScreen();
 }
 
 void Quennet::t1_KeyPress(int index, int &keyAscii)
@@ -191,7 +190,7 @@ void Quennet::cmdok_Click()
 
     // The index and the flag are stored first; nothing is switched on when they cannot be written.
     if (const FileResult written = StoreHandicapEnabled(EnteredIndexOf(t1[6]->text())); !written) {
-        MsgBox(WriteFailureMessage(written), MsgStyle::OkOnly | MsgStyle::Critical, kEnableHandicapTitle);
+        ReportWriteFailure(written, kEnableHandicapTitle);
         cmdok->setFocus();
         return;
     }

@@ -54,7 +54,6 @@ void frmcalc::Form_Load()
     Forms::EnableMain(false);
     pnl1->clear();
     txt1->clear();
-    CenterOnScreen();
 }
 
 void frmcalc::Form_Activate()

@@ -49,7 +49,6 @@ void frmcrshandi::Form_Load()
         List1->AddItem(line);
     List1->SetRedraw(true);
     SetCaption(CourseHandicapsCaption(gHolesMode));
-    CenterOnScreen();
 }
 
 void frmcrshandi::cmdPrint_Click()
