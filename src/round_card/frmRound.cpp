@@ -19,6 +19,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -42,7 +44,7 @@ constexpr int kGridTop = 1680;   // the heading line of the hole columns
 constexpr int kRowPitch = 300;   // one hole line; cells are 15 twips (one pixel) apart
 constexpr int kCellHeight = kRowPitch - 15;
 constexpr int kGridHeight = kRowPitch * kGridItems - 15;
-constexpr int kRightLeft = 4230; // the round list, the figures and the details frame
+constexpr int kRightLeft = 4560; // the round list, the figures and the details frame
 constexpr int kRightWidth = 6000;
 constexpr int kButtonLeft = kRightLeft + kRightWidth + 180;
 constexpr int kButtonWidth = 1380;
@@ -54,9 +56,9 @@ struct Column {
     int left, width;
 };
 // The hole columns of the score grid.
-constexpr Column kHoleCol{kMargin, 540}, kHcpCol{675, 450}, kYrdCol{1140, 600}, kParCol{1755, 450},
-    kStCol{2220, 600}, kPuttCol{2835, 600}, kSrpCol{3450, 600};
-constexpr int kGridRight = 4050;
+constexpr Column kHoleCol{kMargin, 600}, kHcpCol{735, 480}, kYrdCol{1230, 630}, kParCol{1875, 480},
+    kStCol{2370, 660}, kPuttCol{3045, 660}, kSrpCol{3720, 660};
+constexpr int kGridRight = 4380;
 // The columns of the details frame, inside the frame.
 constexpr Column kHole2Col{0, 540}, kGrCol{555, 450}, kFhCol{1020, 450}, kSandCol{1485, 510}, kSaveCol{2010, 510},
     kPenCol{2535, 615}, kNoteCol{3165, 555};
@@ -107,6 +109,16 @@ void SetText(QPlainTextEdit *edit, const QString &text)
 {
     if (edit->toPlainText() != text)
         edit->setPlainText(text);
+}
+
+// The style's picture for a button, read once for all the windows the program opens.
+QIcon ButtonPicture(const QStyle *style, QStyle::StandardPixmap picture)
+{
+    static auto *pictures = new QHash<int, QIcon>; // kept to the end of the program
+    auto it = pictures->find(int(picture));
+    if (it == pictures->end())
+        it = pictures->insert(int(picture), style->standardIcon(picture));
+    return *it;
 }
 
 // Moves the focus to a control when it can take it; otherwise nothing happens.
@@ -227,7 +239,7 @@ void frmRound::BuildControls()
         return back;
     };
     auto button = [this](const QString &caption, QStyle::StandardPixmap picture, int l, int t, int w, int h) {
-        auto *b = new QPushButton(style()->standardIcon(picture), caption, this);
+        auto *b = new QPushButton(ButtonPicture(style(), picture), caption, this);
         b->setAutoDefault(false);
         SetTwipsGeometry(b, l, t, w, h);
         return b;
@@ -247,23 +259,23 @@ void frmRound::BuildControls()
     txtrcname->setFont(SansSerif(9.75, true));
     box(txtrcname, white);
 
-    Label15 = box(label(this, QString(), kMargin, 525, 3465, 345), white);
+    Label15 = box(label(this, QString(), kMargin, 525, kGridRight - kMargin - 480, 345), white);
     Label15->setFrameStyle(QFrame::Box | QFrame::Plain);
-    pnldate = box(label(this, QString(), kMargin + 60, 555, 3345, 285, Qt::AlignCenter), white);
+    pnldate = box(label(this, QString(), kMargin + 60, 555, kGridRight - kMargin - 600, 285, Qt::AlignCenter), white);
     pnldate->setFont(SansSerif(8.25, true));
-    command3d5 = button(QString(), QStyle::SP_FileDialogDetailedView, 3645, 510, 405, 375);
+    command3d5 = button(QString(), QStyle::SP_FileDialogDetailedView, kGridRight - 405, 510, 405, 375);
     command3d5->setToolTip(QStringLiteral("Calendar"));
 
     // Header values: the white boxes first, so that the text boxes lie on them.
-    Label6[0] = label(this, QStringLiteral("Course"), kMargin, 975, 480, 255);
-    Label6[1] = label(this, QStringLiteral("Rating"), 600, 975, 465, 255);
-    Label19 = box(label(this, QString(), 1065, 930, 630, 345), white);
+    Label6[0] = label(this, QStringLiteral("Course"), kMargin, 975, 570, 255);
+    Label6[1] = label(this, QStringLiteral("Rating"), 690, 975, 525, 255);
+    Label19 = box(label(this, QString(), 1215, 930, 630, 345), white);
     Label19->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label5 = label(this, QStringLiteral("SLOPE"), 1800, 975, 510, 255);
-    Label17 = box(label(this, QString(), 2310, 930, 570, 345), white);
+    Label5 = label(this, QStringLiteral("SLOPE"), 1965, 975, 570, 255);
+    Label17 = box(label(this, QString(), 2535, 930, 570, 345), white);
     Label17->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label6[2] = label(this, QStringLiteral("Fee"), 3000, 975, 300, 255);
-    Label18 = box(label(this, QString(), 3300, 930, 750, 345), white);
+    Label6[2] = label(this, QStringLiteral("Fee"), 3225, 975, 330, 255);
+    Label18 = box(label(this, QString(), 3555, 930, kGridRight - 3555, 345), white);
     Label18->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto headerBox = [this, white](int l, int w) {
         auto *e = new QLineEdit(this);
@@ -273,15 +285,18 @@ void frmRound::BuildControls()
         SetTwipsGeometry(e, l, 960, w, 285);
         return e;
     };
-    txtRating = headerBox(1095, 570);
-    txtslope = headerBox(2340, 510);
-    txtfee = headerBox(3330, 690);
+    txtRating = headerBox(1245, 570);
+    txtslope = headerBox(2565, 510);
+    txtfee = headerBox(3585, kGridRight - 3585 - 30);
     pnltournament = label(this, QString(), kMargin, 1335, kGridRight - kMargin, 285, Qt::AlignCenter);
     pnltournament->setFont(SansSerif(9.75, true));
     SetRole(pnltournament, QPalette::WindowText, Bgr(kColourDarkRed));
 
     // Score grid, over a dark backing whose one-pixel gaps between the cells rule the card.
     lineBehind(this, kMargin - 15, RowTop(1) - 15, kGridRight - kMargin + 30, kGridHeight - kRowPitch + 30);
+    // The sums have no stroke index: the place of their hidden cell is left blank.
+    for (int g : {kOut, kIn, kTotal})
+        box(label(this, QString(), kHcpCol.left, RowTop(g), kHcpCol.width, kCellHeight), grey);
     auto gridLabel = [&](const Column &c, int g) {
         QLabel *lb = label(this, QString(), c.left, RowTop(g), c.width, kCellHeight, Qt::AlignCenter);
         if (g == 0)
@@ -333,7 +348,7 @@ void frmRound::BuildControls()
     // The heading line has no rule of its own: the grey headings stand on the window.
 
     // Round list, with its column headings placed over the columns of its lines.
-    rndlst = new ListBox(this);
+    rndlst = new LineListBox(this);
     rndlst->setFont(ScreenFont(QStringLiteral("Courier New"), 8.25));
     rndlst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetTwipsGeometry(rndlst, kRightLeft, 345, kRightWidth, 1215);
@@ -343,7 +358,7 @@ void frmRound::BuildControls()
         const struct {
             const char *caption;
             int column;
-        } headings[3] = {{"Date", 2}, {"SRP", 16}, {"Course", 22}};
+        } headings[3] = {{"Date", 2}, {"SRP", 14}, {"Course", 23}};
         for (int i = 0; i < 3; ++i) {
             Label2[i] = label(this, QString::fromLatin1(headings[i].caption), 0, 120, 900, 225);
             Label2[i]->setFont(SansSerif(8.25, true));
@@ -404,11 +419,17 @@ void frmRound::BuildControls()
     f1->setAutoFillBackground(true);
     SetTwipsGeometry(f1, kRightLeft, kGridTop, kRightWidth, kGridHeight);
     lineBehind(f1, 0, kRowPitch - 15, kDetailsRight, kGridHeight - kRowPitch + 15);
+    for (int g : {kOut, kIn, kTotal})
+        box(label(f1, QString(), kNoteCol.left, g * kRowPitch, kNoteCol.width, kCellHeight), grey);
     auto detailCell = [&](const Column &c, int g) {
         auto *cell = new CardCell(f1);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
         SetRole(cell, QPalette::Window, g == 0 ? grey : IsSumCell(g) ? grey : lightYellow);
+        // While the note editor holds the card the cells stay readable.
+        QPalette p = cell->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
+        cell->setPalette(p);
         if (g == 0 || IsSumCell(g))
             cell->setFont(SansSerif(8.25, true));
         SetTwipsGeometry(cell, c.left, g * kRowPitch, c.width, kCellHeight);
@@ -481,6 +502,7 @@ void frmRound::BuildControls()
     p1->setAutoFillBackground(true);
     SetTwipsGeometry(p1, 0, 0, kClientWidth, kClientHeight);
     p1->raise();
+    p1->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
 
@@ -509,7 +531,7 @@ void frmRound::BuildControls()
 
 void frmRound::ConnectHandlers()
 {
-    connect(rndlst, &ListBox::Click, this, &frmRound::rndlst_Click);
+    connect(rndlst, &LineListBox::Click, this, &frmRound::rndlst_Click);
     connect(cboCourse, &ComboBox::Click, this, &frmRound::cboCourse_Click);
     connect(Command3, &QPushButton::clicked, this, &frmRound::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmRound::Command4_Click);
@@ -551,6 +573,12 @@ void frmRound::ConnectHandlers()
 
 bool frmRound::eventFilter(QObject *watched, QEvent *event)
 {
+    // The cover is what the window paints while it lies over the card.
+    if (watched == p1) {
+        if (event->type() == QEvent::Paint)
+            Form_Paint();
+        return false;
+    }
     if (!NoteEditorOpen())
         return false;
     // The SLOPE box returns the focus when a mouse button is released over it, the others when the mouse
@@ -639,11 +667,12 @@ void frmRound::Form_Load()
 
 void frmRound::FillRoundList()
 {
+    // Entry k of the list is round k + 1. Its line is made when it is shown; the list is filled again
+    // whenever the rounds change under it.
     rndlst->SetRedraw(false);
-    rndlst->Clear();
-    const int count = std::min<int>(gRoundCount, gRounds.UBound());
-    for (int k = 1; k <= count; ++k)
-        rndlst->AddItem(RoundListLine(gRounds[k]));
+    rndlst->SetLines(std::min<int>(gRoundCount, gRounds.UBound()), [](int row) {
+        return row < gRoundCount && row + 1 <= gRounds.UBound() ? RoundListLine(gRounds[row + 1]) : QString();
+    });
     rndlst->SetRedraw(true);
 }
 
@@ -840,16 +869,26 @@ void frmRound::AskSaveRoundChanges()
         // Save writes the card to the round it shows, not to the one just chosen.
         if (!Command5_Click())
             gDataChanged = 1; // not saved: the edits stay on the card, still unsaved
-        // The list shows the round on the card again (after a save, the round saved).
-        if (rndlst->ListIndex() != card.ShownListIndex) {
-            m_quietList = true;
-            rndlst->SetListIndex(card.ShownListIndex);
-            m_quietList = false;
-        }
+        // The list shows the round on the card again (after a save, the round saved). A key that moved the
+        // selection finishes its own selecting after this handler, so the list is looked at once more then.
+        SelectShownRound();
+        QTimer::singleShot(0, this, [this] {
+            if (gFormMode == kModeStoredRound)
+                SelectShownRound();
+        });
     } else if (answer == MsgAnswer::No) {
         ShowRound(rndlst->ListIndex());
         gDataChanged = 0;
     }
+}
+
+void frmRound::SelectShownRound()
+{
+    if (rndlst->ListIndex() == card.ShownListIndex)
+        return;
+    m_quietList = true;
+    rndlst->SetListIndex(card.ShownListIndex);
+    m_quietList = false;
 }
 
 void frmRound::Command3_Click()

@@ -22,7 +22,7 @@
 #include <optional>
 
 class ComboBox;
-class ListBox;
+class LineListBox;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
@@ -88,7 +88,7 @@ public:
     std::array<CardCell *, round_card::kGridItems> gr{}, fh{}, sand{}, save{}, pen{}, note{};
     QPushButton *Command3 = nullptr, *Command4 = nullptr;
     // Summary area.
-    ListBox *rndlst = nullptr;
+    LineListBox *rndlst = nullptr; // one line per stored round, made when it is shown
     std::array<QLabel *, 3> Label2{};
     QLabel *pnlhandicap = nullptr, *pnldif = nullptr, *PnlPutavg = nullptr, *pfdog = nullptr, *PNLFHTOT = nullptr,
            *pfcat = nullptr, *pnlgregtot = nullptr, *pnlsand = nullptr, *pnlsave = nullptr, *pnlpen = nullptr,
@@ -179,6 +179,8 @@ private:
     // Puts round `index` of the list on the card.
     void ShowRound(int index);
     void AskSaveRoundChanges();
+    // Selects the round on the card in the list, raising nothing.
+    void SelectShownRound();
     void FocusNoteText();
     void SetCardEnabledForNote(bool enabled);
     void SetNewRoundButtons();
