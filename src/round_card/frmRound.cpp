@@ -251,6 +251,7 @@ void frmRound::BuildControls()
     cboCourse->hide();
     tcname = new QLineEdit(kChooseCourseText, this);
     tcname->setReadOnly(true);
+    tcname->setFocusPolicy(Qt::NoFocus); // the course is chosen in the combo beneath it
     tcname->setFont(SansSerif(9.75, true));
     SetTwipsGeometry(tcname, kMargin, 120, kGridRight - kMargin - 330, 345); // the combo's button shows beside it
     Label16 = box(label(this, QString(), kMargin, 120, kGridRight - kMargin, 345), white);
@@ -627,6 +628,8 @@ void frmRound::CoverWhileBuilding()
 
 void frmRound::Form_Load()
 {
+    setWindowState(Qt::WindowNoState);
+    CenterOnScreen();
     if (gFormMode == kModeAddRound) {
         HelpContextID = 410;
         Forms::EnableMain(false);

@@ -61,6 +61,7 @@ RoundRecord Round(int id, double date, const CourseRecord &course, const Holes &
     r.Fee = course.Fee;
     r.CourseHandicap = float(courseHandicap);
     r.IndexAtRound = 15.3f;
+    r.Differential = 14.0f + 0.7f * float(id % 5);
     int total = 0, srp = 0;
     for (int hole = 1; hole <= 18; ++hole) {
         const int g = GridOfHole(hole);
