@@ -402,6 +402,23 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     EXPECT_EQ(f.rndlst->ListIndex(), 2);
     EXPECT_EQ(f.card.ShownListIndex, 2);
     EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+
+    // The same by the keyboard in the list: an arrow key asks; after Yes the list comes back to the card.
+    f.rndlst->setFocus();
+    boxes.Answer(MsgAnswer::Yes);
+    QTest::keyClick(f.rndlst, Qt::Key_Up);
+    EXPECT_EQ(boxes.Count(), 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.rndlst->ListIndex() == 2; }));
+    EXPECT_EQ(f.rndlst->currentIndex().row(), 2);
+    EXPECT_EQ(f.card.ShownListIndex, 2);
+    boxes.Answer(MsgAnswer::No);
+    QTest::keyClick(f.rndlst, Qt::Key_Up);
+    EXPECT_EQ(f.card.ShownListIndex, 1);
+    EXPECT_EQ(f.rndlst->ListIndex(), 1);
+    EXPECT_EQ(f.pnltournament->text(), QString());
+    QTest::keyClick(f.rndlst, Qt::Key_Up);
+    EXPECT_EQ(f.card.ShownListIndex, 0) << "unchanged: no question";
+    EXPECT_EQ(boxes.Count(), 9);
 }
 
 TEST_F(RoundWindow, TournamentAnswersMarkTheCardOnlyWhenTheyChangeIt)
