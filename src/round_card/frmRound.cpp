@@ -218,13 +218,13 @@ void frmRound::BuildControls()
         SetTwipsGeometry(lb, l, t, w, h);
         return lb;
     };
-    // A filled box: the white boxes behind the header values, the cells of the card.
+    // A filled box: the white boxes behind the header values, the cells of the m_card.
     auto box = [](QLabel *lb, const QColor &back) {
         lb->setAutoFillBackground(true);
         SetRole(lb, QPalette::Window, back);
         return lb;
     };
-    // A grey figure panel, sunk into the card.
+    // A grey figure panel, sunk into the m_card.
     auto panel = [&](int l, int t, int w) {
         QLabel *lb = label(this, QString(), l, t, w, 300, Qt::AlignCenter);
         lb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -293,7 +293,7 @@ void frmRound::BuildControls()
     pnltournament->setFont(SansSerif(9.75, true));
     SetRole(pnltournament, QPalette::WindowText, Bgr(kColourDarkRed));
 
-    // Score grid, over a dark backing whose one-pixel gaps between the cells rule the card.
+    // Score grid, over a dark backing whose one-pixel gaps between the cells rule the m_card.
     lineBehind(this, kMargin - 15, RowTop(1) - 15, kGridRight - kMargin + 30, kGridHeight - kRowPitch + 30);
     // The sums have no stroke index: the place of their hidden cell is left blank.
     for (int g : {kOut, kIn, kTotal})
@@ -574,7 +574,7 @@ void frmRound::ConnectHandlers()
 
 bool frmRound::eventFilter(QObject *watched, QEvent *event)
 {
-    // The cover is what the window paints while it lies over the card.
+    // The cover is what the window paints while it lies over the m_card.
     if (watched == p1) {
         if (event->type() == QEvent::Paint)
             Form_Paint();
@@ -597,11 +597,11 @@ void frmRound::OpenForNewRound()
     gFormMode = kModeAddRound;
     frmRound &f = Forms::Get<frmRound>(); // its load prepares the card of a new round
     f.cmdrlist->setEnabled(false);
-    f.card.pnldate = kPickDateText;
+    f.m_card.pnldate = kPickDateText;
     gCalendarClosed = 0;
     gHoleNotes.fill(QString());
     f.txtrcname->hide();
-    f.card.caption = QStringLiteral("Round Detail Entry");
+    f.m_card.caption = QStringLiteral("Round Detail Entry");
     f.cboCourse->show();
     f.tcname->raise();
     f.WriteCard();
@@ -661,9 +661,9 @@ void frmRound::Form_Load()
         cmdprint->setEnabled(true);
         Command3d1->setEnabled(true);
         Label16->show();
-        TotalParAndYards(card);
+        TotalParAndYards(m_card);
         for (int g = 1; g < kGridItems; ++g)
-            card.srp[g].clear();
+            m_card.srp[g].clear();
         WriteCard();
     }
 }
@@ -698,7 +698,7 @@ void frmRound::Form_Activate()
     }
     // Without the handicap features the net score, course handicap and adjusted gross are grey on grey.
     if (gHandicapEnabled == 0) {
-        card.pnlnsColour = card.pnlhandicapColour = card.pnlagColour = kTextGrey;
+        m_card.pnlnsColour = m_card.pnlhandicapColour = m_card.pnlagColour = kTextGrey;
         WriteCard();
     }
 }
@@ -731,63 +731,63 @@ void frmRound::Timer1_Timer()
 void frmRound::ReadCard()
 {
     for (int g = 1; g < kGridItems; ++g) {
-        card.st[g] = st[g]->text();
-        card.putt[g] = putt[g]->text();
+        m_card.st[g] = st[g]->text();
+        m_card.putt[g] = putt[g]->text();
     }
-    card.txtRating = txtRating->text();
-    card.txtslope = txtslope->text();
-    card.txtfee = txtfee->text();
-    card.txtnotes = txtnotes->toPlainText();
+    m_card.txtRating = txtRating->text();
+    m_card.txtslope = txtslope->text();
+    m_card.txtfee = txtfee->text();
+    m_card.txtnotes = txtnotes->toPlainText();
 }
 
 void frmRound::WriteCard()
 {
-    if (Caption() != card.caption)
-        SetCaption(card.caption);
-    SetText(tcname, card.tcname);
-    SetText(txtrcname, card.txtrcname);
-    SetText(pnldate, card.pnldate);
-    SetText(txtfee, card.txtfee);
-    SetText(txtRating, card.txtRating);
-    SetText(txtslope, card.txtslope);
-    SetText(pnltournament, card.pnltournament);
-    SetText(txtnotes, card.txtnotes);
+    if (Caption() != m_card.caption)
+        SetCaption(m_card.caption);
+    SetText(tcname, m_card.tcname);
+    SetText(txtrcname, m_card.txtrcname);
+    SetText(pnldate, m_card.pnldate);
+    SetText(txtfee, m_card.txtfee);
+    SetText(txtRating, m_card.txtRating);
+    SetText(txtslope, m_card.txtslope);
+    SetText(pnltournament, m_card.pnltournament);
+    SetText(txtnotes, m_card.txtnotes);
 
     for (int g = 1; g < kGridItems; ++g) {
-        SetText(hcp[g], card.hcp[g]);
-        SetText(yrd[g], card.yrd[g]);
-        SetText(par[g], card.par[g]);
-        SetText(st[g], card.st[g]);
-        SetText(putt[g], card.putt[g]);
-        SetText(srp[g], card.srp[g]);
+        SetText(hcp[g], m_card.hcp[g]);
+        SetText(yrd[g], m_card.yrd[g]);
+        SetText(par[g], m_card.par[g]);
+        SetText(st[g], m_card.st[g]);
+        SetText(putt[g], m_card.putt[g]);
+        SetText(srp[g], m_card.srp[g]);
         const struct {
             std::array<CardCell *, kGridItems> &cells;
             const MarkColumn &column;
-        } marks[4] = {{gr, card.gr}, {fh, card.fh}, {sand, card.sand}, {save, card.save}};
+        } marks[4] = {{gr, m_card.gr}, {fh, m_card.fh}, {sand, m_card.sand}, {save, m_card.save}};
         for (const auto &m : marks) {
             SetRole(m.cells[g], QPalette::Window, Bgr(m.column.back[g]));
             SetText(m.cells[g], m.column.caption[g]);
         }
-        SetText(pen[g], card.pen[g]);
-        SetText(note[g], card.note[g]);
+        SetText(pen[g], m_card.pen[g]);
+        SetText(note[g], m_card.note[g]);
     }
 
     const struct {
         QLabel *label;
         const QString &text;
-    } labels[] = {{pnlhandicap, card.pnlhandicap}, {pnldif, card.pnldif},   {PnlPutavg, card.PnlPutavg},
-                  {pfdog, card.pfdog},             {PNLFHTOT, card.PNLFHTOT}, {pfcat, card.pfcat},
-                  {pnlgregtot, card.pnlgregtot},   {pnlsand, card.pnlsand}, {pnlsave, card.pnlsave},
-                  {pnlpen, card.pnlpen},           {pnlns, card.pnlns},     {pnlag, card.pnlag}};
+    } labels[] = {{pnlhandicap, m_card.pnlhandicap}, {pnldif, m_card.pnldif},   {PnlPutavg, m_card.PnlPutavg},
+                  {pfdog, m_card.pfdog},             {PNLFHTOT, m_card.PNLFHTOT}, {pfcat, m_card.pfcat},
+                  {pnlgregtot, m_card.pnlgregtot},   {pnlsand, m_card.pnlsand}, {pnlsave, m_card.pnlsave},
+                  {pnlpen, m_card.pnlpen},           {pnlns, m_card.pnlns},     {pnlag, m_card.pnlag}};
     for (const auto &l : labels)
         SetText(l.label, l.text);
     for (int i = 0; i < 8; ++i)
-        SetText(pnlscore[size_t(i)], card.pnlscore[size_t(i)]);
+        SetText(pnlscore[size_t(i)], m_card.pnlscore[size_t(i)]);
 
-    SetRole(pnlns, QPalette::WindowText, Bgr(card.pnlnsColour));
-    SetRole(pnlhandicap, QPalette::WindowText, Bgr(card.pnlhandicapColour));
-    SetRole(pnlag, QPalette::WindowText, Bgr(card.pnlagColour));
-    SetRole(pnldif, QPalette::WindowText, Bgr(card.pnldifColour));
+    SetRole(pnlns, QPalette::WindowText, Bgr(m_card.pnlnsColour));
+    SetRole(pnlhandicap, QPalette::WindowText, Bgr(m_card.pnlhandicapColour));
+    SetRole(pnlag, QPalette::WindowText, Bgr(m_card.pnlagColour));
+    SetRole(pnldif, QPalette::WindowText, Bgr(m_card.pnldifColour));
 }
 
 void frmRound::ShowRound(int index)
@@ -796,7 +796,7 @@ void frmRound::ShowRound(int index)
     if (gFormMode != kModeAddRound)
         m_pick.reset();
     ReadCard();
-    ShowRoundFromState(card, index, rndlst->ListIndex(), AppEvents::instance().golferName());
+    ShowRoundFromState(m_card, index, rndlst->ListIndex(), AppEvents::instance().golferName());
     WriteCard();
 }
 
@@ -806,7 +806,7 @@ std::optional<double> frmRound::PickedDateForCard() const
         return std::nullopt;
     if (gFormMode == kModeAddRound)
         return m_pick->roundId == 0 ? std::optional<double>(m_pick->date) : std::nullopt;
-    const int r = card.ShownListIndex + 1;
+    const int r = m_card.ShownListIndex + 1;
     if (r >= 1 && r <= gRoundCount && r <= gRounds.UBound() && gRounds[r].Id == m_pick->roundId)
         return m_pick->date;
     return std::nullopt;
@@ -815,35 +815,35 @@ std::optional<double> frmRound::PickedDateForCard() const
 void frmRound::difcal()
 {
     ReadCard();
-    StoreCardFigures(round_card::difcal(card, CardContextFromState(rndlst->ListIndex())));
+    StoreCardFigures(round_card::difcal(m_card, CardContextFromState(rndlst->ListIndex())));
     WriteCard();
 }
 
 void frmRound::difcal9()
 {
     ReadCard();
-    StoreCardFigures(round_card::difcal9(card, CardContextFromState(rndlst->ListIndex())));
+    StoreCardFigures(round_card::difcal9(m_card, CardContextFromState(rndlst->ListIndex())));
     WriteCard();
 }
 
 void frmRound::fair()
 {
     ReadCard();
-    round_card::fair(card);
+    round_card::fair(m_card);
     WriteCard();
 }
 
 void frmRound::sandsave()
 {
     ReadCard();
-    round_card::sandsave(card);
+    round_card::sandsave(m_card);
     WriteCard();
 }
 
 void frmRound::penalty()
 {
     ReadCard();
-    round_card::penalty(card);
+    round_card::penalty(m_card);
     WriteCard();
 }
 
@@ -887,10 +887,10 @@ void frmRound::AskSaveRoundChanges()
 
 void frmRound::SelectShownRound()
 {
-    if (rndlst->ListIndex() == card.ShownListIndex)
+    if (rndlst->ListIndex() == m_card.ShownListIndex)
         return;
     m_quietList = true;
-    rndlst->SetListIndex(card.ShownListIndex);
+    rndlst->SetListIndex(m_card.ShownListIndex);
     m_quietList = false;
 }
 
@@ -944,13 +944,13 @@ void frmRound::cmdtournament_Click()
     const MsgAnswer answer = MsgBox(QStringLiteral("Is this a Tournament Round?\n"),
                                     MsgStyle::YesNo | MsgStyle::Exclamation, QStringLiteral("Tournament"));
     if (answer == MsgAnswer::Yes) {
-        if (card.pnltournament != kTournamentText)
+        if (m_card.pnltournament != kTournamentText)
             gDataChanged = 1;
-        card.pnltournament = kTournamentText;
+        m_card.pnltournament = kTournamentText;
     } else if (answer == MsgAnswer::No) {
-        if (card.pnltournament == kTournamentText)
+        if (m_card.pnltournament == kTournamentText)
             gDataChanged = 1;
-        card.pnltournament.clear();
+        m_card.pnltournament.clear();
     }
     WriteCard();
 }
@@ -1027,7 +1027,7 @@ bool frmRound::exitchg()
 void frmRound::cboCourse_Click()
 {
     ReadCard();
-    const CourseClickResult result = CourseClick(card, cboCourse->ListIndex(), AskRound);
+    const CourseClickResult result = CourseClick(m_card, cboCourse->ListIndex(), AskRound);
     WriteCard();
     if (result.focusFirstStroke)
         FocusTo(st[1]);
@@ -1039,7 +1039,7 @@ void frmRound::fh_Click(int index)
 {
     gDataChanged = 1; // every click, whatever it does
     ReadCard();
-    const FairwayClickResult result = FairwayClick(card, index);
+    const FairwayClickResult result = FairwayClick(m_card, index);
     if (result.message)
         fairway();
     WriteCard();
@@ -1048,7 +1048,7 @@ void frmRound::fh_Click(int index)
 void frmRound::sand_Click(int index)
 {
     ReadCard();
-    if (!BunkerClick(card, index))
+    if (!BunkerClick(m_card, index))
         return;
     gDataChanged = 1;
     WriteCard();
@@ -1057,7 +1057,7 @@ void frmRound::sand_Click(int index)
 void frmRound::save_Click(int index)
 {
     ReadCard();
-    if (!SandSaveClick(card, index))
+    if (!SandSaveClick(m_card, index))
         return;
     gDataChanged = 1;
     WriteCard();
@@ -1066,7 +1066,7 @@ void frmRound::save_Click(int index)
 void frmRound::pen_MouseDown(int index, int button)
 {
     ReadCard();
-    switch (PenaltyMouseDown(card, index, button == 1, NoteEditorOpen())) {
+    switch (PenaltyMouseDown(m_card, index, button == 1, NoteEditorOpen())) {
     case PenaltyClick::Ignored:
         return;
     case PenaltyClick::FocusNoteEditor:
@@ -1082,7 +1082,7 @@ void frmRound::pen_MouseDown(int index, int button)
 void frmRound::note_Click(int index)
 {
     ReadCard();
-    const std::optional<HoleNoteOpening> opening = OpenHoleNote(card, gHoleNotes, index);
+    const std::optional<HoleNoteOpening> opening = OpenHoleNote(m_card, gHoleNotes, index);
     if (!opening)
         return; // only a played hole has a note
     SetCardEnabledForNote(false);
@@ -1102,7 +1102,7 @@ void frmRound::Command2_Click()
     const int holeNumber = NoteHole;
     NoteHole = GridOfHole(holeNumber);
     ReadCard();
-    CloseHoleNote(card, gHoleNotes, holeNumber, Text1->toPlainText());
+    CloseHoleNote(m_card, gHoleNotes, holeNumber, Text1->toPlainText());
     Text1->clear();
     frnote->hide();
     WriteCard();
@@ -1147,18 +1147,18 @@ void frmRound::DatePicked(int mode, double oleDate, int)
     if (mode != kModeAddRound && mode != kModeStoredRound)
         return;
     ReadCard();
-    const RoundCardPick pick = RoundCardForPickedDay(oleDate, card.txtslope);
-    card.pnldate = pick.dateText;
-    card.pnlhandicap = pick.courseHandicap;
+    const RoundCardPick pick = RoundCardForPickedDay(oleDate, m_card.txtslope);
+    m_card.pnldate = pick.dateText;
+    m_card.pnlhandicap = pick.courseHandicap;
     if (pick.grey >= 0) {
-        card.pnlhandicapColour = card.pnlnsColour = kTextGrey;
+        m_card.pnlhandicapColour = m_card.pnlnsColour = kTextGrey;
         if (pick.grey == 1)
-            card.pnlagColour = kTextGrey;
+            m_card.pnlagColour = kTextGrey;
     }
     // The day dates only the round it was picked for.
     int roundId = 0;
     if (mode == kModeStoredRound) {
-        const int r = card.ShownListIndex + 1;
+        const int r = m_card.ShownListIndex + 1;
         roundId = r >= 1 && r <= gRoundCount && r <= gRounds.UBound() ? gRounds[r].Id : -1;
     }
     m_pick = Pick{oleDate, roundId};
@@ -1167,6 +1167,6 @@ void frmRound::DatePicked(int mode, double oleDate, int)
 
 void frmRound::CourseHandicapColourChanged(uint32_t colour)
 {
-    card.pnlhandicapColour = colour;
+    m_card.pnlhandicapColour = colour;
     SetRole(pnlhandicap, QPalette::WindowText, Bgr(colour));
 }

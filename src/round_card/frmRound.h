@@ -113,7 +113,7 @@ public:
     // ---- Window variables ----
     // The card: every text, mark and label colour it shows, with ShownListIndex, CardRoundDate,
     // CardCourseHandicap and FairwayHoleCount.
-    round_card::RoundCard card;
+    const round_card::RoundCard &Card() const { return m_card; }
     int SuppressSavedNotice = 0; // 1 = the next Save shows no "Round Saved" notice
     int NoteHole = 0;            // hole 1-18 whose note the editor shows
 
@@ -190,6 +190,7 @@ private:
     // True while the note editor shows (the focus rule applies).
     bool NoteEditorOpen() const;
 
+    round_card::RoundCard m_card;
     // The day picked for the card, and the round it was picked for (its id; 0 a new round).
     struct Pick {
         double date = 0;

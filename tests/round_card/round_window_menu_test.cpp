@@ -108,7 +108,7 @@ TEST_F(RoundWindowMenus, TheMainCalendarOpensTheRoundOfThePickedDay)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(gFormMode, kModeStoredRound);
     EXPECT_EQ(f.rndlst->ListIndex(), 1);
-    EXPECT_EQ(f.card.ShownListIndex, 1);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
     EXPECT_EQ(f.pnldate->text(), QStringLiteral("Saturday, December 05, 2026"));
     EXPECT_EQ(gCurrentRound, 0);
     Forms::FlushDeleted();

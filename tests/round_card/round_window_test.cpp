@@ -11,7 +11,7 @@
 #include "platform/list_box.h"
 #include "round_card/card_fixtures.h"
 #include "session/app_events.h"
-#include "support/msgbox_script.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -83,15 +82,14 @@ RoundRecord Round(int id, double date, const CourseRecord &course, const Holes &
     return r;
 }
 
-class RoundWindow : public ::testing::Test {
+class RoundWindow : public WindowTest {
 protected:
     void SetUp() override
     {
-        ResetAppState();
-        ASSERT_TRUE(dir.isValid());
-        gDataFolder = dir.path();
-        Forms::SetMain(&main);
-        main.show();
+        WindowTest::SetUp();
+        main = new frmFakeMain; // unloaded with every other window afterwards
+        Forms::SetMain(main);
+        main->show();
         gHolesMode = 18;
         gGolferSexCode = 2;
         gHandicapEnabled = 1;
@@ -102,13 +100,8 @@ protected:
     }
     void TearDown() override
     {
-        Forms::Unload<frmRound>();
-        Forms::Unload<frmCal>();
-        Forms::Unload<frmHelp>();
-        Forms::FlushDeleted();
-        Forms::SetMain(nullptr);
         AppEvents::instance().setGolferName(QString());
-        ResetAppState();
+        WindowTest::TearDown();
     }
 
     static void StoreCourses(const std::vector<CourseRecord> &courses)
@@ -207,9 +200,7 @@ protected:
         Click(f.cmdtournament);
     }
 
-    QTemporaryDir dir;
-    frmFakeMain main;
-    TestMsgBoxes boxes;
+    frmFakeMain *main = nullptr;
     CourseRecord pine;
 };
 
@@ -225,9 +216,9 @@ TEST_F(RoundWindow, OpensOnTheNewestRoundWithEveryFigureOfTheCard)
     EXPECT_EQ(f.rndlst->List(5), QStringLiteral(" 05-11-03     + 22     Pine Valley              "));
     EXPECT_EQ(f.Caption(), QStringLiteral("View/Edit Round # 6 for Pat Owner"));
     EXPECT_EQ(f.HelpContextID, 430);
-    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(gRoundFormLoading, 0);
-    EXPECT_EQ(f.card.ShownListIndex, 5);
+    EXPECT_EQ(f.Card().ShownListIndex, 5);
 
     // Header band.
     EXPECT_EQ(f.txtrcname->text(), QStringLiteral("Pine Valley"));
@@ -338,16 +329,16 @@ TEST_F(RoundWindow, BackAndNextBrowseAndStopAtBothEnds)
 
     Click(f.Command3);
     EXPECT_EQ(f.rndlst->ListIndex(), 0);
-    EXPECT_EQ(f.card.ShownListIndex, 0);
+    EXPECT_EQ(f.Card().ShownListIndex, 0);
     EXPECT_EQ(f.Caption(), QStringLiteral("View/Edit Round # 1 for Pat Owner"));
     Click(f.Command3);
     EXPECT_EQ(f.rndlst->ListIndex(), 0) << "Back on the first round does nothing";
-    EXPECT_EQ(f.card.ShownListIndex, 0);
+    EXPECT_EQ(f.Card().ShownListIndex, 0);
 
     for (int i = 0; i < 7; ++i)
         Click(f.Command4);
     EXPECT_EQ(f.rndlst->ListIndex(), 5) << "Next on the last round does nothing";
-    EXPECT_EQ(f.card.ShownListIndex, 5);
+    EXPECT_EQ(f.Card().ShownListIndex, 5);
     EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
     EXPECT_EQ(boxes.Count(), 0);
 
@@ -371,7 +362,7 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     EXPECT_EQ(boxes.Last().text, QStringLiteral("The round record has changed.\nDo you want to save changes?"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo | MsgStyle::Exclamation);
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Warning"));
-    EXPECT_EQ(f.card.ShownListIndex, 1);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
     EXPECT_EQ(f.Caption(), QStringLiteral("View/Edit Round # 2 for Pat Owner"));
     EXPECT_EQ(f.pnltournament->text(), QString());
     EXPECT_EQ(gDataChanged, 0);
@@ -383,7 +374,7 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     ClickRow(f.rndlst, 4);
     EXPECT_EQ(boxes.Count(), 4);
     EXPECT_EQ(f.rndlst->ListIndex(), 1);
-    EXPECT_EQ(f.card.ShownListIndex, 1);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
     EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
     EXPECT_EQ(gDataChanged, 1);
 
@@ -393,14 +384,14 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     Click(f.Command4);
     EXPECT_EQ(boxes.Count(), 5);
     EXPECT_EQ(f.rndlst->ListIndex(), 2);
-    EXPECT_EQ(f.card.ShownListIndex, 2);
+    EXPECT_EQ(f.Card().ShownListIndex, 2);
     EXPECT_EQ(gDataChanged, 0);
     // Back with changes and Yes: the card and the list stay on the round with the edits.
     MarkTournament(f);
     boxes.Answer(MsgAnswer::Yes);
     Click(f.Command3);
     EXPECT_EQ(f.rndlst->ListIndex(), 2);
-    EXPECT_EQ(f.card.ShownListIndex, 2);
+    EXPECT_EQ(f.Card().ShownListIndex, 2);
     EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
 
     // The same by the keyboard in the list: an arrow key asks; after Yes the list comes back to the card.
@@ -410,14 +401,14 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     EXPECT_EQ(boxes.Count(), 8);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.rndlst->ListIndex() == 2; }));
     EXPECT_EQ(f.rndlst->currentIndex().row(), 2);
-    EXPECT_EQ(f.card.ShownListIndex, 2);
+    EXPECT_EQ(f.Card().ShownListIndex, 2);
     boxes.Answer(MsgAnswer::No);
     QTest::keyClick(f.rndlst, Qt::Key_Up);
-    EXPECT_EQ(f.card.ShownListIndex, 1);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
     EXPECT_EQ(f.rndlst->ListIndex(), 1);
     EXPECT_EQ(f.pnltournament->text(), QString());
     QTest::keyClick(f.rndlst, Qt::Key_Up);
-    EXPECT_EQ(f.card.ShownListIndex, 0) << "unchanged: no question";
+    EXPECT_EQ(f.Card().ShownListIndex, 0) << "unchanged: no question";
     EXPECT_EQ(boxes.Count(), 9);
 }
 
@@ -464,7 +455,7 @@ TEST_F(RoundWindow, CloseOfAStoredRoundAsksWhenChangedAndStaysOpenWhenTheRoundIs
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmRound>());
     EXPECT_EQ(gFormMode, kModeStoredRound);
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(main->isEnabled());
 
     // Unchanged: Close asks nothing.
     OpenStored();
@@ -496,7 +487,7 @@ TEST_F(RoundWindow, CloseOfANewRoundWithChangesCancelsSavesOrDrops)
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmRound>());
     EXPECT_EQ(gDataChanged, 0);
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(main->isEnabled());
 }
 
 // ---- A new round: the course ----
@@ -539,7 +530,7 @@ TEST_F(RoundWindow, NewRoundOfAnEighteenHoleGolferTakesOnlyEighteenHoleCourses)
     EXPECT_EQ(f.txtfee->text(), QStringLiteral("25"));
     EXPECT_EQ(f.par[10]->text(), QStringLiteral("36"));
     EXPECT_EQ(f.yrd[21]->text(), QString::number(f.yrd[10]->text().toInt() + f.yrd[20]->text().toInt()));
-    EXPECT_EQ(f.card.FairwayHoleCount, 14);
+    EXPECT_EQ(f.Card().FairwayHoleCount, 14);
     EXPECT_EQ(QApplication::focusWidget(), f.st[1]);
 
     // Back to the nine-hole course: refused, the card keeps Pine Valley.
@@ -763,7 +754,7 @@ TEST_F(RoundWindow, ADayPickedDatesOnlyTheRoundItWasPickedFor)
     pick(9);
     boxes.Answer(MsgAnswer::Yes);
     ClickRow(f.rndlst, 3);
-    EXPECT_EQ(f.card.ShownListIndex, 1);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
     EXPECT_EQ(f.PickedDateForCard(), Day(2003, 4, 9));
     EXPECT_EQ(f.pnldate->text(), QStringLiteral("Wednesday, April 09, 2003"));
 }
@@ -800,7 +791,7 @@ TEST_F(RoundWindow, AnotherGolfersDataClosesTheCardAndTheIndexGreysItsHandicap)
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmRound>()) << "closed without a question";
     EXPECT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(main->isEnabled());
 }
 
 TEST_F(RoundWindow, TheCoverGoesASecondAfterPaintingAndComesBackForTheRoundsList)
@@ -826,7 +817,7 @@ TEST_F(RoundWindow, TheCoverGoesASecondAfterPaintingAndComesBackForTheRoundsList
     f.CoverWhileBuilding();
     EXPECT_FALSE(f.p1->isHidden());
     f.Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.card.ShownListIndex == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Card().ShownListIndex == 1; }));
     EXPECT_EQ(f.rndlst->ListIndex(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.p1->isHidden(); }, 3000));
 
@@ -835,7 +826,7 @@ TEST_F(RoundWindow, TheCoverGoesASecondAfterPaintingAndComesBackForTheRoundsList
     ASSERT_TRUE(activateOther());
     f.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    EXPECT_EQ(f.card.ShownListIndex, 4);
+    EXPECT_EQ(f.Card().ShownListIndex, 4);
 }
 
 TEST_F(RoundWindow, HelpOpensTheTopicOfTheMode)
