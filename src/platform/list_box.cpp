@@ -1,6 +1,8 @@
 #include "platform/list_box.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 #include <QScrollBar>
 
 namespace {
@@ -21,19 +23,26 @@ private:
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_inCode && row >= 0)
-            emit Click();
-    });
+    // A user's choice raises Click once the row is both selected and current: a mouse press moves the
+    // current row before it selects, a key selects before it moves the current row. So the handler reads
+    // the row chosen, and a handler that chooses another row from code finds nothing undone after it.
+    // Both signals may come once the row is settled: the choice is raised once.
+    const auto userChoice = [this] {
+        const int row = ListIndex();
+        if (m_inCode || row < 0 || row != currentRow() || row == m_chosenRow)
+            return;
+        m_chosenRow = row;
+        emit Click();
+    };
+    connect(this, &QListWidget::itemSelectionChanged, this, userChoice);
+    connect(this, &QListWidget::currentRowChanged, this, userChoice);
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
 }
 
 int ListBox::ListIndex() const
 {
-    const int row = currentRow();
-    if (row < 0 || !item(row) || !item(row)->isSelected())
-        return -1;
-    return row;
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 bool ListBox::SetListIndex(int index)
@@ -42,6 +51,7 @@ bool ListBox::SetListIndex(int index)
         return false;
     {
         CodeScope scope(m_inCode);
+        m_chosenRow = index;
         if (index < 0) {
             setCurrentRow(-1);
             clearSelection();
@@ -61,12 +71,14 @@ void ListBox::AddItem(const QString &text, int index)
         index = count();
     insertItem(index, text);
     m_newIndex = index;
+    m_chosenRow = ListIndex();
 }
 
 void ListBox::RemoveItem(int index)
 {
     CodeScope scope(m_inCode);
     delete takeItem(index);
+    m_chosenRow = ListIndex();
 }
 
 void ListBox::Clear()
@@ -74,6 +86,7 @@ void ListBox::Clear()
     CodeScope scope(m_inCode);
     clear();
     m_newIndex = -1;
+    m_chosenRow = -1;
 }
 
 QString ListBox::List(int index) const
@@ -119,6 +132,96 @@ void ListBox::SetTopIndex(int index)
 }
 
 void ListBox::SetRedraw(bool redraw)
+{
+    setUpdatesEnabled(redraw);
+    if (redraw)
+        viewport()->update();
+}
+
+class LineSourceModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void Reset(int count, LineListBox::LineSource source)
+    {
+        beginResetModel();
+        m_count = std::max(0, count);
+        m_source = std::move(source);
+        endResetModel();
+    }
+    QString Line(int row) const { return row >= 0 && row < m_count && m_source ? m_source(row) : QString(); }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_count; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return QVariant();
+        return Line(index.row());
+    }
+
+private:
+    int m_count = 0;
+    LineListBox::LineSource m_source;
+};
+
+LineListBox::LineListBox(QWidget *parent) : QListView(parent), m_lines(new LineSourceModel(this))
+{
+    setModel(m_lines);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true); // every line as high as the first: only the lines shown are made
+    // A user's choice raises Click once, when its row is both selected and current (as in ListBox).
+    const auto userChoice = [this] {
+        const int row = ListIndex();
+        if (m_inCode || row < 0 || row != currentIndex().row() || row == m_chosenRow)
+            return;
+        m_chosenRow = row;
+        emit Click();
+    };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, userChoice);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, userChoice);
+    connect(this, &QListView::doubleClicked, this, [this] { emit DblClick(); });
+}
+
+void LineListBox::SetLines(int count, LineSource source)
+{
+    CodeScope scope(m_inCode);
+    m_lines->Reset(count, std::move(source));
+    m_chosenRow = -1;
+}
+
+void LineListBox::Clear() { SetLines(0, nullptr); }
+
+int LineListBox::ListCount() const { return m_lines->rowCount(); }
+
+QString LineListBox::List(int index) const { return m_lines->Line(index); }
+
+int LineListBox::ListIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+bool LineListBox::SetListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        return false;
+    {
+        CodeScope scope(m_inCode);
+        m_chosenRow = index;
+        if (index < 0) {
+            selectionModel()->clear();
+            return true;
+        }
+        const QModelIndex row = m_lines->index(index);
+        selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        scrollTo(row);
+    }
+    emit Click();
+    return true;
+}
+
+void LineListBox::SetRedraw(bool redraw)
 {
     setUpdatesEnabled(redraw);
     if (redraw)

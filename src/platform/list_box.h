@@ -6,8 +6,12 @@
 //  - AddItem, RemoveItem, Clear, ListCount, List(i), ItemData(i), NewIndex;
 //  - SetRedraw(false) stops repainting while a long list is filled, SetRedraw(true) paints it again.
 // Filling or clearing a list raises no Click.
+#include <QAbstractListModel>
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
+
+#include <functional>
 
 class ListBox : public QListWidget {
     Q_OBJECT
@@ -44,6 +48,41 @@ signals:
 private:
     bool m_inCode = false;
     int m_newIndex = -1;
+    int m_chosenRow = -1; // the row last chosen, by the user or from code
+};
+
+// A list box of many lines, each made only when it is shown: filling it with tens of thousands of lines
+// costs nothing but their number. ListIndex, SetListIndex, Click and DblClick behave as in ListBox.
+class LineSourceModel;
+class LineListBox : public QListView {
+    Q_OBJECT
+public:
+    // The text of line `row` (0 to count - 1).
+    using LineSource = std::function<QString(int row)>;
+
+    explicit LineListBox(QWidget *parent = nullptr);
+
+    // Replaces every line by `count` lines made by `source`, selecting none; raises no Click.
+    void SetLines(int count, LineSource source);
+    void Clear();
+    int ListCount() const;
+    QString List(int index) const;
+
+    int ListIndex() const;
+    // Selects row index (-1: no row) and raises Click for a row; an index outside the list changes
+    // nothing and returns false.
+    bool SetListIndex(int index);
+
+    void SetRedraw(bool redraw);
+
+signals:
+    void Click();
+    void DblClick();
+
+private:
+    LineSourceModel *m_lines = nullptr;
+    bool m_inCode = false;
+    int m_chosenRow = -1;
 };
 
 class ComboBox : public QComboBox {

@@ -5,7 +5,9 @@
 #include "model/legacy_format.h"
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
+#include "model/ole_date.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace round_card {
@@ -199,12 +201,30 @@ void TotalParAndYards(RoundCard &card)
     }
 }
 
+namespace {
+
+// " mm-dd-yy": the date of a round right-aligned in nine characters. A whole day, as rounds are stored, is
+// written straight from its calendar date (a long round list is filled fast); any other value goes through
+// the general date format.
+QString ListDateText(double oleDate)
+{
+    const QDate day = oleDate == std::floor(oleDate) ? FromOleDate(oleDate) : QDate();
+    if (!day.isValid() || day.year() < 100) {
+        return Format(FormatOleDate(oleDate, QStringLiteral("mm-dd-yy")), QStringLiteral("@@@@@@@@@"));
+    }
+    const auto twoDigits = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
+    return QLatin1Char(' ') + twoDigits(day.month()) + QLatin1Char('-') + twoDigits(day.day()) + QLatin1Char('-') +
+           twoDigits(day.year() % 100);
+}
+
+} // namespace
+
 QString RoundListLine(const RoundRecord &round)
 {
     const QString score = SignedScoreText(round.TotalSrp);
     const int blanks = round.TotalSrp == 0 ? 8 : score.size() == 3 ? 7 : 5;
-    return Format(FormatOleDate(round.Date.toDouble(), QStringLiteral("mm-dd-yy")), QStringLiteral("@@@@@@@@@")) +
-           QString(blanks, QLatin1Char(' ')) + score + QString(5, QLatin1Char(' ')) + round.CourseName.str();
+    return ListDateText(round.Date.toDouble()) + QString(blanks, QLatin1Char(' ')) + score +
+           QString(5, QLatin1Char(' ')) + round.CourseName.str();
 }
 
 } // namespace round_card

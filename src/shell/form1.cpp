@@ -25,6 +25,7 @@
 #include "shell/copydatC.h"
 #include "golfers_courses/frmRange.h"
 #include "golfers_courses/frmgolfer.h"
+#include "round_card/frmRound.h"
 #include "pickers/frmCal.h"
 #include "shell/frmprint.h"
 #include "reports/frmprt.h"
@@ -116,6 +117,8 @@ void form1::ConnectToAppEvents()
         Forms::Unload<ToolTips>();
         Forms::Show<ToolTips>();
     });
+    // A day picked in the main window's calendar: the round window opens on the round of that day.
+    connect(&events, &AppEvents::roundWindowRequested, this, [] { frmRound::OpenOnRequestedRound(); });
 }
 
 void form1::ShowHandicapFeatures(bool on)
@@ -534,17 +537,15 @@ void form1::mnuExit_Click()
 void form1::mnuARound_Click()
 {
     // The round window starts afresh.
+    Forms::Unload<frmRound>();
     gDataChanged = 0;
     gSkipHolesCheck = 1;
     if (GuardCommand(MenuCommand::AddRound, Facts()).action != GuardVerdict::Proceed) {
         WarnNoCourses();
         return;
     }
-    gFormMode = kModeAddRound;
-    gCalendarClosed = 0;
-    for (int i = 0; i <= 18; ++i)
-        gHoleNotes[i].clear();
-    // The round window opens here, with its date label asking for the round's date.
+    // Mode 11, the date label asking for the round's date, the course choice; the window shows.
+    frmRound::OpenForNewRound();
     gDataChanged = 0;
     RecomputeIndexForHolesMode();
 }
@@ -590,7 +591,9 @@ void form1::ViewOrEditRound()
     gFormMode = kModeStoredRound;
     gCalendarClosed = 0;
     gDataChanged = 0;
-    // The round window opens here on the last round of its list.
+    gAskSaveOnSwitch = 0;
+    // The round window opens on the last round of its list.
+    frmRound::OpenOnStoredRounds();
 }
 
 void form1::mnuVRound_Click()

@@ -2,6 +2,8 @@
 
 #include "card_fixtures.h"
 #include "model/app_state.h"
+#include "model/legacy_date.h"
+#include "model/legacy_format.h"
 #include "model/ole_date.h"
 
 #include <gtest/gtest.h>
@@ -387,5 +389,14 @@ TEST(RoundListLine, DateScoreAndCourse)
         round.TotalSrp = int16_t(c.totalSrp);
         EXPECT_EQ(RoundListLine(round), QStringLiteral(" 04-25-03") + QString(c.blanks, QLatin1Char(' ')) +
                                             QString::fromLatin1(c.score) + QStringLiteral("     ") + course);
+    }
+    // The date as the general "mm-dd-yy" format writes it, for every kind of stored date value.
+    round.TotalSrp = 0;
+    for (double date : {ToOleDate(QDate(1905, 1, 9)), ToOleDate(QDate(1999, 12, 31)), ToOleDate(QDate(2000, 2, 29)),
+                        ToOleDate(QDate(2099, 11, 30)), 0.0, -400.0, 37000.75}) {
+        SCOPED_TRACE(date);
+        round.Date = TaggedValue::Date(date);
+        EXPECT_EQ(RoundListLine(round).left(9),
+                  Format(FormatOleDate(date, QStringLiteral("mm-dd-yy")), QStringLiteral("@@@@@@@@@")));
     }
 }

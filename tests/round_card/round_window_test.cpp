@@ -1,0 +1,869 @@
+// The round window driven as a golfer drives it: stored rounds shown and browsed, the save prompts of the
+// list, Back, Next and Close, the course of a new round, the marks of a hole and its note, the calendar's
+// day, and the cover. Pictures of the card in modes 11 and 12 go to the temporary folder.
+#include "round_card/frmRound.h"
+
+#include "model/app_state.h"
+#include "model/legacy_format.h"
+#include "model/ole_date.h"
+#include "pickers/frmCal.h"
+#include "platform/help.h"
+#include "platform/list_box.h"
+#include "round_card/card_fixtures.h"
+#include "session/app_events.h"
+#include "support/window_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// Texts in failure messages as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using namespace card_fixtures;
+using round_card::GridOfHole;
+
+namespace {
+
+class frmFakeMain : public Form {};
+
+const QString kGolfer = QStringLiteral("Pat Owner");
+
+double Day(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+
+QColor Bgr(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
+QColor Back(const QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor Ink(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+
+// The putts of the example round: 31 in all.
+constexpr Holes kPutts18 = {2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 3, 1, 2, 2, 1, 2, 1};
+
+// A stored round played on `course` with these strokes (0 = hole not played) and putts.
+RoundRecord Round(int id, double date, const CourseRecord &course, const Holes &strokes, const Holes &putts,
+                  int courseHandicap)
+{
+    RoundRecord r;
+    r.Id = int16_t(id);
+    r.Date = TaggedValue::Date(date);
+    r.CourseName = course.Name.str();
+    r.Rating = course.Rating;
+    r.Slope = course.Slope;
+    r.Fee = course.Fee;
+    r.CourseHandicap = float(courseHandicap);
+    r.IndexAtRound = 15.3f;
+    r.Differential = 14.0f + 0.7f * float(id % 5);
+    int total = 0, srp = 0;
+    for (int hole = 1; hole <= 18; ++hole) {
+        const int g = GridOfHole(hole);
+        r.Par[g] = course.Par[g];
+        r.Yards[g] = course.Yards[g];
+        r.HoleHandicap[g] = course.HoleHandicap[g];
+        const int s = strokes[size_t(hole - 1)];
+        r.Strokes[g] = int16_t(s);
+        r.Putts[g] = int16_t(s ? putts[size_t(hole - 1)] : 0);
+        if (s) {
+            r.Srp[g - 1] = int16_t(s - course.Par[g]);
+            total += s;
+            srp += s - course.Par[g];
+            ++r.ScoreTypeCounts[std::min(3, s - course.Par[g])];
+        }
+    }
+    r.TotalStrokes = int16_t(total);
+    r.TotalSrp = int16_t(srp);
+    return r;
+}
+
+class RoundWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        main = new frmFakeMain; // unloaded with every other window afterwards
+        Forms::SetMain(main);
+        main->show();
+        gHolesMode = 18;
+        gGolferSexCode = 2;
+        gHandicapEnabled = 1;
+        gHandicapIndex = 15.3;
+        gCalendarDate = TaggedValue::Date(Day(2003, 6, 1));
+        AppEvents::instance().setGolferName(kGolfer);
+        pine = Course(QStringLiteral("Pine Valley"), kPars18, 71.3f, 128, 25);
+    }
+    void TearDown() override
+    {
+        AppEvents::instance().setGolferName(QString());
+        WindowTest::TearDown();
+    }
+
+    static void StoreCourses(const std::vector<CourseRecord> &courses)
+    {
+        gCourseCount = int16_t(courses.size());
+        gCourses.Redim(gCourseCount + 2);
+        for (size_t i = 0; i < courses.size(); ++i)
+            gCourses[int(i) + 1] = courses[i];
+    }
+    static void StoreRounds(const std::vector<RoundRecord> &rounds)
+    {
+        gRoundCount = int16_t(rounds.size());
+        gRounds.Redim(gRoundCount + 2);
+        for (size_t i = 0; i < rounds.size(); ++i) {
+            gRounds[int(i) + 1] = rounds[i];
+            gLastRoundId = std::max<int16_t>(gLastRoundId, rounds[i].Id);
+        }
+    }
+    static void StoreNote(int roundId, int grid, const QString &text)
+    {
+        gHoleNoteCount = int16_t(gHoleNoteCount + 1);
+        gHoleNoteRecords.RedimPreserve(gHoleNoteCount + 2);
+        gHoleNoteRecords[gHoleNoteCount].RoundId = int16_t(roundId);
+        gHoleNoteRecords[gHoleNoteCount].GridIndex = int16_t(grid);
+        gHoleNoteRecords[gHoleNoteCount].Text = text;
+    }
+
+    // Six rounds at Pine Valley, one a week from 6 April 2003; the newest is the worked example with its
+    // putts, marks and notes.
+    void StoreSixRounds()
+    {
+        StoreCourses({pine});
+        std::vector<RoundRecord> rounds;
+        for (int i = 1; i <= 6; ++i) {
+            Holes strokes = kStrokes18;
+            strokes[size_t(i % 18)] += i % 3; // each round a little different
+            rounds.push_back(Round(i, Day(2003, 4, 6) + 7 * (i - 1), pine, i == 6 ? kStrokes18 : strokes, kPutts18,
+                                   17));
+        }
+        RoundRecord &last = rounds.back();
+        last.Notes = QStringLiteral("Windy; greens quick after the rain.");
+        last.Tournament = 1.0f;
+        for (int g : {1, 2, 5, 6, 8, 11, 14, 19})
+            last.FairwayHit[g] = 1;
+        for (int g : {3, 6, 7, 13, 17})
+            last.GreenInRegulation[g] = 1;
+        last.Sand[4] = 1;
+        last.Sand[12] = 2;
+        last.Sand[16] = 1;
+        last.SandShots = 3;
+        last.SandSaves = 1;
+        last.Penalties[4] = 1;
+        last.Penalties[13] = 2;
+        last.TotalPenalties = 3;
+        StoreRounds(rounds);
+        StoreNote(6, 4, QStringLiteral("Into the water off the tee."));
+        StoreNote(6, 13, QStringLiteral("Three putts from the fringe."));
+        StoreNote(3, 2, QStringLiteral("Another round's note."));
+    }
+
+    // The window opened on the stored rounds as View > Round opens it, activated and uncovered.
+    frmRound &OpenStored(int currentRound = 0)
+    {
+        gCurrentRound = int16_t(currentRound);
+        gFormMode = kModeStoredRound;
+        gDataChanged = 0;
+        frmRound::OpenOnStoredRounds();
+        frmRound &f = Forms::Get<frmRound>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+
+    // The window opened for a new round as Add > Round opens it.
+    frmRound &OpenNew()
+    {
+        gDataChanged = 0;
+        gSkipHolesCheck = 1;
+        frmRound::OpenForNewRound();
+        frmRound &f = Forms::Get<frmRound>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+
+    static void ClickRow(LineListBox *list, int row)
+    {
+        const QModelIndex line = list->model()->index(row, 0);
+        list->scrollTo(line);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
+    }
+    static void Click(QWidget *w, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(w, button); }
+
+    // A Yes to the Tournament question: a change the golfer makes on any card.
+    void MarkTournament(frmRound &f)
+    {
+        boxes.Answer(MsgAnswer::Yes);
+        Click(f.cmdtournament);
+    }
+
+    frmFakeMain *main = nullptr;
+    CourseRecord pine;
+};
+
+// ---- Stored rounds ----
+
+TEST_F(RoundWindow, OpensOnTheNewestRoundWithEveryFigureOfTheCard)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+
+    EXPECT_EQ(f.rndlst->ListCount(), 6);
+    EXPECT_EQ(f.rndlst->ListIndex(), 5);
+    EXPECT_EQ(f.rndlst->List(5), QStringLiteral(" 05-11-03     + 22     Pine Valley              "));
+    EXPECT_EQ(f.Caption(), QStringLiteral("View/Edit Round # 6 for Pat Owner"));
+    EXPECT_EQ(f.HelpContextID, 430);
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(gRoundFormLoading, 0);
+    EXPECT_EQ(f.Card().ShownListIndex, 5);
+
+    // Header band.
+    EXPECT_EQ(f.txtrcname->text(), QStringLiteral("Pine Valley"));
+    EXPECT_TRUE(f.tcname->isHidden());
+    EXPECT_FALSE(f.Label16->isHidden());
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Sunday, May 11, 2003"));
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("71.3"));
+    EXPECT_EQ(f.txtslope->text(), QStringLiteral("128"));
+    EXPECT_EQ(f.txtfee->text(), QStringLiteral("25"));
+    EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+    EXPECT_EQ(Ink(f.pnltournament), Bgr(0x000080));
+    EXPECT_EQ(f.txtnotes->toPlainText(), QStringLiteral("Windy; greens quick after the rain."));
+
+    // Grid: rows, sums with their formats, the SRP texts.
+    EXPECT_EQ(f.par[1]->text(), QStringLiteral("4"));
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("36"));
+    EXPECT_EQ(f.par[21]->text(), QStringLiteral("72"));
+    EXPECT_EQ(f.hcp[12]->text(), QStringLiteral("11"));
+    EXPECT_TRUE(f.hcp[10]->isHidden());
+    EXPECT_EQ(f.st[1]->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.st[10]->text(), QStringLiteral("46"));
+    EXPECT_EQ(f.st[20]->text(), QStringLiteral("48"));
+    EXPECT_EQ(f.st[21]->text(), QStringLiteral("94"));
+    EXPECT_EQ(f.putt[21]->text(), QStringLiteral("31"));
+    EXPECT_EQ(f.srp[1]->text(), QStringLiteral("+ 1"));
+    EXPECT_EQ(f.srp[6]->text(), QStringLiteral("  0"));
+    EXPECT_EQ(f.srp[21]->text(), QStringLiteral("22"));
+    EXPECT_EQ(f.st[21]->palette().color(QPalette::Text), QColor(Qt::red));
+
+    // Figures: the stored course handicap 17, ESC 7 gives 91, 17.4 at 71.3 / 128, net 77.
+    EXPECT_EQ(f.pnlhandicap->text(), QStringLiteral(" 17"));
+    EXPECT_EQ(f.pnlag->text(), QStringLiteral("91"));
+    EXPECT_EQ(f.pnldif->text(), QStringLiteral("17.4"));
+    EXPECT_EQ(f.pnlns->text(), QStringLiteral("77"));
+    EXPECT_EQ(f.PnlPutavg->text(), QStringLiteral("1.722"));
+    EXPECT_EQ(f.pfcat->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.pnlgregtot->text(), QStringLiteral("27.8"));
+    EXPECT_EQ(f.pfdog->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.PNLFHTOT->text(), QStringLiteral("57.1")); // 8 of the 14 holes of par 4 or 5
+    EXPECT_EQ(f.pnlsand->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.pnlsave->text(), QStringLiteral("33.3"));
+    EXPECT_EQ(f.pnlpen->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.pnlscore[2]->text(), QStringLiteral("3"));  // pars
+    EXPECT_EQ(f.pnlscore[3]->text(), QStringLiteral("11")); // bogies
+    EXPECT_EQ(f.pnlscore[12]->text(), QStringLiteral("Pars"));
+    for (QLabel *l : {f.pnlns, f.pnlhandicap, f.pnlag, f.pnldif})
+        EXPECT_EQ(Ink(l), QColor(Qt::black)) << "a later round with the features on";
+
+    // Details: marks by colour, counts, notes of this round only.
+    EXPECT_EQ(Back(f.fh[1]), Bgr(0xFFFFC0));
+    EXPECT_EQ(Back(f.fh[3]), Bgr(0xC0FFFF));
+    EXPECT_EQ(Back(f.gr[3]), Bgr(0x008000));
+    EXPECT_EQ(Back(f.sand[12]), Bgr(0x80FF80));
+    EXPECT_EQ(Back(f.save[12]), Bgr(0x80FF80));
+    EXPECT_EQ(Back(f.save[4]), Bgr(0xC0FFFF));
+    EXPECT_EQ(Back(f.gr[10]), Bgr(0xC0C0C0));
+    EXPECT_EQ(f.fh[21]->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.sand[21]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.pen[13]->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.pen[21]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.note[4]->text(), QStringLiteral("N"));
+    EXPECT_EQ(f.note[13]->text(), QStringLiteral("N"));
+    EXPECT_EQ(f.note[2]->text(), QString());
+    EXPECT_TRUE(gHoleNotes[12].startsWith(QStringLiteral("Three putts from the fringe.")));
+}
+
+TEST_F(RoundWindow, EarlyRoundsAndHandicapFeaturesOffGreyTheHandicapFigures)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored(2); // one of the first five rounds
+    EXPECT_EQ(f.Caption(), QStringLiteral("View/Edit Round # 2 for Pat Owner"));
+    EXPECT_EQ(gCurrentRound, 0);
+    EXPECT_EQ(Ink(f.pnlns), Bgr(0xC0C0C0));
+    EXPECT_EQ(Ink(f.pnlhandicap), QColor(Qt::black));
+    EXPECT_EQ(Ink(f.pnlag), QColor(Qt::black));
+    Click(f.cmdexit);
+    Forms::FlushDeleted();
+
+    gHandicapEnabled = 0;
+    frmRound &off = OpenStored();
+    for (QLabel *l : {off.pnlns, off.pnlhandicap, off.pnlag, off.pnldif}) {
+        EXPECT_EQ(Ink(l), Bgr(0xC0C0C0)) << "grey on the grey panel";
+        EXPECT_EQ(Back(l), Bgr(0xC0C0C0));
+    }
+    EXPECT_EQ(off.pnlns->text(), QStringLiteral("77")) << "the figures are still there";
+}
+
+TEST_F(RoundWindow, AGolferWithoutRoundsHasAnEmptyListAndNextDoesNothing)
+{
+    StoreCourses({pine});
+    frmRound &f = OpenStored();
+    EXPECT_EQ(f.rndlst->ListCount(), 0);
+    EXPECT_EQ(f.rndlst->ListIndex(), -1);
+    Click(f.Command1);
+    Click(f.Command4);
+    Click(f.Command3);
+    EXPECT_EQ(f.rndlst->ListIndex(), -1);
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(RoundWindow, BackAndNextBrowseAndStopAtBothEnds)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored(2);
+    Click(f.Command1);
+    EXPECT_FALSE(f.f1->isHidden());
+    EXPECT_EQ(f.Command1->text(), QStringLiteral("Summary"));
+
+    Click(f.Command3);
+    EXPECT_EQ(f.rndlst->ListIndex(), 0);
+    EXPECT_EQ(f.Card().ShownListIndex, 0);
+    EXPECT_EQ(f.Caption(), QStringLiteral("View/Edit Round # 1 for Pat Owner"));
+    Click(f.Command3);
+    EXPECT_EQ(f.rndlst->ListIndex(), 0) << "Back on the first round does nothing";
+    EXPECT_EQ(f.Card().ShownListIndex, 0);
+
+    for (int i = 0; i < 7; ++i)
+        Click(f.Command4);
+    EXPECT_EQ(f.rndlst->ListIndex(), 5) << "Next on the last round does nothing";
+    EXPECT_EQ(f.Card().ShownListIndex, 5);
+    EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+    EXPECT_EQ(boxes.Count(), 0);
+
+    Click(f.Command1);
+    EXPECT_TRUE(f.f1->isHidden());
+    EXPECT_EQ(f.Command1->text(), QStringLiteral("Details"));
+}
+
+TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored(3);
+    MarkTournament(f);
+    EXPECT_EQ(gDataChanged, 1);
+    EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+
+    // No: the clicked round is shown and the edits are gone.
+    boxes.Answer(MsgAnswer::No);
+    ClickRow(f.rndlst, 1);
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The round record has changed.\nDo you want to save changes?"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo | MsgStyle::Exclamation);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Warning"));
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
+    EXPECT_EQ(f.Caption(), QStringLiteral("View/Edit Round # 2 for Pat Owner"));
+    EXPECT_EQ(f.pnltournament->text(), QString());
+    EXPECT_EQ(gDataChanged, 0);
+
+    // Yes saves the round on the card, not the one clicked. The round is not stored (Save is not there
+    // yet), so the card keeps its round and edits, and the list shows that round again.
+    MarkTournament(f);
+    boxes.Answer(MsgAnswer::Yes);
+    ClickRow(f.rndlst, 4);
+    EXPECT_EQ(boxes.Count(), 4);
+    EXPECT_EQ(f.rndlst->ListIndex(), 1);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
+    EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+    EXPECT_EQ(gDataChanged, 1);
+
+    // Next with changes asks the same; No moves on.
+    Click(f.Command1);
+    boxes.Answer(MsgAnswer::No);
+    Click(f.Command4);
+    EXPECT_EQ(boxes.Count(), 5);
+    EXPECT_EQ(f.rndlst->ListIndex(), 2);
+    EXPECT_EQ(f.Card().ShownListIndex, 2);
+    EXPECT_EQ(gDataChanged, 0);
+    // Back with changes and Yes: the card and the list stay on the round with the edits.
+    MarkTournament(f);
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.Command3);
+    EXPECT_EQ(f.rndlst->ListIndex(), 2);
+    EXPECT_EQ(f.Card().ShownListIndex, 2);
+    EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+
+    // The same by the keyboard in the list: an arrow key asks; after Yes the list comes back to the card.
+    f.rndlst->setFocus();
+    boxes.Answer(MsgAnswer::Yes);
+    QTest::keyClick(f.rndlst, Qt::Key_Up);
+    EXPECT_EQ(boxes.Count(), 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.rndlst->ListIndex() == 2; }));
+    EXPECT_EQ(f.rndlst->currentIndex().row(), 2);
+    EXPECT_EQ(f.Card().ShownListIndex, 2);
+    boxes.Answer(MsgAnswer::No);
+    QTest::keyClick(f.rndlst, Qt::Key_Up);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
+    EXPECT_EQ(f.rndlst->ListIndex(), 1);
+    EXPECT_EQ(f.pnltournament->text(), QString());
+    QTest::keyClick(f.rndlst, Qt::Key_Up);
+    EXPECT_EQ(f.Card().ShownListIndex, 0) << "unchanged: no question";
+    EXPECT_EQ(boxes.Count(), 9);
+}
+
+TEST_F(RoundWindow, TournamentAnswersMarkTheCardOnlyWhenTheyChangeIt)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored(); // a tournament round
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.cmdtournament);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Is this a Tournament Round?\n"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Tournament"));
+    EXPECT_EQ(gDataChanged, 0);
+    boxes.Answer(MsgAnswer::No);
+    Click(f.cmdtournament);
+    EXPECT_EQ(f.pnltournament->text(), QString());
+    EXPECT_EQ(gDataChanged, 1);
+    gDataChanged = 0;
+    boxes.Answer(MsgAnswer::No);
+    Click(f.cmdtournament);
+    EXPECT_EQ(gDataChanged, 0);
+}
+
+// ---- Closing ----
+
+TEST_F(RoundWindow, CloseOfAStoredRoundAsksWhenChangedAndStaysOpenWhenTheRoundIsNotSaved)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored(1);
+    MarkTournament(f);
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.cmdexit);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo | MsgStyle::Exclamation);
+    EXPECT_TRUE(Forms::IsLoaded<frmRound>()) << "not saved: the window stays with its edits";
+    EXPECT_EQ(gDataChanged, 1);
+    EXPECT_EQ(f.SuppressSavedNotice, 0);
+
+    // The title bar asks the same; No closes without saving.
+    boxes.Answer(MsgAnswer::No);
+    f.close();
+    EXPECT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(gChangePromptDone.toInt(), 1);
+    EXPECT_EQ(gDataChanged, 0);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    EXPECT_EQ(gFormMode, kModeStoredRound);
+    EXPECT_TRUE(main->isEnabled());
+
+    // Unchanged: Close asks nothing.
+    OpenStored();
+    Click(Forms::Get<frmRound>().cmdexit);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    EXPECT_EQ(boxes.Count(), 3);
+}
+
+TEST_F(RoundWindow, CloseOfANewRoundWithChangesCancelsSavesOrDrops)
+{
+    StoreCourses({pine});
+    frmRound &f = OpenNew();
+    MarkTournament(f);
+    const auto ask = [&](MsgAnswer answer) {
+        boxes.Answer(answer);
+        Click(f.cmdexit);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("   Save  Record Changes?"));
+        EXPECT_EQ(boxes.Last().style, MsgStyle::YesNoCancel | MsgStyle::Exclamation);
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("Record Change"));
+    };
+    ask(MsgAnswer::Cancel);
+    EXPECT_TRUE(Forms::IsLoaded<frmRound>());
+    gCalendarClosed = 1;
+    ask(MsgAnswer::Yes);
+    EXPECT_TRUE(Forms::IsLoaded<frmRound>());
+    EXPECT_EQ(gCalendarClosed.toInt(), 0);
+    ask(MsgAnswer::No);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    EXPECT_EQ(gDataChanged, 0);
+    EXPECT_TRUE(main->isEnabled());
+}
+
+// ---- A new round: the course ----
+
+TEST_F(RoundWindow, NewRoundOfAnEighteenHoleGolferTakesOnlyEighteenHoleCourses)
+{
+    const CourseRecord lakeside = Course(QStringLiteral("Lakeside Nine"), kPars9, 35.5f, 118, 12);
+    const CourseRecord zeta = Course(QStringLiteral("Zeta Links"), kPars18, 70.1f, 131, 40);
+    StoreCourses({lakeside, pine, zeta});
+    StoreSixRounds();
+    StoreCourses({lakeside, pine, zeta});
+    frmRound &f = OpenNew();
+
+    // The first course is selected while loading: no message, nothing prepared.
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(f.cboCourse->ListIndex(), 0);
+    EXPECT_FALSE(f.cboCourse->isHidden());
+    EXPECT_EQ(f.tcname->text(), QStringLiteral("Click Button to Select Course"));
+    EXPECT_EQ(f.par[1]->text(), QString());
+    EXPECT_EQ(f.Caption(), QStringLiteral("Round Detail Entry"));
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Click Button to Pick Round Date --->"));
+    EXPECT_FALSE(f.cmdrlist->isEnabled());
+    EXPECT_FALSE(f.cmdprint->isEnabled());
+    EXPECT_FALSE(f.Command3d1->isEnabled());
+    EXPECT_TRUE(f.txtrcname->isHidden());
+    EXPECT_TRUE(f.Label16->isHidden());
+    EXPECT_EQ(f.HelpContextID, 410);
+    EXPECT_EQ(gSkipHolesCheck, 0);
+    EXPECT_EQ(gRoundFormLoading, 0);
+
+    // The golfer picks the next course with the keyboard: Pine Valley.
+    f.cboCourse->setFocus();
+    QTest::keyClick(f.cboCourse, Qt::Key_Down);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(f.tcname->text(), QStringLiteral("Pine Valley"));
+    EXPECT_EQ(gCurrentCourse, 2);
+    EXPECT_EQ(f.Caption(), QStringLiteral("Add Round # 7"));
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("71.3"));
+    EXPECT_EQ(f.txtslope->text(), QStringLiteral("128"));
+    EXPECT_EQ(f.txtfee->text(), QStringLiteral("25"));
+    EXPECT_EQ(f.par[10]->text(), QStringLiteral("36"));
+    EXPECT_EQ(f.yrd[21]->text(), QString::number(f.yrd[10]->text().toInt() + f.yrd[20]->text().toInt()));
+    EXPECT_EQ(f.Card().FairwayHoleCount, 14);
+    EXPECT_EQ(QApplication::focusWidget(), f.st[1]);
+
+    // Back to the nine-hole course: refused, the card keeps Pine Valley.
+    boxes.Answer(MsgAnswer::Ok);
+    QTest::keyClick(f.cboCourse, Qt::Key_Up);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("18 hole golfers may only use 18 hole courses."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("The Parvane"));
+    EXPECT_EQ(f.tcname->text(), QStringLiteral("Pine Valley"));
+    EXPECT_EQ(gCurrentCourse, 2);
+
+    // With something entered the change asks first: No keeps the card, Yes empties it for the new course.
+    MarkTournament(f);
+    boxes.Answer(MsgAnswer::No);
+    QTest::keyClick(f.cboCourse, Qt::Key_Down);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Changing the Course Name will remove all Round Data!!\n"
+                                                "Do you want Change the Course Name?"));
+    EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+    boxes.Answer(MsgAnswer::Yes);
+    QTest::keyClick(f.cboCourse, Qt::Key_Down);
+    EXPECT_EQ(f.tcname->text(), QStringLiteral("Zeta Links"));
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("70.1"));
+    EXPECT_EQ(f.pnltournament->text(), QString());
+    EXPECT_EQ(gDataChanged, 0);
+    EXPECT_EQ(boxes.Count(), 4);
+}
+
+TEST_F(RoundWindow, NewRoundOfANineHoleGolferOnALongerCourseProposesTheNineHoleRating)
+{
+    gHolesMode = 9;
+    gHandicapIndex = 3000;
+    const CourseRecord lakeside = Course(QStringLiteral("Lakeside Nine"), kPars9, 35.5f, 118, 12);
+    const CourseRecord valley = Course(QStringLiteral("Pine Valley"), kPars18, 71.2f, 125, 30);
+    StoreCourses({lakeside, valley});
+    frmRound &f = OpenNew();
+    EXPECT_EQ(boxes.Count(), 0);
+
+    boxes.Answer(MsgAnswer::Ok);
+    f.cboCourse->setFocus();
+    QTest::keyClick(f.cboCourse, Qt::Key_Down);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("You must change the Course Rating to the rating for the 9 Holes played. If not changed, "
+                             "the 9 hole Course Rating will be set to 35.6.  This is 50% of the 18 hole Course Rating "
+                             "of 71.2. You may also have to change the SLOPE if the 9 hole SLOPE is different from the "
+                             "18 hole SLOPE."));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("35.6"));
+
+    QTest::keyClick(f.cboCourse, Qt::Key_Up);
+    EXPECT_EQ(boxes.Count(), 1) << "a nine-hole course takes its own rating";
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("35.5"));
+    EXPECT_EQ(f.par[11]->text(), QString());
+    EXPECT_EQ(f.par[20]->text(), QString()) << "an In sum of 0 is emptied with the holes";
+    EXPECT_EQ(f.par[21]->text(), f.par[10]->text());
+}
+
+// ---- Marks and notes ----
+
+TEST_F(RoundWindow, MarksOfAPlayedHoleToggleAndRecount)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored(1); // round 1: no marks
+    Click(f.Command1);
+
+    // Fairway: a par 3 has none; a par 4 toggles.
+    boxes.Answer(MsgAnswer::Ok);
+    Click(f.fh[3]);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Fairway Hits are not counted on Par 3 holes."));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly | MsgStyle::Information);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Fairway Hits"));
+    EXPECT_EQ(gDataChanged, 1) << "every fairway click marks the card";
+    EXPECT_EQ(Back(f.fh[3]), Bgr(0xC0FFFF));
+    Click(f.fh[1]);
+    EXPECT_EQ(Back(f.fh[1]), Bgr(0xFFFFC0));
+    EXPECT_EQ(f.fh[10]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.pfdog->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.PNLFHTOT->text(), QStringLiteral("7.1"));
+    Click(f.fh[1]);
+    EXPECT_EQ(f.PNLFHTOT->text(), QStringLiteral(".0"));
+
+    // Bunker and sand save go together.
+    gDataChanged = 0;
+    Click(f.save[5]);
+    EXPECT_EQ(Back(f.sand[5]), Bgr(0x80FF80));
+    EXPECT_EQ(Back(f.save[5]), Bgr(0x80FF80));
+    EXPECT_EQ(gDataChanged, 1);
+    Click(f.sand[12]);
+    EXPECT_EQ(f.pnlsand->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.pnlsave->text(), QStringLiteral("50.0"));
+    Click(f.sand[5]);
+    EXPECT_EQ(Back(f.save[5]), Bgr(0xC0FFFF)) << "no bunker shot, no sand save";
+    EXPECT_EQ(f.sand[21]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.pnlsave->text(), QStringLiteral(".0"));
+
+    // Penalties: left clicks count up to 6 and round to empty, a right click counts down.
+    for (int i = 1; i <= 6; ++i) {
+        Click(f.pen[2]);
+        EXPECT_EQ(f.pen[2]->text(), QString::number(i));
+    }
+    EXPECT_EQ(f.pnlpen->text(), QStringLiteral("6"));
+    Click(f.pen[2]);
+    EXPECT_EQ(f.pen[2]->text(), QString());
+    Click(f.pen[2]);
+    Click(f.pen[2], Qt::RightButton);
+    EXPECT_EQ(f.pen[2]->text(), QString());
+    EXPECT_EQ(f.pen[10]->text(), QStringLiteral("0"));
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(RoundWindow, MarksNeedAPlayedHole)
+{
+    Holes seventeen = kStrokes18;
+    seventeen[17] = 0; // hole 18 not played
+    StoreCourses({pine});
+    StoreRounds({Round(1, Day(2003, 4, 6), pine, seventeen, kPutts18, 17)});
+    frmRound &f = OpenStored();
+    EXPECT_EQ(f.pnldif->text(), QString()) << "17 holes: no differential";
+    EXPECT_EQ(f.PnlPutavg->text(), QStringLiteral("1.765")) << "30 putts over 17 holes";
+    Click(f.Command1);
+    for (CardCell *cell : {f.sand[19], f.save[19], f.pen[19], f.note[19], f.sand[10], f.pen[21]})
+        Click(cell);
+    EXPECT_EQ(Back(f.sand[19]), Bgr(0xC0FFFF));
+    EXPECT_EQ(f.pen[19]->text(), QString());
+    EXPECT_TRUE(f.frnote->isHidden());
+    EXPECT_EQ(gDataChanged, 0);
+    Click(f.fh[19]);
+    EXPECT_EQ(gDataChanged, 1) << "a fairway click marks the card even where it does nothing";
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(RoundWindow, HoleNoteEditorHoldsTheCardUntilOk)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    Click(f.Command1);
+
+    Click(f.note[13]);
+    ASSERT_FALSE(f.frnote->isHidden());
+    EXPECT_EQ(f.frnote->title(), QStringLiteral("Hole #12"));
+    EXPECT_EQ(f.NoteHole, 12);
+    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Three putts from the fringe."));
+    EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+    for (QWidget *w : std::initializer_list<QWidget *>{f.st[1], f.putt[5], f.note[4], f.pen[13], f.fh[1], f.cmdexit,
+                                                       f.Command5, f.Command1, f.Command3, f.command3d5,
+                                                       f.cmdtournament, f.cmdhelp})
+        EXPECT_FALSE(w->isEnabled());
+    for (QWidget *w : std::initializer_list<QWidget *>{f.txtRating, f.txtslope, f.txtfee, f.txtnotes, f.rndlst})
+        EXPECT_TRUE(w->isEnabled());
+
+    // The mouse over the fee box brings the focus back to the note.
+    f.txtfee->setFocus();
+    QTest::mouseMove(f.txtfee);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.txtfee->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.txtfee, &move);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+
+    // Typing marks the card; the note keeps 140 characters at most.
+    QTest::keyClick(f.Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.Text1, QStringLiteral("  ") + QString(150, QLatin1Char('x')));
+    EXPECT_EQ(gDataChanged, 1);
+    EXPECT_EQ(f.Text1->toPlainText().size(), 140);
+    Click(f.Command2);
+    EXPECT_TRUE(f.frnote->isHidden());
+    EXPECT_EQ(f.NoteHole, 13);
+    EXPECT_EQ(gHoleNotes[12], QString(138, QLatin1Char('x')));
+    EXPECT_EQ(f.note[13]->text(), QStringLiteral("N"));
+    EXPECT_TRUE(f.st[1]->isEnabled());
+    EXPECT_TRUE(f.cmdexit->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.st[1]);
+
+    // Blanks only remove the note.
+    Click(f.note[4]);
+    EXPECT_EQ(f.frnote->title(), QStringLiteral("Hole #4"));
+    f.Text1->selectAll();
+    QTest::keyClicks(f.Text1, QStringLiteral("   "));
+    Click(f.Command2);
+    EXPECT_EQ(f.note[4]->text(), QString());
+    EXPECT_EQ(gHoleNotes[3], QString());
+
+    // Details hides the editor with the frame.
+    Click(f.note[13]);
+    f.Command1->setEnabled(true);
+    Click(f.Command1);
+    EXPECT_TRUE(f.frnote->isHidden());
+}
+
+// ---- The calendar's day ----
+
+TEST_F(RoundWindow, ADayPickedDatesOnlyTheRoundItWasPickedFor)
+{
+    StoreSixRounds();
+    gRounds[1].IndexAtRound = 12.5f;
+    frmRound &f = OpenStored(4);
+    const auto pick = [&](int day) {
+        gCalendarDate = TaggedValue::Date(Day(2003, 4, 1));
+        Click(f.command3d5);
+        frmCal &cal = Forms::Get<frmCal>();
+        ASSERT_TRUE(cal.isVisible());
+        QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), day))], Qt::LeftButton);
+        Forms::FlushDeleted();
+        EXPECT_FALSE(Forms::IsLoaded<frmCal>());
+    };
+    // 2 April: the index in force is that of the round of 6 April, 12.5; at SLOPE 128 the handicap is 14.
+    pick(2);
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Wednesday, April 02, 2003"));
+    EXPECT_EQ(f.pnlhandicap->text(), QStringLiteral(" 14"));
+    EXPECT_EQ(gHandicapIndex.toDouble(), 12.5f);
+    EXPECT_EQ(gDataChanged, 1);
+    EXPECT_EQ(gCalendarClosed.toInt(), 1);
+    EXPECT_EQ(f.PickedDateForCard(), Day(2003, 4, 2));
+
+    // Another round chosen without saving: the day no longer dates anything.
+    boxes.Answer(MsgAnswer::No);
+    ClickRow(f.rndlst, 1);
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Sunday, April 13, 2003"));
+    EXPECT_FALSE(f.PickedDateForCard().has_value());
+
+    // A day for this round, kept while the card keeps it.
+    pick(9);
+    boxes.Answer(MsgAnswer::Yes);
+    ClickRow(f.rndlst, 3);
+    EXPECT_EQ(f.Card().ShownListIndex, 1);
+    EXPECT_EQ(f.PickedDateForCard(), Day(2003, 4, 9));
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Wednesday, April 09, 2003"));
+}
+
+TEST_F(RoundWindow, ADayPickedForANewRoundWithoutAnIndexGreysTheHandicapFigures)
+{
+    gHolesMode = 9;
+    gHandicapIndex = 3000;
+    const CourseRecord lakeside = Course(QStringLiteral("Lakeside Nine"), kPars9, 35.5f, 118, 12);
+    StoreCourses({lakeside});
+    frmRound &f = OpenNew();
+    gCalendarDate = TaggedValue::Date(Day(2004, 7, 1));
+    Click(f.command3d5);
+    frmCal &cal = Forms::Get<frmCal>();
+    QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 3))], Qt::LeftButton);
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Saturday, July 03, 2004"));
+    EXPECT_EQ(Ink(f.pnlhandicap), Bgr(0xC0C0C0));
+    EXPECT_EQ(Ink(f.pnlns), Bgr(0xC0C0C0));
+    EXPECT_EQ(Ink(f.pnlag), QColor(Qt::black)) << "the features are on";
+    EXPECT_EQ(f.PickedDateForCard(), Day(2004, 7, 3));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Round Detail Entry")) << "no course chosen yet";
+}
+
+// ---- What other windows tell the card ----
+
+TEST_F(RoundWindow, AnotherGolfersDataClosesTheCardAndTheIndexGreysItsHandicap)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    emit AppEvents::instance().courseHandicapColourChanged(0xC0C0C0);
+    EXPECT_EQ(Ink(f.pnlhandicap), Bgr(0xC0C0C0));
+    MarkTournament(f);
+    emit AppEvents::instance().golferDataReloaded();
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>()) << "closed without a question";
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(RoundWindow, TheCoverGoesASecondAfterPaintingAndComesBackForTheRoundsList)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    EXPECT_FALSE(f.p1->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.p1->isHidden(); }, 3000));
+    EXPECT_FALSE(f.Timer1->isActive());
+
+    // The rounds list shows round 2 on the open card, which another window had covered.
+    frmFakeMain other; // any other window of the program
+    other.Load();
+    const auto activateOther = [&] {
+        other.show();
+        other.activateWindow();
+        return QTest::qWaitForWindowActive(&other);
+    };
+    ASSERT_TRUE(activateOther());
+    gRoundFormLoading = 1;
+    gCurrentRound = 2;
+    gFormMode = kModeStoredRound;
+    f.CoverWhileBuilding();
+    EXPECT_FALSE(f.p1->isHidden());
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Card().ShownListIndex == 1; }));
+    EXPECT_EQ(f.rndlst->ListIndex(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.p1->isHidden(); }, 3000));
+
+    // A later activation without the flag leaves the card alone.
+    ClickRow(f.rndlst, 4);
+    ASSERT_TRUE(activateOther());
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.Card().ShownListIndex, 4);
+}
+
+TEST_F(RoundWindow, HelpOpensTheTopicOfTheMode)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    Click(f.cmdhelp);
+    ASSERT_TRUE(Forms::IsLoaded<frmHelp>());
+    EXPECT_EQ(Forms::Get<frmHelp>().ShownContext(), 430);
+}
+
+// ---- Pictures of the card ----
+
+TEST_F(RoundWindow, PicturesOfTheCardInModes11And12)
+{
+    StoreSixRounds();
+    frmRound &stored = OpenStored();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored.p1->isHidden(); }, 3000));
+    EXPECT_TRUE(stored.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-12.png"))));
+    Click(stored.Command1);
+    EXPECT_TRUE(stored.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-12-details.png"))));
+    Click(stored.note[13]);
+    EXPECT_TRUE(stored.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-12-note.png"))));
+    Click(stored.Command2);
+    Click(stored.cmdexit);
+    Forms::FlushDeleted();
+
+    StoreCourses({Course(QStringLiteral("Augusta Pines"), kPars18, 72.4f, 135, 80), pine});
+    frmRound &fresh = OpenNew();
+    fresh.cboCourse->setFocus();
+    QTest::keyClick(fresh.cboCourse, Qt::Key_Down);
+    gCalendarDate = TaggedValue::Date(Day(2003, 6, 1));
+    Click(fresh.command3d5);
+    frmCal &cal = Forms::Get<frmCal>();
+    QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 7))], Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.p1->isHidden(); }, 3000));
+    EXPECT_TRUE(fresh.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-11.png"))));
+}
+
+} // namespace
