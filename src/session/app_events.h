@@ -50,6 +50,10 @@ signals:
     // The calendar opened from the main window picked a day with rounds: the round window is to show round
     // gCurrentRound in mode 12.
     void roundWindowRequested();
+    // The golfer's rounds changed: a round was saved as a new round or deleted, and gRounds holds the new
+    // list. Emitted once the round and note files are written. The round filter reloads with the whole
+    // history and the rounds list closes (the rounds it lists are no longer the golfer's).
+    void roundsChanged();
 
 private:
     AppEvents() = default;
