@@ -92,16 +92,17 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     SetFilterPanels(pnlfrom, pnlto, pnlcall);
 
     Label22 = MakeLabel(this, kHandicapHeading, 6180, 480, 900, 210);
-    Label1 = MakeLabel(this, kListHeading, 120, 690, 9960, 210);
+    Label1 = MakeLabel(this, kListHeading, 120, 690, 9960, 240);
+    Label1->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75));
     lstLRound = new ListBox(this);
-    lstLRound->setFont(ScreenFont(QStringLiteral("Courier New"), 8.25));
+    lstLRound->setFont(ScreenFont(QStringLiteral("Courier New"), 9));
     lstLRound->setUniformItemSizes(true);
     SetTwipsGeometry(lstLRound, 120, 930, 9960, 3300);
 
     Frame1 = new QGroupBox(QStringLiteral("Round Summary"), this);
-    SetTwipsGeometry(Frame1, 120, 4320, 6900, 1980);
+    SetTwipsGeometry(Frame1, 120, 4320, 7200, 1980);
     Frame2 = new QGroupBox(QStringLiteral("Range Summary"), this);
-    SetTwipsGeometry(Frame2, 7140, 4320, 2940, 1980);
+    SetTwipsGeometry(Frame2, 7440, 4320, 2640, 1980);
 
     // Each panel followed by the caption of its label, in three columns of four.
     struct PanelPlace {
@@ -117,18 +118,18 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
         {&pnlsand, "Sand"},                {&pnlsave, "Save %"},
     };
     for (int i = 0; i < 12; ++i) {
-        const int left = 300 + (i / 4) * 2250;
+        const int left = 270 + (i / 4) * 2280;
         const int top = 4650 + (i % 4) * 390;
-        *roundPanels[i].panel = MakePanel(this, left, top, 840, 285);
-        MakeLabel(this, QString::fromLatin1(roundPanels[i].caption), left + 900, top, 1320, 285);
+        *roundPanels[i].panel = MakePanel(this, left, top, 750, 285);
+        MakeLabel(this, QString::fromLatin1(roundPanels[i].caption), left + 810, top, 1680, 285);
     }
     const PanelPlace rangePanels[] = {
         {&pnldrive, "Drives"}, {&pnliron, "Irons"}, {&pnltotball, "Total Balls"}, {&pnltotrange, "Range Costs $"},
     };
     for (int i = 0; i < 4; ++i) {
         const int top = 4650 + i * 390;
-        *rangePanels[i].panel = MakePanel(this, 7320, top, 1020, 285);
-        MakeLabel(this, QString::fromLatin1(rangePanels[i].caption), 8400, top, 1620, 285);
+        *rangePanels[i].panel = MakePanel(this, 7590, top, 840, 285);
+        MakeLabel(this, QString::fromLatin1(rangePanels[i].caption), 8490, top, 1560, 285);
     }
 
     const int buttonsTop = 6480;
@@ -166,8 +167,8 @@ void frmRList::Open()
 
 void frmRList::Form_Load()
 {
-    SetTwipsGeometry(Label22, static_cast<int>(std::lround(kHandicapHeadingAt * PixelsToTwips(frameGeometry().width()))),
-                     480, 900, 210);
+    SetTwipsGeometry(Label22, static_cast<int>(std::lround(kHandicapHeadingAt * PixelsToTwips(width()))), 480, 900,
+                     210);
     AnalysisWindow::Form_Load();
     CenterOnScreen();
 }
