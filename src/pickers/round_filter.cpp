@@ -97,22 +97,12 @@ std::span<const RangeRecord> RangeVisitsOnFile()
 Selection SelectionOf(const QString &fromText, const QString &toText, const QString &courseText,
                       bool tournamentOnly)
 {
-    return {DateOfText(fromText), DateOfText(toText), Trim(courseText), tournamentOnly};
+    Selection selection{DateOfText(fromText), DateOfText(toText), Trim(courseText), tournamentOnly};
+    selection.allCourses = selection.course == kAllCoursesPlain;
+    return selection;
 }
 
-bool InDateRange(double date, const Selection &selection)
-{
-    return selection.from && selection.to && *selection.from <= date && date <= *selection.to;
-}
-
-bool IsSelected(const RoundRecord &round, const Selection &selection)
-{
-    if (!InDateRange(RoundDate(round), selection))
-        return false;
-    if (selection.tournamentOnly && round.Tournament != 1.0f)
-        return false;
-    return selection.course == kAllCoursesPlain || Trim(round.CourseName.str()) == selection.course;
-}
+bool SameCourse(const RoundRecord &round, const QString &course) { return Trim(round.CourseName.str()) == course; }
 
 std::vector<int> SelectedRounds(std::span<const RoundRecord> rounds, const Selection &selection)
 {

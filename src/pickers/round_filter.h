@@ -45,6 +45,7 @@ struct Selection {
     std::optional<double> to;
     QString course;             // the course text trimmed of blanks at both ends
     bool tournamentOnly = false;
+    bool allCourses = false;    // the course is "ALL COURSES"
 };
 
 // The selection of a window's three filter texts and the tournament flag.
@@ -52,10 +53,19 @@ Selection SelectionOf(const QString &fromText, const QString &toText, const QStr
                       bool tournamentOnly);
 
 // From <= date <= To, both ends included.
-bool InDateRange(double date, const Selection &selection);
+inline bool InDateRange(double date, const Selection &selection)
+{
+    return selection.from && selection.to && *selection.from <= date && date <= *selection.to;
+}
+// The stored course name trimmed of blanks at both ends equals the course.
+bool SameCourse(const RoundRecord &round, const QString &course);
 // A round is selected when its date lies in the range, the course is "ALL COURSES" or its stored name
 // trimmed equals the course exactly (case counts), and it is a tournament round when only those count.
-bool IsSelected(const RoundRecord &round, const Selection &selection);
+inline bool IsSelected(const RoundRecord &round, const Selection &selection)
+{
+    return InDateRange(round.Date.toDouble(), selection) && (!selection.tournamentOnly || round.Tournament == 1.0f) &&
+           (selection.allCourses || SameCourse(round, selection.course));
+}
 // The positions (1 = the earliest round) of the selected rounds, in date order.
 std::vector<int> SelectedRounds(std::span<const RoundRecord> rounds, const Selection &selection);
 

@@ -3,7 +3,7 @@
 #include "model/app_state.h"
 #include "platform/help.h"
 #include "platform/key_adapter.h"
-#include "platform/list_box.h"
+#include "platform/text_list_box.h"
 #include "platform/paint3d.h"
 #include "platform/printer.h"
 #include "platform/screen_font.h"
@@ -94,9 +94,8 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     Label22 = MakeLabel(this, kHandicapHeading, 6180, 480, 900, 210);
     Label1 = MakeLabel(this, kListHeading, 120, 690, 9960, 240);
     Label1->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75));
-    lstLRound = new ListBox(this);
+    lstLRound = new TextListBox(this);
     lstLRound->setFont(ScreenFont(QStringLiteral("Courier New"), 9));
-    lstLRound->setUniformItemSizes(true);
     SetTwipsGeometry(lstLRound, 120, 930, 9960, 3300);
 
     Frame1 = new QGroupBox(QStringLiteral("Round Summary"), this);
@@ -155,7 +154,7 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     connect(CmdFilter, &QPushButton::clicked, this, [this] { CmdFilter_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
     connect(Command3D1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
-    connect(lstLRound, &ListBox::DblClick, this, [this] { lstLRound_DblClick(); });
+    connect(lstLRound, &TextListBox::DblClick, this, [this] { lstLRound_DblClick(); });
     AttachKeyEvents(lstLRound, {nullptr, [this](int &k) { lstLRound_KeyPress(k); }, nullptr});
 }
 
@@ -185,8 +184,8 @@ void frmRList::dibble()
         BuildRoundsList(round_filter::RoundsOnFile(), round_filter::RangeVisitsOnFile(), CurrentSelection(),
                         gHandicapEnabled == 1);
     lstLRound->SetRedraw(false);
-    lstLRound->Clear();
-    lstLRound->addItems(list.lines);
+    const RoundLines lines = list.lines;
+    lstLRound->SetLines(lines.size(), [lines](int i) { return lines.at(i); });
     lstLRound->SetRedraw(true);
     mLineRoundIds = list.lineRoundIds;
     mLinePositions = list.linePositions;
@@ -251,7 +250,7 @@ void frmRList::lstLRound_KeyPress(int &KeyAscii)
 void frmRList::cmdPrint_Click()
 {
     RoundsListPrintout data;
-    data.lines = mPrintLines;
+    data.lines = mPrintLines.toStringList();
     data.linePositions = mLinePositions;
     data.roundCount = gRoundCount;
     data.course = pnlcall->text();

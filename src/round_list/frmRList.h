@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-class ListBox;
+class TextListBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -40,7 +40,7 @@ public:
     QLabel *Label3 = nullptr; // "Round Details"
     QLabel *Label1 = nullptr; // the column heading
     QLabel *Label22 = nullptr; // "Handicap"
-    ListBox *lstLRound = nullptr;
+    TextListBox *lstLRound = nullptr;
     QLabel *pnlcall = nullptr;
     QLabel *pnlfrom = nullptr;
     QLabel *Label2 = nullptr; // "to"
@@ -77,7 +77,8 @@ public:
     // The line (1 = the first) of the best round, 0 when no listed round has a differential.
     int BestLine() const { return mBestLine; }
     const std::vector<int16_t> &LineRoundIds() const { return mLineRoundIds; }
-    const QStringList &PrintLines() const { return mPrintLines; }
+    // The lines of the list as printed (every line's text).
+    QStringList PrintLines() const { return mPrintLines.toStringList(); }
 
 public slots:
     void cmdbest_Click();
@@ -96,5 +97,5 @@ private:
     std::vector<int16_t> mLineRoundIds;
     std::vector<int> mLinePositions;
     int mBestLine = 0;
-    QStringList mPrintLines;
+    rounds_list::RoundLines mPrintLines;
 };

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,6 +28,10 @@ inline const QString kHandicapHeading = QStringLiteral("Handicap");
 QString RoundLine(int position, const RoundRecord &round, bool handicapEnabled);
 // A percentage as the list shows it: "00.0%" for 0, a blank before a value below 10 (" 9.5%"), "100.0%".
 QString PercentText(float value);
+// What Format(value, "0.0") (decimals 1) and Format(value, "0.000") (decimals 3) give for a Single, made
+// without reading a mask: the value taken as its 7 significant digits and rounded half away from zero.
+// The list's lines are built with it, thousands at a time.
+QString DecimalText(float value, int decimals);
 
 // The round summary panels.
 struct RoundSummary {
@@ -53,8 +59,43 @@ struct RangeSummary {
     bool operator==(const RangeSummary &) const = default;
 };
 
+// What a line shows of its round.
+struct LineFields {
+    int position = 0; // among the golfer's rounds, 1 = the earliest
+    double date = 0;
+    std::array<uint8_t, 25> course{}; // the stored name, as its bytes
+    float tournament = 0;
+    int16_t srp = 0;
+    float differential = 0;
+    float putts = 0;
+    float fairways = 0;
+    float greens = 0;
+};
+LineFields LineFieldsOf(int position, const RoundRecord &round);
+
+// The lines of a list, each made from its round's figures (as the list was computed) when it is read: a
+// long list shows only a few lines at a time. Copies share the figures.
+class RoundLines
+{
+public:
+    RoundLines();
+    RoundLines(std::vector<LineFields> rounds, bool handicapEnabled);
+    ~RoundLines();
+    RoundLines(const RoundLines &);
+    RoundLines &operator=(const RoundLines &);
+
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+    QString at(int index) const;
+    QStringList toStringList() const;
+
+private:
+    struct Data;
+    std::shared_ptr<Data> m_data;
+};
+
 struct RoundsList {
-    QStringList lines;                 // the list's lines, in date order
+    RoundLines lines;                  // the list's lines, in date order
     std::vector<int16_t> lineRoundIds; // RoundRecord.Id of the round of each line
     std::vector<int> linePositions;    // its position among the golfer's rounds (1 = the earliest)
     int bestLine = 0;                  // line (1 = the first) of the lowest differential; 0 when none has one

@@ -1,6 +1,9 @@
 // The rounds list's lines, its round and range summaries, the best round and the printed summary texts.
+#include "model/legacy_format.h"
 #include "model/ole_date.h"
 #include "round_list/rounds_list.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,36 @@ TEST(RoundsListLine, PiecesInTheirColumns)
     EXPECT_EQ(PercentText(9.5f), " 9.5%");
     EXPECT_EQ(PercentText(10), "10.0%");
     EXPECT_EQ(PercentText(100), "100.0%");
+}
+
+// The list builds its figures without reading masks; they must be what Format gives with those masks.
+TEST(RoundsListLine, FiguresAsFormatGivesThem)
+{
+    std::vector<float> values = {0.0f, -0.0f, 0.05f, 0.25f, 0.0004f, 0.0005f, 1.9444444f, 2.5f, 9.95f, 99.95f,
+                                 12.349999f, 12.35f, -0.04f, -0.05f, -12.35f, 5000.0f, 999999.9f, 1e-9f};
+    for (int k = -2000; k <= 12000; ++k)
+        values.push_back(static_cast<float>(k) / 10.0f); // differentials and percentages to tenths
+    for (int holes : {9, 18})
+        for (int putts = 0; putts <= 4 * holes; ++putts)
+            values.push_back(static_cast<float>(putts) / static_cast<float>(holes)); // putts per hole
+    for (int n = 1; n <= 18; ++n)
+        for (int k = 0; k <= n; ++k)
+            values.push_back(static_cast<float>(k) / static_cast<float>(n) * 100.0f); // hit percentages
+    uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        values.push_back(static_cast<float>(static_cast<int32_t>(seed)) / 2.0e6f); // about -1000 to 1000
+    }
+    int mismatches = 0;
+    for (float v : values) {
+        for (const auto &[decimals, mask] : {std::pair{1, "0.0"}, std::pair{3, "0.000"}, std::pair{1, "##0.0"}}) {
+            const QString expected = Format(v, QString::fromLatin1(mask));
+            if (DecimalText(v, decimals) != expected && ++mismatches <= 5)
+                ADD_FAILURE() << v << " with " << mask << ": " << DecimalText(v, decimals).toStdString() << " not "
+                              << expected.toStdString();
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(RoundsListSummary, FiguresOfTheListedRounds)

@@ -4,6 +4,7 @@
 
 #include "pickers/frmFilter.h"
 #include "platform/list_box.h"
+#include "platform/text_list_box.h"
 #include "session/app_events.h"
 
 #include <QLabel>
@@ -36,14 +37,14 @@ QString Line(const char *number, const char *date, const char *course, const cha
     return QString::fromLatin1(number) + "  " + date + "   " + QString::fromLatin1(course).leftJustified(25) + rest;
 }
 
-void ClickRow(ListBox *list, int row)
+void ClickRow(TextListBox *list, int row)
 {
-    const QRect r = list->visualItemRect(list->item(row));
+    const QRect r = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 // A double click as the user gives it: a click, then the second press.
-void DoubleClickAt(ListBox *list, QPoint at)
+void DoubleClickAt(TextListBox *list, QPoint at)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -68,6 +69,7 @@ TEST_F(RoundsListWindowTest, LinesAndSummariesOfTheWholeHistory)
     EXPECT_EQ(list.lstLRound->List(3), Line("   4", "06-15-24", "Augusta", "  T        0    8.4   1.800   100.0%  61.1%"));
     EXPECT_EQ(list.lstLRound->ListIndex(), 4); // the last line
     EXPECT_EQ(list.PrintLines().size(), 5);
+    EXPECT_EQ(list.PrintLines().at(3), list.lstLRound->List(3));
     EXPECT_EQ(list.LineRoundIds(), (std::vector<int16_t>{11, 12, 13, 14, 15}));
 
     EXPECT_EQ(list.pnlcall->text(), " ALL COURSES");
@@ -135,7 +137,7 @@ TEST_F(RoundsListWindowTest, ViewOpensTheSelectedRoundInTheRoundWindow)
     EXPECT_EQ(requests.dataChanged, 0);
     EXPECT_EQ(requests.loading, 1);
 
-    DoubleClickAt(list.lstLRound, list.lstLRound->visualItemRect(list.lstLRound->item(3)).center());
+    DoubleClickAt(list.lstLRound, list.lstLRound->visualRect(list.lstLRound->model()->index(3, 0)).center());
     EXPECT_EQ(requests.count, 2);
     EXPECT_EQ(requests.round, 4);
 
