@@ -344,6 +344,7 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     EXPECT_TRUE(filter.pnlyearview->isVisible());
     EXPECT_TRUE(filter.txtyear->hasFocus());
     EXPECT_EQ(filter.txtyear->text(), "2026");
+    filter.grab().save("/tmp/parvane-frmFilter-year.png");
     QTest::keyClicks(filter.txtyear, "1975");
     QTest::keyClick(filter.txtyear, Qt::Key_Return);
     EXPECT_EQ(filter.txtyear->text(), "1980");
