@@ -259,7 +259,6 @@ void frmFilter::Form_Load()
         gCalendarClosed = 0;
     txtyear->setText(QString::number(Clock::Today().year()));
     ShowState(true);
-    CenterOnScreen();
 }
 
 void frmFilter::Form_Activate()

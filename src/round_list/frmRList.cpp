@@ -169,7 +169,6 @@ void frmRList::Form_Load()
     SetTwipsGeometry(Label22, static_cast<int>(std::lround(kHandicapHeadingAt * PixelsToTwips(width()))), 480, 900,
                      210);
     AnalysisWindow::Form_Load();
-    CenterOnScreen();
 }
 
 void frmRList::Form_Paint() { PaintOutlinedControls(*this); }
