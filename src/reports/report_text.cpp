@@ -46,3 +46,9 @@ bool PageTestStartsNewPage(double currentY, double printableHeight)
 {
     return printableHeight > 0 && currentY / printableHeight > 0.9;
 }
+
+QString ReportFilterLine(const QString &course, const QString &from, const QString &to, const QString &count)
+{
+    return QStringLiteral("For ") + course + QStringLiteral("  from  ") + from + QStringLiteral("  to  ") + to +
+           QString(14, QLatin1Char(' ')) + count + QStringLiteral(" Rounds");
+}

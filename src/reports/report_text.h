@@ -18,3 +18,7 @@ QString RoundSrpSignText(int srp);
 // The page test made before a block of a long report: a new page is started when more than nine tenths of
 // the printable height are used (exactly nine tenths still prints on the page).
 bool PageTestStartsNewPage(double currentY, double printableHeight);
+
+// The filter line of a report whose window has the round filter: "For " course "  from  " From "  to  " To,
+// fourteen blanks, the count and " Rounds", each text as the window's panel shows it.
+QString ReportFilterLine(const QString &course, const QString &from, const QString &to, const QString &count);

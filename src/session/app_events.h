@@ -53,6 +53,10 @@ signals:
     // The tips window is to be shown (the notice that follows the switching on of the handicap features closes
     // into it when the tips are on).
     void tipsWindowRequested();
+    // The golfer's rounds changed: a round was saved as a new round or deleted, and gRounds holds the new
+    // list. Emitted once the round and note files are written. The round filter reloads with the whole
+    // history and the rounds list closes (the rounds it lists are no longer the golfer's).
+    void roundsChanged();
 
 private:
     AppEvents() = default;

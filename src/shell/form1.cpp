@@ -26,6 +26,7 @@
 #include "golfers_courses/frmRange.h"
 #include "golfers_courses/frmgolfer.h"
 #include "round_card/frmRound.h"
+#include "round_list/frmRList.h"
 #include "pickers/frmCal.h"
 #include "shell/frmprint.h"
 #include "reports/frmprt.h"
@@ -614,8 +615,7 @@ void form1::mnuVRlist_Click()
         WarnNoRounds();
         return;
     }
-    gFormMode = kModeRoundsList;
-    // The rounds list opens here.
+    frmRList::Open();
 }
 
 void form1::mnunotes_Click()

@@ -1,0 +1,107 @@
+// Applying the round filter over the golfer's 32,765 rounds and filling the rounds list with all of them,
+// against loading the round file. After the benchmarks a summary prints both figures and whether the filter
+// and the list cost less than the load.
+#include "make_data.h"
+
+#include "model/app_state.h"
+#include "model/record_files.h"
+#include "pickers/frmFilter.h"
+#include "platform/text_list_box.h"
+#include "round_list/frmRList.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+void LoadRoundFile()
+{
+    gRoundLoadCount = 0;
+    const FileResult r = LoadRounds();
+    if (!r) {
+        std::fprintf(stderr, "load failed: %s\n", qPrintable(r.fileName));
+        std::abort();
+    }
+}
+
+// The filter the rounds list starts with (the whole history), applied and the list filled with every round.
+void FilterAndFill()
+{
+    frmRList &list = Forms::Get<frmRList>();
+    list.dibble();
+    if (list.lstLRound->ListCount() != gRoundCount)
+        std::abort();
+}
+
+void BM_LoadRoundFile(benchmark::State &state)
+{
+    for (auto _ : state)
+        LoadRoundFile();
+    state.counters["rounds"] = gRoundCount;
+}
+BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
+
+void BM_FilterAndFillRoundsList(benchmark::State &state)
+{
+    for (auto _ : state)
+        FilterAndFill();
+    state.counters["lines"] = Forms::Get<frmRList>().lstLRound->ListCount();
+}
+BENCHMARK(BM_FilterAndFillRoundsList)->Unit(benchmark::kMillisecond);
+
+template <typename F> double BestMs(F f, int runs = 7)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const auto t1 = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    return best;
+}
+
+void Summary()
+{
+    const double loadMs = BestMs(LoadRoundFile);
+    const double listMs = BestMs(FilterAndFill);
+    std::printf("\n%d rounds on file\n", gRoundCount);
+    std::printf("loading the round file:                  %8.2f ms\n", loadMs);
+    std::printf("filter applied and rounds list filled:   %8.2f ms  %s\n", listMs,
+                listMs < loadMs ? "ok (less than the load)" : "OVER (not less than the load)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !make_data::MakeDataFolder(folder.path())) {
+        std::fprintf(stderr, "could not make the data folder\n");
+        return 1;
+    }
+    gDataFolder = folder.path();
+    SetFileStems(OwnerStems());
+    LoadRoundFile();
+    if (const FileResult r = LoadRangeVisits(); !r)
+        return 1;
+    gHandicapEnabled = 1;
+    Forms::Get<frmRList>(); // loads the filter with the whole history and fills the list once
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Summary();
+    Forms::UnloadAll();
+    return 0;
+}

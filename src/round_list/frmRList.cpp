@@ -1,0 +1,276 @@
+#include "round_list/frmRList.h"
+
+#include "model/app_state.h"
+#include "platform/help.h"
+#include "platform/key_adapter.h"
+#include "platform/text_list_box.h"
+#include "platform/paint3d.h"
+#include "platform/printer.h"
+#include "platform/screen_font.h"
+#include "platform/twips.h"
+#include "reports/report_frame.h"
+#include "round_list/rounds_list_print.h"
+#include "session/app_events.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+using namespace rounds_list;
+
+namespace {
+
+constexpr int kClientWidth = 10200;
+constexpr int kClientHeight = 7080;
+constexpr double kHandicapHeadingAt = 0.609907120743;
+
+QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h)
+{
+    auto *label = new QLabel(caption, parent);
+    SetTwipsGeometry(label, l, t, w, h);
+    return label;
+}
+
+// A white panel that shows a figure, outlined by the window's paint.
+QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
+{
+    QLabel *panel = MakeLabel(parent, QString(), l, t, w, h);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(p);
+    SetTag(panel, QStringLiteral("OL"));
+    return panel;
+}
+
+QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, int w, int h)
+{
+    auto *button = new QPushButton(caption, parent);
+    SetTwipsGeometry(button, l, t, w, h);
+    return button;
+}
+
+AnalysisWindow::Frame RoundsListFrame()
+{
+    AnalysisWindow::Frame frame;
+    frame.filterCaller = QStringLiteral("frmRList");
+    frame.copiesFilterAlways = true;
+    frame.loadRefresh = AnalysisWindow::LoadRefresh::Never;
+    frame.mainWindow = AnalysisWindow::MainWindowRule::WhenRecomputing;
+    frame.recomputesAtLoad = true;
+    frame.hidesCoverAfterRecompute = true;
+    frame.leavesMainDisabledForRoundCard = true;
+    frame.hidesFilterOnUnload = true;
+    return frame;
+}
+
+} // namespace
+
+frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
+{
+    SetCaption(QStringLiteral("Rounds List"));
+    SetBorderStyle(BorderStyle::FixedSingle, true, true);
+    SetClientSizeTwips(this, kClientWidth, kClientHeight);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    HelpContextID = 440;
+
+    Label3 = MakeLabel(this, QStringLiteral("Round Details"), 120, 90, 2400, 255);
+    Label3->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    pnlcall = MakePanel(this, 2760, 90, 3120, 285);
+    pnlfrom = MakePanel(this, 6060, 90, 1740, 285);
+    Label2 = MakeLabel(this, QStringLiteral("to"), 7860, 90, 300, 285);
+    Label2->setAlignment(Qt::AlignCenter);
+    pnlto = MakePanel(this, 8220, 90, 1740, 285);
+    SetFilterPanels(pnlfrom, pnlto, pnlcall);
+
+    Label22 = MakeLabel(this, kHandicapHeading, 6180, 480, 900, 210);
+    Label1 = MakeLabel(this, kListHeading, 120, 690, 9960, 240);
+    Label1->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75));
+    lstLRound = new TextListBox(this);
+    lstLRound->setFont(ScreenFont(QStringLiteral("Courier New"), 9));
+    SetTwipsGeometry(lstLRound, 120, 930, 9960, 3300);
+
+    Frame1 = new QGroupBox(QStringLiteral("Round Summary"), this);
+    SetTwipsGeometry(Frame1, 120, 4320, 7200, 1980);
+    Frame2 = new QGroupBox(QStringLiteral("Range Summary"), this);
+    SetTwipsGeometry(Frame2, 7440, 4320, 2640, 1980);
+
+    // Each panel followed by the caption of its label, in three columns of four.
+    struct PanelPlace {
+        QLabel **panel;
+        const char *caption;
+    };
+    const PanelPlace roundPanels[] = {
+        {&pnltotround, "Rounds"},          {&pnltournament, "Tournament"},
+        {&pnlpen, "Penalty Strokes"},      {&pnltotcost, "Total Costs $"},
+        {&pnlavgs, "Average SRP"},         {&pnlhighs, "Highest SRP"},
+        {&pnllows, "Lowest SRP"},          {&pnlputtavg, "Avg. Putts"},
+        {&pnltotdist, "Avg. Fairway Hit % "}, {&pnlgr, "Avg. Greens in Reg.%"},
+        {&pnlsand, "Sand"},                {&pnlsave, "Save %"},
+    };
+    for (int i = 0; i < 12; ++i) {
+        const int left = 270 + (i / 4) * 2280;
+        const int top = 4650 + (i % 4) * 390;
+        *roundPanels[i].panel = MakePanel(this, left, top, 750, 285);
+        MakeLabel(this, QString::fromLatin1(roundPanels[i].caption), left + 810, top, 1680, 285);
+    }
+    const PanelPlace rangePanels[] = {
+        {&pnldrive, "Drives"}, {&pnliron, "Irons"}, {&pnltotball, "Total Balls"}, {&pnltotrange, "Range Costs $"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int top = 4650 + i * 390;
+        *rangePanels[i].panel = MakePanel(this, 7590, top, 840, 285);
+        MakeLabel(this, QString::fromLatin1(rangePanels[i].caption), 8490, top, 1560, 285);
+    }
+
+    const int buttonsTop = 6480;
+    cmdbest = MakeButton(this, QStringLiteral("&Best Round"), 120, buttonsTop, 1560, 435);
+    CmdView = MakeButton(this, QStringLiteral("&View"), 1800, buttonsTop, 1560, 435);
+    cmdPrint = MakeButton(this, QStringLiteral("&Print"), 3480, buttonsTop, 1560, 435);
+    CmdFilter = MakeButton(this, QStringLiteral("&Filter"), 5160, buttonsTop, 1560, 435);
+    CmdCancel = MakeButton(this, QStringLiteral("&Close"), 6840, buttonsTop, 1560, 435);
+    Command3D1 = MakeButton(this, QStringLiteral("&Help"), 8520, buttonsTop, 1560, 435);
+
+    MakeCover(kClientWidth, kClientHeight);
+
+    setTabOrder(lstLRound, cmdbest);
+    setTabOrder(cmdbest, CmdView);
+    setTabOrder(CmdView, cmdPrint);
+    setTabOrder(cmdPrint, CmdFilter);
+    setTabOrder(CmdFilter, CmdCancel);
+    setTabOrder(CmdCancel, Command3D1);
+
+    connect(cmdbest, &QPushButton::clicked, this, [this] { cmdbest_Click(); });
+    connect(CmdView, &QPushButton::clicked, this, [this] { CmdView_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(CmdFilter, &QPushButton::clicked, this, [this] { CmdFilter_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
+    connect(Command3D1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
+    connect(lstLRound, &TextListBox::DblClick, this, [this] { lstLRound_DblClick(); });
+    AttachKeyEvents(lstLRound, {nullptr, [this](int &k) { lstLRound_KeyPress(k); }, nullptr});
+}
+
+void frmRList::Open()
+{
+    gFormMode = kModeRoundsList;
+    Forms::Show<frmRList>();
+}
+
+void frmRList::Form_Load()
+{
+    SetTwipsGeometry(Label22, static_cast<int>(std::lround(kHandicapHeadingAt * PixelsToTwips(width()))), 480, 900,
+                     210);
+    AnalysisWindow::Form_Load();
+}
+
+void frmRList::Form_Paint() { PaintOutlinedControls(*this); }
+
+void frmRList::TitleBarClose() { CmdCancel_Click(); }
+
+void frmRList::dibble()
+{
+    mBestLine = 0;
+    gCalendarClosed = 0;
+    const RoundsList list =
+        BuildRoundsList(round_filter::RoundsOnFile(), round_filter::RangeVisitsOnFile(), CurrentSelection(),
+                        gHandicapEnabled == 1);
+    lstLRound->SetRedraw(false);
+    const RoundLines lines = list.lines;
+    lstLRound->SetLines(lines.size(), [lines](int i) { return lines.at(i); });
+    lstLRound->SetRedraw(true);
+    mLineRoundIds = list.lineRoundIds;
+    mLinePositions = list.linePositions;
+    mPrintLines = list.lines;
+    mBestLine = list.bestLine;
+    lstLRound->SetListIndex(lstLRound->ListCount() - 1);
+    ShowSummaries(list.round, list.range);
+}
+
+void frmRList::ShowSummaries(const RoundSummary &round, const RangeSummary &range)
+{
+    pnltotround->setText(round.rounds);
+    pnltournament->setText(round.tournament);
+    pnlavgs->setText(round.averageSrp);
+    pnlhighs->setText(round.highestSrp);
+    pnllows->setText(round.lowestSrp);
+    pnlputtavg->setText(round.putts);
+    pnltotdist->setText(round.fairways);
+    pnlgr->setText(round.greens);
+    pnlsand->setText(round.sand);
+    pnlsave->setText(round.save);
+    pnlpen->setText(round.penalties);
+    pnltotcost->setText(round.costs);
+    pnldrive->setText(range.drives);
+    pnliron->setText(range.irons);
+    pnltotball->setText(range.balls);
+    pnltotrange->setText(range.costs);
+}
+
+// ---- Buttons ----
+
+void frmRList::cmdbest_Click()
+{
+    for (int index : BestRoundSelections(mBestLine, lstLRound->ListIndex(), lstLRound->ListCount()))
+        lstLRound->SetListIndex(index);
+    lstLRound->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRList::OpenSelectedRound()
+{
+    const int line = lstLRound->ListIndex();
+    if (lstLRound->ListCount() == 0 || line < 0 || line >= static_cast<int>(mLineRoundIds.size()))
+        return;
+    gRoundFormLoading = 1;
+    gCurrentRound = static_cast<int16_t>(
+        PositionOfRound(round_filter::RoundsOnFile(), mLineRoundIds[static_cast<std::size_t>(line)]));
+    gFormMode = kModeStoredRound;
+    gDataChanged = 0;
+    // The round window opens (with its cover while it builds the card) on round gCurrentRound.
+    emit AppEvents::instance().roundWindowRequested();
+}
+
+void frmRList::CmdView_Click() { OpenSelectedRound(); }
+void frmRList::lstLRound_DblClick() { OpenSelectedRound(); }
+
+void frmRList::lstLRound_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == 13)
+        OpenSelectedRound();
+}
+
+void frmRList::cmdPrint_Click()
+{
+    RoundsListPrintout data;
+    data.lines = mPrintLines.toStringList();
+    data.linePositions = mLinePositions;
+    data.roundCount = gRoundCount;
+    data.course = pnlcall->text();
+    data.from = pnlfrom->text();
+    data.to = pnlto->text();
+    data.count = pnltotround->text();
+    data.round = {pnltotround->text(), pnltournament->text(), pnlavgs->text(), pnlhighs->text(),
+                  pnllows->text(),     pnlputtavg->text(),    pnltotdist->text(), pnlgr->text(),
+                  pnlsand->text(),     pnlsave->text(),       pnlpen->text(),     pnltotcost->text()};
+    data.range = {pnldrive->text(), pnliron->text(), pnltotball->text(), pnltotrange->text()};
+    data.handicapEnabled = gHandicapEnabled == 1;
+    RunFramedReport(dialPrint, this, [&data](ReportProgress &progress) { PrintRoundsList(Printer(), data, progress); });
+}
+
+void frmRList::CmdFilter_Click() { OpenFilter(); }
+
+void frmRList::CmdCancel_Click()
+{
+    gDataChanged = 0;
+    gFormMode = kModeStoredRound;
+    Unload();
+}
+
+void frmRList::Command3D1_Click() { PressHelpKey(); }
