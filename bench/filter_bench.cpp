@@ -6,7 +6,7 @@
 #include "model/app_state.h"
 #include "model/record_files.h"
 #include "pickers/frmFilter.h"
-#include "platform/text_list_box.h"
+#include "platform/list_box.h"
 #include "round_list/frmRList.h"
 
 #include <QApplication>

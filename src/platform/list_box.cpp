@@ -190,6 +190,11 @@ void LineListBox::SetLines(int count, LineSource source)
     m_chosenRow = -1;
 }
 
+void LineListBox::SetLines(const QStringList &lines)
+{
+    SetLines(static_cast<int>(lines.size()), [lines](int row) { return lines.at(row); });
+}
+
 void LineListBox::Clear() { SetLines(0, nullptr); }
 
 int LineListBox::ListCount() const { return m_lines->rowCount(); }

@@ -64,6 +64,7 @@ public:
 
     // Replaces every line by `count` lines made by `source`, selecting none; raises no Click.
     void SetLines(int count, LineSource source);
+    void SetLines(const QStringList &lines);
     void Clear();
     int ListCount() const;
     QString List(int index) const;

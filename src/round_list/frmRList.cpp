@@ -3,7 +3,7 @@
 #include "model/app_state.h"
 #include "platform/help.h"
 #include "platform/key_adapter.h"
-#include "platform/text_list_box.h"
+#include "platform/list_box.h"
 #include "platform/paint3d.h"
 #include "platform/printer.h"
 #include "platform/screen_font.h"
@@ -94,7 +94,7 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     Label22 = MakeLabel(this, kHandicapHeading, 6180, 480, 900, 210);
     Label1 = MakeLabel(this, kListHeading, 120, 690, 9960, 240);
     Label1->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75));
-    lstLRound = new TextListBox(this);
+    lstLRound = new LineListBox(this);
     lstLRound->setFont(ScreenFont(QStringLiteral("Courier New"), 9));
     SetTwipsGeometry(lstLRound, 120, 930, 9960, 3300);
 
@@ -154,7 +154,7 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     connect(CmdFilter, &QPushButton::clicked, this, [this] { CmdFilter_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
     connect(Command3D1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
-    connect(lstLRound, &TextListBox::DblClick, this, [this] { lstLRound_DblClick(); });
+    connect(lstLRound, &LineListBox::DblClick, this, [this] { lstLRound_DblClick(); });
     AttachKeyEvents(lstLRound, {nullptr, [this](int &k) { lstLRound_KeyPress(k); }, nullptr});
 }
 

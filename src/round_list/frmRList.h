@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-class TextListBox;
+class LineListBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -40,7 +40,7 @@ public:
     QLabel *Label3 = nullptr; // "Round Details"
     QLabel *Label1 = nullptr; // the column heading
     QLabel *Label22 = nullptr; // "Handicap"
-    TextListBox *lstLRound = nullptr;
+    LineListBox *lstLRound = nullptr;
     QLabel *pnlcall = nullptr;
     QLabel *pnlfrom = nullptr;
     QLabel *Label2 = nullptr; // "to"

@@ -4,7 +4,7 @@
 
 #include "pickers/frmFilter.h"
 #include "reports/frmprt.h"
-#include "platform/text_list_box.h"
+#include "platform/list_box.h"
 #include "platform/print_dialog.h"
 #include "platform/printer_qt.h"
 #include "reports/report_progress.h"

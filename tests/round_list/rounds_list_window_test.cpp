@@ -4,7 +4,7 @@
 
 #include "pickers/frmFilter.h"
 #include "platform/list_box.h"
-#include "platform/text_list_box.h"
+#include "platform/list_box.h"
 #include "session/app_events.h"
 
 #include <QLabel>
@@ -37,14 +37,14 @@ QString Line(const char *number, const char *date, const char *course, const cha
     return QString::fromLatin1(number) + "  " + date + "   " + QString::fromLatin1(course).leftJustified(25) + rest;
 }
 
-void ClickRow(TextListBox *list, int row)
+void ClickRow(LineListBox *list, int row)
 {
     const QRect r = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 // A double click as the user gives it: a click, then the second press.
-void DoubleClickAt(TextListBox *list, QPoint at)
+void DoubleClickAt(LineListBox *list, QPoint at)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

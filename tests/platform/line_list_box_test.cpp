@@ -1,14 +1,14 @@
 // The list box for long lists: lines given by a function and read only when shown, the selection rules of
 // ListBox, double clicks on lines only.
-#include "platform/text_list_box.h"
+#include "platform/list_box.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(TextListBoxTest, LinesAreReadWhenShownAndSelectedAsInAListBox)
+TEST(LineListBoxTest, LinesAreReadWhenShownAndSelectedAsInAListBox)
 {
-    TextListBox list;
+    LineListBox list;
     list.resize(200, 120);
     int asked = 0;
     list.SetLines(100000, [&asked](int i) {
@@ -23,7 +23,7 @@ TEST(TextListBoxTest, LinesAreReadWhenShownAndSelectedAsInAListBox)
     EXPECT_EQ(list.List(99999), "line 99999");
     EXPECT_EQ(list.List(100000), "");
 
-    QSignalSpy clicks(&list, &TextListBox::Click);
+    QSignalSpy clicks(&list, &LineListBox::Click);
     EXPECT_TRUE(list.SetListIndex(99999));
     EXPECT_EQ(list.ListIndex(), 99999);
     EXPECT_TRUE(list.SetListIndex(99999)); // the same line again raises Click again
@@ -43,15 +43,15 @@ TEST(TextListBoxTest, LinesAreReadWhenShownAndSelectedAsInAListBox)
     EXPECT_EQ(list.ListCount(), 0);
 }
 
-TEST(TextListBoxTest, AUserSelectionRaisesClickAndDoubleClickOnALineRaisesDblClick)
+TEST(LineListBoxTest, AUserSelectionRaisesClickAndDoubleClickOnALineRaisesDblClick)
 {
-    TextListBox list;
+    LineListBox list;
     list.resize(200, 120);
     list.SetLines({"first", "second"});
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    QSignalSpy clicks(&list, &TextListBox::Click);
-    QSignalSpy doubles(&list, &TextListBox::DblClick);
+    QSignalSpy clicks(&list, &LineListBox::Click);
+    QSignalSpy doubles(&list, &LineListBox::DblClick);
     const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, second);
     EXPECT_EQ(clicks.count(), 1);
