@@ -27,6 +27,7 @@
 #include "golfers_courses/frmgolfer.h"
 #include "round_card/frmRound.h"
 #include "round_list/frmRList.h"
+#include "round_list/frmone.h"
 #include "pickers/frmCal.h"
 #include "shell/frmprint.h"
 #include "reports/frmprt.h"
@@ -713,7 +714,7 @@ void form1::mnuaverage_Click()
 void form1::mnuone_Click()
 {
     gCalendarClosed = 0;
-    // The holes-in-one list opens here.
+    Forms::Show<frmone>();
 }
 
 void form1::mnuGDif_Click()
