@@ -28,6 +28,7 @@
 #include "round_card/frmRound.h"
 #include "round_list/frmRList.h"
 #include "round_list/frmone.h"
+#include "round_list/frmpnotes.h"
 #include "pickers/frmCal.h"
 #include "shell/frmprint.h"
 #include "reports/frmprt.h"
@@ -625,7 +626,12 @@ void form1::mnunotes_Click()
         WarnNoRounds();
         return;
     }
-    // The round notes window opens here; the command disables the main window when it shows it.
+    Forms::EnableMain(false);
+    const bool fresh = !Forms::IsLoaded<frmpnotes>();
+    frmpnotes &notes = Forms::Get<frmpnotes>();
+    if (fresh) // its View shows the notes list in the list preview
+        connect(&notes, &frmpnotes::PreviewRequested, &notes, &ShowNoteListPreview);
+    notes.Show();
 }
 
 void form1::ViewOrEditCourse(int16_t mode)

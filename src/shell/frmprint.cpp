@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "shell/list_preview_lines.h"
 #include "platform/paint3d.h"
+#include "platform/screen_font.h"
 #include "shell/report_lists_print.h"
 #include "reports/report_services.h"
 
@@ -115,5 +116,14 @@ void ShowPhoneNumbersPreview()
     gReportKind = TaggedValue(2);
     frmprint &preview = Forms::Get<frmprint>();
     preview.List1->addItems(PhoneNumbersPreviewLines(gCourses, gCourseCount, Clock::Today()));
+    preview.Show();
+}
+
+void ShowNoteListPreview(const QStringList &lines)
+{
+    frmprint &preview = Forms::Get<frmprint>();
+    preview.HelpContextID = 442;
+    preview.List1->addItems(lines);
+    preview.List1->setFont(ScreenFont(QStringLiteral("Arial"), 9));
     preview.Show();
 }

@@ -5,6 +5,8 @@
 #include "platform/form.h"
 #include "platform/print_dialog.h"
 
+#include <QStringList>
+
 class QListWidget;
 class QPushButton;
 
@@ -32,3 +34,5 @@ public slots:
 // The View menu's Course List and Phone Numbers: fill the preview from the course table and show it.
 void ShowCourseListPreview();
 void ShowPhoneNumbersPreview();
+// The Round Notes window's View: shows its notes list (gReportKind is 3) in Arial 9.
+void ShowNoteListPreview(const QStringList &lines);

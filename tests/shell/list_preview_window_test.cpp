@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "platform/printer_qt.h"
 #include "platform/printer_recording.h"
+#include "round_list/frmpnotes.h"
 #include "shell/frmprint.h"
 #include "shell/report_test_support.h"
 #include "support/pdf_text.h"
@@ -20,19 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
-// A stand-in for the Round Notes window, which opens the preview for its Note List.
-class frmpnotes : public Form
-{
-    Q_OBJECT
-public:
-    frmpnotes()
-    {
-        pnlcourse = new QLineEdit(this);
-        pnlcourse->setObjectName("pnlcourse");
-    }
-    QLineEdit *pnlcourse;
-};
 
 namespace {
 
@@ -227,5 +215,3 @@ TEST_F(ListPreviewWindowTest, NoteListPrintedToPdf)
 }
 
 } // namespace
-
-#include "list_preview_window_test.moc"
