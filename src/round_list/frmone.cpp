@@ -42,7 +42,6 @@ void frmone::Form_Load()
         HoleInOneRoundIds.push_back(line.roundId);
     }
     List1->SetRedraw(true);
-    CenterOnScreen();
 }
 
 void frmone::List1_DblClick()

@@ -59,7 +59,6 @@ void frmpnotes::Form_Load()
         lst1->AddItem(gCourses[i].Name.str());
     if (gCourseCount >= 1 && gCourses.UBound() >= 1)
         pnlcourse->setText(gCourses[1].Name.str());
-    CenterOnScreen();
 }
 
 void frmpnotes::Form_Activate()

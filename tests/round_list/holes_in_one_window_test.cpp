@@ -4,6 +4,7 @@
 
 #include "model/ole_date.h"
 #include "platform/list_box.h"
+#include "round_card/frmRound.h"
 #include "round_list/frmone.h"
 #include "session/app_events.h"
 #include "shell/form1.h"
@@ -117,7 +118,17 @@ TEST_F(HolesInOneWindow, ADoubleClickOnALineOpensItsRound)
     EXPECT_EQ(gFormMode, kModeStoredRound);
     EXPECT_EQ(gDataChanged, 0);
     EXPECT_FALSE(Forms::IsLoaded<frmone>());
-    EXPECT_FALSE(m.isEnabled()) << "the round window enables the main window when it closes";
+
+    // The main window opens the round window on that round, and it enables the main window when it closes.
+    frmRound *card = Forms::IfLoaded<frmRound>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(card));
+    EXPECT_EQ(card->rndlst->ListIndex(), 2);
+    EXPECT_EQ(card->pnldate->text(), "Friday, May 01, 1998");
+    EXPECT_FALSE(m.isEnabled());
+    QTest::mouseClick(card->cmdexit, Qt::LeftButton);
+    Forms::FlushDeleted();
+    EXPECT_TRUE(m.isEnabled());
     EXPECT_EQ(boxes.Count(), 0);
 }
 
