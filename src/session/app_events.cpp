@@ -22,6 +22,7 @@ AppEvents &AppEvents::instance()
 {
     static AppEvents *events = [] {
         auto *e = new AppEvents;
+        connect(e, &AppEvents::indexLabelTextChanged, e, [e](const QString &text) { e->m_indexLabelText = text; });
         static HandicapSignals display(*e);
         SetHandicapDisplay(&display);
         return e;

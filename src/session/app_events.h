@@ -19,6 +19,8 @@ public:
 
     // The name of the golfer in use, as the main window shows it (reports print it in their header).
     QString golferName() const { return m_golferName; }
+    // The Tracking Handicap Index text the main window's index label shows now (the last one sent).
+    QString indexLabelText() const { return m_indexLabelText; }
 
     // Senders call these; each emits its signal (and keeps what later windows read).
     void setGolferName(const QString &name);
@@ -61,4 +63,5 @@ signals:
 private:
     AppEvents() = default;
     QString m_golferName;
+    QString m_indexLabelText;
 };

@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "handicap/handicap_procedures.h"
+#include "handicap_views/frmIndex.h"
 #include "handicap_views/frmcalc.h"
 #include "handicap_views/frmcrshandi.h"
 #include "handicap_views/frmsex2.h"
@@ -36,6 +37,7 @@
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
 #include "shell/pictures.h"
+#include "statistics/frmtrend1.h"
 #include "shell/shell_texts.h"
 
 #include <QAction>
@@ -683,7 +685,7 @@ void form1::mnutround_Click()
     if (!Passes(GuardCommand(MenuCommand::TrendByRound, Facts())))
         return;
     gFormMode = kModeTrendByRound;
-    // The trend window opens here.
+    Forms::Show<frmtrend1>();
 }
 
 void form1::mnuhsp_Click()
@@ -768,7 +770,7 @@ void form1::mnuthi_Click()
     if (!Passes(GuardCommand(MenuCommand::IndexHistory, Facts())))
         return;
     gFormMode = kModeIndexHistory;
-    // The index history window opens here.
+    Forms::Show<frmIndex>();
 }
 
 void form1::mnucrshandi_Click()

@@ -1,0 +1,200 @@
+#include "handicap_views/frmIndex.h"
+
+#include "handicap/handicap_procedures.h"
+#include "handicap_views/index_history.h"
+#include "handicap_views/view_controls.h"
+#include "model/app_state.h"
+#include "model/legacy_text.h"
+#include "pickers/frmFilter.h"
+#include "platform/graph.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/paint3d.h"
+#include "platform/screen_font.h"
+#include "platform/twips.h"
+#include "session/app_events.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+using namespace handicap_views;
+
+namespace {
+
+constexpr int kClientWidth = 9510;
+constexpr int kClientHeight = 6870;
+
+AnalysisWindow::Frame IndexHistoryFrame()
+{
+    AnalysisWindow::Frame frame;
+    frame.filterCaller = QStringLiteral("frmIndex");
+    frame.loadRefresh = AnalysisWindow::LoadRefresh::Always;
+    frame.mainWindow = AnalysisWindow::MainWindowRule::WhenRecomputing;
+    frame.cancelledReset = AnalysisWindow::CancelledReset::Never; // reset in the computation, past its first check
+    frame.disablesItselfWhenReopeningFilter = true;
+    return frame;
+}
+
+QFrame *MakeRectangle(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *shape = new QFrame(parent);
+    shape->setFrameShape(QFrame::Box);
+    shape->setFrameShadow(QFrame::Plain);
+    SetTwipsGeometry(shape, left, top, width, height);
+    return shape;
+}
+
+// The current index as a plotted value; nothing when it holds no index (the 9-hole marker, no figure).
+std::optional<float> CurrentIndexValue()
+{
+    const std::optional<handicap::Fixed> figure = IndexFigure(gHandicapIndex);
+    if (!figure)
+        return std::nullopt;
+    const float value = float(double(figure->micros) / double(handicap::Fixed::kOne));
+    if (IsIndexSentinel(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
+{
+    SetCaption(QStringLiteral("Tracking Handicap Index "));
+    SetBorderStyle(BorderStyle::FixedSingle);
+    SetClientSizeTwips(this, kClientWidth, kClientHeight);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    HelpContextID = 458;
+
+    Command3D4 = MakeButton(this, QStringLiteral("&?"), 9000, 45, 420, 300);
+    Shape2 = MakeRectangle(this, 120, 390, 9255, 5085);
+    grfDif = new Graph(this);
+    GraphStyle style;
+    style.kind = GraphKind::Line;
+    style.colour = QColor(0x1f, 0x4e, 0x9a);
+    grfDif->SetStyle(style);
+    SetTwipsGeometry(grfDif, 150, 420, 9195, 5025);
+
+    Shape1 = MakeRectangle(this, 120, 5550, 9255, 780);
+    Label7 = MakeLabel(this, QStringLiteral("Number of Indexed Rounds:"), 180, 5610, 2250, 285);
+    pnlrounds = MakePanel(this, 2430, 5610, 540, 285);
+    Label1 = MakeLabel(this, QStringLiteral("Highest Index:"), 3060, 5610, 1050, 285);
+    pnlhigh = MakePanel(this, 4110, 5610, 840, 285);
+    Label6 = MakeLabel(this, QStringLiteral("Lowest Index:"), 5040, 5610, 1020, 285);
+    pnllow = MakePanel(this, 6060, 5610, 840, 285);
+    Label5 = MakeLabel(this, QStringLiteral("Current Index:"), 6990, 5610, 1080, 285);
+    pnlavg = MakePanel(this, 8085, 5610, 1230, 285);
+
+    Label4 = MakeLabel(this, QStringLiteral("  Filter Details:"), 180, 5970, 1260, 285);
+    pnlCall = MakePanel(this, 1440, 5970, 3300, 285);
+    pnlfrom = MakePanel(this, 4860, 5970, 1800, 285);
+    Label3 = MakeLabel(this, QStringLiteral("to"), 6660, 5970, 420, 285);
+    pnlto = MakePanel(this, 7080, 5970, 1800, 285);
+    for (QLabel *label : {Label7, Label1, Label6, Label5, Label4})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label3->setAlignment(Qt::AlignCenter);
+    for (QLabel *panel : {pnlrounds, pnlhigh, pnllow, pnlavg, pnlCall, pnlfrom, pnlto})
+        panel->setAlignment(Qt::AlignCenter);
+    SetFilterPanels(pnlfrom, pnlto, pnlCall);
+
+    cmdfilter = MakeButton(this, QStringLiteral("&Filter"), 6840, 6405, 1215, 420);
+    cmdcancel = MakeButton(this, QStringLiteral("&Close"), 8160, 6405, 1215, 420);
+
+    MakeCover(kClientWidth, kClientHeight);
+
+    setTabOrder(cmdfilter, cmdcancel);
+    setTabOrder(cmdcancel, Command3D4);
+
+    connect(cmdfilter, &QPushButton::clicked, this, &frmIndex::cmdFilter_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &frmIndex::cmdcancel_Click);
+    connect(Command3D4, &QPushButton::clicked, this, &frmIndex::Command3D4_Click);
+}
+
+void frmIndex::Form_Load()
+{
+    // The cover hides the window while it opens; an activation that completes hides it.
+    ShowCover();
+    AnalysisWindow::Form_Load();
+}
+
+void frmIndex::Form_Activate()
+{
+    if (gRefreshPending != 1) {
+        HideCover();
+        return;
+    }
+    AnalysisWindow::Form_Activate();
+}
+
+void frmIndex::Form_Paint() { Paint3DControls(*this); }
+
+void frmIndex::TitleBarClose() { cmdcancel_Click(); }
+
+void frmIndex::Recompute()
+{
+    if (gRoundCount < kIndexHistoryMinimumRounds) {
+        MsgBox(kIndexHistoryTooFewText, MsgStyle::OkOnly, kIndexHistoryTooFewTitle);
+        Forms::EnableMain(true);
+        Unload();
+        return;
+    }
+    grfDif->setVisible(true);
+    if (gFilterCancelled == 1)
+        gFilterCancelled = 0;
+
+    grfDif->Reset();
+    grfDif->SetPointCount(gRoundCount);
+    const std::span<const RoundRecord> rounds = round_filter::RoundsOnFile();
+    const round_filter::Selection selection = CurrentSelection();
+    IndexHistory history = IndexHistoryOfRounds(rounds, selection);
+    for (size_t k = 0; k < history.points.size(); ++k) {
+        grfDif->SetCurrentPoint(int(k + 1));
+        grfDif->SetValue(history.points[k]);
+    }
+
+    const QString dialogCount = Forms::Get<frmFilter>().CountText();
+    if (IndexHistoryInsufficient(int(Val(dialogCount)), history)) {
+        MsgBox(kIndexHistoryInsufficientText, MsgStyle::OkOnly, kIndexHistoryInsufficientTitle);
+        ReopenFilter();
+        return;
+    }
+
+    if (IndexHistoryTakesCurrentIndex(rounds, selection)) {
+        if (gHolesMode == 9)
+            CalcHandicapIndex9();
+        else if (gHolesMode == 18)
+            CalcHandicapIndex18();
+        if (const std::optional<float> current = CurrentIndexValue()) {
+            history.Add(*current);
+            grfDif->SetCurrentPoint(int(history.points.size()));
+            grfDif->SetValue(*current);
+        }
+    }
+
+    pnlhigh->setText(IndexHistoryLabel(history.highest, gHolesMode, gGolferSexCode));
+    pnllow->setText(IndexHistoryLabel(history.lowest, gHolesMode, gGolferSexCode));
+    pnlavg->setText(AppEvents::instance().indexLabelText());
+    grfDif->SetPointCount(history.points.size() < 2 ? 2 : int(history.points.size()));
+    grfDif->Draw();
+    pnlrounds->setText(dialogCount);
+    HideCover();
+}
+
+void frmIndex::cmdFilter_Click()
+{
+    // The dialog is shown first, then this window is disabled.
+    gFilterCaller = FrameRules().filterCaller;
+    Forms::Show<frmFilter>();
+    setEnabled(false);
+}
+
+void frmIndex::cmdcancel_Click() { Unload(); }
+
+void frmIndex::Command3D4_Click() { PressHelpKey(); }

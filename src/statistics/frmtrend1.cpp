@@ -1,0 +1,259 @@
+#include "statistics/frmtrend1.h"
+
+#include "model/app_state.h"
+#include "model/clock.h"
+#include "platform/graph.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/paint3d.h"
+#include "platform/printer.h"
+#include "platform/screen_font.h"
+#include "platform/twips.h"
+#include "reports/report_frame.h"
+#include "reports/report_header.h"
+#include "reports/report_services.h"
+#include "statistics/trend_report_print.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace statistics;
+
+namespace {
+
+constexpr int kClientWidth = 9540;
+constexpr int kClientHeight = 6825;
+
+AnalysisWindow::Frame TrendFrame()
+{
+    AnalysisWindow::Frame frame;
+    frame.filterCaller = QStringLiteral("frmtrend1");
+    frame.loadRefresh = AnalysisWindow::LoadRefresh::Always;
+    frame.mainWindow = AnalysisWindow::MainWindowRule::EveryActivation;
+    frame.cancelledReset = AnalysisWindow::CancelledReset::EveryActivation;
+    return frame;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h)
+{
+    auto *label = new QLabel(caption, parent);
+    SetTwipsGeometry(label, l, t, w, h);
+    return label;
+}
+
+// A white panel that shows a figure, outlined by the window's paint.
+QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
+{
+    QLabel *panel = MakeLabel(parent, QString(), l, t, w, h);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(p);
+    SetTag(panel, QStringLiteral("OL"));
+    return panel;
+}
+
+QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, int w, int h)
+{
+    auto *button = new QPushButton(caption, parent);
+    SetTwipsGeometry(button, l, t, w, h);
+    return button;
+}
+
+// A frame with its caption, grey like the window, holding one graph that fills it under the caption.
+QGroupBox *MakeGraphFrame(QWidget *parent, const QString &caption, int l, int t, int w, int h, Graph *&graph,
+                          const GraphStyle &style)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setAutoFillBackground(true);
+    SetTwipsGeometry(frame, l, t, w, h);
+    graph = new Graph(frame);
+    graph->SetStyle(style);
+    SetTwipsGeometry(graph, 75, 240, w - 150, h - 315);
+    return frame;
+}
+
+GraphStyle LineStyle(const QColor &colour, bool percentage)
+{
+    GraphStyle style;
+    style.kind = GraphKind::Line;
+    style.colour = colour;
+    if (percentage) {
+        style.axisLow = 0;
+        style.axisHigh = 100;
+    }
+    return style;
+}
+
+} // namespace
+
+frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
+{
+    SetCaption(QStringLiteral("Round SRP (Score Relative to Par)/ Putts / Fairway /Greens"));
+    SetBorderStyle(BorderStyle::FixedSingle, true, true);
+    SetClientSizeTwips(this, kClientWidth, kClientHeight);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    HelpContextID = 455;
+
+    panel3d1 = MakeGraphFrame(this, QStringLiteral("Putts/Hole "), 60, 60, 9405, 1845, GraphPar,
+                              LineStyle(QColor(0x1f, 0x4e, 0x9a), false));
+    panel3d6 = MakeGraphFrame(this, QStringLiteral("Frame1"), 60, 2010, 9405, 1845, GraphFH,
+                              LineStyle(QColor(0x1f, 0x6f, 0x43), true));
+    panel3d7 = MakeGraphFrame(this, QStringLiteral("Frame1"), 60, 3930, 9405, 1875, graphgr,
+                              LineStyle(QColor(0x8a, 0x4b, 0x08), true));
+    panel3d4 = MakeGraphFrame(this, QStringLiteral("Round SRP (Score Relative to Par)"), 60, 30, 9405, 5775,
+                              GraphScore, LineStyle(QColor(0xa0, 0x1c, 0x1c), false));
+
+    // The figures of the bunker shots and penalties, and the filter under them.
+    Label1 = MakeLabel(this, QStringLiteral("Sand"), 120, 5925, 450, 285);
+    pnlsand = MakePanel(this, 585, 5910, 600, 285);
+    Label2 = MakeLabel(this, QStringLiteral("Save%"), 1305, 5925, 540, 285);
+    pnlsave = MakePanel(this, 1860, 5910, 660, 285);
+    Label3 = MakeLabel(this, QStringLiteral("Penalty Strokes"), 2640, 5925, 1200, 285);
+    pnlpen = MakePanel(this, 3855, 5910, 600, 285);
+
+    pnlCall = MakePanel(this, 120, 6390, 3000, 285);
+    pnlfrom = MakePanel(this, 3240, 6390, 1500, 285);
+    Label4 = MakeLabel(this, QStringLiteral("to"), 4755, 6405, 300, 285);
+    Label4->setAlignment(Qt::AlignCenter);
+    pnlto = MakePanel(this, 5070, 6390, 1500, 285);
+    Label5 = MakeLabel(this, QStringLiteral("#Rnds:"), 6720, 6405, 570, 285);
+    pnlRounds = MakePanel(this, 7305, 6390, 600, 285);
+    SetFilterPanels(pnlfrom, pnlto, pnlCall);
+
+    Command3D1 = MakeButton(this, kTrendSwitchToOthers, 4680, 5865, 1395, 390);
+    cmdcancel = MakeButton(this, QStringLiteral("&Filter"), 6150, 5865, 1035, 390);
+    cmdPrint = MakeButton(this, QStringLiteral("&Print"), 7260, 5865, 1035, 390);
+    Command1 = MakeButton(this, QStringLiteral("&Close"), 8370, 5865, 1035, 390);
+    Command3D4 = MakeButton(this, QStringLiteral("&?"), 8970, 6345, 435, 375);
+
+    MakeCover(kClientWidth, kClientHeight);
+
+    setTabOrder(Command3D1, cmdcancel);
+    setTabOrder(cmdcancel, cmdPrint);
+    setTabOrder(cmdPrint, Command1);
+    setTabOrder(Command1, Command3D4);
+
+    connect(Command3D1, &QPushButton::clicked, this, &frmtrend1::Command3D1_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &frmtrend1::cmdcancel_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmtrend1::cmdPrint_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmtrend1::Command1_Click);
+    connect(Command3D4, &QPushButton::clicked, this, &frmtrend1::Command3D4_Click);
+}
+
+Graph *frmtrend1::GraphOf(TrendGraph graph) const
+{
+    switch (graph) {
+    case TrendGraph::Greens:
+        return graphgr;
+    case TrendGraph::Putts:
+        return GraphPar;
+    case TrendGraph::Fairway:
+        return GraphFH;
+    case TrendGraph::Score:
+        break;
+    }
+    return GraphScore;
+}
+
+void frmtrend1::Form_Load()
+{
+    // The cover hides the window until its first computation that finds rounds.
+    ShowCover();
+    AnalysisWindow::Form_Load();
+}
+
+void frmtrend1::Form_Paint() { PaintOutlinedControls(*this); }
+
+void frmtrend1::TitleBarClose() { Command1_Click(); }
+
+void frmtrend1::Recompute()
+{
+    if (gRoundCount < 2)
+        return;
+    constexpr TrendGraph kResetOrder[] = {TrendGraph::Greens, TrendGraph::Putts, TrendGraph::Fairway,
+                                          TrendGraph::Score};
+    for (TrendGraph g : kResetOrder) {
+        GraphOf(g)->Reset();
+        GraphOf(g)->SetPointCount(gRoundCount);
+    }
+    const round_filter::Selection selection = CurrentSelection();
+    const std::optional<TrendResult> result = ComputeTrend(
+        round_filter::RoundsOnFile(), [&selection](const RoundRecord &r) { return round_filter::IsSelected(r, selection); });
+    if (!result) {
+        // The figures, captions and graphs keep what the last computation that found rounds gave them.
+        MsgBox(kTrendNoRoundsText, MsgStyle::OkOnly, kTrendTitle);
+        ReopenFilter();
+        return;
+    }
+    for (TrendGraph g : kResetOrder) {
+        Graph *graph = GraphOf(g);
+        const std::vector<float> &values = result->Series(g);
+        for (size_t k = 0; k < values.size(); ++k) {
+            graph->SetCurrentPoint(int(k + 1));
+            graph->SetValue(values[k]);
+        }
+    }
+    m_figures = result->figures;
+    const TrendTexts texts = TrendWindowTexts(*result);
+    panel3d4->setTitle(texts.panel3d4);
+    panel3d1->setTitle(texts.panel3d1);
+    panel3d6->setTitle(texts.panel3d6);
+    panel3d7->setTitle(texts.panel3d7);
+    for (Graph *graph : {GraphPar, GraphFH, GraphScore, graphgr}) {
+        graph->SetPointCount(TrendPointCount(result->rounds));
+        graph->Draw();
+    }
+    pnlRounds->setText(texts.pnlRounds);
+    pnlpen->setText(texts.pnlpen);
+    pnlsand->setText(texts.pnlsand);
+    pnlsave->setText(texts.pnlsave);
+
+    // A computation keeps the view the user chose.
+    panel3d4->setVisible(TrendViewOfSwitchCaption(Command3D1->text()) == TrendView::Srp);
+    panel3d1->setVisible(true);
+    panel3d6->setVisible(true);
+    panel3d7->setVisible(true);
+    HideCover();
+}
+
+void frmtrend1::Command3D1_Click()
+{
+    const TrendView shown = panel3d4->isVisible() ? TrendView::Srp : TrendView::PuttsFairwayGreens;
+    const TrendView next = SwitchedTrendView(shown);
+    panel3d4->setVisible(next == TrendView::Srp);
+    Command3D1->setText(TrendSwitchCaption(next));
+}
+
+void frmtrend1::cmdcancel_Click() { OpenFilter(); }
+
+void frmtrend1::cmdPrint_Click()
+{
+    TrendReportPage page;
+    page.title = TrendReportTitle(Clock::Today());
+    page.filterLine = TrendReportFilterLine(pnlCall->text(), pnlfrom->text(), pnlto->text(), pnlRounds->text());
+    for (TrendGraph g : {TrendGraph::Greens, TrendGraph::Putts, TrendGraph::Fairway, TrendGraph::Score})
+        page.graphs[size_t(g)] = GraphOf(g);
+    page.srpCaption = panel3d4->title();
+    page.figures = m_figures;
+    RunFramedReport(dialPrint, this, [&page](ReportProgress &progress) {
+        PrinterObject &p = Printer();
+        p.FontName = QStringLiteral("arial");
+        p.FontSize = 8;
+        p.FontBold = false;
+        PrintHeaderLine(p, gOwnerName, ReportGolferName(), p.ScaleWidth());
+        PrintTrendReportTitleLines(p, page);
+        PrintTrendReportBody(p, page, progress);
+    });
+}
+
+void frmtrend1::Command1_Click() { Unload(); }
+
+void frmtrend1::Command3D4_Click() { PressHelpKey(); }
