@@ -8,7 +8,7 @@ class HandicapSignals : public HandicapDisplay
 {
 public:
     explicit HandicapSignals(AppEvents &events) : m_events(events) {}
-    void SetIndexLabelText(const QString &text) override { emit m_events.indexLabelTextChanged(text); }
+    void SetIndexLabelText(const QString &text) override { m_events.setIndexLabelText(text); }
     void SetIndexLabelColour(uint32_t colour) override { emit m_events.indexLabelColourChanged(colour); }
     void SetTournamentLabelColour(uint32_t colour) override { emit m_events.tournamentLabelColourChanged(colour); }
     void SetCourseHandicapColour(uint32_t colour) override { emit m_events.courseHandicapColourChanged(colour); }
@@ -38,4 +38,10 @@ void AppEvents::setGolferName(const QString &name)
 void AppEvents::setHolesMode(int holesMode)
 {
     emit holesModeChanged(holesMode);
+}
+
+void AppEvents::setIndexLabelText(const QString &text)
+{
+    m_indexLabelText = text;
+    emit indexLabelTextChanged(text);
 }

@@ -19,10 +19,14 @@ public:
 
     // The name of the golfer in use, as the main window shows it (reports print it in their header).
     QString golferName() const { return m_golferName; }
+    // The Tracking Handicap Index text as the main window's index label shows it (windows that open later read
+    // it, as the index window reads the 9-hole letter from it).
+    QString indexLabelText() const { return m_indexLabelText; }
 
     // Senders call these; each emits its signal (and keeps what later windows read).
     void setGolferName(const QString &name);
     void setHolesMode(int holesMode);
+    void setIndexLabelText(const QString &text);
 
 signals:
     // The golfer in use is now the one with this name.
@@ -61,4 +65,5 @@ signals:
 private:
     AppEvents() = default;
     QString m_golferName;
+    QString m_indexLabelText;
 };
