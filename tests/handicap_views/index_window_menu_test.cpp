@@ -4,10 +4,12 @@
 
 #include "handicap_views/FRMHANDICAP.h"
 #include "platform/list_box.h"
+#include "round_card/frmRound.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -76,6 +78,28 @@ TEST_F(IndexWindowMenu, NineHoleLetterAsTheMainWindowShowsIt)
     const QString label = m.pnlindex->text();
     ASSERT_TRUE(label.endsWith(QLatin1Char('J')) || label.endsWith(QLatin1Char('N'))) << label.toStdString();
     EXPECT_TRUE(w->Panel3D4->text().endsWith(label.right(1))) << w->Panel3D4->text().toStdString();
+}
+
+TEST_F(IndexWindowMenu, DoubleClickOpensTheRoundCardOnThatRoundWithTheMainWindowStillDisabled)
+{
+    writeRounds({150, 50000, 120, 160, 170, 130, 180}); // 5000.0: no differential
+    form1 &m = mainWindow(18);
+    m.mnuchi_Click();
+    FRMHANDICAP *w = Forms::IfLoaded<FRMHANDICAP>();
+    ASSERT_NE(w, nullptr);
+
+    // The third line is round 4 (round 2 has no differential).
+    const QPoint third = w->List1->visualItemRect(w->List1->item(2)).center();
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, third);
+    EXPECT_FALSE(Forms::IsLoaded<FRMHANDICAP>());
+    frmRound *card = Forms::IfLoaded<frmRound>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    EXPECT_EQ(gFormMode, kModeStoredRound);
+    EXPECT_EQ(card->rndlst->ListIndex(), 3);
+    EXPECT_FALSE(m.isEnabled()) << "the card is up";
+    EXPECT_EQ(boxes.Count(), 0);
 }
 
 } // namespace
