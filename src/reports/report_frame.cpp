@@ -14,7 +14,7 @@
 
 #include <exception>
 
-void RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &body,
+bool RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &body,
                      bool busyPointer)
 {
     PrinterObject &p = Printer();
@@ -28,6 +28,7 @@ void RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void
         ShowPrinterError(number);
         p.EndDocAfterError();
     };
+    bool whole = false;
     try {
         dialog.Flags = 0x100000;
         dialog.CancelError = true;
@@ -40,6 +41,7 @@ void RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void
         body(progress);
         pointer(false);
         p.EndDoc();
+        whole = true;
     } catch (const PrinterError &e) {
         failed(e.number());
     } catch (const std::exception &) {
@@ -48,6 +50,7 @@ void RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void
     if (window)
         window->SetBusyPointer(false);
     Forms::Unload<frmprt>();
+    return whole;
 }
 
 void PrintReportTitle(PrinterObject &printer, const QString &title, double size)

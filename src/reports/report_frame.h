@@ -34,8 +34,9 @@ class ReportProgress;
 
 // Runs one report on the program's printer: dialog (Cancel ends the report silently), hourglass over window
 // while it prints (when busyPointer), body, then the arrow, the end of the document and the "Printing" window
-// unloaded. A failure anywhere after the dialog ends as described above.
-void RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &body,
+// unloaded. A failure anywhere after the dialog ends as described above. True when the report came out
+// whole; false after Cancel or a failure.
+bool RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &body,
                      bool busyPointer = true);
 
 // The report's first line in arial 8: "The Parvane - " and the owner, and "Golfer: " and the golfer's name

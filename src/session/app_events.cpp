@@ -8,7 +8,7 @@ class HandicapSignals : public HandicapDisplay
 {
 public:
     explicit HandicapSignals(AppEvents &events) : m_events(events) {}
-    void SetIndexLabelText(const QString &text) override { emit m_events.indexLabelTextChanged(text); }
+    void SetIndexLabelText(const QString &text) override { m_events.setIndexLabelText(text); }
     void SetIndexLabelColour(uint32_t colour) override { emit m_events.indexLabelColourChanged(colour); }
     void SetTournamentLabelColour(uint32_t colour) override { emit m_events.tournamentLabelColourChanged(colour); }
     void SetCourseHandicapColour(uint32_t colour) override { emit m_events.courseHandicapColourChanged(colour); }
@@ -22,7 +22,6 @@ AppEvents &AppEvents::instance()
 {
     static AppEvents *events = [] {
         auto *e = new AppEvents;
-        connect(e, &AppEvents::indexLabelTextChanged, e, [e](const QString &text) { e->m_indexLabelText = text; });
         static HandicapSignals display(*e);
         SetHandicapDisplay(&display);
         return e;
@@ -39,4 +38,10 @@ void AppEvents::setGolferName(const QString &name)
 void AppEvents::setHolesMode(int holesMode)
 {
     emit holesModeChanged(holesMode);
+}
+
+void AppEvents::setIndexLabelText(const QString &text)
+{
+    m_indexLabelText = text;
+    emit indexLabelTextChanged(text);
 }

@@ -25,6 +25,7 @@ public:
     // Senders call these; each emits its signal (and keeps what later windows read).
     void setGolferName(const QString &name);
     void setHolesMode(int holesMode);
+    void setIndexLabelText(const QString &text);
 
 signals:
     // The golfer in use is now the one with this name.

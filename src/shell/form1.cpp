@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "handicap/handicap_procedures.h"
+#include "handicap_views/FRMHANDICAP.h"
 #include "handicap_views/frmIndex.h"
 #include "handicap_views/frmcalc.h"
 #include "handicap_views/frmcrshandi.h"
@@ -740,7 +741,8 @@ void form1::IndexCurrent(bool withGate)
         Passes(verdict); // the five-rounds message comes before anything else
         return;
     }
-    // An open index window is closed here, so that the command opens it afresh.
+    // An open index window is closed, so that the command opens it afresh.
+    Forms::Unload<FRMHANDICAP>();
     gCalendarClosed = 0;
     if (verdict.action == GuardVerdict::RunGate) {
         if (gCurrentGolfer > 0)
@@ -752,7 +754,7 @@ void form1::IndexCurrent(bool withGate)
     if (!Passes(verdict))
         return;
     RecomputeIndexForHolesMode();
-    // The Tracking Handicap Index window opens here.
+    Forms::Show<FRMHANDICAP>();
 }
 
 void form1::mnuchi_Click()

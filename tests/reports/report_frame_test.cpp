@@ -44,7 +44,7 @@ TEST_F(ReportFrameTest, TwoCopiesChosenPrintOnce)
     Form window;
     int passes = 0;
     bool busyWhilePrinting = false;
-    RunFramedReport(dialog, &window, [&](ReportProgress &progress) {
+    const bool whole = RunFramedReport(dialog, &window, [&](ReportProgress &progress) {
         ++passes;
         busyWhilePrinting = window.cursor().shape() == Qt::WaitCursor;
         progress.SetBar(progress.FullWidth() * 0.3);
@@ -52,6 +52,7 @@ TEST_F(ReportFrameTest, TwoCopiesChosenPrintOnce)
         EXPECT_TRUE(Forms::IsLoaded<frmprt>());
         Printer().Print("body");
     });
+    EXPECT_TRUE(whole);
     EXPECT_EQ(passes, 1);
     EXPECT_TRUE(busyWhilePrinting);
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor); // the arrow again
@@ -68,7 +69,7 @@ TEST_F(ReportFrameTest, CancelInTheDialogPrintsNothingAndSaysNothing)
     SetPrintDialogResponder([] { return std::optional<int>(); });
     PrintDialog dialog;
     bool printed = false;
-    RunFramedReport(dialog, nullptr, [&](ReportProgress &) { printed = true; });
+    EXPECT_FALSE(RunFramedReport(dialog, nullptr, [&](ReportProgress &) { printed = true; }));
     EXPECT_FALSE(printed);
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(rec->documentsBegun, 0);
@@ -99,12 +100,13 @@ TEST_F(ReportFrameTest, AFailureShowsItsMessageAndSendsWhatWasPrinted)
         boxes.Answer(MsgAnswer::Ok);
         SetPrintDialogResponder([] { return std::optional<int>(1); });
         PrintDialog dialog;
-        RunFramedReport(dialog, nullptr, [&](ReportProgress &progress) {
+        const bool whole = RunFramedReport(dialog, nullptr, [&](ReportProgress &progress) {
             progress.Show();
             Printer().Print("first line");
             c.fail(*device);
             Printer().Print("second line");
         });
+        EXPECT_FALSE(whole) << c.name;
         ASSERT_EQ(boxes.Count(), 1) << c.name;
         EXPECT_EQ(boxes.Last().text, c.message) << c.name;
         EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly) << c.name;
