@@ -3,7 +3,6 @@
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace round_entry {
@@ -115,30 +114,6 @@ bool IsArrow(int k) { return k >= kLeft && k <= kDown; }
 // The text a kept value writes back: the number's plain text.
 QString KeptText(double value) { return CStr(value); }
 
-// Windows virtual-key code of a printable character, as a keyboard gives it.
-int KeyCodeOf(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u;
-    if (u >= 'a' && u <= 'z')
-        return u - 'a' + 'A';
-    if (u >= 'A' && u <= 'Z')
-        return u;
-    if (u == ' ')
-        return 32;
-    if (u == '.')
-        return 190;
-    if (u == '-')
-        return 189;
-    if (u == '+')
-        return 187;
-    if (u == '\r')
-        return kEnter;
-    if (u == '\b')
-        return kBack;
-    return 186; // some punctuation key
-}
 
 } // namespace
 
@@ -535,48 +510,13 @@ void RoundEntryKeys::CellMouseDown(EntryColumn column, int g, bool courseStillTo
 void RoundEntryKeys::TextBoxChar(EntryColumn column, int g, int ch)
 {
     EntryCell &c = cell(column, g);
-    if (ch == kBack) {
-        if (c.selLength > 0) {
-            c.text.remove(c.selStart, c.selLength);
-        } else if (c.selStart > 0) {
-            c.text.remove(c.selStart - 1, 1);
-            --c.selStart;
-        }
-        c.selLength = 0;
-        return;
-    }
-    if (ch < 32) // Enter and other control characters do not go into a one-line text box
-        return;
-    c.text.remove(c.selStart, c.selLength);
-    c.text.insert(c.selStart, QChar(char16_t(ch)));
-    ++c.selStart;
-    c.selLength = 0;
+    TextBoxTypeChar(c.text, c, ch);
 }
 
 void RoundEntryKeys::TextBoxKey(EntryColumn column, int g, int keyCode, int /*shift*/)
 {
     EntryCell &c = cell(column, g);
-    const int n = int(c.text.size());
-    switch (keyCode) {
-    case kDelete:
-        if (c.selLength > 0)
-            c.text.remove(c.selStart, c.selLength);
-        else if (c.selStart < n)
-            c.text.remove(c.selStart, 1);
-        c.selLength = 0;
-        break;
-    case kHome: c.selStart = 0; c.selLength = 0; break;
-    case kEnd: c.selStart = n; c.selLength = 0; break;
-    case kLeft:
-        c.selStart = c.selLength > 0 ? c.selStart : std::max(0, c.selStart - 1);
-        c.selLength = 0;
-        break;
-    case kRight:
-        c.selStart = c.selLength > 0 ? c.selStart + c.selLength : std::min(n, c.selStart + 1);
-        c.selLength = 0;
-        break;
-    default: break;
-    }
+    TextBoxEditKey(c.text, c, keyCode);
 }
 
 void RoundEntryKeys::Stroke(int keyCode, int ch, int shift)
@@ -606,7 +546,7 @@ void RoundEntryKeys::Stroke(int keyCode, int ch, int shift)
 void RoundEntryKeys::Type(const QString &chars)
 {
     for (QChar c : chars)
-        Stroke(KeyCodeOf(c), c.unicode());
+        Stroke(KeyCodeOfChar(c), c.unicode());
 }
 
 void RoundEntryKeys::Click(EntryColumn column, int g, bool courseStillToPick)
