@@ -322,6 +322,42 @@ void RoundEntryKeys::MarkGreens()
     }
 }
 
+// ---- Shared by both columns ----
+
+bool RoundEntryKeys::NavigationKeyDown(EntryColumn column, int g, int keyCode)
+{
+    if (keyCode == kLeft || keyCode == kUp) {
+        MoveFocus(MoveBack(column, g));
+        m_skipKeyUp = 1;
+        return true;
+    }
+    if (keyCode == kRight || keyCode == kDown || keyCode == kEnter) {
+        MoveFocus(MoveOn(column, g));
+        m_skipKeyUp = 1;
+        return true;
+    }
+    return keyCode >= kPageUp && keyCode <= kHome;
+}
+
+int RoundEntryKeys::RefuseTyped(EntryCell &c, const EntryMessage &message)
+{
+    m_entryRefused = 1;
+    Show(message);
+    c.setText(m_kept);
+    return 0;
+}
+
+int RoundEntryKeys::TakeTyped(EntryCell &c, int ch)
+{
+    c.colour = CellColour::WindowText;
+    if (ch == kEnter || IsDigit(ch))
+        return ch;
+    // Any other character goes in, but hides the whole text of the cell.
+    c.colour = CellColour::Hidden;
+    m_skipKeyUp = 1;
+    return ch;
+}
+
 // ---- Strokes ----
 
 void RoundEntryKeys::StrokesKeyDown(int g, int keyCode, int shift)
@@ -349,17 +385,7 @@ void RoundEntryKeys::StrokesKeyDown(int g, int keyCode, int shift)
         c.selLength = 0;
         return;
     }
-    if (keyCode == kLeft || keyCode == kUp) {
-        MoveFocus(MoveBack(EntryColumn::Strokes, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode == kRight || keyCode == kDown || keyCode == kEnter) {
-        MoveFocus(MoveOn(EntryColumn::Strokes, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode >= kPageUp && keyCode <= kHome)
+    if (NavigationKeyDown(EntryColumn::Strokes, g, keyCode))
         return;
 
     SetDataChanged(1);
@@ -395,19 +421,10 @@ int RoundEntryKeys::StrokesKeyPress(int g, int ch)
         const double p = CellValue(m_putt[g].text);
         const double s = IsDigit(ch) ? ch - '0' : 0;
         if (p >= s && p != 0 && s != 1) {
-            m_entryRefused = 1;
-            Show(kStrokesViolation);
-            c.setText(m_kept);
-            return 0;
+            return RefuseTyped(c, kStrokesViolation);
         }
     }
-    c.colour = CellColour::WindowText;
-    if (ch == kEnter || IsDigit(ch))
-        return ch;
-    // Any other character goes in, but hides the whole text of the cell.
-    c.colour = CellColour::Hidden;
-    m_skipKeyUp = 1;
-    return ch;
+    return TakeTyped(c, ch);
 }
 
 void RoundEntryKeys::StrokesKeyUp(int g, int keyCode, int /*shift*/)
@@ -434,17 +451,7 @@ void RoundEntryKeys::PuttsKeyDown(int g, int keyCode, int shift)
     EntryCell &c = m_putt[g];
     const double v = CellValue(c.text);
     m_kept = v > 0 ? KeptText(v) : QString();
-    if (keyCode == kLeft || keyCode == kUp) {
-        MoveFocus(MoveBack(EntryColumn::Putts, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode == kRight || keyCode == kDown || keyCode == kEnter) {
-        MoveFocus(MoveOn(EntryColumn::Putts, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode >= kPageUp && keyCode <= kHome)
+    if (NavigationKeyDown(EntryColumn::Putts, g, keyCode))
         return;
     // Any other key, Delete included: the cell always holds the last digit typed.
     SetDataChanged(1);
@@ -461,17 +468,9 @@ int RoundEntryKeys::PuttsKeyPress(int g, int ch)
     const double s = CellValue(m_st[g].text);
     const double p = IsDigit(ch) ? ch - '0' : 0;
     if (s <= p && ch != kEnter) {
-        m_entryRefused = 1;
-        Show(kPuttsViolation);
-        c.setText(m_kept); // RestorePuttText
-        return 0;
+        return RefuseTyped(c, kPuttsViolation); // RestorePuttText
     }
-    c.colour = CellColour::WindowText;
-    if (ch == kEnter || IsDigit(ch))
-        return ch;
-    c.colour = CellColour::Hidden;
-    m_skipKeyUp = 1;
-    return ch;
+    return TakeTyped(c, ch);
 }
 
 void RoundEntryKeys::PuttsKeyUp(int g, int keyCode, int /*shift*/)

@@ -263,6 +263,12 @@ private:
     bool IgnoredKeyUp(int keyCode);
     // Key-up steps 1-4, shared by both columns: true when the key-up ends there.
     bool KeyUpEndsEarly(EntryCell &cell);
+    // Key-down of Left, Up, Right, Down, Enter (the focus moves) and Page Up to Home (nothing): true when taken.
+    bool NavigationKeyDown(EntryColumn column, int g, int keyCode);
+    // Key-press refused with a message: the cell gets back its kept value.
+    int RefuseTyped(EntryCell &cell, const EntryMessage &message);
+    // Key-press taken: a digit or Enter shows the text, any other character hides it.
+    int TakeTyped(EntryCell &cell, int ch);
 
     std::array<EntryCell, 22> m_st{};
     std::array<EntryCell, 22> m_putt{};
