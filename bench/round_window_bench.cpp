@@ -17,18 +17,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
 
-void LoadRoundFile()
-{
-    if (!LoadRounds()) {
-        std::fprintf(stderr, "the round file could not be read\n");
-        std::abort();
-    }
-}
+using make_data::BestMs;
+using make_data::LoadRoundFile;
 
 // The window as View > Round opens it; its first activation selects the newest round.
 frmRound &OpenWindow()
@@ -86,21 +80,9 @@ void BM_NextRound(benchmark::State &state)
 }
 BENCHMARK(BM_NextRound)->Unit(benchmark::kMicrosecond);
 
-template <typename F> double BestMs(F f, int runs = 5)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return best;
-}
-
 void Summary()
 {
-    const double loadMs = BestMs(LoadRoundFile);
+    const double loadMs = BestMs(LoadRoundFile, 5);
     double openMs = 1e300;
     for (int i = 0; i < 5; ++i) {
         openMs = std::min(openMs, BestMs([] { OpenWindow(); }, 1));
