@@ -78,7 +78,7 @@ void PrintHandicapNotice()
 }
 
 void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &printCopy,
-                    bool busyPointer, PrintFailureMessage failure)
+                    bool busyPointer, PrintFailureMessage failure, ReportCopies copiesPrinted)
 {
     PrinterObject &p = Printer();
     PrintingWindowProgress progress;
@@ -98,7 +98,8 @@ void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(
     try {
         dialog.SetAction(5);
         p.Reset();
-        const int copies = dialog.Copies;
+        // Once: the dialog's device prints each document once.
+        const int copies = copiesPrinted == ReportCopies::Once ? 1 : dialog.Copies;
         for (int copy = 1; copy <= copies; ++copy) {
             pointer(true);
             printCopy(progress);
