@@ -8,7 +8,6 @@
 #include "reports/report_services.h"
 #include "reports/report_text.h"
 
-
 void RunFramedReport(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &body,
                      bool busyPointer)
 {
