@@ -253,8 +253,10 @@ bool RoundEntryKeys::IgnoredKeyUp(int keyCode)
     return !KeyReachesCell(keyCode, 0); // a modifier or lock key released on its own
 }
 
-bool RoundEntryKeys::KeyUpEndsEarly(EntryCell &cell)
+bool RoundEntryKeys::KeyUpEndsEarly(int keyCode, EntryCell &cell)
 {
+    if (IgnoredKeyUp(keyCode))
+        return true;
     if (m_entryRefused == 1)
         cell.setText(m_kept);
     m_kept.clear();
@@ -268,6 +270,13 @@ bool RoundEntryKeys::KeyUpEndsEarly(EntryCell &cell)
         return true;
     }
     return false;
+}
+
+void RoundEntryKeys::KeyUpDone()
+{
+    m_recalculate = true;
+    m_skipKeyUp = 0;
+    m_entryRefused = 0;
 }
 
 // Score relative to par and green marks of every hole with strokes, then the distribution of hole scores.
@@ -429,16 +438,12 @@ int RoundEntryKeys::StrokesKeyPress(int g, int ch)
 
 void RoundEntryKeys::StrokesKeyUp(int g, int keyCode, int /*shift*/)
 {
-    if (IgnoredKeyUp(keyCode))
-        return;
-    if (KeyUpEndsEarly(m_st[g]))
+    if (KeyUpEndsEarly(keyCode, m_st[g]))
         return;
     if (CellValue(m_st[g].text) > 1)
         MoveFocus(AdvanceAfterValue(EntryColumn::Strokes, g));
     WriteDerivedFromStrokes();
-    m_recalculate = true;
-    m_skipKeyUp = 0;
-    m_entryRefused = 0;
+    KeyUpDone();
 }
 
 // ---- Putts ----
@@ -475,16 +480,12 @@ int RoundEntryKeys::PuttsKeyPress(int g, int ch)
 
 void RoundEntryKeys::PuttsKeyUp(int g, int keyCode, int /*shift*/)
 {
-    if (IgnoredKeyUp(keyCode))
-        return;
-    if (KeyUpEndsEarly(m_putt[g]))
+    if (KeyUpEndsEarly(keyCode, m_putt[g]))
         return;
     if (CellValue(m_putt[g].text) < 10)
         MoveFocus(AdvanceAfterValue(EntryColumn::Putts, g));
     MarkGreens();
-    m_recalculate = true;
-    m_skipKeyUp = 0;
-    m_entryRefused = 0;
+    KeyUpDone();
 }
 
 // ---- Mouse ----

@@ -261,8 +261,11 @@ private:
     void Show(const EntryMessage &message);
     bool IgnoredKeyDown(int keyCode, int shift);
     bool IgnoredKeyUp(int keyCode);
-    // Key-up steps 1-4, shared by both columns: true when the key-up ends there.
-    bool KeyUpEndsEarly(EntryCell &cell);
+    // Key-up steps 1-4, shared by both columns (a key that never reached the cell ends it first): true when
+    // the key-up ends there.
+    bool KeyUpEndsEarly(int keyCode, EntryCell &cell);
+    // The last step of a key-up that went on: the card is recalculated and the window's flags start afresh.
+    void KeyUpDone();
     // Key-down of Left, Up, Right, Down, Enter (the focus moves) and Page Up to Home (nothing): true when taken.
     bool NavigationKeyDown(EntryColumn column, int g, int keyCode);
     // Key-press refused with a message: the cell gets back its kept value.
