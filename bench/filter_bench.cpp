@@ -2,6 +2,7 @@
 // against loading the round file. After the benchmarks a summary prints both figures and whether the filter
 // and the list cost less than the load.
 #include "make_data.h"
+#include "round_file_baseline.h"
 
 #include "model/app_state.h"
 #include "model/record_files.h"
@@ -29,14 +30,6 @@ void FilterAndFill()
     if (list.lstLRound->ListCount() != gRoundCount)
         std::abort();
 }
-
-void BM_LoadRoundFile(benchmark::State &state)
-{
-    for (auto _ : state)
-        LoadRoundFile();
-    state.counters["rounds"] = gRoundCount;
-}
-BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
 
 void BM_FilterAndFillRoundsList(benchmark::State &state)
 {

@@ -3,6 +3,7 @@
 // file. After the benchmarks a summary prints the three figures side by side; each of the two window
 // figures is to stay below the load.
 #include "make_data.h"
+#include "round_file_baseline.h"
 
 #include "model/app_state.h"
 #include "model/record_files.h"
@@ -43,14 +44,6 @@ void CloseWindow()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
-
-void BM_LoadRoundFile(benchmark::State &state)
-{
-    for (auto _ : state)
-        LoadRoundFile();
-    state.counters["rounds"] = gRoundCount;
-}
-BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
 
 void BM_OpenRoundWindow(benchmark::State &state)
 {
