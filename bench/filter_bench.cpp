@@ -2,6 +2,7 @@
 // against loading the round file. After the benchmarks a summary prints both figures and whether the filter
 // and the list cost less than the load.
 #include "make_data.h"
+#include "round_file_baseline.h"
 
 #include "model/app_state.h"
 #include "model/record_files.h"
@@ -14,21 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
 
-void LoadRoundFile()
-{
-    gRoundLoadCount = 0;
-    const FileResult r = LoadRounds();
-    if (!r) {
-        std::fprintf(stderr, "load failed: %s\n", qPrintable(r.fileName));
-        std::abort();
-    }
-}
+using make_data::BestMs;
+using make_data::LoadRoundFile;
 
 // The filter the rounds list starts with (the whole history), applied and the list filled with every round.
 void FilterAndFill()
@@ -39,14 +31,6 @@ void FilterAndFill()
         std::abort();
 }
 
-void BM_LoadRoundFile(benchmark::State &state)
-{
-    for (auto _ : state)
-        LoadRoundFile();
-    state.counters["rounds"] = gRoundCount;
-}
-BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
-
 void BM_FilterAndFillRoundsList(benchmark::State &state)
 {
     for (auto _ : state)
@@ -54,18 +38,6 @@ void BM_FilterAndFillRoundsList(benchmark::State &state)
     state.counters["lines"] = Forms::Get<frmRList>().lstLRound->ListCount();
 }
 BENCHMARK(BM_FilterAndFillRoundsList)->Unit(benchmark::kMillisecond);
-
-template <typename F> double BestMs(F f, int runs = 7)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return best;
-}
 
 void Summary()
 {

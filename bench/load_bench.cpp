@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -20,6 +18,8 @@
 #include <unistd.h>
 
 namespace {
+
+using make_data::BestMs;
 
 const QStringList kFiles{"licence.dat", "Course.dat", "Golfer.dat", "round.dat", "range.dat", "note.dat"};
 
@@ -92,18 +92,6 @@ void BM_ReplaceRoundFile(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReplaceRoundFile)->Unit(benchmark::kMillisecond);
-
-template <typename F> double BestMs(F f, int runs = 7)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return best;
-}
 
 template <typename T> std::size_t HeapBytes(const OneBasedArray<T> &a) { return a.vec().capacity() * sizeof(T); }
 

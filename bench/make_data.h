@@ -2,6 +2,7 @@
 // Writes a data folder whose owner's files are at the loaders' limits: 32,765 rounds,
 // 32,765 range visits, 32,767 hole notes, 8 golfers and 200 courses, with varied contents.
 
+#include "model/app_state.h"
 #include "model/record_files.h"
 #include "model/records.h"
 
@@ -9,7 +10,11 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace make_data {
@@ -152,6 +157,30 @@ inline bool MakeDataFolder(const QString &folder, const Sizes &n = Sizes())
             ok = writeFile(path(stem + QStringLiteral(".dat")), {});
     }
     return ok;
+}
+
+// Loads the current round file as the program does; a benchmark cannot go on without it.
+inline void LoadRoundFile()
+{
+    gRoundLoadCount = 0;
+    const FileResult r = LoadRounds();
+    if (!r) {
+        std::fprintf(stderr, "load failed: %s\n", qPrintable(r.fileName));
+        std::abort();
+    }
+}
+
+// The fastest of `runs` runs of f, in milliseconds (for the summaries printed after the benchmarks).
+template <typename F> double BestMs(F f, int runs = 7)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const auto t1 = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    return best;
 }
 
 } // namespace make_data

@@ -3,6 +3,7 @@
 // file. After the benchmarks a summary prints the three figures side by side; each of the two window
 // figures is to stay below the load.
 #include "make_data.h"
+#include "round_file_baseline.h"
 
 #include "model/app_state.h"
 #include "model/record_files.h"
@@ -17,18 +18,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
 
-void LoadRoundFile()
-{
-    if (!LoadRounds()) {
-        std::fprintf(stderr, "the round file could not be read\n");
-        std::abort();
-    }
-}
+using make_data::BestMs;
+using make_data::LoadRoundFile;
 
 // The window as View > Round opens it; its first activation selects the newest round.
 frmRound &OpenWindow()
@@ -49,14 +44,6 @@ void CloseWindow()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
-
-void BM_LoadRoundFile(benchmark::State &state)
-{
-    for (auto _ : state)
-        LoadRoundFile();
-    state.counters["rounds"] = gRoundCount;
-}
-BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
 
 void BM_OpenRoundWindow(benchmark::State &state)
 {
@@ -86,21 +73,9 @@ void BM_NextRound(benchmark::State &state)
 }
 BENCHMARK(BM_NextRound)->Unit(benchmark::kMicrosecond);
 
-template <typename F> double BestMs(F f, int runs = 5)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return best;
-}
-
 void Summary()
 {
-    const double loadMs = BestMs(LoadRoundFile);
+    const double loadMs = BestMs(LoadRoundFile, 5);
     double openMs = 1e300;
     for (int i = 0; i < 5; ++i) {
         openMs = std::min(openMs, BestMs([] { OpenWindow(); }, 1));

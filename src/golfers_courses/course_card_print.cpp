@@ -6,21 +6,7 @@
 #include "reports/report_text.h"
 
 namespace {
-void SetFont(PrinterObject &p, double size, bool bold)
-{
-    p.FontName = QStringLiteral("arial");
-    p.FontSize = size;
-    p.FontBold = bold;
-    p.FontItalic = false;
-    p.FontUnderline = false;
-}
-
-void PrintAt(PrinterObject &p, double x, double y, const QString &text)
-{
-    p.SetCurrentX(x);
-    p.SetCurrentY(y);
-    p.Print(text);
-}
+const QString kArial = QStringLiteral("arial");
 } // namespace
 
 void PrintCourseCard(PrinterObject &p, const CourseCardTexts &card, const QString &ownerName,
@@ -32,24 +18,24 @@ void PrintCourseCard(PrinterObject &p, const CourseCardTexts &card, const QStrin
     progress.SetBar(1);
     p.SetCurrentX(0);
     p.SetCurrentY(0);
-    SetFont(p, 8, false);
+    SetReportFont(p, kArial, 8, false);
     PrintHeaderLine(p, ownerName, golferName, p.ScaleWidth());
-    SetFont(p, 8, false);
+    SetReportFont(p, kArial, 8, false);
     progress.SetBar(1);
     progress.Show();
 
     // Name and address, from the middle of the page.
-    SetFont(p, 15, true);
-    PrintAt(p, p.Width() / 2, 1500, card.name);
-    SetFont(p, 12, false);
+    SetReportFont(p, kArial, 15, true);
+    PrintReportTextAt(p, p.Width() / 2, 1500, card.name);
+    SetReportFont(p, kArial, 12, false);
     p.SetCurrentY(1800);
     for (const QString *line : {&card.address, &card.city, &card.country, &card.zip}) {
         p.SetCurrentX(p.Width() / 2);
         p.Print(*line);
     }
 
-    SetFont(p, 15, true);
-    PrintAt(p, 1440, 500, QStringLiteral("Course Card"));
+    SetReportFont(p, kArial, 15, true);
+    PrintReportTextAt(p, 1440, 500, QStringLiteral("Course Card"));
     p.Print();
     progress.SetBar(0.3 * full);
 
@@ -61,11 +47,11 @@ void PrintCourseCard(PrinterObject &p, const CourseCardTexts &card, const QStrin
             const int item = r - 1;
             p.Line(1100, y, 3220, y);
             p.FontBold = true;
-            PrintAt(p, 1150, y + 50, card.hole[item]);
+            PrintReportTextAt(p, 1150, y + 50, card.hole[item]);
             p.FontBold = r == 1 || r == 11 || r == 21 || r == 22;
-            PrintAt(p, 1680, y + 50, card.hcp[item]);
-            PrintAt(p, 2210, y + 50, card.yrd[item]);
-            PrintAt(p, 2740, y + 50, card.par[item]);
+            PrintReportTextAt(p, 1680, y + 50, card.hcp[item]);
+            PrintReportTextAt(p, 2210, y + 50, card.yrd[item]);
+            PrintReportTextAt(p, 2740, y + 50, card.par[item]);
         }
         if (r == 1 || r == 2 || r == 22 || r == 23)
             p.Line(1100, y + 5, 3220, y + 5);
@@ -78,7 +64,7 @@ void PrintCourseCard(PrinterObject &p, const CourseCardTexts &card, const QStrin
 
     // Fees, rating and SLOPE two lines below the table's last line (the position drawing left there).
     progress.SetBar(0.3 * full);
-    SetFont(p, 12, false);
+    SetReportFont(p, kArial, 12, false);
     p.Print();
     p.Print();
     p.SetCurrentX(1440);
@@ -98,10 +84,10 @@ void PrintCourseCard(PrinterObject &p, const CourseCardTexts &card, const QStrin
     // position 1440 lies past that column).
     p.Print();
     p.Print();
-    SetFont(p, 15, true);
+    SetReportFont(p, kArial, 15, true);
     p.SetCurrentX(1440);
     p.Print(QStringLiteral("Course Notes"));
-    SetFont(p, 12, false);
+    SetReportFont(p, kArial, 12, false);
     p.SetCurrentX(1440);
     const QStringList lines = WrapNoteLines(card.notes);
     for (int k = 1; k <= 4; ++k) {

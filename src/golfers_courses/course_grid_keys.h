@@ -8,6 +8,8 @@
 // cells that behave as the window's text boxes do (tests/support/simulated_course_grid.h).
 #pragma once
 
+#include "model/text_box_keys.h"
+
 #include <QString>
 
 #include <array>
@@ -33,21 +35,8 @@ struct CourseGridCell {
 // in the Out, In and Total cells and the title line.
 int CourseCellMaxLength(int column, int item);
 
-// Windows virtual-key codes of the keys the grid rules name.
-namespace course_keys {
-inline constexpr int kBack = 8;
-inline constexpr int kEnter = 13;
-inline constexpr int kInsert = 45; // a key without a character that reaches the grid
-inline constexpr int kPageUp = 33;
-inline constexpr int kPageDown = 34;
-inline constexpr int kEnd = 35;
-inline constexpr int kHome = 36;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
-inline constexpr int kDelete = 46;
-} // namespace course_keys
+// The key codes of the keys the grid rules name (kInsert: a key without a character that reaches the grid).
+namespace course_keys = virtual_keys;
 
 // The number a text begins with: blanks skipped, then digits with an optional decimal point; 0 when none.
 double CourseTextValue(const QString &text);

@@ -14,6 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "platform/write_failure.h"
 
 #include <QApplication>
@@ -67,8 +68,7 @@ frmCourse::frmCourse()
 {
     // Layout, in twips: the fields on the left, the hole grid in the middle, the buttons on the right.
     auto label = [this](const QString &text, int l, int t, int w, int h = 285) {
-        auto *lb = new QLabel(text, this);
-        SetTwipsGeometry(lb, l, t, w, h);
+        QLabel *lb = MakeTwipsLabel(this, text, l, t, w, h);
         return lb;
     };
     auto line = [this](int maxLength, int l, int t, int w) {
@@ -181,9 +181,8 @@ frmCourse::frmCourse()
 
     // The buttons: Clear, Edit and Delete share one place, at most one of them shown.
     auto button = [this](const QString &caption, int t) {
-        auto *b = new QPushButton(caption, this);
+        QPushButton *b = MakeTwipsButton(this, caption, 7860, t, 1320, 435);
         b->setAutoDefault(false);
-        SetTwipsGeometry(b, 7860, t, 1320, 435);
         return b;
     };
     cmdSave = button(QStringLiteral("&Save"), 240);

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "platform/write_failure.h"
 #include "pickers/frmCal.h"
 #include "session/app_events.h"
@@ -38,10 +39,8 @@ QFont SansSerif(double points)
 
 QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *label = new QLabel(caption, parent);
+    QLabel *label = MakeTwipsLabel(parent, caption, l, t, w, h, SansSerif(8.25));
     label->setAlignment(align);
-    label->setFont(SansSerif(8.25));
-    SetTwipsGeometry(label, l, t, w, h);
     return label;
 }
 
@@ -56,20 +55,15 @@ QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
 
 QLineEdit *MakeBox(QWidget *parent, int maxLength, int l, int t, int w, int h)
 {
-    auto *edit = new QLineEdit(parent);
+    QLineEdit *edit = MakeTwipsTextBox(parent, l, t, w, h, SansSerif(8.25));
     edit->setMaxLength(maxLength);
-    edit->setFont(SansSerif(8.25));
     edit->setStyleSheet(QStringLiteral("background-color: white;"));
-    SetTwipsGeometry(edit, l, t, w, h);
     return edit;
 }
 
 QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, int w, int h)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setFont(SansSerif(8.25));
-    SetTwipsGeometry(button, l, t, w, h);
-    return button;
+    return MakeTwipsButton(parent, caption, l, t, w, h, SansSerif(8.25));
 }
 } // namespace
 

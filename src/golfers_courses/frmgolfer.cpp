@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "platform/write_failure.h"
 #include "platform/paint3d.h"
 
@@ -46,26 +47,20 @@ frmgolfer::frmgolfer()
     HelpContextID = 422;
     setFont(SansSerif());
 
-    pnl5 = new QLabel(QStringLiteral("Type in Golfer's Name and Press Enter "), this);
-    SetTwipsGeometry(pnl5, 90, 240, 4215, 285);
-    Panel3D1 = new QLabel(QStringLiteral("Golfer's Name"), this);
-    SetTwipsGeometry(Panel3D1, 30, 780, 1125, 225);
-    Text1 = new QLineEdit(this);
+    pnl5 = MakeTwipsLabel(this, QStringLiteral("Type in Golfer's Name and Press Enter "), 90, 240, 4215, 285);
+    Panel3D1 = MakeTwipsLabel(this, QStringLiteral("Golfer's Name"), 30, 780, 1125, 225);
+    Text1 = MakeTwipsTextBox(this, 1200, 750, 3045, 255);
     Text1->setMaxLength(25);
     Text1->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
-    SetTwipsGeometry(Text1, 1200, 750, 3045, 255);
     AttachKeyEvents(Text1, {nullptr, [this](int &k) { Text1_KeyPress(k); }, nullptr});
 
     optbutton.append(MakeOption(0, 1200, QString(), true));
     m_optionTops.append(1200);
     pnlsex.append(MakeSexLabel(0, 1350, QString()));
 
-    Command3D3 = new QPushButton(QStringLiteral("&Delete"), this);
-    SetTwipsGeometry(Command3D3, 150, 5400, 1245, kButtonHeight);
-    cmdapply = new QPushButton(QStringLiteral("&Apply"), this);
-    SetTwipsGeometry(cmdapply, 1590, 5400, 1245, kButtonHeight);
-    Command3D2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    SetTwipsGeometry(Command3D2, 3000, 5400, 1245, kButtonHeight);
+    Command3D3 = MakeTwipsButton(this, QStringLiteral("&Delete"), 150, 5400, 1245, kButtonHeight);
+    cmdapply = MakeTwipsButton(this, QStringLiteral("&Apply"), 1590, 5400, 1245, kButtonHeight);
+    Command3D2 = MakeTwipsButton(this, QStringLiteral("&Cancel"), 3000, 5400, 1245, kButtonHeight);
     connect(Command3D3, &QPushButton::clicked, this, [this] { Command3D3_Click(); });
     connect(cmdapply, &QPushButton::clicked, this, [this] { cmdapply_click(); });
     connect(Command3D2, &QPushButton::clicked, this, [this] { Command3d2_Click(); });
@@ -85,8 +80,7 @@ QRadioButton *frmgolfer::MakeOption(int index, int top, const QString &caption, 
 QLabel *frmgolfer::MakeSexLabel(int index, int top, const QString &text)
 {
     (void)index;
-    auto *label = new QLabel(text, this);
-    SetTwipsGeometry(label, kLabelLeft, top, kLabelWidth, kLabelHeight);
+    QLabel *label = MakeTwipsLabel(this, text, kLabelLeft, top, kLabelWidth, kLabelHeight);
     label->setVisible(true);
     return label;
 }

@@ -6,6 +6,7 @@
 #include "platform/enter_as_tab.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,9 @@ frmsex::frmsex()
     SetCaption(QString());
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
     SetClientSizeTwips(this, 3510, 780);
-    cmdfemale = new QPushButton(QStringLiteral("&Female?"), this);
-    SetTwipsGeometry(cmdfemale, 240, 180, 1365, 435);
-    cmdmale = new QPushButton(QStringLiteral("&Male?"), this);
-    SetTwipsGeometry(cmdmale, 1905, 180, 1365, 435);
-    cmd = new QPushButton(this);
-    SetTwipsGeometry(cmd, 30, 30, 105, 105);
+    cmdfemale = MakeTwipsButton(this, QStringLiteral("&Female?"), 240, 180, 1365, 435);
+    cmdmale = MakeTwipsButton(this, QStringLiteral("&Male?"), 1905, 180, 1365, 435);
+    cmd = MakeTwipsButton(this, QString(), 30, 30, 105, 105);
     cmd->setFlat(true);
     // An Enter typed on an answer button becomes a Tab, so that it does not answer.
     EnterActsAsTab({cmdfemale, cmdmale});

@@ -9,6 +9,7 @@
 #include "platform/enter_as_tab.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "platform/write_failure.h"
 
 #include <QLabel>
@@ -21,13 +22,10 @@ h9or18::h9or18()
     SetCaption(QString());
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
     SetClientSizeTwips(this, 4110, 780);
-    cmd = new QPushButton(this);
-    SetTwipsGeometry(cmd, 30, 30, 105, 105);
+    cmd = MakeTwipsButton(this, QString(), 30, 30, 105, 105);
     cmd->setFlat(true);
-    cmd9 = new QPushButton(QStringLiteral("&9-Hole Golfer?"), this);
-    SetTwipsGeometry(cmd9, 240, 180, 1665, 435);
-    cmd18 = new QPushButton(QStringLiteral("&18-Hole Golfer?"), this);
-    SetTwipsGeometry(cmd18, 2205, 180, 1665, 435);
+    cmd9 = MakeTwipsButton(this, QStringLiteral("&9-Hole Golfer?"), 240, 180, 1665, 435);
+    cmd18 = MakeTwipsButton(this, QStringLiteral("&18-Hole Golfer?"), 2205, 180, 1665, 435);
     setTabOrder(cmd, cmd9);
     setTabOrder(cmd9, cmd18);
     // An Enter typed on an answer button becomes a Tab, so that it does not answer.

@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "handicap/handicap_display.h"
 #include "session/golfer_switch.h"
 
@@ -32,21 +33,17 @@ frmsex2::frmsex2()
     SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    pnluser = new QLabel(this);
+    pnluser = MakeTwipsLabel(this, QString(), 0, 150, kWidthTwips, 300);
     pnluser->setAlignment(Qt::AlignCenter);
-    SetTwipsGeometry(pnluser, 0, 150, kWidthTwips, 300);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
     SetTwipsGeometry(Frame1, 600, 600, 3300, 1110);
 
-    cmdmale = new QPushButton(QStringLiteral("&Male?"), Frame1);
-    SetTwipsGeometry(cmdmale, 240, 300, 1320, 495);
-    cmdfemale = new QPushButton(QStringLiteral("&Female?"), Frame1);
-    SetTwipsGeometry(cmdfemale, 1740, 300, 1320, 495);
-    cmd = new QPushButton(this);
-    SetTwipsGeometry(cmd, 60, kHeightTwips - 255, 195, 195);
+    cmdmale = MakeTwipsButton(Frame1, QStringLiteral("&Male?"), 240, 300, 1320, 495);
+    cmdfemale = MakeTwipsButton(Frame1, QStringLiteral("&Female?"), 1740, 300, 1320, 495);
+    cmd = MakeTwipsButton(this, QString(), 60, kHeightTwips - 255, 195, 195);
 
     // Enter on an answer button moves on like Tab instead of answering.
     EnterActsAsTab({cmdmale, cmdfemale});

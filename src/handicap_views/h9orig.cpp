@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "session/app_events.h"
 
 #include <QLabel>
@@ -32,20 +33,16 @@ h9orig::h9orig()
     SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    Panel3D1 = new QLabel(QuestionText(), this);
+    Panel3D1 = MakeTwipsLabel(this, QuestionText(), 180, 150, kWidthTwips - 360, 1200);
     Panel3D1->setFont(ScreenFont(QStringLiteral("Arial"), 9.75));
     Panel3D1->setWordWrap(true);
     Panel3D1->setFrameShape(QFrame::Panel);
     Panel3D1->setFrameShadow(QFrame::Sunken);
     Panel3D1->setMargin(4);
-    SetTwipsGeometry(Panel3D1, 180, 150, kWidthTwips - 360, 1200);
 
-    cmd18 = new QPushButton(QStringLiteral("&18-Hole Golfer?"), this);
-    SetTwipsGeometry(cmd18, 600, 1575, 1950, 495);
-    cmd9 = new QPushButton(QStringLiteral("&9-Hole Golfer?"), this);
-    SetTwipsGeometry(cmd9, 2850, 1575, 1950, 495);
-    cmd = new QPushButton(this);
-    SetTwipsGeometry(cmd, 60, kHeightTwips - 255, 195, 195);
+    cmd18 = MakeTwipsButton(this, QStringLiteral("&18-Hole Golfer?"), 600, 1575, 1950, 495);
+    cmd9 = MakeTwipsButton(this, QStringLiteral("&9-Hole Golfer?"), 2850, 1575, 1950, 495);
+    cmd = MakeTwipsButton(this, QString(), 60, kHeightTwips - 255, 195, 195);
 
     // Enter on an answer button moves on like Tab instead of answering.
     EnterActsAsTab({cmd18, cmd9});

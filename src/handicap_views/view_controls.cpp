@@ -2,6 +2,7 @@
 
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,11 +16,10 @@ namespace handicap_views {
 QLabel *MakeLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height, double points,
                   bool bold)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), points, bold));
+    QLabel *label = MakeTwipsLabel(parent, caption, left, top, width, height,
+                                   ScreenFont(QStringLiteral("MS Sans Serif"), points, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(height > 300);
-    SetTwipsGeometry(label, left, top, width, height);
     return label;
 }
 
@@ -40,18 +40,13 @@ QLabel *MakePanel(QWidget *parent, int left, int top, int width, int height)
 
 QLineEdit *MakeTextBox(QWidget *parent, int left, int top, int width, int height)
 {
-    auto *box = new QLineEdit(parent);
-    box->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetTwipsGeometry(box, left, top, width, height);
-    return box;
+    return MakeTwipsTextBox(parent, left, top, width, height, ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 QPushButton *MakeButton(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    SetTwipsGeometry(button, left, top, width, height);
-    return button;
+    return MakeTwipsButton(parent, caption, left, top, width, height,
+                           ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 }
 
 QLabel *MakeSquare(QWidget *parent, int left, int top, int size)

@@ -9,6 +9,7 @@
 #include "model/clock.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "session/app_events.h"
 
 #include <QFont>
@@ -88,13 +89,11 @@ frmCal::frmCal()
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
     SetTwipsGeometry(Frame1, 60, -30, 2025, 435);
-    panel3d2 = new QLabel(Frame1);
+    panel3d2 = MakeTwipsLabel(Frame1, QString(), 60, 150, 1935, 225);
     panel3d2->setAlignment(Qt::AlignCenter);
-    SetTwipsGeometry(panel3d2, 60, 150, 1935, 225);
 
-    Label1 = new QLabel(QStringLiteral(" S    M    T    W    T    F    S"), this);
+    Label1 = MakeTwipsLabel(this, QStringLiteral(" S    M    T    W    T    F    S"), 60, 480, 1995, 195);
     Label1->setFont(ScreenFont(QStringLiteral("Arial"), 8.25, true));
-    SetTwipsGeometry(Label1, 60, 480, 1995, 195);
 
     const QFont sansSerif = ScreenFont(QStringLiteral("MS Sans Serif"), 8.25);
     setFont(sansSerif);
@@ -117,11 +116,9 @@ frmCal::frmCal()
     SetTwipsGeometry(hscrDate, 630, 2100, 1455, 240);
     connect(hscrDate, &QScrollBar::valueChanged, this, [this] { hscrDate_Change(); });
 
-    cmdtoday = new QPushButton(QStringLiteral("Today"), this);
-    SetTwipsGeometry(cmdtoday, 30, 2370, 1095, 255);
+    cmdtoday = MakeTwipsButton(this, QStringLiteral("Today"), 30, 2370, 1095, 255);
     connect(cmdtoday, &QPushButton::clicked, this, [this] { cmdtoday_Click(); });
-    Command3d1 = new QPushButton(QStringLiteral("Cancel"), this);
-    SetTwipsGeometry(Command3d1, 1110, 2370, 1005, 255);
+    Command3d1 = MakeTwipsButton(this, QStringLiteral("Cancel"), 1110, 2370, 1005, 255);
     connect(Command3d1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
 
     // The scroll bar comes first in the tab order.

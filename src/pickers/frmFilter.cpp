@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "session/app_events.h"
 
 #include <QFocusEvent>
@@ -33,20 +34,6 @@ namespace {
 const char *const kMonthCaptions[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, int w, int h)
-{
-    auto *button = new QPushButton(caption, parent);
-    SetTwipsGeometry(button, l, t, w, h);
-    return button;
-}
-
-QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h)
-{
-    auto *label = new QLabel(caption, parent);
-    SetTwipsGeometry(label, l, t, w, h);
-    return label;
-}
-
 // A sunken white panel that shows a text.
 template <class Panel>
 void SinkPanel(Panel *panel)
@@ -62,10 +49,9 @@ void SinkPanel(Panel *panel)
 
 QLineEdit *MakeReadOnlyBox(QWidget *parent, int l, int t, int w, int h)
 {
-    auto *box = new QLineEdit(parent);
+    QLineEdit *box = MakeTwipsTextBox(parent, l, t, w, h);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    SetTwipsGeometry(box, l, t, w, h);
     return box;
 }
 
@@ -86,28 +72,27 @@ frmFilter::frmFilter()
 
     Frame1 = new QGroupBox(QStringLiteral("Date Filter"), this);
     SetTwipsGeometry(Frame1, 120, 60, 5160, 2340);
-    Command3d2 = MakeButton(Frame1, QStringLiteral("&From"), 150, 300, 900, 345);
+    Command3d2 = MakeTwipsButton(Frame1, QStringLiteral("&From"), 150, 300, 900, 345);
     pnlfrom = new ClickLabel(Frame1);
     SinkPanel(pnlfrom);
     SetTwipsGeometry(pnlfrom, 1140, 300, 1920, 345);
-    Command3d3 = MakeButton(Frame1, QStringLiteral("&To"), 150, 750, 900, 345);
+    Command3d3 = MakeTwipsButton(Frame1, QStringLiteral("&To"), 150, 750, 900, 345);
     pnlto = new ClickLabel(Frame1);
     SinkPanel(pnlto);
     SetTwipsGeometry(pnlto, 1140, 750, 1920, 345);
-    cmdyear = MakeButton(Frame1, QStringLiteral("&Year"), 3300, 300, 1680, 345);
-    pnlyearview = MakeLabel(Frame1, QStringLiteral("Enter the year to view"), 3240, 720, 1860, 225);
+    cmdyear = MakeTwipsButton(Frame1, QStringLiteral("&Year"), 3300, 300, 1680, 345);
+    pnlyearview = MakeTwipsLabel(Frame1, QStringLiteral("Enter the year to view"), 3240, 720, 1860, 225);
     pnlyearview->setAlignment(Qt::AlignCenter);
-    Pnlenter = MakeLabel(Frame1, QStringLiteral("then hit Enter"), 3240, 930, 1860, 225);
+    Pnlenter = MakeTwipsLabel(Frame1, QStringLiteral("then hit Enter"), 3240, 930, 1860, 225);
     Pnlenter->setAlignment(Qt::AlignCenter);
-    txtyear = new QLineEdit(Frame1);
+    txtyear = MakeTwipsTextBox(Frame1, 3750, 1170, 840, 315);
     txtyear->setMaxLength(4);
     txtyear->setAlignment(Qt::AlignCenter);
-    SetTwipsGeometry(txtyear, 3750, 1170, 840, 315);
     pnlyearview->hide();
     Pnlenter->hide();
     txtyear->hide();
     for (int i = 0; i < 12; ++i) {
-        QPushButton *month = MakeButton(Frame1, QString::fromLatin1(kMonthCaptions[i]), 150 + (i % 6) * 825,
+        QPushButton *month = MakeTwipsButton(Frame1, QString::fromLatin1(kMonthCaptions[i]), 150 + (i % 6) * 825,
                                         1560 + (i / 6) * 360, 780, 330);
         month->setEnabled(false);
         connect(month, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -118,19 +103,19 @@ frmFilter::frmFilter()
     SetTwipsGeometry(Frame2, 120, 2460, 5160, 1260);
     Combo1 = new ComboBox(Frame2, ComboBox::Style::DropdownList);
     SetTwipsGeometry(Combo1, 150, 300, 3180, 345);
-    Command3d1 = MakeButton(Frame2, QStringLiteral("All Courses"), 3480, 300, 1530, 345);
+    Command3d1 = MakeTwipsButton(Frame2, QStringLiteral("All Courses"), 3480, 300, 1530, 345);
     pnlall = MakeReadOnlyBox(Frame2, 150, 780, 3180, 315);
 
-    cmdtournamen = MakeButton(this, QStringLiteral("T&ournament"), 120, 3840, 1620, 405);
-    cmdAllrounds = MakeButton(this, QStringLiteral("All &Rounds/Reset"), 1860, 3840, 1860, 405);
-    Label1 = MakeLabel(this, QStringLiteral("# of Rounds"), 3840, 3780, 1440, 225);
+    cmdtournamen = MakeTwipsButton(this, QStringLiteral("T&ournament"), 120, 3840, 1620, 405);
+    cmdAllrounds = MakeTwipsButton(this, QStringLiteral("All &Rounds/Reset"), 1860, 3840, 1860, 405);
+    Label1 = MakeTwipsLabel(this, QStringLiteral("# of Rounds"), 3840, 3780, 1440, 225);
     Label1->setAlignment(Qt::AlignCenter);
     pnltotround = MakeReadOnlyBox(this, 4020, 4020, 1080, 315);
     pnltotround->setAlignment(Qt::AlignCenter);
     pnltotround->setEnabled(false);
-    cmdApply = MakeButton(this, QStringLiteral("&Apply"), 120, 4440, 1620, 435);
-    Command2 = MakeButton(this, QStringLiteral("&Cancel"), 1860, 4440, 1620, 435);
-    Command3D4 = MakeButton(this, QStringLiteral("&?"), 4860, 4500, 375, 375);
+    cmdApply = MakeTwipsButton(this, QStringLiteral("&Apply"), 120, 4440, 1620, 435);
+    Command2 = MakeTwipsButton(this, QStringLiteral("&Cancel"), 1860, 4440, 1620, 435);
+    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 4860, 4500, 375, 375);
 
     setTabOrder(Command3d2, Command3d3);
     setTabOrder(Command3d3, cmdyear);

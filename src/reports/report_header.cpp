@@ -21,3 +21,19 @@ void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QSt
     printer.SetCurrentX(alignWidth * 0.94 - printer.TextWidth(golfer));
     printer.Print(golfer);
 }
+
+void SetReportFont(PrinterObject &printer, const QString &name, double size, bool bold)
+{
+    printer.FontName = name;
+    printer.FontSize = size;
+    printer.FontBold = bold;
+    printer.FontItalic = false;
+    printer.FontUnderline = false;
+}
+
+void PrintReportTextAt(PrinterObject &printer, double x, double y, const QString &text)
+{
+    printer.SetCurrentX(x);
+    printer.SetCurrentY(y);
+    printer.Print(text);
+}

@@ -17,3 +17,9 @@ QString ReportGolferText(const QString &golferName);
 // the line. The font is the printer's current one.
 void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QString &golferName,
                      double alignWidth);
+
+// Sets the printer's font for a line of a report: name, size and weight, neither italic nor underlined.
+void SetReportFont(PrinterObject &printer, const QString &name, double size, bool bold);
+
+// Prints text at (x, y) and ends the line.
+void PrintReportTextAt(PrinterObject &printer, double x, double y, const QString &text);

@@ -77,9 +77,10 @@ void PrintHandicapNotice()
     p.FontSize = 8;
 }
 
-void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &printCopy,
-                    bool busyPointer, PrintFailureMessage failure)
+bool RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &printCopy,
+                    bool busyPointer, PrintFailureMessage failure, ReportCopies copiesPrinted)
 {
+    bool whole = false;
     PrinterObject &p = Printer();
     PrintingWindowProgress progress;
     dialog.Flags = 0x100000;
@@ -98,13 +99,15 @@ void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(
     try {
         dialog.SetAction(5);
         p.Reset();
-        const int copies = dialog.Copies;
+        // Once: the dialog's device prints each document once.
+        const int copies = copiesPrinted == ReportCopies::Once ? 1 : dialog.Copies;
         for (int copy = 1; copy <= copies; ++copy) {
             pointer(true);
             printCopy(progress);
             pointer(false);
             p.EndDoc();
         }
+        whole = true;
     } catch (const PrinterError &e) {
         failed(e.number());
     } catch (const std::exception &) {
@@ -113,4 +116,5 @@ void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(
     if (window)
         window->SetBusyPointer(false);
     Forms::Unload<frmprt>();
+    return whole;
 }

@@ -37,5 +37,9 @@ enum class PrintFailureMessage {
 // over window while it prints (when busyPointer). A failure of the printer shows the message `failure` names,
 // ends the document it interrupted (what was printed of it goes to the printer) and prints no further copies.
 // At the end the pointer is the arrow again and the "Printing" window is unloaded.
-void RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &printCopy,
-                    bool busyPointer = true, PrintFailureMessage failure = PrintFailureMessage::ByError);
+// With ReportCopies::Once the report is printed once whatever number of copies was chosen.
+enum class ReportCopies { AsChosen, Once };
+// Returns whether every copy came out whole.
+bool RunReportPrint(PrintDialog &dialog, Form *window, const std::function<void(ReportProgress &)> &printCopy,
+                    bool busyPointer = true, PrintFailureMessage failure = PrintFailureMessage::ByError,
+                    ReportCopies copiesPrinted = ReportCopies::AsChosen);

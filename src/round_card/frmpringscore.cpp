@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "reports/report_services.h"
 #include "round_card/score_card_layout.h"
 #include "round_card/score_card_print.h"
@@ -43,32 +44,25 @@ QFont CardFont(bool bold = false) { return ScreenFont(QStringLiteral("MS Sans Se
 
 QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h, bool bold = false)
 {
-    auto *label = new QLabel(caption, parent);
+    QLabel *label = MakeTwipsLabel(parent, caption, l, t, w, h, CardFont(bold));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(CardFont(bold));
-    SetTwipsGeometry(label, l, t, w, h);
     return label;
 }
 
 QLineEdit *MakeCellBox(QWidget *parent, int l, int t, int w, bool red)
 {
-    auto *box = new QLineEdit(parent);
+    QLineEdit *box = MakeTwipsTextBox(parent, l, t, w, kBoxHeight, CardFont());
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(CardFont());
     box->setEnabled(false);
     box->setStyleSheet(QStringLiteral("QLineEdit { background-color: white; border: 1px solid rgb(128,128,128);"
                                       " padding: 0px; color: %1; }")
                            .arg(red ? QStringLiteral("red") : QStringLiteral("black")));
-    SetTwipsGeometry(box, l, t, w, kBoxHeight);
     return box;
 }
 
 QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, int w, int h)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setFont(CardFont());
-    SetTwipsGeometry(button, l, t, w, h);
-    return button;
+    return MakeTwipsButton(parent, caption, l, t, w, h, CardFont());
 }
 
 // The card's light-yellow background with its lines: grey rules between the columns, dotted grey lines

@@ -3,7 +3,6 @@
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace round_entry {
@@ -115,30 +114,6 @@ bool IsArrow(int k) { return k >= kLeft && k <= kDown; }
 // The text a kept value writes back: the number's plain text.
 QString KeptText(double value) { return CStr(value); }
 
-// Windows virtual-key code of a printable character, as a keyboard gives it.
-int KeyCodeOf(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u;
-    if (u >= 'a' && u <= 'z')
-        return u - 'a' + 'A';
-    if (u >= 'A' && u <= 'Z')
-        return u;
-    if (u == ' ')
-        return 32;
-    if (u == '.')
-        return 190;
-    if (u == '-')
-        return 189;
-    if (u == '+')
-        return 187;
-    if (u == '\r')
-        return kEnter;
-    if (u == '\b')
-        return kBack;
-    return 186; // some punctuation key
-}
 
 } // namespace
 
@@ -278,8 +253,10 @@ bool RoundEntryKeys::IgnoredKeyUp(int keyCode)
     return !KeyReachesCell(keyCode, 0); // a modifier or lock key released on its own
 }
 
-bool RoundEntryKeys::KeyUpEndsEarly(EntryCell &cell)
+bool RoundEntryKeys::KeyUpEndsEarly(int keyCode, EntryCell &cell)
 {
+    if (IgnoredKeyUp(keyCode))
+        return true;
     if (m_entryRefused == 1)
         cell.setText(m_kept);
     m_kept.clear();
@@ -293,6 +270,13 @@ bool RoundEntryKeys::KeyUpEndsEarly(EntryCell &cell)
         return true;
     }
     return false;
+}
+
+void RoundEntryKeys::KeyUpDone()
+{
+    m_recalculate = true;
+    m_skipKeyUp = 0;
+    m_entryRefused = 0;
 }
 
 // Score relative to par and green marks of every hole with strokes, then the distribution of hole scores.
@@ -347,6 +331,42 @@ void RoundEntryKeys::MarkGreens()
     }
 }
 
+// ---- Shared by both columns ----
+
+bool RoundEntryKeys::NavigationKeyDown(EntryColumn column, int g, int keyCode)
+{
+    if (keyCode == kLeft || keyCode == kUp) {
+        MoveFocus(MoveBack(column, g));
+        m_skipKeyUp = 1;
+        return true;
+    }
+    if (keyCode == kRight || keyCode == kDown || keyCode == kEnter) {
+        MoveFocus(MoveOn(column, g));
+        m_skipKeyUp = 1;
+        return true;
+    }
+    return keyCode >= kPageUp && keyCode <= kHome;
+}
+
+int RoundEntryKeys::RefuseTyped(EntryCell &c, const EntryMessage &message)
+{
+    m_entryRefused = 1;
+    Show(message);
+    c.setText(m_kept);
+    return 0;
+}
+
+int RoundEntryKeys::TakeTyped(EntryCell &c, int ch)
+{
+    c.colour = CellColour::WindowText;
+    if (ch == kEnter || IsDigit(ch))
+        return ch;
+    // Any other character goes in, but hides the whole text of the cell.
+    c.colour = CellColour::Hidden;
+    m_skipKeyUp = 1;
+    return ch;
+}
+
 // ---- Strokes ----
 
 void RoundEntryKeys::StrokesKeyDown(int g, int keyCode, int shift)
@@ -374,17 +394,7 @@ void RoundEntryKeys::StrokesKeyDown(int g, int keyCode, int shift)
         c.selLength = 0;
         return;
     }
-    if (keyCode == kLeft || keyCode == kUp) {
-        MoveFocus(MoveBack(EntryColumn::Strokes, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode == kRight || keyCode == kDown || keyCode == kEnter) {
-        MoveFocus(MoveOn(EntryColumn::Strokes, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode >= kPageUp && keyCode <= kHome)
+    if (NavigationKeyDown(EntryColumn::Strokes, g, keyCode))
         return;
 
     SetDataChanged(1);
@@ -420,33 +430,20 @@ int RoundEntryKeys::StrokesKeyPress(int g, int ch)
         const double p = CellValue(m_putt[g].text);
         const double s = IsDigit(ch) ? ch - '0' : 0;
         if (p >= s && p != 0 && s != 1) {
-            m_entryRefused = 1;
-            Show(kStrokesViolation);
-            c.setText(m_kept);
-            return 0;
+            return RefuseTyped(c, kStrokesViolation);
         }
     }
-    c.colour = CellColour::WindowText;
-    if (ch == kEnter || IsDigit(ch))
-        return ch;
-    // Any other character goes in, but hides the whole text of the cell.
-    c.colour = CellColour::Hidden;
-    m_skipKeyUp = 1;
-    return ch;
+    return TakeTyped(c, ch);
 }
 
 void RoundEntryKeys::StrokesKeyUp(int g, int keyCode, int /*shift*/)
 {
-    if (IgnoredKeyUp(keyCode))
-        return;
-    if (KeyUpEndsEarly(m_st[g]))
+    if (KeyUpEndsEarly(keyCode, m_st[g]))
         return;
     if (CellValue(m_st[g].text) > 1)
         MoveFocus(AdvanceAfterValue(EntryColumn::Strokes, g));
     WriteDerivedFromStrokes();
-    m_recalculate = true;
-    m_skipKeyUp = 0;
-    m_entryRefused = 0;
+    KeyUpDone();
 }
 
 // ---- Putts ----
@@ -459,17 +456,7 @@ void RoundEntryKeys::PuttsKeyDown(int g, int keyCode, int shift)
     EntryCell &c = m_putt[g];
     const double v = CellValue(c.text);
     m_kept = v > 0 ? KeptText(v) : QString();
-    if (keyCode == kLeft || keyCode == kUp) {
-        MoveFocus(MoveBack(EntryColumn::Putts, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode == kRight || keyCode == kDown || keyCode == kEnter) {
-        MoveFocus(MoveOn(EntryColumn::Putts, g));
-        m_skipKeyUp = 1;
-        return;
-    }
-    if (keyCode >= kPageUp && keyCode <= kHome)
+    if (NavigationKeyDown(EntryColumn::Putts, g, keyCode))
         return;
     // Any other key, Delete included: the cell always holds the last digit typed.
     SetDataChanged(1);
@@ -486,31 +473,19 @@ int RoundEntryKeys::PuttsKeyPress(int g, int ch)
     const double s = CellValue(m_st[g].text);
     const double p = IsDigit(ch) ? ch - '0' : 0;
     if (s <= p && ch != kEnter) {
-        m_entryRefused = 1;
-        Show(kPuttsViolation);
-        c.setText(m_kept); // RestorePuttText
-        return 0;
+        return RefuseTyped(c, kPuttsViolation); // RestorePuttText
     }
-    c.colour = CellColour::WindowText;
-    if (ch == kEnter || IsDigit(ch))
-        return ch;
-    c.colour = CellColour::Hidden;
-    m_skipKeyUp = 1;
-    return ch;
+    return TakeTyped(c, ch);
 }
 
 void RoundEntryKeys::PuttsKeyUp(int g, int keyCode, int /*shift*/)
 {
-    if (IgnoredKeyUp(keyCode))
-        return;
-    if (KeyUpEndsEarly(m_putt[g]))
+    if (KeyUpEndsEarly(keyCode, m_putt[g]))
         return;
     if (CellValue(m_putt[g].text) < 10)
         MoveFocus(AdvanceAfterValue(EntryColumn::Putts, g));
     MarkGreens();
-    m_recalculate = true;
-    m_skipKeyUp = 0;
-    m_entryRefused = 0;
+    KeyUpDone();
 }
 
 // ---- Mouse ----
@@ -535,48 +510,13 @@ void RoundEntryKeys::CellMouseDown(EntryColumn column, int g, bool courseStillTo
 void RoundEntryKeys::TextBoxChar(EntryColumn column, int g, int ch)
 {
     EntryCell &c = cell(column, g);
-    if (ch == kBack) {
-        if (c.selLength > 0) {
-            c.text.remove(c.selStart, c.selLength);
-        } else if (c.selStart > 0) {
-            c.text.remove(c.selStart - 1, 1);
-            --c.selStart;
-        }
-        c.selLength = 0;
-        return;
-    }
-    if (ch < 32) // Enter and other control characters do not go into a one-line text box
-        return;
-    c.text.remove(c.selStart, c.selLength);
-    c.text.insert(c.selStart, QChar(char16_t(ch)));
-    ++c.selStart;
-    c.selLength = 0;
+    TextBoxTypeChar(c.text, c, ch);
 }
 
 void RoundEntryKeys::TextBoxKey(EntryColumn column, int g, int keyCode, int /*shift*/)
 {
     EntryCell &c = cell(column, g);
-    const int n = int(c.text.size());
-    switch (keyCode) {
-    case kDelete:
-        if (c.selLength > 0)
-            c.text.remove(c.selStart, c.selLength);
-        else if (c.selStart < n)
-            c.text.remove(c.selStart, 1);
-        c.selLength = 0;
-        break;
-    case kHome: c.selStart = 0; c.selLength = 0; break;
-    case kEnd: c.selStart = n; c.selLength = 0; break;
-    case kLeft:
-        c.selStart = c.selLength > 0 ? c.selStart : std::max(0, c.selStart - 1);
-        c.selLength = 0;
-        break;
-    case kRight:
-        c.selStart = c.selLength > 0 ? c.selStart + c.selLength : std::min(n, c.selStart + 1);
-        c.selLength = 0;
-        break;
-    default: break;
-    }
+    TextBoxEditKey(c.text, c, keyCode);
 }
 
 void RoundEntryKeys::Stroke(int keyCode, int ch, int shift)
@@ -606,7 +546,7 @@ void RoundEntryKeys::Stroke(int keyCode, int ch, int shift)
 void RoundEntryKeys::Type(const QString &chars)
 {
     for (QChar c : chars)
-        Stroke(KeyCodeOf(c), c.unicode());
+        Stroke(KeyCodeOfChar(c), c.unicode());
 }
 
 void RoundEntryKeys::Click(EntryColumn column, int g, bool courseStillToPick)

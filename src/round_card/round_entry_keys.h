@@ -53,6 +53,7 @@
 //   released while a message box was up) cannot write an old value into a cell refused for want of par.
 #pragma once
 
+#include "model/text_box_keys.h"
 #include "round_card/card_model.h"
 
 #include <QString>
@@ -64,28 +65,8 @@
 
 namespace round_entry {
 
-// Windows virtual-key codes of the keys the rules name (the platform key adapter gives the same codes).
-inline constexpr int kBack = 8;
-inline constexpr int kTab = 9;
-inline constexpr int kEnter = 13;
-inline constexpr int kShift = 16;
-inline constexpr int kControl = 17;
-inline constexpr int kAlt = 18;
-inline constexpr int kCapsLock = 20;
-inline constexpr int kPageUp = 33;
-inline constexpr int kPageDown = 34;
-inline constexpr int kEnd = 35;
-inline constexpr int kHome = 36;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
-inline constexpr int kDelete = 46;
-inline constexpr int kLeftWindows = 91;
-inline constexpr int kRightWindows = 92;
-inline constexpr int kF1 = 112;
-inline constexpr int kNumLock = 144;
-inline constexpr int kScrollLock = 145;
+// The key codes of the keys the rules name (the platform key adapter gives the same codes).
+using namespace virtual_keys;
 
 // Shift-state bits of key-down and key-up.
 inline constexpr int kShiftBit = 1;
@@ -121,10 +102,8 @@ inline const EntryMessage kCourseFirst{QStringLiteral("You must select a Course 
 enum class CellColour { Design, WindowText, Hidden };
 
 // One text box of the strokes or putts column.
-struct EntryCell {
+struct EntryCell : TextBoxCaret {
     QString text;
-    int selStart = 0;
-    int selLength = 0;
     CellColour colour = CellColour::Design;
 
     // A text written by the rules: the caret goes to the end, nothing selected.
@@ -282,8 +261,17 @@ private:
     void Show(const EntryMessage &message);
     bool IgnoredKeyDown(int keyCode, int shift);
     bool IgnoredKeyUp(int keyCode);
-    // Key-up steps 1-4, shared by both columns: true when the key-up ends there.
-    bool KeyUpEndsEarly(EntryCell &cell);
+    // Key-up steps 1-4, shared by both columns (a key that never reached the cell ends it first): true when
+    // the key-up ends there.
+    bool KeyUpEndsEarly(int keyCode, EntryCell &cell);
+    // The last step of a key-up that went on: the card is recalculated and the window's flags start afresh.
+    void KeyUpDone();
+    // Key-down of Left, Up, Right, Down, Enter (the focus moves) and Page Up to Home (nothing): true when taken.
+    bool NavigationKeyDown(EntryColumn column, int g, int keyCode);
+    // Key-press refused with a message: the cell gets back its kept value.
+    int RefuseTyped(EntryCell &cell, const EntryMessage &message);
+    // Key-press taken: a digit or Enter shows the text, any other character hides it.
+    int TakeTyped(EntryCell &cell, int ch);
 
     std::array<EntryCell, 22> m_st{};
     std::array<EntryCell, 22> m_putt{};

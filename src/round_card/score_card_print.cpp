@@ -16,33 +16,17 @@ const QString kArial = QStringLiteral("arial");
 const QString kCourierNew = QStringLiteral("courier new");
 constexpr int kNoteColumn = 11; // the print column of a note's lines
 
-void SetFont(PrinterObject &p, const QString &name, double size, bool bold)
-{
-    p.FontName = name;
-    p.FontSize = size;
-    p.FontBold = bold;
-    p.FontItalic = false;
-    p.FontUnderline = false;
-}
-
-void PrintAt(PrinterObject &p, double x, double y, const QString &text)
-{
-    p.SetCurrentX(x);
-    p.SetCurrentY(y);
-    p.Print(text);
-}
-
 void DrawRule(PrinterObject &p, const CardRule &rule) { p.Line(rule.x1, rule.y1, rule.x2, rule.y2); }
 
 // The first two lines of both cards: owner and golfer in Arial 8, then in Arial 15 bold the course and the
 // date, and "Score Card  " on a line of its own.
 void PrintCardTitle(PrinterObject &p, const QString &ownerName, const QString &golferName, const QString &titleLine)
 {
-    SetFont(p, kArial, 8, false);
+    SetReportFont(p, kArial, 8, false);
     p.SetCurrentX(0);
     p.SetCurrentY(0);
     PrintHeaderLine(p, ownerName, golferName, p.ScaleWidth());
-    SetFont(p, kArial, 15, true);
+    SetReportFont(p, kArial, 15, true);
     p.SetCurrentX(kCardLeft);
     p.Print(titleLine);
     p.SetCurrentX(kCardLeft);
@@ -55,17 +39,17 @@ void PrintCardTitle(PrinterObject &p, const QString &ownerName, const QString &g
 // bottom rule and the vertical rules.
 void PrintCardGrid(PrinterObject &p, const CardGrid &grid)
 {
-    SetFont(p, kArial, 8.25, false);
+    SetReportFont(p, kArial, 8.25, false);
     for (int r = 0; r < kCardRows; ++r) {
         const CardRow &row = grid[static_cast<size_t>(r)];
         DrawRule(p, CardRowRule(r));
         p.FontBold = true;
-        PrintAt(p, CardCellX(1), CardCellY(r), row.cells[0]);
+        PrintReportTextAt(p, CardCellX(1), CardCellY(r), row.cells[0]);
         p.FontBold = row.bold;
         for (int k = 2; k <= 12; ++k)
-            PrintAt(p, CardCellX(k), CardCellY(r), row.cells[static_cast<size_t>(k - 1)]);
+            PrintReportTextAt(p, CardCellX(k), CardCellY(r), row.cells[static_cast<size_t>(k - 1)]);
         p.FontBold = true;
-        PrintAt(p, CardCellX(13), CardCellY(r), row.cells[12]);
+        PrintReportTextAt(p, CardCellX(13), CardCellY(r), row.cells[12]);
         if (CardRowHasDoubleRule(r))
             DrawRule(p, CardRowSecondRule(r));
     }
@@ -118,7 +102,7 @@ void PrintRoundCardCopy(PrinterObject &p, const RoundCardPrintout &page, ReportP
     p.ForeColor = Qt::black;
     p.SetCurrentX(kCardSideLeft);
     p.SetCurrentY(kCardSideTop);
-    SetFont(p, kCourierNew, 8, true);
+    SetReportFont(p, kCourierNew, 8, true);
     const RoundStatistics statistics = RoundStatisticsLines(card, page.handicapEnabled, page.listIndex);
     for (const QString &line : statistics.figures) {
         p.SetCurrentX(kCardSideLeft);
@@ -132,7 +116,7 @@ void PrintRoundCardCopy(PrinterObject &p, const RoundCardPrintout &page, ReportP
     }
     p.Print();
     progress.SetBar(0.7 * full);
-    SetFont(p, kArial, 8, false);
+    SetReportFont(p, kArial, 8, false);
     const QStringList figures = CardFigureLines(card.txtfee, card.txtRating, card.txtslope);
     for (qsizetype i = 0; i < figures.size(); ++i) {
         if (i > 0)
@@ -150,12 +134,12 @@ void PrintRoundCardCopy(PrinterObject &p, const RoundCardPrintout &page, ReportP
             noteLines[static_cast<size_t>(g)] = CardNoteLines(page.holeNotes[g - 1]);
     {
         // The heading stays with the first note under it.
-        SetFont(p, kArial, 10, false);
+        SetReportFont(p, kArial, 10, false);
         double firstNote = 0;
         for (int g = 1; g <= 19 && firstNote == 0; ++g)
             if (g != kOut && !page.holeNotes[g - 1].isEmpty())
                 firstNote = HoleNoteBlockHeight(p, noteLines[static_cast<size_t>(g)]);
-        SetFont(p, kArial, 15, true);
+        SetReportFont(p, kArial, 15, true);
         KeepBlockOnPage(p, 3 * p.TextHeight() + firstNote);
     }
     p.Print();
@@ -214,7 +198,7 @@ void PrintRoundCardCopy(PrinterObject &p, const RoundCardPrintout &page, ReportP
         if (page.handicapEnabled == 1) {
             const QString font = p.FontName;
             const double size = p.FontSize;
-            SetFont(p, kArial, 8, false);
+            SetReportFont(p, kArial, 8, false);
             height += HandicapNoticeLines().size() * p.TextHeight();
             p.FontName = font;
             p.FontSize = size;
@@ -252,7 +236,7 @@ void PrintBlankCardCopy(PrinterObject &p, const BlankCardPrintout &page, ReportP
 
     // The course figures beside the grid; the blank card prints their labels alone, to be filled in.
     p.ForeColor = Qt::black;
-    SetFont(p, kArial, 12, false);
+    SetReportFont(p, kArial, 12, false);
     progress.SetBar(0.7 * full);
     const QStringList figures = page.courseFigures ? CardFigureLines(page.fee, page.rating, page.slope)
                                                    : CardFigureLines({}, {}, {});
@@ -265,7 +249,7 @@ void PrintBlankCardCopy(PrinterObject &p, const BlankCardPrintout &page, ReportP
     }
 
     // "Notes" two lines under the grid.
-    SetFont(p, kArial, 15, true);
+    SetReportFont(p, kArial, 15, true);
     p.SetCurrentX(kCardLeft);
     p.SetCurrentY(kCardRulesBottom);
     p.Print();

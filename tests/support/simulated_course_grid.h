@@ -16,10 +16,8 @@ public:
     void Type(const QString &chars);
 
 private:
-    struct Caret {
+    struct Caret : TextBoxCaret {
         QString seen; // the text the caret belongs to
-        int selStart = 0;
-        int selLength = 0;
     };
     Caret &CaretOf(int column, int item);
     // What a text box does with a key after its handlers: a character typed or Backspace, and the editing keys

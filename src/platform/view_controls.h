@@ -1,0 +1,22 @@
+#pragma once
+// The controls of a form are made here: each created on its parent and placed inside the parent's client area
+// at left, top, width and height in twips (platform/twips.h). Without a font a control takes its window's font;
+// with one, it is set in that font (a screen font, platform/screen_font.h).
+#include <QString>
+
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+QLabel *MakeTwipsLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height);
+QLabel *MakeTwipsLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+                       const QFont &font);
+
+QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, int top, int width, int height);
+QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+                             const QFont &font);
+
+QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int height);
+QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int height, const QFont &font);
