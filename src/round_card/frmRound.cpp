@@ -14,8 +14,11 @@
 #include "round_card/card_figures.h"
 #include "round_card/card_marks.h"
 #include "round_card/card_show.h"
+#include "round_list/frmRList.h"
+#include "handicap/round_rules.h"
 #include "session/app_events.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -557,6 +560,46 @@ void frmRound::ConnectHandlers()
     // Every key typed into the note marks the card changed.
     AttachKeyEvents(Text1, {nullptr, [](int &) { gDataChanged = 1; }, nullptr});
 
+    // The strokes and putts cells: their keys through the entry rules; nothing is pasted or dropped into
+    // them.
+    for (int g = 1; g < kGridItems; ++g) {
+        AttachEntryCellKeyEvents(st[g], {[this, g](int k, int s) { st_KeyDown(g, k, s); },
+                                         [this, g](int &c) { st_KeyPress(g, c); },
+                                         [this, g](int k, int s) { st_KeyUp(g, k, s); }});
+        AttachEntryCellKeyEvents(putt[g], {[this, g](int k, int s) { putt_KeyDown(g, k, s); },
+                                           [this, g](int &c) { putt_KeyPress(g, c); },
+                                           [this, g](int k, int s) { putt_KeyUp(g, k, s); }});
+        for (QLineEdit *cell : {st[g], putt[g]}) {
+            cell->setContextMenuPolicy(Qt::NoContextMenu);
+            cell->setAcceptDrops(false);
+            cell->installEventFilter(this);
+        }
+    }
+    m_keys.onMessage = [](const round_entry::EntryMessage &m) { MsgBox(m.text, m.style, m.title); };
+    m_keys.onDataChanged = [](int value) { gDataChanged = int16_t(value); };
+
+    // The header boxes.
+    AttachKeyEvents(txtRating, {nullptr, [this](int &c) { txtRating_KeyPress(c); }, nullptr});
+    AttachKeyEvents(txtslope, {nullptr, [this](int &c) { txtSLOPE_KeyPress(c); }, nullptr});
+    AttachKeyEvents(txtfee, {nullptr, [this](int &c) { txtFee_KeyPress(c); }, nullptr});
+    AttachKeyEvents(txtnotes, {nullptr, [this](int &c) { txtnotes_KeyPress(c); }, nullptr});
+    // A paste keeps only what the rating and SLOPE keys take.
+    connect(txtRating, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString kept = round_header::RatingPasteText(text);
+        if (kept != text)
+            txtRating->setText(kept);
+    });
+    connect(txtslope, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString kept = round_header::SlopePasteText(text);
+        if (kept != text)
+            txtslope->setText(kept);
+    });
+    for (QWidget *w : {static_cast<QWidget *>(txtfee), static_cast<QWidget *>(txtRating),
+                       static_cast<QWidget *>(txtslope), static_cast<QWidget *>(txtnotes->viewport()),
+                       static_cast<QWidget *>(Label17), static_cast<QWidget *>(Label18),
+                       static_cast<QWidget *>(Label19)})
+        w->installEventFilter(this);
+
     // The focus rule of the note editor: moving the mouse over these puts the focus back into the note.
     std::vector<QWidget *> watched = {cmdexit, cmdprint, cmdrlist, cmdtournament, Command1, Command2, Command3,
                                       Command4, command3d5, Command5, cmdhelp, txtfee, txtRating, txtslope};
@@ -580,6 +623,8 @@ bool frmRound::eventFilter(QObject *watched, QEvent *event)
             Form_Paint();
         return false;
     }
+    if (EntryEvent(watched, event))
+        return false;
     if (!NoteEditorOpen())
         return false;
     // The SLOPE box returns the focus when a mouse button is released over it, the others when the mouse
@@ -798,6 +843,8 @@ void frmRound::ShowRound(int index)
     ReadCard();
     ShowRoundFromState(m_card, index, rndlst->ListIndex(), AppEvents::instance().golferName());
     WriteCard();
+    m_keys.ReadCard(m_card);
+    m_keys.CardRewritten();
 }
 
 std::optional<double> frmRound::PickedDateForCard() const
@@ -919,24 +966,15 @@ void frmRound::Command4_Click()
 
 void frmRound::cmdrlist_Click()
 {
-    // The rounds list opens on top of the card (mode 23) once that window is built; until then the button
-    // does nothing.
-}
-
-bool frmRound::Command5_Click()
-{
-    // Saving the round on the card comes with the stroke and putt entry; until then nothing is stored.
-    return false;
-}
-
-void frmRound::Command3d1_Click()
-{
-    // Deleting the round on the card comes with saving it; until then the button does nothing.
-}
-
-void frmRound::cmdprint_Click()
-{
-    // The printed score card of the round comes later; until then the button does nothing.
+    gCurrentRound = 0;
+    if (gDataChanged == 1 && gFormMode == kModeStoredRound) {
+        exitchg();
+        if (gDataChanged != 0)
+            return; // the changes are still unsaved
+    }
+    gFormMode = kModeRoundsList;
+    gRListFromRound = 1;
+    frmRList::Open();
 }
 
 void frmRound::cmdtournament_Click()
@@ -1170,3 +1208,284 @@ void frmRound::CourseHandicapColourChanged(uint32_t colour)
     m_card.pnlhandicapColour = colour;
     SetRole(pnlhandicap, QPalette::WindowText, Bgr(colour));
 }
+
+// ---- Strokes and putts ----
+
+namespace {
+
+int MouseButtonOf(const QMouseEvent &event)
+{
+    switch (event.button()) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+QLineEdit *frmRound::EntryCellWidget(const round_entry::EntryFocus &focus) const
+{
+    using round_entry::FocusPlace;
+    if (focus.item < 1 || focus.item >= kGridItems)
+        return nullptr;
+    if (focus.place == FocusPlace::Strokes)
+        return st[size_t(focus.item)];
+    if (focus.place == FocusPlace::Putts)
+        return putt[size_t(focus.item)];
+    return nullptr;
+}
+
+void frmRound::RunEntry(const std::function<void()> &rule)
+{
+    ReadCard();
+    m_keys.setHolesMode(gHolesMode);
+    m_keys.ReadCard(m_card);
+    rule();
+    ApplyEntry();
+}
+
+void frmRound::ApplyEntry()
+{
+    using round_entry::CellColour;
+    using round_entry::EntryColumn;
+    m_keys.WriteCard(m_card, gScoreTypeCounts);
+    WriteCard();
+    const QColor windowText = Bgr(0x000000);
+    const QColor windowBack = Bgr(0xFFFFFF);
+    for (int g = 1; g < kGridItems; ++g) {
+        for (EntryColumn column : {EntryColumn::Strokes, EntryColumn::Putts}) {
+            QLineEdit *e = column == EntryColumn::Strokes ? st[size_t(g)] : putt[size_t(g)];
+            const round_entry::EntryCell &cell = m_keys.cell(column, g);
+            const QColor design = IsSumCell(g) ? QColor(255, 0, 0) : windowText;
+            SetRole(e, QPalette::Text,
+                    cell.colour == CellColour::Hidden       ? windowBack
+                    : cell.colour == CellColour::WindowText ? windowText
+                                                            : design);
+            if (cell.selLength > 0)
+                e->setSelection(cell.selStart, cell.selLength);
+            else
+                e->setCursorPosition(cell.selStart);
+        }
+    }
+    // The focus where the rules put it.
+    const round_entry::EntryFocus focus = m_keys.focus();
+    QWidget *target = focus.place == round_entry::FocusPlace::CourseCombo ? static_cast<QWidget *>(cboCourse)
+                                                                         : EntryCellWidget(focus);
+    if (target && QApplication::focusWidget() != target && target->isEnabled() && !target->isHidden()) {
+        m_movingFocus = true;
+        target->setFocus(Qt::OtherFocusReason);
+        m_movingFocus = false;
+    }
+    if (m_keys.TakeRecalculation())
+        Recalculate();
+}
+
+void frmRound::Recalculate()
+{
+    if (gHolesMode == 18)
+        difcal();
+    else
+        difcal9();
+}
+
+bool frmRound::EntryEvent(QObject *watched, QEvent *event)
+{
+    using round_entry::EntryColumn;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress)
+        return false;
+    for (int g = 1; g < kGridItems; ++g) {
+        for (EntryColumn column : {EntryColumn::Strokes, EntryColumn::Putts}) {
+            QLineEdit *cell = column == EntryColumn::Strokes ? st[size_t(g)] : putt[size_t(g)];
+            if (watched != cell)
+                continue;
+            if (type == QEvent::MouseButtonPress) {
+                const int button = MouseButtonOf(*static_cast<QMouseEvent *>(event));
+                if (column == EntryColumn::Strokes)
+                    st_MouseDown(g, button);
+                else
+                    putt_MouseDown(g, button);
+                return true;
+            }
+            // A message box or another window taking the keyboard for a while moves no focus, nor do the
+            // rules' own moves, which they already know.
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (m_movingFocus || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return true;
+            if (type == QEvent::FocusIn)
+                RunEntry([this, column, g] { m_keys.FocusArrived(column, g); });
+            else
+                RunEntry([this] { m_keys.FocusLeft(); });
+            return true;
+        }
+    }
+    if (type != QEvent::MouseButtonPress)
+        return false;
+    const int button = MouseButtonOf(*static_cast<QMouseEvent *>(event));
+    if (watched == txtfee)
+        txtfee_MouseDown(button);
+    else if (watched == txtnotes->viewport())
+        txtnotes_MouseDown(button);
+    else if (watched == txtRating)
+        txtRating_MouseDown(button);
+    else if (watched == txtslope)
+        txtslope_MouseDown(button);
+    else if (watched == Label17)
+        Label17_MouseDown(button);
+    else if (watched == Label18)
+        Label18_MouseDown(button);
+    else if (watched == Label19)
+        Label19_MouseDown(button);
+    else
+        return false;
+    return true;
+}
+
+void frmRound::st_KeyDown(int index, int keyCode, int shift)
+{
+    RunEntry([&] {
+        // The cell the key went down in has the focus, whatever the rules last heard.
+        if (!(m_keys.focus() == round_entry::EntryFocus{round_entry::FocusPlace::Strokes, index}))
+            m_keys.FocusArrived(round_entry::EntryColumn::Strokes, index);
+        m_keys.StrokesKeyDown(index, keyCode, shift);
+    });
+}
+
+void frmRound::st_KeyPress(int index, int &keyAscii)
+{
+    int ch = keyAscii;
+    RunEntry([&] { ch = m_keys.StrokesKeyPress(index, ch); });
+    keyAscii = ch;
+}
+
+void frmRound::st_KeyUp(int index, int keyCode, int shift)
+{
+    RunEntry([&] { m_keys.StrokesKeyUp(index, keyCode, shift); });
+}
+
+void frmRound::st_MouseDown(int index, int)
+{
+    const bool guard = round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text());
+    RunEntry([&] { m_keys.CellMouseDown(round_entry::EntryColumn::Strokes, index, guard); });
+}
+
+void frmRound::putt_KeyDown(int index, int keyCode, int shift)
+{
+    RunEntry([&] {
+        if (!(m_keys.focus() == round_entry::EntryFocus{round_entry::FocusPlace::Putts, index}))
+            m_keys.FocusArrived(round_entry::EntryColumn::Putts, index);
+        m_keys.PuttsKeyDown(index, keyCode, shift);
+    });
+}
+
+void frmRound::putt_KeyPress(int index, int &keyAscii)
+{
+    int ch = keyAscii;
+    RunEntry([&] { ch = m_keys.PuttsKeyPress(index, ch); });
+    keyAscii = ch;
+}
+
+void frmRound::putt_KeyUp(int index, int keyCode, int shift)
+{
+    RunEntry([&] { m_keys.PuttsKeyUp(index, keyCode, shift); });
+}
+
+void frmRound::putt_MouseDown(int index, int)
+{
+    const bool guard = round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text());
+    RunEntry([&] { m_keys.CellMouseDown(round_entry::EntryColumn::Putts, index, guard); });
+}
+
+// ---- Header boxes ----
+
+void frmRound::HeaderFocusTo(round_header::HeaderFocus focus)
+{
+    using round_header::HeaderFocus;
+    switch (focus) {
+    case HeaderFocus::Stay:
+        return;
+    case HeaderFocus::RoundList:
+        FocusTo(rndlst);
+        return;
+    case HeaderFocus::Rating:
+        FocusTo(txtRating);
+        return;
+    case HeaderFocus::Slope:
+        FocusTo(txtslope);
+        return;
+    case HeaderFocus::Fee:
+        FocusTo(txtfee);
+        return;
+    case HeaderFocus::CourseCombo:
+        FocusTo(cboCourse);
+        return;
+    }
+}
+
+void frmRound::ApplyHeader(QLineEdit *box, const round_header::HeaderKeyOutcome &outcome)
+{
+    if (outcome.message)
+        MsgBox(outcome.message->text, outcome.message->style, outcome.message->title);
+    if (outcome.text)
+        box->setText(*outcome.text);
+    if (outcome.courseHandicapSlope) {
+        if (!gHandicapIndex.isNumber())
+            return;
+        const std::optional<int16_t> c =
+            handicap::CourseHandicap(float(gHandicapIndex.toDouble()), float(*outcome.courseHandicapSlope));
+        if (!c)
+            return;
+        ReadCard();
+        m_card.pnlhandicap = round_header::CourseHandicapPanelText(*c);
+        WriteCard();
+    }
+    if (outcome.recalculate)
+        Recalculate();
+    HeaderFocusTo(outcome.focus);
+}
+
+void frmRound::txtRating_KeyPress(int &keyAscii)
+{
+    gDataChanged = 1;
+    const round_header::HeaderKeyOutcome outcome = round_header::RatingKeyPress(txtRating->text(), keyAscii);
+    keyAscii = outcome.ch;
+    ApplyHeader(txtRating, outcome);
+}
+
+void frmRound::txtSLOPE_KeyPress(int &keyAscii)
+{
+    gDataChanged = 1;
+    const round_header::HeaderKeyOutcome outcome = round_header::SlopeKeyPress(txtslope->text(), keyAscii);
+    keyAscii = outcome.ch;
+    ApplyHeader(txtslope, outcome);
+}
+
+void frmRound::txtFee_KeyPress(int &) { gDataChanged = 1; }
+
+void frmRound::txtnotes_KeyPress(int &) { gDataChanged = 1; }
+
+void frmRound::HeaderBoxPressed()
+{
+    const round_header::HeaderMouseOutcome outcome = round_header::HeaderBoxMouseDown(
+        round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text()));
+    if (outcome.clearDataChanged)
+        gDataChanged = 0;
+    if (outcome.message)
+        MsgBox(outcome.message->text, outcome.message->style, outcome.message->title);
+    HeaderFocusTo(outcome.focus);
+}
+
+void frmRound::txtfee_MouseDown(int) { HeaderBoxPressed(); }
+void frmRound::txtnotes_MouseDown(int) { HeaderBoxPressed(); }
+void frmRound::txtRating_MouseDown(int) { HeaderBoxPressed(); }
+void frmRound::txtslope_MouseDown(int) { HeaderBoxPressed(); }
+
+void frmRound::Label17_MouseDown(int) { HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label17)); }
+void frmRound::Label18_MouseDown(int) { HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label18)); }
+void frmRound::Label19_MouseDown(int) { HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label19)); }

@@ -15,10 +15,13 @@
 #include "platform/form.h"
 #include "platform/print_dialog.h"
 #include "round_card/card_model.h"
+#include "round_card/round_entry_keys.h"
+#include "round_card/round_header_keys.h"
 
 #include <QLabel>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class ComboBox;
@@ -159,10 +162,32 @@ public slots:
     void Command2_Click();
     void Timer1_Timer();
 
-    // Save (the "&Save" button and the save prompts): true when the card was stored. Saving a round is not
-    // built yet: nothing is stored and the answer is false, so every prompt keeps the card and its edits.
+    // The strokes and putts cells (index: the grid item of the cell).
+    void st_KeyDown(int index, int keyCode, int shift);
+    void st_KeyPress(int index, int &keyAscii);
+    void st_KeyUp(int index, int keyCode, int shift);
+    void st_MouseDown(int index, int button);
+    void putt_KeyDown(int index, int keyCode, int shift);
+    void putt_KeyPress(int index, int &keyAscii);
+    void putt_KeyUp(int index, int keyCode, int shift);
+    void putt_MouseDown(int index, int button);
+    // The header boxes and the white labels behind them.
+    void txtRating_KeyPress(int &keyAscii);
+    void txtSLOPE_KeyPress(int &keyAscii);
+    void txtFee_KeyPress(int &keyAscii);
+    void txtnotes_KeyPress(int &keyAscii);
+    void txtfee_MouseDown(int button);
+    void txtnotes_MouseDown(int button);
+    void txtRating_MouseDown(int button);
+    void txtslope_MouseDown(int button);
+    void Label17_MouseDown(int button);
+    void Label18_MouseDown(int button);
+    void Label19_MouseDown(int button);
+
+    // Save (the "&Save" button and the save prompts): true when the card was stored. A refused save or a
+    // failed write leaves the card, the tables and the files as they were.
     bool Command5_Click();
-    // Delete and Print of the round on the card: not built yet; the buttons do nothing.
+    // Delete of the round selected in the list (nothing when none is), and Print of the round on the card.
     void Command3d1_Click();
     void cmdprint_Click();
 
@@ -174,6 +199,10 @@ protected:
 
 private:
     void BuildControls();
+    // After a save: an edited round selected again in the rebuilt list, or a new card for the next round.
+    void AfterStoredRoundSaved();
+    bool AfterNewRoundSaved();
+    void SelectRound(int listIndex);
     void ConnectHandlers();
     void FillRoundList();
     // Puts round `index` of the list on the card.
@@ -189,6 +218,19 @@ private:
     void CourseHandicapColourChanged(uint32_t colour);
     // True while the note editor shows (the focus rule applies).
     bool NoteEditorOpen() const;
+    // One event of a strokes or putts cell: the card into the entry rules, the rule, the rules back into the
+    // card and the controls (texts, colours, caret, focus), then the recalculation the rule asked for.
+    void RunEntry(const std::function<void()> &rule);
+    void ApplyEntry();
+    QLineEdit *EntryCellWidget(const round_entry::EntryFocus &focus) const;
+    // What a header rule decided, in its order: message, text, course handicap, recalculation, focus.
+    void ApplyHeader(QLineEdit *box, const round_header::HeaderKeyOutcome &outcome);
+    void HeaderFocusTo(round_header::HeaderFocus focus);
+    void HeaderBoxPressed();
+    // The card recalculation of the golfer's holes mode.
+    void Recalculate();
+    // Focus events and mouse presses of the strokes and putts cells, the header boxes and their labels.
+    bool EntryEvent(QObject *watched, QEvent *event);
 
     round_card::RoundCard m_card;
     // The day picked for the card, and the round it was picked for (its id; 0 a new round).
@@ -198,4 +240,6 @@ private:
     };
     std::optional<Pick> m_pick;
     bool m_quietList = false; // the round list's selection is being put back: its click does nothing
+    RoundEntryKeys m_keys;     // the key rules of the strokes and putts columns
+    bool m_movingFocus = false; // the entry rules move the focus: the cells' focus events are theirs
 };

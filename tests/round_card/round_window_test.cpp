@@ -10,11 +10,16 @@
 #include "platform/help.h"
 #include "platform/list_box.h"
 #include "round_card/card_fixtures.h"
+#include "round_card/frmsaved.h"
+#include "model/record_files.h"
 #include "session/app_events.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -864,6 +869,433 @@ TEST_F(RoundWindow, PicturesOfTheCardInModes11And12)
     QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 7))], Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.p1->isHidden(); }, 3000));
     EXPECT_TRUE(fresh.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-11.png"))));
+}
+
+
+// ---- Strokes, putts and the header boxes by the keyboard ----
+
+// Keys as a keyboard gives them: each to the control that has the focus at that moment.
+void Keys(const QString &chars)
+{
+    for (QChar c : chars)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+TEST_F(RoundWindow, StrokesAndPuttsTypedHoleByHole)
+{
+    StoreCourses({pine});
+    frmRound &f = OpenNew();
+    f.cboCourse->SetListIndex(0); // the only course, chosen
+    ASSERT_EQ(QApplication::focusWidget(), f.st[1]);
+
+    Keys(QStringLiteral("5"));
+    EXPECT_EQ(f.st[1]->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.srp[1]->text(), QStringLiteral("+ 1"));
+    EXPECT_EQ(QApplication::focusWidget(), f.st[2]) << "a value above 1 moves on";
+    EXPECT_EQ(gDataChanged, 1);
+
+    // 1 then 2 gives 12: the 1 keeps the focus, the 2 follows it and moves on.
+    Keys(QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), f.st[2]);
+    Keys(QStringLiteral("2"));
+    EXPECT_EQ(f.st[2]->text(), QStringLiteral("12"));
+    EXPECT_EQ(f.srp[2]->text(), QStringLiteral("+ 8"));
+    EXPECT_EQ(QApplication::focusWidget(), f.st[3]);
+    EXPECT_EQ(f.st[10]->text(), QStringLiteral("17")) << "the card is recalculated";
+
+    // A letter is hidden and counts nothing; the next digit replaces it.
+    Keys(QStringLiteral("x"));
+    EXPECT_EQ(f.st[3]->palette().color(QPalette::Text), f.st[3]->palette().color(QPalette::Base));
+    EXPECT_EQ(f.st[10]->text(), QStringLiteral("17"));
+    Keys(QStringLiteral("3"));
+    EXPECT_EQ(f.st[3]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.st[3]->palette().color(QPalette::Text), QColor(Qt::black));
+
+    // Overtyping: 4 over 5 gives 4, not 54.
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), f.st[1]);
+    Keys(QStringLiteral("4"));
+    EXPECT_EQ(f.st[1]->text(), QStringLiteral("4"));
+    EXPECT_EQ(f.srp[1]->text(), QStringLiteral("  0"));
+
+    // A modifier alone and a chord change nothing; Delete on a single digit empties the cell.
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    gDataChanged = 0;
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
+        Key(k);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.st[1]->text(), QStringLiteral("4"));
+    EXPECT_EQ(gDataChanged, 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.st[1]);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(f.st[1]->text(), QString());
+    EXPECT_EQ(f.srp[1]->text(), QString());
+    EXPECT_EQ(gDataChanged, 0) << "Delete in a strokes cell does not mark the card";
+
+    // The arrows and Enter walk the column; Enter on hole 18 goes to the putts of hole 1.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.st[2]);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.st[1]);
+    QTest::mouseClick(f.st[19], Qt::LeftButton);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.putt[1]);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    // Putts: a hole without strokes takes none; a putt below the strokes is taken and moves on.
+    boxes.Answer(MsgAnswer::Ok);
+    Keys(QStringLiteral("1"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Putts Entry Cannot be  =  or  > then Strokes Entry!"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Entry Violation"));
+    EXPECT_EQ(f.putt[1]->text(), QString());
+    QTest::mouseClick(f.putt[2], Qt::LeftButton);
+    Keys(QStringLiteral("2"));
+    EXPECT_EQ(f.putt[2]->text(), QStringLiteral("2"));
+    EXPECT_EQ(QApplication::focusWidget(), f.putt[3]);
+    EXPECT_EQ(f.putt[21]->text(), QStringLiteral("2"));
+
+    // Strokes against putts: 2 over 12 strokes with 2 putts is refused, 3 is taken.
+    QTest::mouseClick(f.st[2], Qt::LeftButton);
+    boxes.Answer(MsgAnswer::Ok);
+    Keys(QStringLiteral("2"));
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Strokes Entry cannot be <  or = to Putts!"));
+    EXPECT_EQ(f.st[2]->text(), QStringLiteral("12"));
+    EXPECT_EQ(QApplication::focusWidget(), f.st[2]);
+    Keys(QStringLiteral("3"));
+    EXPECT_EQ(f.st[2]->text(), QStringLiteral("3"));
+    EXPECT_EQ(boxes.Count(), 2);
+}
+
+TEST_F(RoundWindow, CellsOfANewRoundAskForTheCourseFirst)
+{
+    StoreCourses({pine});
+    frmRound &f = OpenNew();
+    for (QWidget *w : {static_cast<QWidget *>(f.st[3]), static_cast<QWidget *>(f.putt[5]),
+                       static_cast<QWidget *>(f.txtRating), static_cast<QWidget *>(f.txtfee)}) {
+        gDataChanged = 1;
+        boxes.Answer(MsgAnswer::Ok);
+        QTest::mouseClick(w, Qt::LeftButton);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("You must select a Course before entering Round Data"));
+        EXPECT_EQ(gDataChanged, 0);
+        EXPECT_EQ(QApplication::focusWidget(), f.cboCourse);
+    }
+    // The white label beside the rating box leads into it without asking.
+    const int asked = boxes.Count();
+    QTest::mouseClick(f.Label19, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(boxes.Count(), asked);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtRating);
+}
+
+TEST_F(RoundWindow, ANineHoleGolferFillsNineHolesAndNoTenth)
+{
+    gHolesMode = 9;
+    StoreCourses({pine});
+    Holes nine{};
+    for (int hole = 1; hole <= 9; ++hole)
+        nine[size_t(hole - 1)] = kStrokes18[size_t(hole - 1)];
+    StoreRounds({Round(1, Day(2003, 4, 6), pine, nine, kPutts18, 8)});
+    frmRound &f = OpenStored();
+    QTest::mouseClick(f.st[GridOfHole(12)], Qt::LeftButton);
+    boxes.Answer(MsgAnswer::Ok);
+    Keys(QStringLiteral("4"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("A 9 hole golfer may only enter 9 holes."));
+    EXPECT_EQ(f.st[GridOfHole(12)]->text(), QString());
+    // A hole already played can still be changed, and the arrows still move.
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    Keys(QStringLiteral("4"));
+    EXPECT_EQ(f.st[1]->text(), QStringLiteral("4"));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(RoundWindow, RatingAndSlopeBoxesByTheKeyboard)
+{
+    StoreSixRounds();
+    gHandicapIndex = 10.0;
+    frmRound &f = OpenStored();
+
+    f.txtRating->setFocus();
+    f.txtRating->clear();
+    gDataChanged = 0;
+    Keys(QStringLiteral("7a2"));
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("72"));
+    EXPECT_EQ(gDataChanged, 1) << "a refused key marks the card as well";
+    Key(Qt::Key_Return);
+    EXPECT_EQ(f.txtRating->text(), QStringLiteral("72.0"));
+    EXPECT_EQ(QApplication::focusWidget(), f.rndlst);
+    EXPECT_EQ(f.pnldif->text(), QStringLiteral("16.8")) << "the differential at the new rating";
+
+    f.txtslope->setFocus();
+    f.txtslope->clear();
+    Keys(QStringLiteral("5.4"));
+    EXPECT_EQ(f.txtslope->text(), QStringLiteral("54"));
+    const QString handicap = f.pnlhandicap->text();
+    boxes.Answer(MsgAnswer::Ok);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("SLOPE value must be from 55 to 155."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("SLOPE"));
+    EXPECT_EQ(f.pnlhandicap->text(), handicap);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtslope);
+
+    f.txtslope->clear();
+    Keys(QStringLiteral("130"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(f.txtslope->text(), QStringLiteral("130"));
+    EXPECT_EQ(f.pnlhandicap->text(), QStringLiteral("  12"));
+    EXPECT_EQ(QApplication::focusWidget(), f.rndlst);
+}
+
+
+// ---- Saving and deleting ----
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bytes of records 1 to count of a table, as the files hold them.
+template <typename Table>
+QByteArray TableBytes(const Table &table, int count, int recordLength)
+{
+    QByteArray bytes(count * recordLength, '\0');
+    for (int i = 1; i <= count; ++i)
+        Encode(table[i], std::span<uint8_t>(reinterpret_cast<uint8_t *>(bytes.data()) + (i - 1) * recordLength,
+                                            size_t(recordLength)));
+    return bytes;
+}
+
+class RoundSave : public RoundWindow {
+protected:
+    void SetUp() override
+    {
+        RoundWindow::SetUp();
+        SetFileStems(OwnerStems());
+        StoreSixRounds();
+    }
+    QString roundFile() const { return path(QStringLiteral("round.dat")); }
+    QString noteFile() const { return path(QStringLiteral("note.dat")); }
+
+    // A new round at Pine Valley on 7 June 2003, every hole typed.
+    frmRound &TypeNewRound()
+    {
+        frmRound &f = OpenNew();
+        f.cboCourse->SetListIndex(0); // Pine Valley, the only course, chosen
+        Click(f.command3d5);
+        frmCal &cal = Forms::Get<frmCal>();
+        QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 7))], Qt::LeftButton);
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.st[1], Qt::LeftButton);
+        for (int s : kStrokes18)
+            Keys(QString::number(s));
+        return f;
+    }
+};
+
+TEST_F(RoundSave, ANewRoundIsStoredWithItsNotesAndTheWindowAsksForAnother)
+{
+    frmRound &f = TypeNewRound();
+    EXPECT_EQ(QApplication::focusWidget(), f.putt[1]);
+    EXPECT_EQ(f.st[21]->text(), QStringLiteral("94"));
+    ASSERT_FALSE(f.pnldif->text().isEmpty());
+    EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-typed.png"))));
+    // A note on hole 4.
+    Click(f.Command1);
+    Click(f.note[4]);
+    QTest::keyClicks(f.Text1, QStringLiteral("Lost ball."));
+    Click(f.Command2);
+
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::roundsChanged);
+    boxes.Answer(MsgAnswer::No);
+    Click(f.Command5);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Current Round Saved...Add Another?"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo | MsgStyle::Question);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Save"));
+    EXPECT_EQ(changed.count(), 1);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    EXPECT_TRUE(main->isEnabled());
+
+    ASSERT_EQ(gRoundCount, 7);
+    const RoundRecord &r = gRounds[7];
+    EXPECT_EQ(r.Id, 7);
+    EXPECT_EQ(gLastRoundId, 7);
+    EXPECT_EQ(r.Date.toDouble(), Day(2003, 6, 7));
+    EXPECT_EQ(r.CourseName.str().trimmed(), QStringLiteral("Pine Valley"));
+    EXPECT_EQ(r.TotalStrokes, 94);
+    EXPECT_EQ(r.Strokes[4], 8);
+    EXPECT_EQ(r.Par[12], 5);
+    EXPECT_EQ(r.Srp[0], 1);
+    EXPECT_EQ(r.Srp[9], 0);
+    EXPECT_EQ(r.Reserved4, 0) << "a new record starts zeroed";
+    EXPECT_EQ(FileBytes(roundFile()), TableBytes(gRounds, 7, kRoundRecordLength));
+    // The notes by round: the stored three and the new one.
+    ASSERT_EQ(gHoleNoteCount, 4);
+    EXPECT_EQ(FileBytes(noteFile()), TableBytes(gHoleNoteRecords, 4, kHoleNoteRecordLength));
+    EXPECT_EQ(gHoleNoteRecords[1].RoundId, 3);
+    EXPECT_EQ(gHoleNoteRecords[4].RoundId, 7);
+    EXPECT_EQ(gHoleNoteRecords[4].GridIndex, 4);
+    EXPECT_TRUE(gHoleNoteRecords[4].Text.str().startsWith(QStringLiteral("Lost ball.")));
+    EXPECT_EQ(gDataChanged, 0);
+}
+
+TEST_F(RoundSave, AddAnotherKeepsTheCourseAndEmptiesTheCard)
+{
+    frmRound &f = TypeNewRound();
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.Command5);
+    ASSERT_TRUE(Forms::IsLoaded<frmRound>());
+    EXPECT_EQ(gFormMode, kModeAddRound);
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Click Button to Pick Round Date --->"));
+    EXPECT_EQ(f.st[1]->text(), QString());
+    EXPECT_EQ(f.st[21]->text(), QString());
+    EXPECT_EQ(f.par[1]->text(), QStringLiteral("4")) << "the course stays";
+    EXPECT_EQ(f.rndlst->ListCount(), 7);
+    EXPECT_EQ(QApplication::focusWidget(), f.cboCourse);
+    EXPECT_EQ(gDataChanged, 0);
+
+    // The next save without a date is refused before anything changes.
+    boxes.Answer(MsgAnswer::Ok);
+    Click(f.Command5);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Choose a date now."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("No Date Chosen"));
+    EXPECT_EQ(gRoundCount, 7);
+}
+
+TEST_F(RoundSave, AnEditedRoundIsRewrittenInPlaceAndTheNoticeShows)
+{
+    frmRound &f = OpenStored();
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    Keys(QStringLiteral("4"));
+    Click(f.Command5);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(gDataChanged, 0);
+    EXPECT_EQ(gRounds[6].Strokes[1], 4);
+    EXPECT_EQ(gRounds[6].TotalStrokes, 93);
+    EXPECT_EQ(gRounds[6].Id, 6);
+    EXPECT_EQ(FileBytes(roundFile()), TableBytes(gRounds, 6, kRoundRecordLength));
+    EXPECT_EQ(gHoleNoteCount, 3) << "the round's two notes are kept, not doubled";
+    EXPECT_EQ(FileBytes(noteFile()), TableBytes(gHoleNoteRecords, 3, kHoleNoteRecordLength));
+    EXPECT_EQ(f.rndlst->ListIndex(), 5);
+    EXPECT_EQ(f.st[1]->text(), QStringLiteral("4"));
+
+    // The notice lies over the list and holds the card until a key.
+    frmsaved *notice = Forms::IfLoaded<frmsaved>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(notice));
+    EXPECT_EQ(notice->pmlsave->text(), QStringLiteral("Round Saved"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isEnabled(); }, 1000));
+    QTest::keyClick(notice, Qt::Key_A);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmsaved>());
+    EXPECT_TRUE(f.isEnabled());
+
+    // With the details on screen no notice shows; it would go on its own after two seconds anyway.
+    Click(f.Command1);
+    QTest::mouseClick(f.st[2], Qt::LeftButton);
+    Keys(QStringLiteral("5"));
+    Click(f.Command5);
+    EXPECT_FALSE(Forms::IsLoaded<frmsaved>());
+    EXPECT_EQ(gRounds[6].Strokes[2], 5);
+}
+
+TEST_F(RoundSave, TheNoticeGoesByItselfAfterTwoSeconds)
+{
+    frmRound &f = OpenStored();
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    Keys(QStringLiteral("4"));
+    Click(f.Command5);
+    ASSERT_TRUE(Forms::IsLoaded<frmsaved>());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Forms::IsLoaded<frmsaved>(); }, 4000));
+    EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(RoundSave, AFailedWriteLeavesTablesAndFilesAsTheyWere)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("round.dat")));
+    frmRound &f = TypeNewRound();
+    const RoundRecord sixth = gRounds[6];
+    const int16_t notes = gHoleNoteCount;
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::roundsChanged);
+    boxes.Answer(MsgAnswer::Ok);
+    Click(f.Command5);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Last().text.contains(QStringLiteral("round.dat")));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Save"));
+    EXPECT_EQ(gRoundCount, 6);
+    EXPECT_EQ(gLastRoundId, 6);
+    EXPECT_EQ(gHoleNoteCount, notes);
+    EXPECT_EQ(TableBytes(gRounds, 6, kRoundRecordLength).right(kRoundRecordLength),
+              TableBytes(std::vector<RoundRecord>{RoundRecord{}, sixth}, 1, kRoundRecordLength));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(Forms::IsLoaded<frmsaved>());
+    EXPECT_TRUE(Forms::IsLoaded<frmRound>());
+    EXPECT_FALSE(QFile::exists(noteFile()));
+    EXPECT_EQ(f.st[21]->text(), QStringLiteral("94")) << "the card keeps what was typed";
+}
+
+TEST_F(RoundSave, DeleteRemovesTheSelectedRoundAndTheLastOneEmptiesTheNotes)
+{
+    frmRound &f = OpenStored(2);
+    // No keeps everything, the changed flag included.
+    gDataChanged = 1;
+    boxes.Answer(MsgAnswer::No);
+    Click(f.Command3d1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("DELETE Current Round ?"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo | MsgStyle::Critical);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Delete"));
+    EXPECT_EQ(gRoundCount, 6);
+    EXPECT_EQ(gDataChanged, 1);
+    gDataChanged = 0;
+
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::roundsChanged);
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.Command3d1);
+    ASSERT_EQ(gRoundCount, 5);
+    EXPECT_EQ(changed.count(), 1);
+    std::vector<int> ids;
+    for (int i = 1; i <= 5; ++i)
+        ids.push_back(gRounds[i].Id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 4, 5, 6})) << "the last round filled the gap and went back in order";
+    EXPECT_EQ(FileBytes(roundFile()), TableBytes(gRounds, 5, kRoundRecordLength));
+    EXPECT_EQ(f.rndlst->ListCount(), 5);
+    EXPECT_EQ(f.rndlst->ListIndex(), 4);
+    EXPECT_EQ(f.Card().ShownListIndex, 4);
+
+    // Down to one round, then none: the note file is emptied and the window closes.
+    for (int left = 5; left > 1; --left) {
+        boxes.Answer(MsgAnswer::Yes);
+        Click(f.Command3d1);
+    }
+    ASSERT_EQ(gRoundCount, 1);
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.Command3d1);
+    Forms::FlushDeleted();
+    EXPECT_EQ(gRoundCount, 0);
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    EXPECT_EQ(FileBytes(roundFile()).size(), 0);
+    ASSERT_TRUE(QFile::exists(noteFile()));
+    EXPECT_EQ(QFileInfo(noteFile()).size(), 0);
+    EXPECT_EQ(gHoleNoteCount, 0);
+}
+
+TEST_F(RoundSave, DeleteWithoutASelectionDoesNothing)
+{
+    frmRound &f = OpenStored();
+    f.rndlst->SetListIndex(-1);
+    Click(f.Command3d1);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(gRoundCount, 6);
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "round_card/round_save.h"
+
+#include "model/exchange_sort.h"
+#include "model/record_files.h"
+#include "round_card/round_header_keys.h"
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+using round_card::CellInt;
+using round_card::CellValue;
+using round_card::kGridItems;
+using round_card::RoundCard;
+
+namespace round_save {
+
+namespace {
+
+constexpr int kModeAddRound = 11;
+constexpr int kStyleCritical = 16;
+constexpr int kLimit16 = 32767;
+
+const round_entry::EntryMessage kRatingRange{QStringLiteral("Course Rating value must be within 10 of course par."),
+                                             round_entry::kStyleOkOnly, QStringLiteral("Course Rating")};
+const round_entry::EntryMessage kNoDate{QStringLiteral("Choose a date now."), round_entry::kStyleExclamation,
+                                        QStringLiteral("No Date Chosen")};
+
+round_entry::EntryMessage NoDifferential(int holesMode)
+{
+    const QString text = holesMode == 18 ? QStringLiteral("You must have stroke values for 18 holes. ")
+                                         : QStringLiteral("You must have stroke values for 9 holes. ");
+    return {text + QStringLiteral("\n "), kStyleCritical, QStringLiteral("ROUND SAVE WARNING")};
+}
+
+float CellFloat(const QString &text) { return float(CellValue(text)); }
+int16_t Cell16(const QString &text) { return int16_t(CellInt(text)); }
+
+} // namespace
+
+std::optional<SaveRefusal> CheckCard(const RoundCard &card, int formMode, int holesMode)
+{
+    int parHoles = 0;
+    for (int g = 1; g < kGridItems; ++g)
+        if (round_card::IsHoleCell(g) && CellValue(card.par[g]) > 0)
+            ++parHoles;
+    if (holesMode == 18 || parHoles < 10) {
+        const double r = CellValue(card.txtRating);
+        const double p = CellValue(card.par[round_card::kTotal]);
+        if (r - p > 10 || p - r > 10)
+            return SaveRefusal{kRatingRange, SaveFocus::Rating};
+    }
+    if (!round_header::SlopeValueInRange(card.txtslope))
+        return SaveRefusal{round_header::kSlopeRange, SaveFocus::Slope};
+    if (formMode == kModeAddRound && card.pnldate == round_card::kPickDateText)
+        return SaveRefusal{kNoDate, SaveFocus::Stay};
+    if (card.pnldif.isEmpty())
+        return SaveRefusal{NoDifferential(holesMode), SaveFocus::Stay};
+    return std::nullopt;
+}
+
+std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId,
+                                                     int holeNoteCount, const round_card::HoleNotes &notes)
+{
+    const QString title = QStringLiteral("ROUND SAVE WARNING");
+    if (formMode == kModeAddRound && (roundCount >= kMaxRounds || lastRoundId >= kLimit16))
+        return round_entry::EntryMessage{
+            QStringLiteral("No more rounds can be stored for this golfer."), kStyleCritical, title};
+    int cardNotes = 0;
+    for (int k = 0; k <= 18; ++k)
+        if (!notes[k].trimmed().isEmpty())
+            ++cardNotes;
+    if (holeNoteCount + cardNotes > kMaxHoleNotes)
+        return round_entry::EntryMessage{
+            QStringLiteral("No more hole notes can be stored for this golfer."), kStyleCritical, title};
+    return std::nullopt;
+}
+
+void FillFromCard(RoundRecord &slot, const RoundCard &card, const SlotSources &sources)
+{
+    slot.HolesPlayed = int16_t(sources.holesPlayed);
+    for (int g = 0; g <= 19; ++g) {
+        slot.Strokes[g] = Cell16(card.st[g]);
+        slot.Putts[g] = Cell16(card.putt[g]);
+        slot.FairwayHit[g] = card.fh.back[g] == round_card::kFairwayHit ? 1 : 0;
+        slot.GreenInRegulation[g] = card.gr.back[g] == round_card::kGreenInRegulation ? 1 : 0;
+        slot.Sand[g] = card.sand.back[g] == round_card::kSandMark ? 1 : 0;
+        if (card.save.back[g] == round_card::kSandMark)
+            slot.Sand[g] = 2;
+        slot.Penalties[g] = Cell16(card.pen[g]);
+    }
+    for (int k = 0; k <= 18; ++k)
+        slot.Srp[k] = Cell16(card.srp[k + 1]);
+    slot.Srp[9] = 0;
+    slot.Differential = card.pnldif.isEmpty() ? kNoDifferential : CellFloat(card.pnldif);
+    slot.Tournament = card.pnltournament == round_card::kTournamentText ? 1.0f : 0.0f;
+    if (sources.formMode != kModeAddRound)
+        slot.CourseName = card.txtrcname;
+    slot.Fee = CellFloat(card.txtfee);
+    slot.Slope = CellFloat(card.txtslope);
+    slot.Rating = CellFloat(card.txtRating);
+    slot.TotalYards = Cell16(card.yrd[round_card::kTotal]);
+    slot.Notes = card.txtnotes;
+    slot.TotalStrokes = Cell16(card.st[round_card::kTotal]);
+    slot.TotalSrp = Cell16(card.srp[round_card::kTotal]);
+    slot.FairwayPercent = CellFloat(card.PNLFHTOT);
+    slot.GreensPercent = CellFloat(card.pnlgregtot);
+    slot.SandShots = CellFloat(card.sand.caption[round_card::kTotal]);
+    slot.TotalPenalties = Cell16(card.pen[round_card::kTotal]);
+    slot.SandSaves = CellFloat(card.save.caption[round_card::kTotal]);
+    if (sources.scoreTypeCounts)
+        for (int d = -3; d <= 20; ++d)
+            slot.ScoreTypeCounts[d] = (*sources.scoreTypeCounts)[d];
+    slot.PuttsPerHole = CellFloat(card.PnlPutavg);
+    slot.HolesInOne = Cell16(card.pnlscore[6]);
+}
+
+void MergeHoleNotes(OneBasedArray<HoleNoteRecord> &records, int16_t &count, int roundId,
+                    const round_card::HoleNotes &notes)
+{
+    const int before = count;
+    int n = count;
+    for (int g = 1; g <= 19; ++g) {
+        const QString &text = notes[g - 1];
+        if (text.trimmed().isEmpty()) {
+            for (int i = 1; i <= before; ++i)
+                if (records[i].RoundId == roundId)
+                    records[i].RoundId = 0;
+            continue;
+        }
+        ++n;
+        if (records.UBound() < n)
+            records.RedimPreserve(n);
+        HoleNoteRecord note;
+        note.RoundId = int16_t(roundId);
+        note.GridIndex = int16_t(g);
+        note.Text = text;
+        records[n] = note;
+    }
+    // Of the notes of one hole of one round only the last keeps its round.
+    std::set<std::pair<int, int>> seen;
+    for (int a = n; a >= 1; --a) {
+        HoleNoteRecord &r = records[a];
+        if (r.RoundId == 0)
+            continue;
+        if (!seen.insert({r.RoundId, r.GridIndex}).second)
+            r.RoundId = 0;
+    }
+    // The gaps are filled from the end.
+    int pos = 1;
+    while (pos <= n) {
+        if (records[pos].RoundId == 0) {
+            records[pos] = records[n];
+            --n;
+        } else {
+            ++pos;
+        }
+    }
+    count = int16_t(n);
+}
+
+void SortRoundsByDate(OneBasedArray<RoundRecord> &rounds, int count)
+{
+    ExchangeSortRange(rounds, 1, count,
+                      [](const RoundRecord &a, const RoundRecord &b) { return a.Date.toDouble() < b.Date.toDouble(); });
+}
+
+void SortNotesByRound(OneBasedArray<HoleNoteRecord> &records, int count)
+{
+    ExchangeSortRange(records, 1, count,
+                      [](const HoleNoteRecord &a, const HoleNoteRecord &b) { return a.RoundId < b.RoundId; });
+}
+
+} // namespace round_save
