@@ -236,6 +236,7 @@ bool frmRound::AfterNewRoundSaved()
     const MsgAnswer answer = MsgBox(QStringLiteral("Current Round Saved...Add Another?"),
                                     MsgStyle::YesNo | MsgStyle::Question, kSaveTitle);
     if (answer != MsgAnswer::Yes) {
+        gDataChanged = 0;
         Forms::EnableMain(true);
         Unload();
         gCalendarClosed = 0;

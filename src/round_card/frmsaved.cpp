@@ -79,7 +79,9 @@ void frmsaved::CloseNotice()
         return;
     m_closing = true;
     Timer1->stop();
-    if (frmRound *round = Forms::IfLoaded<frmRound>())
+    if (frmRound *round = Forms::IfLoaded<frmRound>()) {
         round->setEnabled(true);
+        round->activateWindow();
+    }
     Unload();
 }

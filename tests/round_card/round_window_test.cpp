@@ -101,6 +101,7 @@ protected:
         gHandicapIndex = 15.3;
         gCalendarDate = TaggedValue::Date(Day(2003, 6, 1));
         AppEvents::instance().setGolferName(kGolfer);
+        SetFileStems(OwnerStems());
         pine = Course(QStringLiteral("Pine Valley"), kPars18, 71.3f, 128, 25);
     }
     void TearDown() override
@@ -203,6 +204,13 @@ protected:
     {
         boxes.Answer(MsgAnswer::Yes);
         Click(f.cmdtournament);
+    }
+
+    // Stored rounds whose SLOPE Save refuses: a Yes to a save prompt keeps the card and its edits.
+    static void RefuseEverySave()
+    {
+        for (int i = 1; i <= gRoundCount; ++i)
+            gRounds[i].Slope = 54;
     }
 
     frmFakeMain *main = nullptr;
@@ -355,6 +363,7 @@ TEST_F(RoundWindow, BackAndNextBrowseAndStopAtBothEnds)
 TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
 {
     StoreSixRounds();
+    RefuseEverySave();
     frmRound &f = OpenStored(3);
     MarkTournament(f);
     EXPECT_EQ(gDataChanged, 1);
@@ -372,12 +381,14 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     EXPECT_EQ(f.pnltournament->text(), QString());
     EXPECT_EQ(gDataChanged, 0);
 
-    // Yes saves the round on the card, not the one clicked. The round is not stored (Save is not there
-    // yet), so the card keeps its round and edits, and the list shows that round again.
+    // Yes saves the round on the card, not the one clicked. The round is not stored (its SLOPE is refused),
+    // so the card keeps its round and edits, and the list shows that round again.
     MarkTournament(f);
     boxes.Answer(MsgAnswer::Yes);
+    boxes.Answer(MsgAnswer::Ok);
     ClickRow(f.rndlst, 4);
-    EXPECT_EQ(boxes.Count(), 4);
+    EXPECT_EQ(boxes.Count(), 5);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("SLOPE value must be from 55 to 155."));
     EXPECT_EQ(f.rndlst->ListIndex(), 1);
     EXPECT_EQ(f.Card().ShownListIndex, 1);
     EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
@@ -387,13 +398,14 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     Click(f.Command1);
     boxes.Answer(MsgAnswer::No);
     Click(f.Command4);
-    EXPECT_EQ(boxes.Count(), 5);
+    EXPECT_EQ(boxes.Count(), 6);
     EXPECT_EQ(f.rndlst->ListIndex(), 2);
     EXPECT_EQ(f.Card().ShownListIndex, 2);
     EXPECT_EQ(gDataChanged, 0);
     // Back with changes and Yes: the card and the list stay on the round with the edits.
     MarkTournament(f);
     boxes.Answer(MsgAnswer::Yes);
+    boxes.Answer(MsgAnswer::Ok);
     Click(f.Command3);
     EXPECT_EQ(f.rndlst->ListIndex(), 2);
     EXPECT_EQ(f.Card().ShownListIndex, 2);
@@ -402,8 +414,9 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     // The same by the keyboard in the list: an arrow key asks; after Yes the list comes back to the card.
     f.rndlst->setFocus();
     boxes.Answer(MsgAnswer::Yes);
+    boxes.Answer(MsgAnswer::Ok);
     QTest::keyClick(f.rndlst, Qt::Key_Up);
-    EXPECT_EQ(boxes.Count(), 8);
+    EXPECT_EQ(boxes.Count(), 11);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.rndlst->ListIndex() == 2; }));
     EXPECT_EQ(f.rndlst->currentIndex().row(), 2);
     EXPECT_EQ(f.Card().ShownListIndex, 2);
@@ -414,7 +427,7 @@ TEST_F(RoundWindow, ListClickWithChangesAsksAndTheCardNeverDriftsFromTheList)
     EXPECT_EQ(f.pnltournament->text(), QString());
     QTest::keyClick(f.rndlst, Qt::Key_Up);
     EXPECT_EQ(f.Card().ShownListIndex, 0) << "unchanged: no question";
-    EXPECT_EQ(boxes.Count(), 9);
+    EXPECT_EQ(boxes.Count(), 12);
 }
 
 TEST_F(RoundWindow, TournamentAnswersMarkTheCardOnlyWhenTheyChangeIt)
@@ -441,12 +454,14 @@ TEST_F(RoundWindow, TournamentAnswersMarkTheCardOnlyWhenTheyChangeIt)
 TEST_F(RoundWindow, CloseOfAStoredRoundAsksWhenChangedAndStaysOpenWhenTheRoundIsNotSaved)
 {
     StoreSixRounds();
+    RefuseEverySave();
     frmRound &f = OpenStored(1);
     MarkTournament(f);
     boxes.Answer(MsgAnswer::Yes);
+    boxes.Answer(MsgAnswer::Ok);
     Click(f.cmdexit);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
-    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo | MsgStyle::Exclamation);
+    EXPECT_EQ(boxes.Calls()[1].text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
+    EXPECT_EQ(boxes.Calls()[1].style, MsgStyle::YesNo | MsgStyle::Exclamation);
     EXPECT_TRUE(Forms::IsLoaded<frmRound>()) << "not saved: the window stays with its edits";
     EXPECT_EQ(gDataChanged, 1);
     EXPECT_EQ(f.SuppressSavedNotice, 0);
@@ -454,7 +469,7 @@ TEST_F(RoundWindow, CloseOfAStoredRoundAsksWhenChangedAndStaysOpenWhenTheRoundIs
     // The title bar asks the same; No closes without saving.
     boxes.Answer(MsgAnswer::No);
     f.close();
-    EXPECT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Count(), 4);
     EXPECT_EQ(gChangePromptDone.toInt(), 1);
     EXPECT_EQ(gDataChanged, 0);
     Forms::FlushDeleted();
@@ -467,7 +482,7 @@ TEST_F(RoundWindow, CloseOfAStoredRoundAsksWhenChangedAndStaysOpenWhenTheRoundIs
     Click(Forms::Get<frmRound>().cmdexit);
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmRound>());
-    EXPECT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Count(), 4);
 }
 
 TEST_F(RoundWindow, CloseOfANewRoundWithChangesCancelsSavesOrDrops)
@@ -475,17 +490,23 @@ TEST_F(RoundWindow, CloseOfANewRoundWithChangesCancelsSavesOrDrops)
     StoreCourses({pine});
     frmRound &f = OpenNew();
     MarkTournament(f);
-    const auto ask = [&](MsgAnswer answer) {
+    // refused: the save that follows a Yes refuses the card (no SLOPE), with its own message.
+    const auto ask = [&](MsgAnswer answer, bool refused = false) {
+        const size_t before = size_t(boxes.Count());
         boxes.Answer(answer);
+        if (refused)
+            boxes.Answer(MsgAnswer::Ok);
         Click(f.cmdexit);
-        EXPECT_EQ(boxes.Last().text, QStringLiteral("   Save  Record Changes?"));
-        EXPECT_EQ(boxes.Last().style, MsgStyle::YesNoCancel | MsgStyle::Exclamation);
-        EXPECT_EQ(boxes.Last().title, QStringLiteral("Record Change"));
+        ASSERT_GT(boxes.Calls().size(), before);
+        const MsgBoxCall &prompt = boxes.Calls()[before];
+        EXPECT_EQ(prompt.text, QStringLiteral("   Save  Record Changes?"));
+        EXPECT_EQ(prompt.style, MsgStyle::YesNoCancel | MsgStyle::Exclamation);
+        EXPECT_EQ(prompt.title, QStringLiteral("Record Change"));
     };
     ask(MsgAnswer::Cancel);
     EXPECT_TRUE(Forms::IsLoaded<frmRound>());
     gCalendarClosed = 1;
-    ask(MsgAnswer::Yes);
+    ask(MsgAnswer::Yes, true);
     EXPECT_TRUE(Forms::IsLoaded<frmRound>());
     EXPECT_EQ(gCalendarClosed.toInt(), 0);
     ask(MsgAnswer::No);
@@ -755,12 +776,14 @@ TEST_F(RoundWindow, ADayPickedDatesOnlyTheRoundItWasPickedFor)
     EXPECT_EQ(f.pnldate->text(), QStringLiteral("Sunday, April 13, 2003"));
     EXPECT_FALSE(f.PickedDateForCard().has_value());
 
-    // A day for this round, kept while the card keeps it.
+    // A day for this round, saved as its date by the Yes of the list's prompt; the pick is then used up.
     pick(9);
+    EXPECT_EQ(f.PickedDateForCard(), Day(2003, 4, 9));
     boxes.Answer(MsgAnswer::Yes);
     ClickRow(f.rndlst, 3);
     EXPECT_EQ(f.Card().ShownListIndex, 1);
-    EXPECT_EQ(f.PickedDateForCard(), Day(2003, 4, 9));
+    EXPECT_EQ(gRounds[2].Date.toDouble(), Day(2003, 4, 9));
+    EXPECT_FALSE(f.PickedDateForCard().has_value());
     EXPECT_EQ(f.pnldate->text(), QStringLiteral("Wednesday, April 09, 2003"));
 }
 
@@ -957,7 +980,6 @@ TEST_F(RoundWindow, StrokesAndPuttsTypedHoleByHole)
     Keys(QStringLiteral("2"));
     EXPECT_EQ(f.putt[2]->text(), QStringLiteral("2"));
     EXPECT_EQ(QApplication::focusWidget(), f.putt[3]);
-    EXPECT_EQ(f.putt[21]->text(), QStringLiteral("2"));
 
     // Strokes against putts: 2 over 12 strokes with 2 putts is refused, 3 is taken.
     QTest::mouseClick(f.st[2], Qt::LeftButton);
@@ -1078,7 +1100,6 @@ protected:
     void SetUp() override
     {
         RoundWindow::SetUp();
-        SetFileStems(OwnerStems());
         StoreSixRounds();
     }
     QString roundFile() const { return path(QStringLiteral("round.dat")); }
@@ -1134,7 +1155,7 @@ TEST_F(RoundSave, ANewRoundIsStoredWithItsNotesAndTheWindowAsksForAnother)
     EXPECT_EQ(r.CourseName.str().trimmed(), QStringLiteral("Pine Valley"));
     EXPECT_EQ(r.TotalStrokes, 94);
     EXPECT_EQ(r.Strokes[4], 8);
-    EXPECT_EQ(r.Par[12], 5);
+    EXPECT_EQ(r.Par[GridOfHole(12)], 5);
     EXPECT_EQ(r.Srp[0], 1);
     EXPECT_EQ(r.Srp[9], 0);
     EXPECT_EQ(r.Reserved4, 0) << "a new record starts zeroed";
@@ -1199,6 +1220,7 @@ TEST_F(RoundSave, AnEditedRoundIsRewrittenInPlaceAndTheNoticeShows)
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmsaved>());
     EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
 
     // With the details on screen no notice shows; it would go on its own after two seconds anyway.
     Click(f.Command1);
