@@ -1128,6 +1128,7 @@ TEST_F(RoundSave, ANewRoundIsStoredWithItsNotesAndTheWindowAsksForAnother)
     EXPECT_EQ(QApplication::focusWidget(), f.putt[1]);
     EXPECT_EQ(f.st[21]->text(), QStringLiteral("94"));
     ASSERT_FALSE(f.pnldif->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.p1->isHidden(); }, 3000));
     EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-typed.png"))));
     // A note on hole 4.
     Click(f.Command1);
