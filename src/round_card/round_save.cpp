@@ -56,6 +56,9 @@ std::optional<SaveRefusal> CheckCard(const RoundCard &card, int formMode, int ho
         return SaveRefusal{kNoDate, SaveFocus::Stay};
     if (card.pnldif.isEmpty())
         return SaveRefusal{NoDifferential(holesMode), SaveFocus::Stay};
+    // Strokes are never stored at or below the putts of their hole.
+    if (round_entry::FirstHoleStrokesNotAbovePutts(card.st, card.putt) != 0)
+        return SaveRefusal{round_entry::kStrokesViolation, SaveFocus::Stay};
     return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ struct SaveRefusal {
 
 // The checks of Save, in their order: the course rating within 10 of the total par (an 18-hole golfer, or a
 // card with fewer than 10 holes of par), the SLOPE from 55 to 155, a picked date (a new round), a
-// differential on the card.
+// differential on the card; then no hole whose strokes are at or below its putts.
 std::optional<SaveRefusal> CheckCard(const round_card::RoundCard &card, int formMode, int holesMode);
 
 // The refusals of a new round past the 16-bit limits, checked before anything changes: the round count,

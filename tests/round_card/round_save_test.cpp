@@ -1,0 +1,124 @@
+// Save's checks, the merge of a card's hole notes and the date order of the rounds.
+#include "round_card/round_save.h"
+
+#include "round_card/card_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace card_fixtures;
+
+namespace {
+
+using Note = std::pair<int, int>; // round id, grid item
+
+OneBasedArray<HoleNoteRecord> Notes(const std::vector<Note> &notes)
+{
+    OneBasedArray<HoleNoteRecord> records(int(notes.size()));
+    for (size_t i = 0; i < notes.size(); ++i) {
+        records[int(i) + 1].RoundId = int16_t(notes[i].first);
+        records[int(i) + 1].GridIndex = int16_t(notes[i].second);
+        records[int(i) + 1].Text = QStringLiteral("old");
+    }
+    return records;
+}
+
+std::vector<Note> Ids(const OneBasedArray<HoleNoteRecord> &records, int count)
+{
+    std::vector<Note> out;
+    for (int i = 1; i <= count; ++i)
+        out.emplace_back(records[i].RoundId, records[i].GridIndex);
+    return out;
+}
+
+TEST(RoundSaveNotes, TheCardsNotesReplaceTheRoundsNotesAndLeaveTheOthers)
+{
+    const struct {
+        const char *name;
+        std::vector<Note> stored;
+        std::vector<int> cardHoles; // grid items with a note on the card of round 6
+        std::vector<Note> expected;
+    } cases[] = {
+        {"three notes saved as one", {{6, 4}, {6, 13}, {3, 2}, {6, 7}}, {4}, {{6, 4}, {3, 2}}},
+        {"the last round's notes all removed", {{3, 2}, {5, 1}, {6, 4}, {6, 5}}, {}, {{3, 2}, {5, 1}}},
+        {"a new round's notes appended", {{3, 2}}, {1, 19}, {{3, 2}, {6, 1}, {6, 19}}},
+        {"no notes at all", {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        OneBasedArray<HoleNoteRecord> records = Notes(c.stored);
+        int16_t count = int16_t(c.stored.size());
+        round_card::HoleNotes card;
+        for (int g : c.cardHoles)
+            card[g - 1] = QStringLiteral("note %1").arg(g);
+        round_save::MergeHoleNotes(records, count, 6, card);
+        round_save::SortNotesByRound(records, count);
+        std::vector<Note> expected = c.expected;
+        std::vector<Note> got = Ids(records, count);
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected) << c.name;
+        for (int i = 1; i <= count; ++i) {
+            if (records[i].RoundId == 6) {
+                EXPECT_TRUE(records[i].Text.str().startsWith(QStringLiteral("note"))) << c.name;
+            }
+        }
+    }
+}
+
+TEST(RoundSaveOrder, ANewRoundBeforeRunsOfEqualDatesMovesTheFirstOfEachRunToItsEnd)
+{
+    // Runs A1 A2 A3 and B1 B2, then a new round dated before them all.
+    const std::vector<std::pair<int, double>> rounds = {{1, 100}, {2, 100}, {3, 100}, {4, 200}, {5, 200}, {9, 50}};
+    OneBasedArray<RoundRecord> table(int(rounds.size()));
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        table[int(i) + 1].Id = int16_t(rounds[i].first);
+        table[int(i) + 1].Date = TaggedValue::Date(rounds[i].second);
+    }
+    round_save::SortRoundsByDate(table, int(rounds.size()));
+    std::vector<int> ids;
+    for (int i = 1; i <= int(rounds.size()); ++i)
+        ids.push_back(table[i].Id);
+    EXPECT_EQ(ids, (std::vector<int>{9, 2, 3, 1, 5, 4}));
+}
+
+TEST(RoundSaveChecks, TheFirstCheckThatFailsIsShown)
+{
+    RoundCard base = CardWith(kPars18, kStrokes18, QStringLiteral("82.0"), QStringLiteral("113"));
+    base.par[round_card::kTotal] = QStringLiteral("72");
+    base.pnldate = QStringLiteral("Sunday, June 01, 2003");
+    base.pnldif = QStringLiteral("17.4");
+    const struct {
+        const char *name;
+        void (*change)(RoundCard &);
+        int mode;
+        QString text;
+    } cases[] = {
+        {"rating exactly 10 from par", [](RoundCard &) {}, 11, QString()},
+        {"rating past 10", [](RoundCard &c) { c.txtRating = QStringLiteral("82.1"); }, 12,
+         QStringLiteral("Course Rating value must be within 10 of course par.")},
+        {"SLOPE 54", [](RoundCard &c) { c.txtslope = QStringLiteral("54"); }, 12,
+         QStringLiteral("SLOPE value must be from 55 to 155.")},
+        {"SLOPE 155", [](RoundCard &c) { c.txtslope = QStringLiteral("155"); }, 12, QString()},
+        {"no date for a new round, before the differential",
+         [](RoundCard &c) {
+             c.pnldate = round_card::kPickDateText;
+             c.pnldif.clear();
+         },
+         11, QStringLiteral("Choose a date now.")},
+        {"no differential", [](RoundCard &c) { c.pnldif.clear(); }, 12,
+         QStringLiteral("You must have stroke values for 18 holes. \n ")},
+        {"strokes at the putts", [](RoundCard &c) { c.putt[1] = QStringLiteral("5"); }, 12,
+         QStringLiteral("Strokes Entry cannot be <  or = to Putts!")},
+    };
+    for (const auto &c : cases) {
+        RoundCard card = base;
+        c.change(card);
+        const auto refusal = round_save::CheckCard(card, c.mode, 18);
+        EXPECT_EQ(refusal ? refusal->message.text : QString(), c.text) << c.name;
+    }
+}
+
+} // namespace
