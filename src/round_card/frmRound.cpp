@@ -1486,6 +1486,15 @@ void frmRound::txtnotes_MouseDown(int) { HeaderBoxPressed(); }
 void frmRound::txtRating_MouseDown(int) { HeaderBoxPressed(); }
 void frmRound::txtslope_MouseDown(int) { HeaderBoxPressed(); }
 
-void frmRound::Label17_MouseDown(int) { HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label17)); }
-void frmRound::Label18_MouseDown(int) { HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label18)); }
-void frmRound::Label19_MouseDown(int) { HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label19)); }
+void frmRound::Label17_MouseDown(int)
+{
+    HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label17));
+}
+void frmRound::Label18_MouseDown(int)
+{
+    HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label18));
+}
+void frmRound::Label19_MouseDown(int)
+{
+    HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label19));
+}

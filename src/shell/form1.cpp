@@ -125,7 +125,8 @@ void form1::ConnectToAppEvents()
     });
     // A day picked in the main window's calendar: the round window opens on the round of that day.
     connect(&events, &AppEvents::roundWindowRequested, this, [] { frmRound::OpenOnRequestedRound(); });
-    connect(&events, &AppEvents::roundsChanged, this, [this] { Panel3D1->setText(RoundsOnFileText(gRoundCount)); });
+    connect(&events, &AppEvents::roundsChanged, this,
+            [this] { Panel3D1->setText(RoundsOnFileText(gRoundCount)); });
 }
 
 void form1::ShowHandicapFeatures(bool on)

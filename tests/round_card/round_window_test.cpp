@@ -11,6 +11,7 @@
 #include "platform/list_box.h"
 #include "round_card/card_fixtures.h"
 #include "round_card/frmsaved.h"
+#include "round_list/frmRList.h"
 #include "model/record_files.h"
 #include "session/app_events.h"
 #include "support/window_fixture.h"
@@ -1319,6 +1320,20 @@ TEST_F(RoundSave, DeleteWithoutASelectionDoesNothing)
     Click(f.Command3d1);
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(gRoundCount, 6);
+}
+
+
+TEST_F(RoundSave, RListOpensTheRoundsListOverTheCardAfterTheSavePrompt)
+{
+    frmRound &f = OpenStored(1);
+    MarkTournament(f);
+    boxes.Answer(MsgAnswer::No);
+    Click(f.cmdrlist);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
+    EXPECT_EQ(gDataChanged, 0);
+    EXPECT_EQ(gFormMode, kModeRoundsList);
+    EXPECT_TRUE(Forms::IsLoaded<frmRList>());
+    EXPECT_EQ(gRounds[1].Tournament, 0.0f) << "nothing saved";
 }
 
 } // namespace
