@@ -1,0 +1,35 @@
+#include "statistics/statistics_common.h"
+
+#include "model/legacy_number.h"
+#include "model/legacy_sign.h"
+
+namespace statistics {
+
+GraphRect FullWidthGraphRect(double scaleWidth, double scaleHeight)
+{
+    const double w = CInt(scaleWidth);
+    const double h = CInt(scaleHeight);
+    GraphRect r;
+    r.left = CInt(w / 16);
+    r.top = CInt(h / 10.5);
+    r.right = CInt(scaleWidth);
+    r.height = CInt(scaleHeight * 0.4);
+    return r;
+}
+
+double FullWidthSummaryY(double scaleHeight) { return double(CInt(scaleHeight)) / 2; }
+
+int GraphPointCount(int values) { return values > 2 ? values : 2; }
+
+QString PlainTenthsText(int64_t tenths)
+{
+    const uint64_t a = tenths < 0 ? uint64_t(0) - uint64_t(tenths) : uint64_t(tenths);
+    QString text = QString::number(a / 10);
+    if (a % 10 != 0)
+        text += QLatin1Char('.') + QString::number(a % 10);
+    return text;
+}
+
+QString SignedTenthsText(int64_t tenths) { return SignText(double(tenths)) + PlainTenthsText(tenths); }
+
+} // namespace statistics

@@ -1,0 +1,46 @@
+// What the statistics windows and their printed reports share: the place of a graph on the page, the point
+// count of a graph, and the texts of figures held in tenths.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+struct RoundRecord;
+
+namespace statistics {
+
+// Which of the golfer's rounds a window looks at: true for a round its filter selects.
+using RoundSelector = std::function<bool(const RoundRecord &)>;
+
+// A graph's place on the printed page in printer pixels, as PrintMetafile takes it (the graph is printed
+// 0.8 x (right - left) wide and height high).
+struct GraphRect {
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t right = 0;
+    int16_t height = 0;
+
+    bool operator==(const GraphRect &) const = default;
+};
+
+// The one graph of the differential and tracking average reports, from the printer's scale width W and
+// height H in pixels: left W / 16 and top H / 10.5 (each of W or H rounded first), right W, height 0.4 x H,
+// every value rounded half to even. A size beyond 16 bits raises OverflowError.
+GraphRect FullWidthGraphRect(double scaleWidth, double scaleHeight);
+
+// The height of the summary line under that graph: H rounded, then halved.
+double FullWidthSummaryY(double scaleHeight);
+
+// The number of points a graph of n values is given: n, but at least 2 (a single value leaves point 2 unset).
+int GraphPointCount(int values);
+
+// A figure held in tenths as its plain decimal text without sign: 18 -> "1.8", 20 -> "2", 3 -> "0.3",
+// -15 -> "1.5".
+QString PlainTenthsText(int64_t tenths);
+
+// The sign text and the plain absolute value: "+ 1.8", "- 1.5", " 0".
+QString SignedTenthsText(int64_t tenths);
+
+} // namespace statistics
