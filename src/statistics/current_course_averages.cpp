@@ -1,0 +1,134 @@
+#include "statistics/current_course_averages.h"
+
+#include "handicap/exact.h"
+#include "model/legacy_date.h"
+#include "model/legacy_format.h"
+#include "model/legacy_sign.h"
+#include "model/legacy_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+namespace statistics {
+
+namespace {
+
+std::string StoredKey(const RoundRecord &round)
+{
+    const auto &bytes = round.CourseName.bytes();
+    return std::string(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+QString CourseAverageLineText(const QString &name, int32_t rounds, int32_t average)
+{
+    return QStringLiteral("   ") + Format(name, QStringLiteral("!@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@")) +
+           QStringLiteral("      ") + Format(Str(rounds), QStringLiteral("!@@@@")) + QStringLiteral("      ") +
+           Format(SignText(average) + CStr(std::abs(average)), QStringLiteral("!@@@@"));
+}
+
+CurrentCourseAverages ComputeCurrentCourseAverages(std::span<const RoundRecord> rounds)
+{
+    // The courses by stored name in the order first played, with their number of rounds; and the total SRPs
+    // by trimmed name, oldest first.
+    struct Course {
+        QString name;
+        QString trimmed;
+        int32_t rounds = 0;
+    };
+    std::vector<Course> courses;
+    std::unordered_map<std::string, size_t> courseOfKey;
+    std::unordered_map<QString, std::vector<int32_t>> totalsOfTrimmed;
+    for (const RoundRecord &round : rounds) {
+        const auto [it, added] = courseOfKey.try_emplace(StoredKey(round), courses.size());
+        if (added) {
+            Course c;
+            c.name = round.CourseName.str();
+            c.trimmed = Trim(c.name);
+            courses.push_back(c);
+        }
+        Course &course = courses[it->second];
+        ++course.rounds;
+        totalsOfTrimmed[course.trimmed].push_back(round.TotalSrp);
+    }
+
+    CurrentCourseAverages result;
+    for (const Course &c : courses) {
+        const std::vector<int32_t> &totals = totalsOfTrimmed[c.trimmed];
+        const size_t count = std::min(totals.size(), size_t(kCurrentAverageRounds));
+        int64_t sum = 0;
+        for (size_t i = totals.size() - count; i < totals.size(); ++i)
+            sum += totals[i];
+        CourseAverageLine line;
+        line.name = c.name;
+        line.rounds = c.rounds;
+        line.average = int32_t(handicap::DivHalfEven(sum, int64_t(count)));
+        line.line = CourseAverageLineText(line.name, line.rounds, line.average);
+        result.courses.push_back(line);
+    }
+
+    QStringList firstPlayed;
+    for (const CourseAverageLine &line : result.courses)
+        firstPlayed << line.line;
+    result.screenLines = firstPlayed;
+    std::stable_sort(result.screenLines.begin(), result.screenLines.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    result.reportLines = ReportOrderOfCourseLines(firstPlayed);
+    return result;
+}
+
+QStringList ReportOrderOfCourseLines(QStringList lines)
+{
+    const qsizetype n = lines.size();
+    std::vector<QString> keys;
+    keys.reserve(size_t(n));
+    for (const QString &line : lines)
+        keys.push_back(line.toUpper());
+
+    // When no two lines are equal in upper case, the exchange leaves them in the one ascending order there
+    // is, which any sort finds.
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    bool tied = false;
+    for (size_t i = 1; i < order.size() && !tied; ++i)
+        tied = keys[size_t(order[i - 1])] == keys[size_t(order[i])];
+    if (!tied) {
+        QStringList sorted;
+        sorted.reserve(n);
+        for (qsizetype i : order)
+            sorted << lines[i];
+        return sorted;
+    }
+
+    // Lines equal in upper case: the exchange itself decides their order.
+    for (qsizetype i = 0; i < n; ++i)
+        for (qsizetype j = i + 1; j < n; ++j)
+            if (keys[size_t(i)] > keys[size_t(j)]) {
+                std::swap(keys[size_t(i)], keys[size_t(j)]);
+                lines.swapItemsAt(i, j);
+            }
+    return lines;
+}
+
+std::optional<QString> CourseAveragesDateLine(std::span<const RoundRecord> rounds)
+{
+    if (rounds.empty())
+        return std::nullopt;
+    return QStringLiteral("      CURRENT COURSE AVERAGES AS OF ") +
+           FormatOleDate(rounds.back().Date.toDouble(), QStringLiteral("dddd, mmmm d, yyyy"));
+}
+
+QString CourseAveragesReportLine(const QString &line) { return QStringLiteral("  ") + line; }
+
+double CourseAveragesProgressBefore(int lineNumber, int lineCount)
+{
+    return lineCount > 0 ? double(lineNumber) / lineCount : 0;
+}
+
+} // namespace statistics
