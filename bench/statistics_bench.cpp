@@ -1,14 +1,23 @@
 // What opening the trend window and the Tracking Handicap Index window costs over a full round file of
 // 32,765 rounds, against loading that file: the trend's selection and figures with its four graphs filled,
-// drawn and painted once, and the index recomputed with the index window's lines. The figures are printed
+// drawn and painted once, and the index recomputed with the index window's lines. Likewise the computation of
+// each other statistics window over the whole history (score distribution, differentials, one hole, the
+// course averages at each round, the tracking average, the current course averages). The figures are printed
 // side by side at the end.
 #include "make_data.h"
 
 #include "handicap/handicap_procedures.h"
 #include "handicap_views/index_window_lines.h"
 #include "model/app_state.h"
+#include "model/legacy_text.h"
 #include "model/record_files.h"
 #include "platform/graph.h"
+#include "statistics/course_average.h"
+#include "statistics/current_course_averages.h"
+#include "statistics/differential_figures.h"
+#include "statistics/hole_analysis.h"
+#include "statistics/score_distribution.h"
+#include "statistics/tracking_average.h"
 #include "statistics/trend_figures.h"
 
 #include <QApplication>
@@ -20,6 +29,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 
 namespace {
@@ -108,9 +118,80 @@ void BM_IndexWindow(benchmark::State &state)
     state.counters["rounds"] = gRoundCount;
 }
 
+std::span<const RoundRecord> RoundsOnFile()
+{
+    return std::span<const RoundRecord>(gRounds.vec().data(), size_t(gRoundCount));
+}
+
+// The filter's rule with the whole history and all courses: every round is selected, each after the date,
+// course and tournament tests a window makes.
+statistics::RoundSelector WholeHistory()
+{
+    const double from = gRounds[1].Date.toDouble();
+    const double to = gRounds[gRoundCount].Date.toDouble();
+    const QString course = QStringLiteral("ALL COURSES");
+    return [from, to, course](const RoundRecord &r) {
+        const double date = r.Date.toDouble();
+        if (date < from || date > to)
+            return false;
+        if (course != QStringLiteral("ALL COURSES") && Trim(r.CourseName.str()) != course)
+            return false;
+        return gFilterTournamentOnly != 1 || r.Tournament == 1.0f;
+    };
+}
+
+void BM_ScoreDistribution(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statistics::ComputeScoreDistribution(RoundsOnFile(), WholeHistory()));
+}
+
+void BM_DifferentialPerformance(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statistics::ComputeDifferentialPerformance(RoundsOnFile(), WholeHistory()));
+}
+
+void BM_HoleStats(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statistics::ComputeHoleStats(RoundsOnFile(), WholeHistory(), 12));
+}
+
+void BM_CalcCourseAverageSrp(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        statistics::CalcCourseAverageSrp();
+}
+
+void BM_TrackingAverage(benchmark::State &state)
+{
+    Prepare();
+    statistics::CalcCourseAverageSrp();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statistics::ComputeTrackingAverage(RoundsOnFile(), WholeHistory()));
+}
+
+void BM_CurrentCourseAverages(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statistics::ComputeCurrentCourseAverages(RoundsOnFile()));
+}
+
 BENCHMARK(BM_LoadRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrendWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreDistribution)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DifferentialPerformance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoleStats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcCourseAverageSrp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackingAverage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurrentCourseAverages)->Unit(benchmark::kMillisecond);
 
 // Keeps the mean real time of every benchmark for the summary line.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -143,6 +224,17 @@ int main(int argc, char **argv)
     const double index = reporter.ms["BM_IndexWindow"];
     std::printf("\n%d rounds:  load %.3f ms   trend window %.3f ms   index window %.3f ms   -> %s\n", int(gRoundCount),
                 load, trend, index, trend < load && index < load ? "both cheaper than loading" : "SLOWER THAN LOADING");
+    std::printf("beside loading the round file (%.3f ms):\n", load);
+    bool cheaper = true;
+    for (const auto &[name, ms] : reporter.ms) {
+        if (name == "BM_LoadRounds")
+            continue;
+        const bool ok = ms < load;
+        cheaper = cheaper && ok;
+        std::printf("  %-28s %9.3f ms  %5.2f x loading  %s\n", name.c_str(), ms, load > 0 ? ms / load : 0.0,
+                    ok ? "ok" : "SLOWER THAN LOADING");
+    }
+    std::printf("%s\n", cheaper ? "every computation is cheaper than loading" : "SOME COMPUTATION IS SLOWER");
     benchmark::Shutdown();
     return 0;
 }

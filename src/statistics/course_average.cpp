@@ -5,18 +5,18 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace statistics {
 
 namespace {
 
-// The stored name as the key of its course: all 25 bytes.
-std::string CourseKey(const RoundRecord &round)
+// The stored name as the key of its course: all 25 bytes, viewed where the round holds them.
+std::string_view CourseKey(const RoundRecord &round)
 {
     const auto &bytes = round.CourseName.bytes();
-    return std::string(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    return std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size());
 }
 
 // The total SRPs of the latest rounds at one course, at most kCourseAverageWindow of them, and their sum.
@@ -44,7 +44,7 @@ std::vector<float> CourseAverageSrpValues(std::span<const RoundRecord> rounds)
 {
     std::vector<float> values;
     values.reserve(rounds.size());
-    std::unordered_map<std::string, RecentTotals> courses;
+    std::unordered_map<std::string_view, RecentTotals> courses;
     for (const RoundRecord &round : rounds) {
         RecentTotals &recent = courses[CourseKey(round)];
         if (recent.count == 0)

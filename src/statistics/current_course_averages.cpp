@@ -8,17 +8,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace statistics {
 
 namespace {
 
-std::string StoredKey(const RoundRecord &round)
+// The stored name as the key of its course: all 25 bytes, viewed where the round holds them.
+std::string_view StoredKey(const RoundRecord &round)
 {
     const auto &bytes = round.CourseName.bytes();
-    return std::string(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    return std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size());
 }
 
 } // namespace
@@ -32,40 +33,44 @@ QString CourseAverageLineText(const QString &name, int32_t rounds, int32_t avera
 
 CurrentCourseAverages ComputeCurrentCourseAverages(std::span<const RoundRecord> rounds)
 {
-    // The courses by stored name in the order first played, with their number of rounds; and the total SRPs
-    // by trimmed name, oldest first.
+    // The courses by stored name in the order first played, with their number of rounds, and the course of
+    // every round.
     struct Course {
         QString name;
-        QString trimmed;
         int32_t rounds = 0;
+        size_t group = 0; // the courses whose names are equal once trimmed share a group
     };
     std::vector<Course> courses;
-    std::unordered_map<std::string, size_t> courseOfKey;
-    std::unordered_map<QString, std::vector<int32_t>> totalsOfTrimmed;
-    for (const RoundRecord &round : rounds) {
-        const auto [it, added] = courseOfKey.try_emplace(StoredKey(round), courses.size());
-        if (added) {
-            Course c;
-            c.name = round.CourseName.str();
-            c.trimmed = Trim(c.name);
-            courses.push_back(c);
-        }
-        Course &course = courses[it->second];
-        ++course.rounds;
-        totalsOfTrimmed[course.trimmed].push_back(round.TotalSrp);
+    std::vector<size_t> courseOfRound(rounds.size());
+    std::unordered_map<std::string_view, size_t> courseOfKey;
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const auto [it, added] = courseOfKey.try_emplace(StoredKey(rounds[i]), courses.size());
+        if (added)
+            courses.push_back(Course{rounds[i].CourseName.str(), 0, 0});
+        ++courses[it->second].rounds;
+        courseOfRound[i] = it->second;
+    }
+    std::unordered_map<QString, size_t> groupOfTrimmed;
+    for (Course &c : courses)
+        c.group = groupOfTrimmed.try_emplace(Trim(c.name), groupOfTrimmed.size()).first->second;
+
+    // The newest rounds of each group, at most kCurrentAverageRounds, from the newest back.
+    std::vector<int64_t> sums(groupOfTrimmed.size());
+    std::vector<int32_t> counts(groupOfTrimmed.size());
+    for (size_t i = rounds.size(); i-- > 0;) {
+        const size_t group = courses[courseOfRound[i]].group;
+        if (counts[group] == kCurrentAverageRounds)
+            continue;
+        sums[group] += rounds[i].TotalSrp;
+        ++counts[group];
     }
 
     CurrentCourseAverages result;
     for (const Course &c : courses) {
-        const std::vector<int32_t> &totals = totalsOfTrimmed[c.trimmed];
-        const size_t count = std::min(totals.size(), size_t(kCurrentAverageRounds));
-        int64_t sum = 0;
-        for (size_t i = totals.size() - count; i < totals.size(); ++i)
-            sum += totals[i];
         CourseAverageLine line;
         line.name = c.name;
         line.rounds = c.rounds;
-        line.average = int32_t(handicap::DivHalfEven(sum, int64_t(count)));
+        line.average = int32_t(handicap::DivHalfEven(sums[c.group], counts[c.group]));
         line.line = CourseAverageLineText(line.name, line.rounds, line.average);
         result.courses.push_back(line);
     }

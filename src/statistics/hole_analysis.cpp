@@ -66,8 +66,13 @@ std::optional<HoleAnalysis> ComputeHoleStats(std::span<const RoundRecord> rounds
     int64_t puttsSum = 0, fairwaySum = 0, greensSum = 0, srpSum = 0;
     int32_t skipped = 0;
     bool anyPlayed = false;
+    for (std::vector<float> *series : {&a.putts, &a.fairway, &a.greens, &a.srp})
+        series->reserve(rounds.size());
     int32_t highestSrp = 0, lowestSrp = 0, highestPutts = 0, lowestPutts = 1000;
-    for (const RoundRecord &round : rounds) {
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const RoundRecord &round = rounds[i];
+        if (i + kPrefetchAhead < rounds.size())
+            PrefetchHole(rounds[i + kPrefetchAhead], g);
         if (!selected(round))
             continue;
         ++a.selectedRounds;

@@ -4,22 +4,19 @@
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
 
+#include <algorithm>
+
 namespace statistics {
 
 namespace {
 
 int GroupIndex(ParGroup group) { return static_cast<int>(group); }
 
+inline int Category(int srp) { return std::clamp(srp, -2, 3) + 3; }
+
 } // namespace
 
-int ScoreCategory(int srp)
-{
-    if (srp <= -2)
-        return 1;
-    if (srp >= 3)
-        return 6;
-    return srp + 3;
-}
+int ScoreCategory(int srp) { return Category(srp); }
 
 int32_t ScoreDistribution::Count(ParGroup group, int category) const
 {
@@ -51,26 +48,38 @@ std::optional<ScoreDistribution> ComputeScoreDistribution(std::span<const RoundR
                                                           const RoundSelector &selected)
 {
     ScoreDistribution d;
-    std::array<int32_t *, 3> holes = {&d.Par3Holes, &d.Par4Holes, &d.Par5Holes};
-    for (const RoundRecord &round : rounds) {
+    // Counts by group (0 par 3, 1 par 4, 2 par 5) and category, and the holes of each group. A hole that is
+    // not counted goes to the spare group 3, which is thrown away: the loop over many thousand rounds then
+    // has no branch that depends on the scores.
+    std::array<std::array<int32_t, 7>, 4> counts{};
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const RoundRecord &round = rounds[i];
+        if (i + kPrefetchAhead < rounds.size())
+            PrefetchHoles(rounds[i + kPrefetchAhead]);
         if (!selected(round))
             continue;
         ++d.selectedRounds;
+        // Par by grid index from 1, strokes from 0, SRP of grid index g at g - 1.
+        const int16_t *par = round.Par.data();
+        const int16_t *strokes = round.Strokes.data();
+        const int16_t *srp = round.Srp.data();
         for (int g = 1; g <= 19; ++g) {
             if (g == 10) // the Out sum
                 continue;
-            const int par = round.Par[g];
-            if (par == 0 || round.Strokes[g] == 0)
-                continue;
-            if (par < 3 || par > 5)
-                continue;
-            const int category = ScoreCategory(round.Srp[g - 1]);
-            const int group = par - 3;
-            ++d.Counts[category + 6 * group];
-            ++*holes[size_t(group)];
-            ++d.Counts[category + 18];
+            const int p = par[g - 1];
+            const int counted = int(unsigned(p - 3) <= 2u) & int(strokes[g] != 0);
+            const int group = 3 + counted * (p - 6); // p - 3 when counted, else 3
+            ++counts[size_t(group)][size_t(Category(srp[g - 1]))];
         }
     }
+    std::array<int32_t *, 3> holes = {&d.Par3Holes, &d.Par4Holes, &d.Par5Holes};
+    for (int group = 0; group < 3; ++group)
+        for (int c = 1; c <= 6; ++c) {
+            const int32_t n = counts[size_t(group)][size_t(c)];
+            d.Counts[c + 6 * group] = n;
+            d.Counts[c + 18] += n;
+            *holes[size_t(group)] += n;
+        }
     if (d.selectedRounds == 0 || d.Holes(ParGroup::AllHoles) == 0)
         return std::nullopt;
     return d;

@@ -2,6 +2,7 @@
 
 #include "model/legacy_number.h"
 #include "model/legacy_sign.h"
+#include "model/records.h"
 
 namespace statistics {
 
@@ -31,5 +32,24 @@ QString PlainTenthsText(int64_t tenths)
 }
 
 QString SignedTenthsText(int64_t tenths) { return SignText(double(tenths)) + PlainTenthsText(tenths); }
+
+void PrefetchHoles(const RoundRecord &round)
+{
+    // Par, Yards, Strokes and Srp lie one after the other, the date further on.
+    const char *first = reinterpret_cast<const char *>(round.Par.data());
+    const char *last = reinterpret_cast<const char *>(round.Srp.data() + decltype(round.Srp)::Count);
+    for (const char *p = first; p < last; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(last - 1);
+    __builtin_prefetch(&round.Date);
+}
+
+void PrefetchHole(const RoundRecord &round, int g)
+{
+    for (const int16_t *p : {&round.Strokes[g], &round.Srp[g - 1], &round.Putts[g], &round.FairwayHit[g],
+                             &round.GreenInRegulation[g], &round.Sand[g], &round.Penalties[g]})
+        __builtin_prefetch(p);
+    __builtin_prefetch(&round.Date);
+}
 
 } // namespace statistics

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -42,5 +43,12 @@ QString PlainTenthsText(int64_t tenths);
 
 // The sign text and the plain absolute value: "+ 1.8", "- 1.5", " 0".
 QString SignedTenthsText(int64_t tenths);
+
+// Reading a hole array of round after round does not follow a pattern the processor foresees: a loop over
+// the rounds asks for the hole arrays of a round a few places ahead while it works on the current one.
+inline constexpr size_t kPrefetchAhead = 4;
+void PrefetchHoles(const RoundRecord &round);
+// The same for the arrays of one hole (grid index g).
+void PrefetchHole(const RoundRecord &round, int g);
 
 } // namespace statistics
