@@ -15,6 +15,7 @@
 #include "round_card/round_save.h"
 #include "round_card/score_card_print.h"
 #include "session/app_events.h"
+#include "statistics/course_average.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -287,6 +288,8 @@ void frmRound::Command3d1_Click()
     gRounds[selected + 1] = gRounds[gRoundCount];
     gRoundCount = int16_t(gRoundCount - 1);
     round_save::SortRoundsByDate(gRounds, gRoundCount);
+    // The course averages of the rounds left, written with the file.
+    statistics::CalcCourseAverageSrp();
     RebuildAndIndex();
     const FileResult written =
         ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, gRoundCount);
