@@ -5,15 +5,15 @@
 
 TEST(AppState, StemsFollowTheGolferNumberNotHisPosition)
 {
-    EXPECT_EQ(OwnerStems(), (GolferStems{"round", "note", "range"}));
-    EXPECT_EQ(GolferStemsByNumber(3), (GolferStems{"r3", "n3", "ra3"}));
-    EXPECT_EQ(GolferStemsByNumber(12), (GolferStems{"r12", "n12", "ra12"}));
+    EXPECT_EQ(OwnerStems(), (GolferStems{QStringLiteral("round"), QStringLiteral("note"), QStringLiteral("range")}));
+    EXPECT_EQ(GolferStemsByNumber(3), (GolferStems{QStringLiteral("r3"), QStringLiteral("n3"), QStringLiteral("ra3")}));
+    EXPECT_EQ(GolferStemsByNumber(12), (GolferStems{QStringLiteral("r12"), QStringLiteral("n12"), QStringLiteral("ra12")}));
 
     SetFileStems(GolferStemsByNumber(12));
     EXPECT_EQ(gRoundFileBase.type(), TaggedValue::Type::Text);
-    EXPECT_EQ(CurrentRoundFileName(), "r12.dat");
-    EXPECT_EQ(CurrentNoteFileName(), "n12.dat");
-    EXPECT_EQ(CurrentRangeFileName(), "ra12.dat");
+    EXPECT_EQ(CurrentRoundFileName(), QStringLiteral("r12.dat"));
+    EXPECT_EQ(CurrentNoteFileName(), QStringLiteral("n12.dat"));
+    EXPECT_EQ(CurrentRangeFileName(), QStringLiteral("ra12.dat"));
     ResetAppState();
 }
 
@@ -31,13 +31,13 @@ TEST(AppState, ResetGivesProgramStartValues)
     gRoundCount = 3;
     gLastRoundId = 9;
     gHandicapIndex = 12.3;
-    gHoleNotes[18] = "bunker";
+    gHoleNotes[18] = QStringLiteral("bunker");
     gScoreTypeCounts[-3] = 2;
     gGolfers[8].Number = 4;
     gOwnerSettings[1].SexCode = kSexMale;
     gCalendarDate = TaggedValue::Date(36134);
     gFormMode = kModeStoredRound;
-    gDataFolder = "/tmp/x";
+    gDataFolder = QStringLiteral("/tmp/x");
 
     ResetAppState();
     EXPECT_EQ(gRounds.UBound(), 0);
@@ -82,15 +82,15 @@ TEST(TaggedValue, KeepsItsTypeAndConverts)
         QString asText;
     };
     const Case cases[] = {
-        {TaggedValue(), TaggedValue::Type::Empty, 0, 0, ""},
-        {TaggedValue(0), TaggedValue::Type::Integer, 0, 0, "0"},
-        {TaggedValue(40000), TaggedValue::Type::Long, 40000, 40000, "40000"},
-        {TaggedValue(36.4f), TaggedValue::Type::Single, double(36.4f), 36, "36.4"},
-        {TaggedValue(2.5), TaggedValue::Type::Double, 2.5, 2, "2.5"},   // halves go to even
-        {TaggedValue(-3.5), TaggedValue::Type::Double, -3.5, -4, "-3.5"},
-        {TaggedValue::Date(36134), TaggedValue::Type::Date, 36134, 36134, "36134"},
-        {TaggedValue("round"), TaggedValue::Type::Text, 0, 0, "round"},
-        {TaggedValue(" 12 "), TaggedValue::Type::Text, 12, 12, " 12 "},
+        {TaggedValue(), TaggedValue::Type::Empty, 0, 0, QStringLiteral("")},
+        {TaggedValue(0), TaggedValue::Type::Integer, 0, 0, QStringLiteral("0")},
+        {TaggedValue(40000), TaggedValue::Type::Long, 40000, 40000, QStringLiteral("40000")},
+        {TaggedValue(36.4f), TaggedValue::Type::Single, double(36.4f), 36, QStringLiteral("36.4")},
+        {TaggedValue(2.5), TaggedValue::Type::Double, 2.5, 2, QStringLiteral("2.5")},   // halves go to even
+        {TaggedValue(-3.5), TaggedValue::Type::Double, -3.5, -4, QStringLiteral("-3.5")},
+        {TaggedValue::Date(36134), TaggedValue::Type::Date, 36134, 36134, QStringLiteral("36134")},
+        {TaggedValue(QStringLiteral("round")), TaggedValue::Type::Text, 0, 0, QStringLiteral("round")},
+        {TaggedValue(QStringLiteral(" 12 ")), TaggedValue::Type::Text, 12, 12, QStringLiteral(" 12 ")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.asText.toStdString());

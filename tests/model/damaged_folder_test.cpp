@@ -65,7 +65,7 @@ RoundRecord makeRound(int16_t id)
 {
     RoundRecord r;
     r.Id = id;
-    r.CourseName.set("Pine");
+    r.CourseName.set(QStringLiteral("Pine"));
     r.Date = TaggedValue::Date(36000 + id);
     r.Notes.set(QStringLiteral("Round %1").arg(id));
     return r;
@@ -161,12 +161,12 @@ protected:
         OwnerSettingsRecord s;
         s.SexCode = kSexMale;
         s.HolesMode = 18;
-        write("licence.dat", EncodeRecord(s));
-        write("Course.dat", slotBytes<CourseRecord>({makeCourse("Oaks"), makeCourse("Pines")}));
-        write("Golfer.dat", {});
-        write("round.dat", slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
-        write("range.dat", {});
-        write("note.dat", {});
+        write(QStringLiteral("licence.dat"), EncodeRecord(s));
+        write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
+        write(QStringLiteral("Golfer.dat"), {});
+        write(QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
+        write(QStringLiteral("range.dat"), {});
+        write(QStringLiteral("note.dat"), {});
     }
     void expectTheFirstLoadStands() const
     {
@@ -185,8 +185,9 @@ TEST_F(DamagedFolder, AHugeOrSparseFileIsACorruptedFileNotACrash)
 {
     writeOwnerFiles();
     ASSERT_TRUE(LoadAllDataAtStartup());
-    for (const char *name : {"Course.dat", "Golfer.dat", "round.dat", "range.dat", "note.dat"}) {
-        SCOPED_TRACE(name);
+    for (const QString &name : {QStringLiteral("Course.dat"), QStringLiteral("Golfer.dat"), QStringLiteral("round.dat"),
+                                QStringLiteral("range.dat"), QStringLiteral("note.dat")}) {
+        SCOPED_TRACE(name.toStdString());
         const Bytes before = read(name);
         // A terabyte of nothing: no disk space taken, and more than any file may hold.
         ASSERT_TRUE(QFile::resize(path(name), kTerabyte));
@@ -202,10 +203,10 @@ TEST_F(DamagedFolder, AHugeOrSparseFileIsACorruptedFileNotACrash)
     OwnerSettingsRecord s;
     s.SexCode = kSexFemale;
     s.HolesMode = 9;
-    write("licence.dat", EncodeRecord(s));
-    ASSERT_TRUE(QFile::resize(path("licence.dat"), kTerabyte));
+    write(QStringLiteral("licence.dat"), EncodeRecord(s));
+    ASSERT_TRUE(QFile::resize(path(QStringLiteral("licence.dat")), kTerabyte));
     {
-        QFile f(path("licence.dat"));
+        QFile f(path(QStringLiteral("licence.dat")));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.seek(kTerabyte - 1));
         f.write("\x5A", 1);
@@ -215,7 +216,7 @@ TEST_F(DamagedFolder, AHugeOrSparseFileIsACorruptedFileNotACrash)
     EXPECT_EQ(gOwnerSettings[1].SexCode, kSexFemale);
     gOwnerSettings[1].HideTips = 1;
     ASSERT_TRUE(SaveSettings());
-    QFile f(path("licence.dat"));
+    QFile f(path(QStringLiteral("licence.dat")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.size(), kTerabyte);
     EXPECT_EQ(f.read(4), QByteArray("\0\0\1\0", 4));
@@ -228,19 +229,19 @@ TEST_F(DamagedFolder, AFifoNamedLikeADataFileIsAnUnreadableFile)
     writeOwnerFiles();
     ASSERT_TRUE(LoadAllDataAtStartup());
     struct Case {
-        const char *file;
+        QString file;
         std::function<FileResult()> use;
     };
     const Case cases[] = {
-        {"licence.dat", LoadAllDataAtStartup},
-        {"Course.dat", LoadAllDataAtStartup},
-        {"round.dat", LoadAllDataAtStartup},
-        {"note.dat", LoadHoleNotes},
-        {"Course.dat", [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); }},
-        {"Golfer.dat", [] { return EnsureDataFileExists(kGolferFileName); }},
+        {QStringLiteral("licence.dat"), LoadAllDataAtStartup},
+        {QStringLiteral("Course.dat"), LoadAllDataAtStartup},
+        {QStringLiteral("round.dat"), LoadAllDataAtStartup},
+        {QStringLiteral("note.dat"), LoadHoleNotes},
+        {QStringLiteral("Course.dat"), [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); }},
+        {QStringLiteral("Golfer.dat"), [] { return EnsureDataFileExists(kGolferFileName); }},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.file.toStdString());
         const Bytes before = read(c.file);
         ASSERT_TRUE(QFile::remove(path(c.file)));
         makeFifo(c.file);
@@ -261,51 +262,51 @@ TEST_F(DamagedFolder, AFolderThatFailsWhileListedIsAnErrorNamingTheFile)
     OwnerSettingsRecord s;
     s.SexCode = kSexMale;
     s.HolesMode = 18;
-    write("LICENCE.DAT", EncodeRecord(s));
-    write("COURSE.DAT", slotBytes<CourseRecord>({makeCourse("Oaks"), makeCourse("Pines")}));
-    write("GOLFER.DAT", {});
-    write("ROUND.DAT", slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
-    write("RANGE.DAT", {});
-    write("NOTE.DAT", {});
+    write(QStringLiteral("LICENCE.DAT"), EncodeRecord(s));
+    write(QStringLiteral("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
+    write(QStringLiteral("GOLFER.DAT"), {});
+    write(QStringLiteral("ROUND.DAT"), slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
+    write(QStringLiteral("RANGE.DAT"), {});
+    write(QStringLiteral("NOTE.DAT"), {});
     ASSERT_TRUE(LoadAllDataAtStartup());
     const QStringList before = files();
 
     gListingFailsAfter = 1;
     const FileResult load = LoadAllDataAtStartup();
     EXPECT_FALSE(load);
-    EXPECT_EQ(load.fileName, "licence.dat");
+    EXPECT_EQ(load.fileName, QStringLiteral("licence.dat"));
     EXPECT_TRUE(load.reason.contains(dir.path()));
     expectTheFirstLoadStands();
 
     gListingFailsAfter = 1;
-    gCourses[1].Name.set("Alder");
+    gCourses[1].Name.set(QStringLiteral("Alder"));
     const FileResult rewrite = RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount);
     EXPECT_FALSE(rewrite);
-    EXPECT_EQ(rewrite.fileName, "Course.dat");
-    EXPECT_TRUE(WriteFailureMessage(rewrite).contains("Course.dat"));
+    EXPECT_EQ(rewrite.fileName, QStringLiteral("Course.dat"));
+    EXPECT_TRUE(WriteFailureMessage(rewrite).contains(QStringLiteral("Course.dat")));
 
     gListingFailsAfter = 1;
     EXPECT_FALSE(ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, 1));
 
     gListingFailsAfter = -1;
     EXPECT_EQ(files(), before) << "no file was made beside the one in capitals";
-    EXPECT_EQ(read("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse("Oaks"), makeCourse("Pines")}));
+    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
     ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount));
-    EXPECT_EQ(read("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse("Alder"), makeCourse("Pines")}));
+    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Alder")), makeCourse(QStringLiteral("Pines"))}));
 }
 
 TEST_F(DamagedFolder, StaleTemporaryFilesAreRemovedAtTheNextWrite)
 {
     const Bytes victimBytes{1, 2, 3, 4};
-    const QString victim = outside.filePath("victim");
+    const QString victim = outside.filePath(QStringLiteral("victim"));
     {
         QFile f(victim);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\x01\x02\x03\x04", 4);
     }
-    write("Course.dat", slotBytes<CourseRecord>({makeCourse("A"), makeCourse("B")}));
+    write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("B"))}));
     gCourses.Redim(3);
-    gCourses[1] = makeCourse("New");
+    gCourses[1] = makeCourse(QStringLiteral("New"));
     gRounds.Redim(3);
     gRounds[1] = makeRound(9);
     SetFileStems(OwnerStems());
@@ -320,28 +321,28 @@ TEST_F(DamagedFolder, StaleTemporaryFilesAreRemovedAtTheNextWrite)
     const Case cases[] = {
         {"a torn temporary file in two spellings",
          [&] {
-             write("Cx1.dat", Bytes(1000, 0xFF));
-             write("CX1.DAT", Bytes(10, 0xFF));
+             write(QStringLiteral("Cx1.dat"), Bytes(1000, 0xFF));
+             write(QStringLiteral("CX1.DAT"), Bytes(10, 0xFF));
          },
          [] { return ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 1); },
-         "Course.dat", slotBytes<CourseRecord>({makeCourse("New")})},
+         QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("New"))})},
         {"a link to a file outside the folder",
-         [&] { ASSERT_TRUE(QFile::link(victim, path("Cx1.dat"))); },
+         [&] { ASSERT_TRUE(QFile::link(victim, path(QStringLiteral("Cx1.dat")))); },
          [] { return ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 1); },
-         "Course.dat", slotBytes<CourseRecord>({makeCourse("New")})},
+         QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("New"))})},
         {"a link in place of the rewrite's temporary file",
-         [&] { ASSERT_TRUE(QFile::link(victim, path(".Course.dat.new"))); },
+         [&] { ASSERT_TRUE(QFile::link(victim, path(QStringLiteral(".Course.dat.new")))); },
          [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); },
-         "Course.dat", slotBytes<CourseRecord>({makeCourse("New")})},
+         QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("New"))})},
         {"a FIFO",
-         [&] { makeFifo("ROUND2.DAT"); },
+         [&] { makeFifo(QStringLiteral("ROUND2.DAT")); },
          [] { return ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, 1); },
-         "round.dat", slotBytes<RoundRecord>({makeRound(9)})},
+         QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(9)})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.leave();
-        HangGuard guard({path("ROUND2.DAT")});
+        HangGuard guard({path(QStringLiteral("ROUND2.DAT"))});
         EXPECT_TRUE(c.write());
         EXPECT_FALSE(guard.finish()) << "the write waited on the FIFO";
         EXPECT_EQ(read(c.file), c.expected);
@@ -350,7 +351,7 @@ TEST_F(DamagedFolder, StaleTemporaryFilesAreRemovedAtTheNextWrite)
         ASSERT_TRUE(v.open(QIODevice::ReadOnly));
         EXPECT_EQ(v.readAll(), QByteArray("\x01\x02\x03\x04", 4)) << "nothing was written through the link";
         const QStringList left = files();
-        EXPECT_EQ(left, c.file == "round.dat" ? QStringList({"Course.dat", "round.dat"}) : QStringList{"Course.dat"});
+        EXPECT_EQ(left, c.file == QStringLiteral("round.dat") ? QStringList({QStringLiteral("Course.dat"), QStringLiteral("round.dat")}) : QStringList{QStringLiteral("Course.dat")});
     }
 }
 
@@ -366,7 +367,7 @@ TEST_F(DamagedFolder, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         r.Notes.set(QStringLiteral("Changed %1").arg(r.Id));
     rounds.resize(3900);
     const Bytes versionB = slotBytes(rounds);
-    write("round.dat", versionA);
+    write(QStringLiteral("round.dat"), versionA);
 
     QRandomGenerator random(20240914);
     for (int kill = 0; kill < 30; ++kill) {
@@ -395,14 +396,14 @@ TEST_F(DamagedFolder, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << WEXITSTATUS(status);
-        const Bytes now = read("round.dat");
+        const Bytes now = read(QStringLiteral("round.dat"));
         EXPECT_TRUE(now == versionA || now == versionB) << "a torn file of " << now.size() << " bytes";
     }
     SetFileStems(OwnerStems());
     ASSERT_TRUE(LoadRounds());
     EXPECT_TRUE(gRoundCount == 4000 || gRoundCount == 3900);
     ASSERT_TRUE(ReplaceRecordBytes(QStringLiteral("round.dat"), kRoundTempFileName, kRoundRecordLength, versionA));
-    EXPECT_EQ(files(), QStringList{"round.dat"}) << "the killed writers' temporary file is gone";
+    EXPECT_EQ(files(), QStringList{QStringLiteral("round.dat")}) << "the killed writers' temporary file is gone";
 }
 
 } // namespace

@@ -124,14 +124,14 @@ TEST(LegacyDate, FormatsTheClockTwelveHourLowerCase)
     for (const auto &c : cases)
         EXPECT_EQ(FormatDate(QDateTime(QDate(1998, 5, 5), c.time), QString::fromUtf8(c.mask)), QString::fromUtf8(c.out))
             << c.mask;
-    EXPECT_EQ(FormatOleDate(35920.75, "hh:mm am/pm"), "06:00 pm");
+    EXPECT_EQ(FormatOleDate(35920.75, QStringLiteral("hh:mm am/pm")), QStringLiteral("06:00 pm"));
 }
 
 TEST(LegacyDate, MonthNamesAreEnglishWhateverTheLocale)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(FormatDate(QDate(1998, 3, 3), "mmmm mmm dddd"), "March Mar Tuesday");
+    EXPECT_EQ(FormatDate(QDate(1998, 3, 3), QStringLiteral("mmmm mmm dddd")), QStringLiteral("March Mar Tuesday"));
     QLocale::setDefault(saved);
 }
 

@@ -52,30 +52,30 @@ TEST(LegacyText, StrWritesShortestTextWithSignBlank)
         QString out;
         QString expected;
     } cases[] = {
-        {Str(71), " 71"},
-        {Str(-3), "-3"},
-        {Str(0), " 0"},
-        {Str(int16_t(-32768)), "-32768"},
-        {Str(int32_t(5000)), " 5000"},
-        {Str(71.7f), " 71.7"},
-        {Str(12.3f), " 12.3"},
-        {Str(0.5f), " .5"},
-        {Str(-0.5f), "-.5"},
-        {Str(25.5f), " 25.5"},
-        {Str(113.0f), " 113"},
-        {Str(-0.0f), " 0"},
-        {Str(1.0f / 3.0f), " .3333333"},
-        {Str(1234567.0f), " 1234567"},
-        {Str(12345678.0f), " 1.234568E+07"},
-        {Str(0.0001f), " .0001"},
-        {Str(0.00001f), " 1E-05"},
-        {Str(-0.000012f), "-1.2E-05"},
-        {Str(0.1 + 0.2), " .3"},
-        {Str(1.0 / 3.0), " .333333333333333"},
-        {Str(72.05), " 72.05"},
-        {Str(123456789012345.0), " 123456789012345"},
-        {Str(1e15), " 1E+15"},
-        {Str(1.8125), " 1.8125"},
+        {Str(71), QStringLiteral(" 71")},
+        {Str(-3), QStringLiteral("-3")},
+        {Str(0), QStringLiteral(" 0")},
+        {Str(int16_t(-32768)), QStringLiteral("-32768")},
+        {Str(int32_t(5000)), QStringLiteral(" 5000")},
+        {Str(71.7f), QStringLiteral(" 71.7")},
+        {Str(12.3f), QStringLiteral(" 12.3")},
+        {Str(0.5f), QStringLiteral(" .5")},
+        {Str(-0.5f), QStringLiteral("-.5")},
+        {Str(25.5f), QStringLiteral(" 25.5")},
+        {Str(113.0f), QStringLiteral(" 113")},
+        {Str(-0.0f), QStringLiteral(" 0")},
+        {Str(1.0f / 3.0f), QStringLiteral(" .3333333")},
+        {Str(1234567.0f), QStringLiteral(" 1234567")},
+        {Str(12345678.0f), QStringLiteral(" 1.234568E+07")},
+        {Str(0.0001f), QStringLiteral(" .0001")},
+        {Str(0.00001f), QStringLiteral(" 1E-05")},
+        {Str(-0.000012f), QStringLiteral("-1.2E-05")},
+        {Str(0.1 + 0.2), QStringLiteral(" .3")},
+        {Str(1.0 / 3.0), QStringLiteral(" .333333333333333")},
+        {Str(72.05), QStringLiteral(" 72.05")},
+        {Str(123456789012345.0), QStringLiteral(" 123456789012345")},
+        {Str(1e15), QStringLiteral(" 1E+15")},
+        {Str(1.8125), QStringLiteral(" 1.8125")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.out, c.expected);
@@ -83,12 +83,12 @@ TEST(LegacyText, StrWritesShortestTextWithSignBlank)
 
 TEST(LegacyText, CStrIsThePlainText)
 {
-    EXPECT_EQ(CStr(71.7f), "71.7");
-    EXPECT_EQ(CStr(0.5f), "0.5");
-    EXPECT_EQ(CStr(-0.5), "-0.5");
-    EXPECT_EQ(CStr(25), "25");
-    EXPECT_EQ(CStr(27.5f), "27.5");
-    EXPECT_EQ(CStr(-7), "-7");
+    EXPECT_EQ(CStr(71.7f), QStringLiteral("71.7"));
+    EXPECT_EQ(CStr(0.5f), QStringLiteral("0.5"));
+    EXPECT_EQ(CStr(-0.5), QStringLiteral("-0.5"));
+    EXPECT_EQ(CStr(25), QStringLiteral("25"));
+    EXPECT_EQ(CStr(27.5f), QStringLiteral("27.5"));
+    EXPECT_EQ(CStr(-7), QStringLiteral("-7"));
 }
 
 TEST(LegacyText, ValReadsTheNumberATextBeginsWith)
@@ -107,8 +107,8 @@ TEST(LegacyText, ValReadsTheNumberATextBeginsWith)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Val(QString::fromUtf8(c.in)), c.out) << c.in;
-    EXPECT_TRUE(std::isinf(Val("1e999")));
-    EXPECT_EQ(Val("1e-999"), 0.0);
+    EXPECT_TRUE(std::isinf(Val(QStringLiteral("1e999"))));
+    EXPECT_EQ(Val(QStringLiteral("1e-999")), 0.0);
 }
 
 TEST(LegacyText, ValReadsBackWhatStrAndSignTextsWrite)
@@ -129,11 +129,11 @@ TEST(LegacyText, IsNumericAcceptsOneWholeNumber)
 
 TEST(LegacyText, TrimRemovesBlanksOnly)
 {
-    EXPECT_EQ(Trim("  Pine Hills   "), "Pine Hills");
-    EXPECT_EQ(LTrim("  a b  "), "a b  ");
-    EXPECT_EQ(RTrim("  a b  "), "  a b");
-    EXPECT_EQ(Trim("\ta\n"), "\ta\n");
-    EXPECT_EQ(Trim("    "), "");
+    EXPECT_EQ(Trim(QStringLiteral("  Pine Hills   ")), QStringLiteral("Pine Hills"));
+    EXPECT_EQ(LTrim(QStringLiteral("  a b  ")), QStringLiteral("a b  "));
+    EXPECT_EQ(RTrim(QStringLiteral("  a b  ")), QStringLiteral("  a b"));
+    EXPECT_EQ(Trim(QStringLiteral("\ta\n")), QStringLiteral("\ta\n"));
+    EXPECT_EQ(Trim(QStringLiteral("    ")), QString());
 }
 
 TEST(LegacyText, UCaseKeepsTheLengthAndTheCodePage)

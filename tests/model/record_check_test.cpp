@@ -14,15 +14,15 @@ TEST(RecordCheck, WritersTemporaryFilesInAnySpelling)
 {
     for (const char *name : {"Cx1.dat", "CX1.DAT", "gox1.dat", "ROUND2.DAT", "round2.dat", "Nx1.dat", "Range1.dat",
                              ".Course.dat.new", ".r2.DAT.new"})
-        EXPECT_TRUE(IsWriterTemporaryFile(name)) << name;
+        EXPECT_TRUE(IsWriterTemporaryFile(QLatin1String(name))) << name;
     for (const char *name : {"Course.dat", "round.dat", "r2.dat", "range.dat", "Cx2.dat", "Course.dat.new"})
-        EXPECT_FALSE(IsWriterTemporaryFile(name)) << name;
+        EXPECT_FALSE(IsWriterTemporaryFile(QLatin1String(name))) << name;
 }
 
 TEST(RecordCheck, AHugeFileIsRefusedBeforeItIsRead)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("round.dat");
+    const QString path = dir.filePath(QStringLiteral("round.dat"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(qint64(kMaxRounds + 1) * kRoundRecordLength)); // sparse: nothing written

@@ -61,12 +61,12 @@ RoundRecord makeRound(int16_t id)
 {
     RoundRecord r;
     r.Id = id;
-    r.CourseName.set("Pine");
+    r.CourseName.set(QStringLiteral("Pine"));
     r.Date = TaggedValue::Date(36000 + id);
     return r;
 }
 
-GolferRecord makeGolfer(const char *name, int16_t number)
+GolferRecord makeGolfer(const QString &name, int16_t number)
 {
     GolferRecord g;
     g.Name.set(name);
@@ -90,7 +90,7 @@ TEST_F(RecordFiles, FirstStartInAnEmptyFolderCreatesSixEmptyFiles)
 {
     const FileResult r = LoadAllDataAtStartup();
     ASSERT_TRUE(r) << r.fileName.toStdString();
-    EXPECT_EQ(files(), (QStringList{"Course.dat", "Golfer.dat", "licence.dat", "note.dat", "range.dat", "round.dat"}));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("Course.dat"), QStringLiteral("Golfer.dat"), QStringLiteral("licence.dat"), QStringLiteral("note.dat"), QStringLiteral("range.dat"), QStringLiteral("round.dat")}));
     for (const QString &f : files())
         EXPECT_EQ(QFileInfo(path(f)).size(), 0) << f.toStdString();
     EXPECT_EQ(gCourseCount, 0);
@@ -107,8 +107,8 @@ TEST_F(RecordFiles, FirstStartInAnEmptyFolderCreatesSixEmptyFiles)
     EXPECT_EQ(gGolferSexCode, 0);
     EXPECT_EQ(gHandicapEnabled, 1);
     EXPECT_EQ(gEscOption, 1);
-    EXPECT_EQ(CurrentRoundFileName(), "round.dat");
-    EXPECT_EQ(CurrentRangeFileName(), "range.dat");
+    EXPECT_EQ(CurrentRoundFileName(), QStringLiteral("round.dat"));
+    EXPECT_EQ(CurrentRangeFileName(), QStringLiteral("range.dat"));
 }
 
 TEST_F(RecordFiles, StartupTakesTheOwnersSettings)
@@ -118,10 +118,10 @@ TEST_F(RecordFiles, StartupTakesTheOwnersSettings)
     s.SexCode = kSexFemale;
     s.EnteredIndex = 12.5f;
     s.HolesMode = 9;
-    write("licence.dat", EncodeRecord(s));
-    write("round.dat", slotBytes<RoundRecord>({makeRound(4), makeRound(9), makeRound(2)}));
-    write("Golfer.dat", slotBytes<GolferRecord>({makeGolfer("Ann", 3), makeGolfer("Bob", 12)}));
-    write("Course.dat", slotBytes<CourseRecord>({makeCourse("Oaks")}));
+    write(QStringLiteral("licence.dat"), EncodeRecord(s));
+    write(QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(4), makeRound(9), makeRound(2)}));
+    write(QStringLiteral("Golfer.dat"), slotBytes<GolferRecord>({makeGolfer(QStringLiteral("Ann"), 3), makeGolfer(QStringLiteral("Bob"), 12)}));
+    write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks"))}));
 
     ASSERT_TRUE(LoadAllDataAtStartup());
     EXPECT_EQ(gGolferSexCode, kSexFemale);
@@ -132,7 +132,7 @@ TEST_F(RecordFiles, StartupTakesTheOwnersSettings)
     EXPECT_EQ(gLastRoundId, 9);
     EXPECT_EQ(gGolferCount, 2);
     EXPECT_EQ(gLastGolferNumber, 12);
-    EXPECT_EQ(gGolfers[2].Name.str().trimmed(), "Bob");
+    EXPECT_EQ(gGolfers[2].Name.str().trimmed(), QStringLiteral("Bob"));
     EXPECT_EQ(gCourseCount, 1);
     EXPECT_EQ(gCourses.UBound(), 3);
 }
@@ -141,7 +141,7 @@ TEST_F(RecordFiles, RoundLoaderCountsWholeSlotsAndNeverLowersTheLastId)
 {
     Bytes file = slotBytes<RoundRecord>({makeRound(4), makeRound(9), makeRound(2)});
     file.resize(file.size() + 500, 0xAB); // a short final slot is ignored
-    write("round.dat", file);
+    write(QStringLiteral("round.dat"), file);
     SetFileStems(OwnerStems());
 
     gLastRoundId = 20;
@@ -151,7 +151,7 @@ TEST_F(RecordFiles, RoundLoaderCountsWholeSlotsAndNeverLowersTheLastId)
     EXPECT_EQ(gLastRoundId, 20);
     EXPECT_EQ(gRounds[3].Id, 2);
 
-    write("round.dat", {});
+    write(QStringLiteral("round.dat"), {});
     ASSERT_TRUE(LoadRounds());
     EXPECT_EQ(gRoundCount, 0);
     EXPECT_EQ(gLastRoundId, 1); // no round: the next one gets 2
@@ -168,11 +168,11 @@ TEST_F(RecordFiles, LimitsAreReadErrorsThatChangeNothing)
         std::function<int()> count;
     };
     const Case cases[] = {
-        {"Golfer.dat", kGolferRecordLength, 8, LoadGolfers, [] { return int(gGolferCount); }},
-        {"Course.dat", kCourseRecordLength, 32765, LoadCourses, [] { return int(gCourseCount); }},
-        {"round.dat", kRoundRecordLength, 32765, LoadRounds, [] { return int(gRoundCount); }},
-        {"range.dat", kRangeRecordLength, 32765, LoadRangeVisits, [] { return int(gRangeCount); }},
-        {"note.dat", kHoleNoteRecordLength, 32767, LoadHoleNotes, [] { return int(gHoleNoteCount); }},
+        {QStringLiteral("Golfer.dat"), kGolferRecordLength, 8, LoadGolfers, [] { return int(gGolferCount); }},
+        {QStringLiteral("Course.dat"), kCourseRecordLength, 32765, LoadCourses, [] { return int(gCourseCount); }},
+        {QStringLiteral("round.dat"), kRoundRecordLength, 32765, LoadRounds, [] { return int(gRoundCount); }},
+        {QStringLiteral("range.dat"), kRangeRecordLength, 32765, LoadRangeVisits, [] { return int(gRangeCount); }},
+        {QStringLiteral("note.dat"), kHoleNoteRecordLength, 32767, LoadHoleNotes, [] { return int(gHoleNoteCount); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -200,20 +200,20 @@ TEST_F(RecordFiles, UnreadableRecordIsAReadErrorNamingTheFile)
     RangeRecord good;
     good.Date = TaggedValue::Date(36134);
     good.Drives = 5;
-    write("ra3.dat", slotBytes<RangeRecord>({good}));
+    write(QStringLiteral("ra3.dat"), slotBytes<RangeRecord>({good}));
     ASSERT_TRUE(LoadRangeVisits());
     ASSERT_EQ(gRangeCount, 1);
 
     Bytes bad = slotBytes<RangeRecord>({good, good});
     bad[kRangeRecordLength] = 0x05; // second record: a type code the files never use
-    write("ra3.dat", bad);
+    write(QStringLiteral("ra3.dat"), bad);
     const FileResult r = LoadRangeVisits();
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.fileName, "ra3.dat");
+    EXPECT_EQ(r.fileName, QStringLiteral("ra3.dat"));
     EXPECT_EQ(gRangeCount, 1);
     EXPECT_EQ(gRangeVisits[1].Drives, 5);
     EXPECT_EQ(CorruptedFileMessage(r.fileName),
-              "Your ra3.dat file has been corrupted, please contact support@parvane.org for assistance");
+              QStringLiteral("Your ra3.dat file has been corrupted, please contact support@parvane.org for assistance"));
 }
 
 TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)
@@ -221,12 +221,12 @@ TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)
     OwnerSettingsRecord s;
     s.SexCode = kSexMale;
     s.HolesMode = 18;
-    write("LICENCE.DAT", EncodeRecord(s));
-    write("COURSE.DAT", slotBytes<CourseRecord>({makeCourse("Oaks"), makeCourse("Pines")}));
-    write("GOLFER.DAT", slotBytes<GolferRecord>({makeGolfer("Ann", 5)}));
-    write("ROUND.DAT", slotBytes<RoundRecord>({makeRound(7)}));
-    write("Range.DAT", {});
-    write("NOTE.dat", {});
+    write(QStringLiteral("LICENCE.DAT"), EncodeRecord(s));
+    write(QStringLiteral("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
+    write(QStringLiteral("GOLFER.DAT"), slotBytes<GolferRecord>({makeGolfer(QStringLiteral("Ann"), 5)}));
+    write(QStringLiteral("ROUND.DAT"), slotBytes<RoundRecord>({makeRound(7)}));
+    write(QStringLiteral("Range.DAT"), {});
+    write(QStringLiteral("NOTE.dat"), {});
 
     ASSERT_TRUE(LoadAllDataAtStartup());
     EXPECT_EQ(gCourseCount, 2);
@@ -234,69 +234,69 @@ TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)
     EXPECT_EQ(gRoundCount, 1);
     EXPECT_EQ(gHolesMode, 18);
 
-    gCourses[1].Name.set("Alder");
+    gCourses[1].Name.set(QStringLiteral("Alder"));
     ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount));
     ASSERT_TRUE(ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, 0));
-    EXPECT_EQ(files(), (QStringList{"COURSE.DAT", "GOLFER.DAT", "LICENCE.DAT", "NOTE.dat", "ROUND.DAT", "Range.DAT"}));
-    EXPECT_EQ(read("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse("Alder"), makeCourse("Pines")}));
-    EXPECT_TRUE(read("ROUND.DAT").empty());
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("COURSE.DAT"), QStringLiteral("GOLFER.DAT"), QStringLiteral("LICENCE.DAT"), QStringLiteral("NOTE.dat"), QStringLiteral("ROUND.DAT"), QStringLiteral("Range.DAT")}));
+    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Alder")), makeCourse(QStringLiteral("Pines"))}));
+    EXPECT_TRUE(read(QStringLiteral("ROUND.DAT")).empty());
 }
 
 TEST_F(RecordFiles, RewriteKeepsTheSlotsBeyondTheCount)
 {
     std::vector<CourseRecord> five;
     for (const char *n : {"A", "B", "C", "D", "E"})
-        five.push_back(makeCourse(n));
+        five.push_back(makeCourse(QLatin1String(n)));
     Bytes old = slotBytes(five);
     old.resize(old.size() + 100, 0x42); // a partial slot after the last one survives as well
-    write("Course.dat", old);
+    write(QStringLiteral("Course.dat"), old);
 
     gCourses.Redim(5);
     gCourses[1] = makeCourse(QString::fromUtf8("Église € Parc"));
-    gCourses[2] = makeCourse("Y");
-    gCourses[3] = makeCourse("Z");
+    gCourses[2] = makeCourse(QStringLiteral("Y"));
+    gCourses[3] = makeCourse(QStringLiteral("Z"));
     ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 3));
 
     Bytes expected = slotBytes<CourseRecord>({gCourses[1], gCourses[2], gCourses[3]});
     expected.insert(expected.end(), old.begin() + 3 * kCourseRecordLength, old.end());
-    EXPECT_EQ(read("Course.dat"), expected);
-    EXPECT_EQ(files(), QStringList{"Course.dat"}); // no temporary file left
+    EXPECT_EQ(read(QStringLiteral("Course.dat")), expected);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("Course.dat")}); // no temporary file left
 
     ASSERT_TRUE(LoadCourses());
     EXPECT_EQ(gCourseCount, 5);
     EXPECT_EQ(gCourses[1].Name.str().trimmed(), QString::fromUtf8("Église € Parc"));
 
     // A missing file is created.
-    gGolfers[1] = makeGolfer("Ann", 2);
+    gGolfers[1] = makeGolfer(QStringLiteral("Ann"), 2);
     ASSERT_TRUE(RewriteRecordFile(kGolferFileName, kGolferRecordLength, gGolfers, 1));
-    EXPECT_EQ(read("Golfer.dat"), EncodeRecord(gGolfers[1]));
+    EXPECT_EQ(read(QStringLiteral("Golfer.dat")), EncodeRecord(gGolfers[1]));
 }
 
 TEST_F(RecordFiles, ReplaceLeavesExactlyCountSlotsAndNoTemporaryFile)
 {
-    write("Course.dat", slotBytes<CourseRecord>({makeCourse("A"), makeCourse("B"), makeCourse("C"), makeCourse("D"), makeCourse("E")}));
+    write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("B")), makeCourse(QStringLiteral("C")), makeCourse(QStringLiteral("D")), makeCourse(QStringLiteral("E"))}));
     // A stale temporary file of an earlier failure holds more records than will be written.
-    write("Cx1.dat", slotBytes<CourseRecord>({makeCourse("X1"), makeCourse("X2"), makeCourse("X3"), makeCourse("X4")}));
+    write(QStringLiteral("Cx1.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("X1")), makeCourse(QStringLiteral("X2")), makeCourse(QStringLiteral("X3")), makeCourse(QStringLiteral("X4"))}));
 
     gCourses.Redim(4);
-    gCourses[1] = makeCourse("A");
-    gCourses[2] = makeCourse("C");
+    gCourses[1] = makeCourse(QStringLiteral("A"));
+    gCourses[2] = makeCourse(QStringLiteral("C"));
     ASSERT_TRUE(ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 2));
-    EXPECT_EQ(read("Course.dat"), slotBytes<CourseRecord>({makeCourse("A"), makeCourse("C")}));
-    EXPECT_EQ(files(), QStringList{"Course.dat"});
+    EXPECT_EQ(read(QStringLiteral("Course.dat")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("C"))}));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("Course.dat")});
 
     ASSERT_TRUE(ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 0));
-    EXPECT_TRUE(read("Course.dat").empty());
+    EXPECT_TRUE(read(QStringLiteral("Course.dat")).empty());
     ASSERT_TRUE(LoadCourses());
     EXPECT_EQ(gCourseCount, 0);
 }
 
 TEST_F(RecordFiles, FailedWritesLeaveTheOldFileAsItWas)
 {
-    const Bytes old = slotBytes<CourseRecord>({makeCourse("A"), makeCourse("B")});
-    write("Course.dat", old);
+    const Bytes old = slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("B"))});
+    write(QStringLiteral("Course.dat"), old);
     gCourses.Redim(2);
-    gCourses[1] = makeCourse("New");
+    gCourses[1] = makeCourse(QStringLiteral("New"));
 
     struct Case {
         const char *name;
@@ -305,10 +305,10 @@ TEST_F(RecordFiles, FailedWritesLeaveTheOldFileAsItWas)
     };
     const Case cases[] = {
         {"a directory where the replace's temporary file goes",
-         [&] { QDir(dir.path()).mkdir("Cx1.dat"); },
+         [&] { QDir(dir.path()).mkdir(QStringLiteral("Cx1.dat")); },
          [] { return ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 1); }},
         {"a directory where the rewrite's temporary file goes",
-         [&] { QDir(dir.path()).mkdir(".Course.dat.new"); },
+         [&] { QDir(dir.path()).mkdir(QStringLiteral(".Course.dat.new")); },
          [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); }},
         {"a count past the table",
          [] {},
@@ -319,72 +319,72 @@ TEST_F(RecordFiles, FailedWritesLeaveTheOldFileAsItWas)
         c.breakIt();
         const FileResult r = c.write();
         EXPECT_FALSE(r);
-        EXPECT_EQ(r.fileName, "Course.dat");
-        EXPECT_TRUE(WriteFailureMessage(r).contains("Course.dat"));
-        EXPECT_EQ(read("Course.dat"), old);
-        QDir(dir.path()).rmdir("Cx1.dat");
-        QDir(dir.path()).rmdir(".Course.dat.new");
-        EXPECT_EQ(files(), QStringList{"Course.dat"});
+        EXPECT_EQ(r.fileName, QStringLiteral("Course.dat"));
+        EXPECT_TRUE(WriteFailureMessage(r).contains(QStringLiteral("Course.dat")));
+        EXPECT_EQ(read(QStringLiteral("Course.dat")), old);
+        QDir(dir.path()).rmdir(QStringLiteral("Cx1.dat"));
+        QDir(dir.path()).rmdir(QStringLiteral(".Course.dat.new"));
+        EXPECT_EQ(files(), QStringList{QStringLiteral("Course.dat")});
     }
 
     if (::geteuid() != 0) { // permissions do not bind the superuser
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         EXPECT_FALSE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1));
         EXPECT_FALSE(SaveSettings());
-        EXPECT_EQ(read("Course.dat"), old);
+        EXPECT_EQ(read(QStringLiteral("Course.dat")), old);
     }
 }
 
 TEST_F(RecordFiles, SettingsAreOneFourteenByteBlock)
 {
     // A short licence.dat reads as zeros where it has no bytes.
-    write("licence.dat", {0x01, 0x00, 0x01});
+    write(QStringLiteral("licence.dat"), {0x01, 0x00, 0x01});
     ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(gOwnerSettings[1].HandicapEnabled, 1);
     EXPECT_EQ(gOwnerSettings[1].HideTips, 1);
 
     const Bytes stored{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x34, 0x12, 0, 0, 0, 0, 0x00, 0x00, 0xEE};
-    write("licence.dat", stored);
+    write(QStringLiteral("licence.dat"), stored);
     ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(gOwnerSettingsBuffer[6], 0x34);
     gOwnerSettings[1].SexCode = kSexMale;
     gOwnerSettings[1].HolesMode = 18;
     ASSERT_TRUE(SaveSettings());
     // The reserved field and the byte after the record stay as they were.
-    EXPECT_EQ(read("licence.dat"), (Bytes{0, 0, 0, 0, 0x02, 0, 0x34, 0x12, 0, 0, 0, 0, 0x12, 0, 0xEE}));
+    EXPECT_EQ(read(QStringLiteral("licence.dat")), (Bytes{0, 0, 0, 0, 0x02, 0, 0x34, 0x12, 0, 0, 0, 0, 0x12, 0, 0xEE}));
     EXPECT_EQ(gOwnerSettingsBuffer[4], 0x02);
 }
 
 TEST_F(RecordFiles, GolferReloadReadsAllThreeFilesBeforeChangingAnything)
 {
-    write("round.dat", slotBytes<RoundRecord>({makeRound(1), makeRound(2)}));
+    write(QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(1), makeRound(2)}));
     ASSERT_TRUE(LoadAllDataAtStartup());
     ASSERT_EQ(gRoundCount, 2);
 
     HoleNoteRecord note;
     note.RoundId = 8;
     note.GridIndex = 11;
-    note.Text.set("Water left");
-    write("r12.dat", slotBytes<RoundRecord>({makeRound(8)}));
-    write("ra12.dat", {});
-    QDir(dir.path()).mkdir("n12.dat"); // the note file cannot be read
+    note.Text.set(QStringLiteral("Water left"));
+    write(QStringLiteral("r12.dat"), slotBytes<RoundRecord>({makeRound(8)}));
+    write(QStringLiteral("ra12.dat"), {});
+    QDir(dir.path()).mkdir(QStringLiteral("n12.dat")); // the note file cannot be read
     SetFileStems(GolferStemsByNumber(12));
     gLastRoundId = 1;
     const FileResult r = ReloadCurrentGolferFiles();
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.fileName, "n12.dat");
+    EXPECT_EQ(r.fileName, QStringLiteral("n12.dat"));
     EXPECT_EQ(gRoundCount, 2); // the rounds read before the failure were not taken
     EXPECT_EQ(gRounds[1].Id, 1);
 
-    QDir(dir.path()).rmdir("n12.dat");
-    write("n12.dat", slotBytes<HoleNoteRecord>({note}));
+    QDir(dir.path()).rmdir(QStringLiteral("n12.dat"));
+    write(QStringLiteral("n12.dat"), slotBytes<HoleNoteRecord>({note}));
     ASSERT_TRUE(ReloadCurrentGolferFiles());
     EXPECT_EQ(gRoundCount, 1);
     EXPECT_EQ(gLastRoundId, 8);
     EXPECT_EQ(gRangeCount, 0);
     EXPECT_EQ(gHoleNoteCount, 1);
     EXPECT_EQ(gHoleNoteRecords.UBound(), 1);
-    EXPECT_EQ(gHoleNoteRecords[1].Text.str().trimmed(), "Water left");
+    EXPECT_EQ(gHoleNoteRecords[1].Text.str().trimmed(), QStringLiteral("Water left"));
 }
 
 TEST(RecordLimits, CountsPastTheLimitAreRefused)
@@ -394,23 +394,23 @@ TEST(RecordLimits, CountsPastTheLimitAreRefused)
     EXPECT_TRUE(RecordCountFits(32767, kMaxHoleNotes));
     EXPECT_FALSE(RecordCountFits(32768, kMaxHoleNotes));
     EXPECT_FALSE(RecordCountFits(9, kMaxGolfers));
-    EXPECT_TRUE(TooManyRecordsMessage("round.dat", kMaxRounds).contains("round.dat"));
+    EXPECT_TRUE(TooManyRecordsMessage(QStringLiteral("round.dat"), kMaxRounds).contains(QStringLiteral("round.dat")));
 }
 
 TEST_F(RecordFiles, ReloadingAShorterFileLeavesNoStaleRecords)
 {
     SetFileStems(OwnerStems());
-    write("round.dat", slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
+    write(QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
     RangeRecord visit;
     visit.Date = TaggedValue::Date(36134);
     visit.Drives = 40;
-    write("range.dat", slotBytes<RangeRecord>({visit, visit}));
+    write(QStringLiteral("range.dat"), slotBytes<RangeRecord>({visit, visit}));
     ASSERT_TRUE(LoadRounds());
     ASSERT_TRUE(LoadRangeVisits());
     ASSERT_EQ(gRangeVisits.UBound(), 4);
 
-    write("round.dat", slotBytes<RoundRecord>({makeRound(7)}));
-    write("range.dat", {});
+    write(QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(7)}));
+    write(QStringLiteral("range.dat"), {});
     ASSERT_TRUE(LoadRounds());
     ASSERT_TRUE(LoadRangeVisits());
     EXPECT_EQ(gRoundCount, 1);
@@ -431,7 +431,7 @@ TEST_F(RecordFiles, ABadRecordAnywhereInALongFileIsFound)
     for (int16_t id = 1; id <= 300; ++id)
         rounds.push_back(makeRound(id));
     const Bytes good = slotBytes(rounds);
-    write("round.dat", good);
+    write(QStringLiteral("round.dat"), good);
     ASSERT_TRUE(LoadRounds());
     ASSERT_EQ(gRoundCount, 300);
     EXPECT_EQ(gLastRoundId, 300);
@@ -441,10 +441,10 @@ TEST_F(RecordFiles, ABadRecordAnywhereInALongFileIsFound)
         SCOPED_TRACE(bad);
         Bytes file = good;
         file[std::size_t(bad - 1) * kRoundRecordLength + 599] = 0x08; // a text code: not one the files use
-        write("round.dat", file);
+        write(QStringLiteral("round.dat"), file);
         const FileResult r = LoadRounds();
         EXPECT_FALSE(r);
-        EXPECT_EQ(r.fileName, "round.dat");
+        EXPECT_EQ(r.fileName, QStringLiteral("round.dat"));
         EXPECT_EQ(gRoundCount, 300);
         EXPECT_EQ(gRounds[300].Id, 300);
     }

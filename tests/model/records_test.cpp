@@ -46,10 +46,10 @@ TEST(FixedText, PadsCutsAndMapsCharacters)
     EXPECT_TRUE(t.neverSet());
     EXPECT_EQ(t.str(), QString());
 
-    t.set("Pine");
-    EXPECT_EQ(t.str(), "Pine  "); // padded with blanks, kept untrimmed
-    t.set("Pinehurst");
-    EXPECT_EQ(t.str(), "Pinehu");
+    t.set(QStringLiteral("Pine"));
+    EXPECT_EQ(t.str(), QStringLiteral("Pine  ")); // padded with blanks, kept untrimmed
+    t.set(QStringLiteral("Pinehurst"));
+    EXPECT_EQ(t.str(), QStringLiteral("Pinehu"));
 
     // Accented letters, the euro sign and typographic quotes are single bytes of the code page;
     // a character it lacks becomes '?' (one per character, surrogate pairs included).
@@ -104,11 +104,11 @@ TEST(CourseRecord, DecodesEveryFieldAndWritesTheSameBytes)
         .fill(565, 12, 0x5A)
         .text(577, "reserved text");
     const auto c = decoded<CourseRecord>(s.b);
-    EXPECT_EQ(c.Name.str(), "Pine Valley              ");
-    EXPECT_EQ(c.PhoneMain.str(), "(609)555-0101 Ext.12  ");
+    EXPECT_EQ(c.Name.str(), QStringLiteral("Pine Valley              "));
+    EXPECT_EQ(c.PhoneMain.str(), QStringLiteral("(609)555-0101 Ext.12  "));
     EXPECT_TRUE(c.PhoneTeeOff.neverSet());
     EXPECT_EQ(c.Notes.str(), QString::fromUtf8("Café closes at 5"));
-    EXPECT_EQ(c.Zip.str(), "08021     ");
+    EXPECT_EQ(c.Zip.str(), QStringLiteral("08021     "));
     EXPECT_FLOAT_EQ(c.Fee, 12.5f);
     EXPECT_EQ(c.Par[1], 4);
     EXPECT_EQ(c.Par[11], -1);
@@ -134,7 +134,7 @@ TEST(GolferRecord, StandardSlotDecodesAndReencodes)
         .at(35, {0x00, 0x00, 0x00, 0xBF})
         .fill(39, 12, 0xEE);
     const auto g = decoded<GolferRecord>(s.b);
-    EXPECT_EQ(g.Name.str().trimmed(), "Bob");
+    EXPECT_EQ(g.Name.str().trimmed(), QStringLiteral("Bob"));
     EXPECT_EQ(g.Number, 2);
     EXPECT_EQ(g.HandicapEnabled, 1);
     EXPECT_EQ(g.SexCode, TaggedValue::Integer(2));
@@ -219,7 +219,7 @@ TEST(Records, NewRecordsUseTheUsualCodesAndZeroUnusedBytes)
 
     // A number that is not an Integer is written with the field's usual code.
     GolferRecord g;
-    g.Name.set("Bob");
+    g.Name.set(QStringLiteral("Bob"));
     g.Number = 2;
     g.SexCode = 2.0;
     g.HolesMode = 18;
@@ -276,13 +276,13 @@ TEST(RoundRecord, FieldsLieAtTheirOffsets)
     const auto r = decoded<RoundRecord>(s.b);
     EXPECT_EQ(r.Id, 42);
     EXPECT_EQ(r.Differential, kNoDifferential);
-    EXPECT_EQ(r.CourseName.str().trimmed(), "Pine Valley");
+    EXPECT_EQ(r.CourseName.str().trimmed(), QStringLiteral("Pine Valley"));
     EXPECT_EQ(r.Par[1], 4);
     EXPECT_EQ(r.Strokes[10], 38);
     EXPECT_EQ(r.Srp[10], 1);
     EXPECT_FLOAT_EQ(r.IndexAtRound, 36.4f);
     EXPECT_FLOAT_EQ(r.Rating, 69.5f);
-    EXPECT_EQ(r.Notes.str().left(5), "Windy");
+    EXPECT_EQ(r.Notes.str().left(5), QStringLiteral("Windy"));
     EXPECT_EQ(r.TotalSrp, -3);
     EXPECT_EQ(r.Date, TaggedValue::Date(36134.0));
     EXPECT_EQ(r.ScoreTypeCounts[-20], 5);
