@@ -85,9 +85,9 @@ TEST(IndexWindow, NewestTwentyRoundsWithADifferential)
 
 TEST(IndexLabel, SignTextAndNineHoleLetter)
 {
-    EXPECT_EQ(IndexLabelText(123), " 12.3");
-    EXPECT_EQ(IndexLabelText(0), " 0.0");
-    EXPECT_EQ(IndexLabelText(-13), "+ 1.3");
+    EXPECT_EQ(IndexLabelText(123), QStringLiteral(" 12.3"));
+    EXPECT_EQ(IndexLabelText(0), QStringLiteral(" 0.0"));
+    EXPECT_EQ(IndexLabelText(-13), QStringLiteral("+ 1.3"));
     struct Case {
         int64_t tenths;
         int sex;

@@ -89,14 +89,14 @@ constexpr int X = 50000; // tenths of the no-differential marker
 TEST_F(HandicapProcedures, FewerThanFiveRounds)
 {
     // 18-hole man, no rounds, features on: starting value, label untouched.
-    display.indexText = "old";
+    display.indexText = QStringLiteral("old");
     CalcHandicapIndex18();
     EXPECT_EQ(gHandicapIndex.toDouble(), 36.4);
-    EXPECT_EQ(display.indexText, "old");
+    EXPECT_EQ(display.indexText, QStringLiteral("old"));
     // Features off: the label is emptied.
     gHandicapEnabled = 0;
     CalcHandicapIndex18();
-    EXPECT_EQ(display.indexText, "");
+    EXPECT_EQ(display.indexText, QString());
     // A woman: 40.4; an unknown sex keeps the index.
     gGolferSexCode = kSexFemale;
     CalcHandicapIndex18();
@@ -110,10 +110,10 @@ TEST_F(HandicapProcedures, FewerThanFiveRounds)
     gHandicapEnabled = 1;
     gHolesMode = 9;
     SetRounds({100, 120, 140, 160});
-    display.indexText = "old";
+    display.indexText = QStringLiteral("old");
     CalcHandicapIndex9();
     EXPECT_EQ(gHandicapIndex.toDouble(), 3000);
-    EXPECT_EQ(display.indexText, "");
+    EXPECT_EQ(display.indexText, QString());
     EXPECT_EQ(display.courseHandicapColour, kHandicapGrey);
     EXPECT_EQ(gBestDifferentialCount.toInt(), 0);
 }
@@ -200,8 +200,8 @@ TEST_F(HandicapProcedures, FeaturesOffStillComputeAndReduce)
     // Best 10 of 20: 4.0, 5.0 and eight 20.0 -> 16.9 x 0.96 = 16.2; difference 11.7, 2 scores -> 11.0.
     EXPECT_FLOAT_EQ(float(gHandicapIndex.toDouble()), 5.2f);
     EXPECT_EQ(gIndexFromTournaments, 1);
-    EXPECT_EQ(gTournamentIndexText, " 5.2");
-    EXPECT_EQ(display.indexText, ""); // the label stays empty
+    EXPECT_EQ(gTournamentIndexText, QStringLiteral(" 5.2"));
+    EXPECT_EQ(display.indexText, QString()); // the label stays empty
     EXPECT_EQ(display.indexColour, kHandicapLightRed);
 }
 
@@ -232,7 +232,7 @@ TEST_F(HandicapProcedures, TournamentReductionOfTheCurrentIndex)
         }
         SetRounds(t, positions);
         gHandicapIndex = c.index;
-        gTournamentIndexText = "";
+        gTournamentIndexText = QStringLiteral("");
         display = RecordingDisplay();
         ApplyTournamentReduction();
         EXPECT_EQ(gIndexFromTournaments, c.reduced ? 1 : 0);
@@ -315,9 +315,9 @@ TEST_F(HandicapProcedures, RebuildOfTwentyFiveRoundsWorkedByHand)
         gRounds[i].IndexAtRound = 99;
         gRounds[i].CourseHandicap = -7;
     }
-    display.indexText = "old";
+    display.indexText = QStringLiteral("old");
     RebuildRoundHistory18();
-    EXPECT_EQ(display.indexText, "");
+    EXPECT_EQ(display.indexText, QString());
     EXPECT_EQ(gCourseHoles, 18);
     // Index at each round: 0.96 x the mean of the N best of the (at most) 20 rounds before it,
     // cut to tenths. Rounds 6-7: N = 1 (14.0); 8: best 14, 15; 9: 13, 14; 10-11: 13, 14, 15;
@@ -337,7 +337,7 @@ TEST_F(HandicapProcedures, RebuildOfTwentyFiveRoundsWorkedByHand)
     // The current index: rounds 6-25, best ten sum 136 -> 13.056 -> 13.0.
     CalcHandicapIndex18();
     EXPECT_EQ(float(gHandicapIndex.toDouble()), 13.0f);
-    EXPECT_EQ(display.indexText, " 13.0");
+    EXPECT_EQ(display.indexText, QStringLiteral(" 13.0"));
 
     // Deleting the oldest round: the new first five get the starting index.
     for (int i = 1; i < 25; ++i)

@@ -134,11 +134,11 @@ TEST(Differential, ProratedFormWithFewerHoles)
 
 TEST(FormatTenths, OneDecimalAndSign)
 {
-    EXPECT_EQ(FormatTenths(119), "11.9");
-    EXPECT_EQ(FormatTenths(4), "0.4");
-    EXPECT_EQ(FormatTenths(-5), "-0.5");
-    EXPECT_EQ(FormatTenths(0), "0.0");
-    EXPECT_EQ(FormatTenths(-123), "-12.3");
+    EXPECT_EQ(FormatTenths(119), QStringLiteral("11.9"));
+    EXPECT_EQ(FormatTenths(4), QStringLiteral("0.4"));
+    EXPECT_EQ(FormatTenths(-5), QStringLiteral("-0.5"));
+    EXPECT_EQ(FormatTenths(0), QStringLiteral("0.0"));
+    EXPECT_EQ(FormatTenths(-123), QStringLiteral("-12.3"));
 }
 
 TEST(NetScore, SignFollowsTheCourseHandicap)
