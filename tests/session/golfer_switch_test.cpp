@@ -63,29 +63,29 @@ protected:
         owner.SexCode = 2;
         owner.HolesMode = 18;
         owner.HandicapEnabled = 1;
-        Write("licence.dat", Slots(std::vector<OwnerSettingsRecord>{owner}));
+        Write(QStringLiteral("licence.dat"), Slots(std::vector<OwnerSettingsRecord>{owner}));
         std::vector<RoundRecord> rounds;
         for (int16_t i = 1; i <= 6; ++i)
             rounds.push_back(Round(int16_t(10 + i), QDate(2001, 4, i), 8.0f + float(i)));
-        Write("round.dat", Slots(rounds));
+        Write(QStringLiteral("round.dat"), Slots(rounds));
         RangeRecord visit;
         visit.Date = TaggedValue::Date(ToOleDate(QDate(2001, 4, 3)));
         visit.Drives = 40;
-        Write("range.dat", Slots(std::vector<RangeRecord>{visit}));
+        Write(QStringLiteral("range.dat"), Slots(std::vector<RangeRecord>{visit}));
         HoleNoteRecord note;
         note.RoundId = 11;
         note.GridIndex = 3;
-        Write("note.dat", Slots(std::vector<HoleNoteRecord>{note}));
+        Write(QStringLiteral("note.dat"), Slots(std::vector<HoleNoteRecord>{note}));
         GolferRecord bea;
-        bea.Name.set("Bea");
+        bea.Name.set(QStringLiteral("Bea"));
         bea.Number = 7;
         bea.SexCode = TaggedValue::Integer(3);
         bea.HolesMode = 9;
-        Write("Golfer.dat", Slots(std::vector<GolferRecord>{bea}));
-        Write("r7.dat", Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f)}));
-        Write("ra7.dat", Slots(std::vector<RangeRecord>{visit, visit}));
+        Write(QStringLiteral("Golfer.dat"), Slots(std::vector<GolferRecord>{bea}));
+        Write(QStringLiteral("r7.dat"), Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f)}));
+        Write(QStringLiteral("ra7.dat"), Slots(std::vector<RangeRecord>{visit, visit}));
         ASSERT_TRUE(LoadAllDataAtStartup());
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         RecomputeIndexForHolesMode();
     }
 
@@ -122,9 +122,9 @@ TEST_F(GolferSwitchTest, AnUnreadableFileLeavesTheGolferInUseAsHeWas)
         EXPECT_FALSE(result.ok) << unreadable;
         EXPECT_EQ(result.unreadableFile, QString::fromLatin1(unreadable));
         EXPECT_EQ(signalsSeen, 0) << "no window hears of a switch that did not happen";
-        EXPECT_EQ(gRoundFileBase.toString(), "round");
-        EXPECT_EQ(gNoteFileBase.toString(), "note");
-        EXPECT_EQ(gRangeFileBase, "range");
+        EXPECT_EQ(gRoundFileBase.toString(), QStringLiteral("round"));
+        EXPECT_EQ(gNoteFileBase.toString(), QStringLiteral("note"));
+        EXPECT_EQ(gRangeFileBase, QStringLiteral("range"));
         EXPECT_EQ(GolferInUseIndex(), 0);
         ASSERT_EQ(gRoundCount, 6);
         for (int i = 1; i <= 6; ++i)
@@ -141,12 +141,12 @@ TEST_F(GolferSwitchTest, AnUnreadableFileLeavesTheGolferInUseAsHeWas)
         // The golfer's file is readable again: now the switch goes through.
         ASSERT_TRUE(QDir(dir.path()).rmdir(QString::fromLatin1(unreadable)));
         ASSERT_TRUE(SwitchGolfer(1, gGolfers[1].Name.str()).ok) << unreadable;
-        EXPECT_EQ(gRoundFileBase.toString(), "r7");
+        EXPECT_EQ(gRoundFileBase.toString(), QStringLiteral("r7"));
         EXPECT_EQ(gHolesMode, 9);
         ASSERT_TRUE(SwitchGolfer(0, gOwnerName).ok);
         EXPECT_EQ(gRoundCount, 6);
-        if (QString::fromLatin1(unreadable) == "r7.dat")
-            Write("r7.dat", Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f)}));
+        if (QString::fromLatin1(unreadable) == QStringLiteral("r7.dat"))
+            Write(QStringLiteral("r7.dat"), Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f)}));
     }
 }
 
