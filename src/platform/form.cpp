@@ -254,10 +254,10 @@ void Form::WindowActivated()
         return;
     gLastActiveForm = this;
     QPointer<Form> self(this);
-    if (previous && previous->IsFormLoaded())
-        previous->Form_Deactivate();
-    if (self && self->IsFormLoaded())
-        self->Form_Activate();
+    if (Form *form = previous.data(); form && form->IsFormLoaded())
+        form->Form_Deactivate();
+    if (Form *form = self.data(); form && form->IsFormLoaded()) // Form_Deactivate may have unloaded this form
+        form->Form_Activate();
 }
 
 void Form::paintEvent(QPaintEvent *event)
@@ -346,7 +346,8 @@ void EnableMain(bool enabled)
 
 bool MainEnabled()
 {
-    return gMainForm && gMainForm->isEnabled();
+    const Form *form = gMainForm.data();
+    return form && form->isEnabled();
 }
 
 void SetQuitWhenLastUnloaded(bool quit)

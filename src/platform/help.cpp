@@ -61,8 +61,8 @@ QString HelpPageHtml(int context)
         page += topic->html;
     } else {
         page += QStringLiteral("<h2>The Parvane Help</h2><p>Choose a topic:</p><ul>");
-        for (const auto &[number, topic] : Topics())
-            page += QStringLiteral("<li><a href=\"help:%1\">%2</a></li>").arg(number).arg(topic.title.toHtmlEscaped());
+        for (const auto &[number, entry] : Topics())
+            page += QStringLiteral("<li><a href=\"help:%1\">%2</a></li>").arg(number).arg(entry.title.toHtmlEscaped());
         page += QStringLiteral("</ul>");
     }
     page += QStringLiteral("</body></html>");

@@ -187,9 +187,10 @@ protected:
         m_delivering.insert(event);
         QCoreApplication::sendEvent(button, event);
         m_delivering.remove(event);
-        // A held Enter presses the button once.
-        if (!event->isAccepted() && !key->isAutoRepeat() && button && button->isEnabled() && button->isVisible())
-            button->click();
+        // A held Enter presses the button once (if the button's own handling left it in place).
+        QPushButton *target = button.data();
+        if (!event->isAccepted() && !key->isAutoRepeat() && target && target->isEnabled() && target->isVisible())
+            target->click();
         event->accept();
         return true;
     }

@@ -107,10 +107,10 @@ int ListBox::ItemData(int index) const
     return row ? row->data(Qt::UserRole).toInt() : 0;
 }
 
-void ListBox::SetItemData(int index, int data)
+void ListBox::SetItemData(int index, int value)
 {
     if (QListWidgetItem *row = item(index))
-        row->setData(Qt::UserRole, data);
+        row->setData(Qt::UserRole, value);
 }
 
 QString ListBox::Text() const
@@ -309,9 +309,9 @@ int ComboBox::ItemData(int index) const
     return itemData(index, Qt::UserRole).toInt();
 }
 
-void ComboBox::SetItemData(int index, int data)
+void ComboBox::SetItemData(int index, int value)
 {
-    setItemData(index, data, Qt::UserRole);
+    setItemData(index, value, Qt::UserRole);
 }
 
 void ComboBox::SetText(const QString &text)

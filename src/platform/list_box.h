@@ -31,7 +31,7 @@ public:
     QString List(int index) const;
     void SetList(int index, const QString &text);
     int ItemData(int index) const;
-    void SetItemData(int index, int data);
+    void SetItemData(int index, int value);
     // The row of the item added last (-1 when none, or after Clear).
     int NewIndex() const { return m_newIndex; }
     // The text of the selected row ("" when none).
@@ -105,7 +105,7 @@ public:
     int ListCount() const { return count(); }
     QString List(int index) const;
     int ItemData(int index) const;
-    void SetItemData(int index, int data);
+    void SetItemData(int index, int value);
     int NewIndex() const { return m_newIndex; }
 
     // The text part (DropdownList: the selected row's text).

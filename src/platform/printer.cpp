@@ -5,7 +5,8 @@
 #include <cmath>
 
 PrinterError::PrinterError(int number, const QString &detail)
-    : std::runtime_error(("printer error " + QString::number(number) + (detail.isEmpty() ? QString() : ": " + detail))
+    : std::runtime_error((QStringLiteral("printer error ") + QString::number(number) +
+                          (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail))
                              .toStdString()),
       number_(number)
 {

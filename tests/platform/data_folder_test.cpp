@@ -65,14 +65,14 @@ TEST(DataFolderTest, ChosenByEnvironmentAndCreatedWhenMissing)
         QString expected;
     };
     const Case cases[] = {
-        {(r + "/own/deep/folder/").toUtf8(), (r + "/xdg").toUtf8(), r + "/own/deep/folder"},
-        {QByteArray(), (r + "/xdg").toUtf8(), r + "/xdg/parvane"},
-        {QByteArray(), QByteArray(), r + "/home/.local/share/parvane"},
-        {QByteArray(), QByteArray("relative/xdg"), r + "/home/.local/share/parvane"},
+        {(r + QStringLiteral("/own/deep/folder/")).toUtf8(), (r + QStringLiteral("/xdg")).toUtf8(), r + QStringLiteral("/own/deep/folder")},
+        {QByteArray(), (r + QStringLiteral("/xdg")).toUtf8(), r + QStringLiteral("/xdg/parvane")},
+        {QByteArray(), QByteArray(), r + QStringLiteral("/home/.local/share/parvane")},
+        {QByteArray(), QByteArray("relative/xdg"), r + QStringLiteral("/home/.local/share/parvane")},
     };
     for (const Case &c : cases) {
         Env env;
-        env.Set("HOME", (r + "/home").toUtf8());
+        env.Set("HOME", (r + QStringLiteral("/home")).toUtf8());
         if (c.dataDir.isEmpty())
             env.Unset("PARVANE_DATA_DIR");
         else
@@ -100,7 +100,7 @@ TEST(DataFolderTest, AFileInThePlaceOfTheFolderIsReported)
     const DataFolderResult folder = PrepareDataFolder();
     EXPECT_FALSE(folder.ok);
     EXPECT_TRUE(folder.error.contains(blocker.fileName()));
-    env.Set("PARVANE_DATA_DIR", (blocker.fileName() + "/below").toUtf8());
+    env.Set("PARVANE_DATA_DIR", (blocker.fileName() + QStringLiteral("/below")).toUtf8());
     EXPECT_FALSE(PrepareDataFolder().ok);
 }
 

@@ -40,12 +40,12 @@ TEST(GraphData, OperationsFillThePicture)
         {"reset drops the values, keeps the count and the title",
          [](GraphData &g) {
              g.SetPointCount(3);
-             g.SetTitle("Par 3's");
+             g.SetTitle(QStringLiteral("Par 3's"));
              g.SetCurrentPoint(3);
              g.SetValue(40);
              g.Reset();
          },
-         {"Par 3's", {kUnset, kUnset, kUnset}}},
+         {QStringLiteral("Par 3's"), {kUnset, kUnset, kUnset}}},
         {"reset starts again at point 1",
          [](GraphData &g) {
              g.SetPointCount(2);
@@ -76,9 +76,9 @@ TEST(GraphData, OperationsFillThePicture)
          [](GraphData &g) {
              g.SetPointCount(1);
              g.SetValue(2);
-             g.SetTitle("  All Holes - 18 Holes Played");
+             g.SetTitle(QStringLiteral("  All Holes - 18 Holes Played"));
          },
-         {"  All Holes - 18 Holes Played", {P(2)}}},
+         {QStringLiteral("  All Holes - 18 Holes Played"), {P(2)}}},
     };
     for (const Case &c : cases) {
         GraphData g;
@@ -268,9 +268,9 @@ TEST(GraphRender, BarsStandOnZeroWithTheirLabels)
 {
     GraphStyle style;
     style.kind = GraphKind::Bar;
-    style.barLabels = {"<-1", "-1", "Par", "+1", "+2", ">+2"};
-    style.valueSuffix = "%";
-    const GraphPicture picture = Picture({10, 0, 40, std::nullopt, 25, 5}, "  Par 4's - 40 Holes Played");
+    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"), QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral(">+2")};
+    style.valueSuffix = QStringLiteral("%");
+    const GraphPicture picture = Picture({10, 0, 40, std::nullopt, 25, 5}, QStringLiteral("  Par 4's - 40 Holes Played"));
     const QImage image = Render(picture, style);
     const GraphLayout l = LayoutOf(picture, style);
     const QColor fill = style.colour.lighter(118);
@@ -360,7 +360,7 @@ TEST(GraphRender, GrabToPng)
     }
     line.SetPointCount(20);
     line.Draw();
-    EXPECT_TRUE(line.grab().save(folder + "/line.png"));
+    EXPECT_TRUE(line.grab().save(folder + QStringLiteral("/line.png")));
 
     Graph small;
     small.resize(617, 105); // a putting graph
@@ -372,31 +372,31 @@ TEST(GraphRender, GrabToPng)
     }
     small.SetPointCount(8);
     small.Draw();
-    EXPECT_TRUE(small.grab().save(folder + "/putts.png"));
+    EXPECT_TRUE(small.grab().save(folder + QStringLiteral("/putts.png")));
 
     Graph one;
     one.resize(617, 105);
     one.SetPointCount(2);
     one.SetValue(1.812);
     one.Draw();
-    EXPECT_TRUE(one.grab().save(folder + "/one.png"));
+    EXPECT_TRUE(one.grab().save(folder + QStringLiteral("/one.png")));
 
     Graph bars;
     bars.resize(420, 260);
     GraphStyle style;
     style.kind = GraphKind::Bar;
-    style.barLabels = {"<-1", "-1", "Par", "+1", "+2", ">+2"};
-    style.valueSuffix = "%";
+    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"), QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral(">+2")};
+    style.valueSuffix = QStringLiteral("%");
     bars.SetStyle(style);
     bars.SetPointCount(6);
     const float share[] = {2.5f, 12.5f, 45, 27.5f, 10, 2.5f};
     for (int k = 1; k <= 6; ++k) {
         bars.SetCurrentPoint(k);
         bars.SetValue(share[k - 1]);
-        bars.SetTitle("  Par 4's - 40 Holes Played");
+        bars.SetTitle(QStringLiteral("  Par 4's - 40 Holes Played"));
     }
     bars.Draw();
-    EXPECT_TRUE(bars.grab().save(folder + "/bars.png"));
+    EXPECT_TRUE(bars.grab().save(folder + QStringLiteral("/bars.png")));
 }
 
 } // namespace

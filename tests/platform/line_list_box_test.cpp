@@ -20,8 +20,8 @@ TEST(LineListBoxTest, LinesAreReadWhenShownAndSelectedAsInAListBox)
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     EXPECT_LT(asked, 1000); // only the lines on the screen
-    EXPECT_EQ(list.List(99999), "line 99999");
-    EXPECT_EQ(list.List(100000), "");
+    EXPECT_EQ(list.List(99999), QStringLiteral("line 99999"));
+    EXPECT_EQ(list.List(100000), QString());
 
     QSignalSpy clicks(&list, &LineListBox::Click);
     EXPECT_TRUE(list.SetListIndex(99999));
@@ -35,10 +35,10 @@ TEST(LineListBoxTest, LinesAreReadWhenShownAndSelectedAsInAListBox)
 
     // Replacing the lines raises no Click and leaves no selection.
     list.SetListIndex(3);
-    list.SetLines({"a", "b"});
+    list.SetLines({QStringLiteral("a"), QStringLiteral("b")});
     EXPECT_EQ(clicks.count(), 3);
     EXPECT_EQ(list.ListIndex(), -1);
-    EXPECT_EQ(list.List(1), "b");
+    EXPECT_EQ(list.List(1), QStringLiteral("b"));
     list.Clear();
     EXPECT_EQ(list.ListCount(), 0);
 }
@@ -47,7 +47,7 @@ TEST(LineListBoxTest, AUserSelectionRaisesClickAndDoubleClickOnALineRaisesDblCli
 {
     LineListBox list;
     list.resize(200, 120);
-    list.SetLines({"first", "second"});
+    list.SetLines({QStringLiteral("first"), QStringLiteral("second")});
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QSignalSpy clicks(&list, &LineListBox::Click);

@@ -24,11 +24,11 @@ TEST_F(PrinterObjectTest, ItemsOfOneStatementFollowEachOtherAndPrintEndsTheLine)
 {
     PrinterObject &p = Printer();
     p.FontSize = 10; // 100 twips a character, 240 a line
-    p.PrintInline("ab");
-    p.PrintInline("cde");
-    p.Print("f");
+    p.PrintInline(QStringLiteral("ab"));
+    p.PrintInline(QStringLiteral("cde"));
+    p.Print(QStringLiteral("f"));
     p.Print();
-    p.Print("g");
+    p.Print(QStringLiteral("g"));
     ASSERT_EQ(rec->texts.size(), 4);
     EXPECT_EQ(rec->texts[0].x, 0);
     EXPECT_EQ(rec->texts[1].x, 200);
@@ -37,7 +37,7 @@ TEST_F(PrinterObjectTest, ItemsOfOneStatementFollowEachOtherAndPrintEndsTheLine)
     EXPECT_EQ(rec->texts[3].y, 480); // the empty line in between
     EXPECT_EQ(p.CurrentX(), 0);
     EXPECT_EQ(p.CurrentY(), 720);
-    EXPECT_EQ(rec->TextsOf(1), QStringList({"abcdef", "g"}));
+    EXPECT_EQ(rec->TextsOf(1), QStringList({QStringLiteral("abcdef"), QStringLiteral("g")}));
 }
 
 TEST_F(PrinterObjectTest, PrintColumnsAreAverageCharacterWidthsAndAPassedColumnIsOnTheNextLine)
@@ -112,9 +112,9 @@ TEST_F(PrinterObjectTest, PagesAndDocuments)
     EXPECT_EQ(rec->texts[63].page, 2);
     EXPECT_EQ(rec->texts[63].y, 0);
     p.NewPage();
-    p.Print("x");
+    p.Print(QStringLiteral("x"));
     p.EndDoc();
-    p.Print("second");
+    p.Print(QStringLiteral("second"));
     p.EndDoc();
     EXPECT_EQ(rec->documentsEnded, 2);
     EXPECT_EQ(rec->pagesPerDocument, QVector<int>({3, 1}));
@@ -125,9 +125,9 @@ TEST_F(PrinterObjectTest, AFailingDeviceRaisesPrinterError)
 {
     rec->failAtText = 2;
     PrinterObject &p = Printer();
-    p.Print("one");
+    p.Print(QStringLiteral("one"));
     try {
-        p.Print("two");
+        p.Print(QStringLiteral("two"));
         FAIL() << "no error";
     } catch (const PrinterError &e) {
         EXPECT_EQ(e.number(), kErrPrinter);
@@ -137,7 +137,7 @@ TEST_F(PrinterObjectTest, AFailingDeviceRaisesPrinterError)
     EXPECT_FALSE(p.DocumentOpen());
 
     rec->failBegin = true;
-    EXPECT_THROW(p.Print("x"), PrinterError);
+    EXPECT_THROW(p.Print(QStringLiteral("x")), PrinterError);
 }
 
 TEST(PrintDialogTest, CopiesAndCancel)
@@ -163,18 +163,18 @@ TEST(PrintDialogTest, CopiesAndCancel)
 TEST(QtPrinterTest, CopiesPrintedIntoAFileAreItsPagesAndTheFileIsFinishedAfterTheCommand)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("out.pdf");
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
     QPrinter &qprinter = SystemPrinter();
     qprinter.setOutputFormat(QPrinter::PdfFormat);
     qprinter.setOutputFileName(path);
     Printer().SetBackend(nullptr); // the system printer
     PrinterObject &p = Printer();
     for (int copy = 1; copy <= 2; ++copy) {
-        p.FontName = "arial";
+        p.FontName = QStringLiteral("arial");
         p.FontSize = 12;
-        p.Print("Copy number " + QString::number(copy));
+        p.Print(QStringLiteral("Copy number ") + QString::number(copy));
         p.Tab(11);
-        p.Print("Tabbed");
+        p.Print(QStringLiteral("Tabbed"));
         p.Line(1100, 3000, 3220, 3000);
         p.EndDoc();
     }
@@ -182,9 +182,9 @@ TEST(QtPrinterTest, CopiesPrintedIntoAFileAreItsPagesAndTheFileIsFinishedAfterTh
     EXPECT_LT(p.ScaleWidth(), p.Width());
     FinishPrinterFile();
     const QString text = PdfText(path);
-    EXPECT_TRUE(text.contains("Copy number 1")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Copy number 2"));
-    EXPECT_EQ(text.count(QChar('\f')), 2); // two pages
+    EXPECT_TRUE(text.contains(QStringLiteral("Copy number 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Copy number 2")));
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 2); // two pages
     qprinter.setOutputFileName(QString());
 }
 
@@ -192,10 +192,10 @@ TEST(QtPrinterTest, AnUnwritableFileIsAPrinterError)
 {
     QPrinter &qprinter = SystemPrinter();
     qprinter.setOutputFormat(QPrinter::PdfFormat);
-    qprinter.setOutputFileName("/nonexistent-folder/x.pdf");
+    qprinter.setOutputFileName(QStringLiteral("/nonexistent-folder/x.pdf"));
     Printer().SetBackend(nullptr);
     try {
-        Printer().Print("x");
+        Printer().Print(QStringLiteral("x"));
         FAIL() << "no error";
     } catch (const PrinterError &e) {
         EXPECT_EQ(e.number(), kErrPrinter);
