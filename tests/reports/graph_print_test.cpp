@@ -21,8 +21,8 @@ GraphStyle BarStyle()
 {
     GraphStyle style;
     style.kind = GraphKind::Bar;
-    style.barLabels = {"<-1", "-1", "Par", "+1", "+2", ">+2"};
-    style.valueSuffix = "%";
+    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"), QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral(">+2")};
+    style.valueSuffix = QStringLiteral("%");
     return style;
 }
 
@@ -45,7 +45,7 @@ TEST(GraphPrint, TheLastDrawnPictureLandsInTheRectangleOnThePage)
     RecordingPrinter rec;
     Graph graph;
     graph.SetStyle(BarStyle());
-    Fill(graph, {2.5f, 12.5f, 45, 27.5f, 10, 2.5f}, "  Par 4's - 40 Holes Played");
+    Fill(graph, {2.5f, 12.5f, 45, 27.5f, 10, 2.5f}, QStringLiteral("  Par 4's - 40 Holes Played"));
     const GraphPicture drawn = graph.DrawnPicture();
     graph.Reset(); // not drawn again: the page shows the picture on screen
 
@@ -85,7 +85,7 @@ TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)
 {
     ResetAppState();
     QTemporaryDir dir;
-    const QString path = dir.filePath("graphs.pdf");
+    const QString path = dir.filePath(QStringLiteral("graphs.pdf"));
     QPrinter &qprinter = SystemPrinter();
     qprinter.setOutputFormat(QPrinter::PdfFormat);
     qprinter.setOutputFileName(path);
@@ -96,12 +96,12 @@ TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)
     Fill(line, {18, 14, 21, 16, 12, 15, 19, 11});
     Graph bars;
     bars.SetStyle(BarStyle());
-    Fill(bars, {2.5f, 12.5f, 45, 27.5f, 10, 2.5f}, "  Par 4's - 40 Holes Played");
+    Fill(bars, {2.5f, 12.5f, 45, 27.5f, 10, 2.5f}, QStringLiteral("  Par 4's - 40 Holes Played"));
 
-    p.FontName = "arial";
+    p.FontName = QStringLiteral("arial");
     p.FontSize = 12;
     p.FontBold = true;
-    p.Print("Round SRP");
+    p.Print(QStringLiteral("Round SRP"));
     p.SetScaleMode(3);
     const double w = p.ScaleWidth(), h = p.ScaleHeight();
     int16_t left = int16_t(w / 16), top = int16_t(h / 10.5), right = int16_t(w), height = int16_t(h * 0.3);
@@ -113,15 +113,15 @@ TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)
     qprinter.setOutputFileName(QString());
 
     const QString text = PdfText(path);
-    EXPECT_TRUE(text.contains("Round SRP")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Par 4's - 40 Holes Played"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Round SRP"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Par 4's - 40 Holes Played")));
     for (const char *label : {"Par", ">+2", "45%", "27.5%"})
-        EXPECT_TRUE(text.contains(label)) << label;
+        EXPECT_TRUE(text.contains(QLatin1String(label))) << label;
     // The line graph's axis: round numbers and the round numbers along the bottom.
     for (const char *label : {"12", "16", "20"})
-        EXPECT_TRUE(text.contains(label)) << label;
+        EXPECT_TRUE(text.contains(QLatin1String(label))) << label;
     if (qEnvironmentVariableIsSet("PARVANE_GRAPH_PNG"))
-        QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + "/graphs.pdf");
+        QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + QStringLiteral("/graphs.pdf"));
 }
 
 } // namespace

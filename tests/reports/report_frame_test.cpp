@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ResetAppState();
-        gOwnerName = " Sam Snead ";
+        gOwnerName = QStringLiteral(" Sam Snead ");
     }
     void TearDown() override
     {
@@ -50,7 +50,7 @@ TEST_F(ReportFrameTest, TwoCopiesChosenPrintOnce)
         progress.SetBar(progress.FullWidth() * 0.3);
         progress.Show();
         EXPECT_TRUE(Forms::IsLoaded<frmprt>());
-        Printer().Print("body");
+        Printer().Print(QStringLiteral("body"));
     });
     EXPECT_TRUE(whole);
     EXPECT_EQ(passes, 1);
@@ -85,13 +85,13 @@ TEST_F(ReportFrameTest, AFailureShowsItsMessageAndSendsWhatWasPrinted)
     };
     const Case cases[] = {
         {"error 380", [](RecordingPrinterBackend &) { throw PrinterError(kErrInvalidPropertyValue); },
-         "Please set printer to 300 dpi. (High Resolution)\n" + kPrinterSupportLine},
+         QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n") + kPrinterSupportLine},
         {"the device fails (482)",
          [](RecordingPrinterBackend &device) { device.failAtText = int(device.texts.size()) + 1; },
-         "Printer Error\n" + kPrinterSupportLine},
+         QStringLiteral("Printer Error\n") + kPrinterSupportLine},
         // Any other failure says so too, rather than ending in silence.
         {"any other failure", [](RecordingPrinterBackend &) { throw std::out_of_range("subscript"); },
-         "Printer Error\n" + kPrinterSupportLine},
+         QStringLiteral("Printer Error\n") + kPrinterSupportLine},
     };
     for (const Case &c : cases) {
         RecordingPrinter local;
@@ -102,9 +102,9 @@ TEST_F(ReportFrameTest, AFailureShowsItsMessageAndSendsWhatWasPrinted)
         PrintDialog dialog;
         const bool whole = RunFramedReport(dialog, nullptr, [&](ReportProgress &progress) {
             progress.Show();
-            Printer().Print("first line");
+            Printer().Print(QStringLiteral("first line"));
             c.fail(*device);
-            Printer().Print("second line");
+            Printer().Print(QStringLiteral("second line"));
         });
         EXPECT_FALSE(whole) << c.name;
         ASSERT_EQ(boxes.Count(), 1) << c.name;
@@ -112,7 +112,7 @@ TEST_F(ReportFrameTest, AFailureShowsItsMessageAndSendsWhatWasPrinted)
         EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly) << c.name;
         EXPECT_EQ(boxes.Last().title, kAppTitle) << c.name;
         EXPECT_EQ(device->documentsAborted, 1) << c.name;
-        EXPECT_EQ(device->TextsOf(1), QStringList({"first line"})) << c.name;
+        EXPECT_EQ(device->TextsOf(1), QStringList({QStringLiteral("first line")})) << c.name;
         EXPECT_FALSE(Printer().DocumentOpen()) << c.name;
         EXPECT_FALSE(Forms::IsLoaded<frmprt>()) << c.name;
     }
@@ -121,27 +121,27 @@ TEST_F(ReportFrameTest, AFailureShowsItsMessageAndSendsWhatWasPrinted)
 TEST_F(ReportFrameTest, HeaderTitleAndFilterLines)
 {
     PrinterObject &p = Printer();
-    PrintReportTitle(p, "ROUNDS LIST" + QString(44, ' ') + "Printed on ", 15);
-    PrintReportFilterLine(p, " ALL COURSES", "May. 02, 1998", "Mar. 01, 2024", "6");
+    PrintReportTitle(p, QStringLiteral("ROUNDS LIST") + QString(44, QLatin1Char(' ')) + QStringLiteral("Printed on "), 15);
+    PrintReportFilterLine(p, QStringLiteral(" ALL COURSES"), QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral("6"));
     p.EndDoc();
     const auto &t = rec->texts;
     ASSERT_EQ(t.size(), 4);
-    EXPECT_EQ(t[0].text, "The Parvane - Sam Snead");
-    EXPECT_EQ(t[0].font, (PrinterFont{"arial", 8, false, false, false}));
+    EXPECT_EQ(t[0].text, QStringLiteral("The Parvane - Sam Snead"));
+    EXPECT_EQ(t[0].font, (PrinterFont{QStringLiteral("arial"), 8, false, false, false}));
     EXPECT_EQ(t[0].x, 0);
     // The golfer ends at 94 % of the printable width (the recording device: 80 twips a character at size 8).
-    const QString golfer = "Golfer:  Sam Snead "; // the owner's name as the main window shows it
+    const QString golfer = QStringLiteral("Golfer:  Sam Snead "); // the owner's name as the main window shows it
     EXPECT_EQ(t[1].text, golfer);
     EXPECT_DOUBLE_EQ(t[1].x + golfer.size() * 80, 0.94 * 11520);
     EXPECT_EQ(t[1].y, t[0].y);
     // The title at print column 9 in Arial 15 bold, with today's date.
-    EXPECT_EQ(t[2].text, "ROUNDS LIST" + QString(44, ' ') + "Printed on Dec. 12, 2026");
-    EXPECT_EQ(t[2].font, (PrinterFont{"Arial", 15, true, false, false}));
+    EXPECT_EQ(t[2].text, QStringLiteral("ROUNDS LIST") + QString(44, QLatin1Char(' ')) + QStringLiteral("Printed on Dec. 12, 2026"));
+    EXPECT_EQ(t[2].font, (PrinterFont{QStringLiteral("Arial"), 15, true, false, false}));
     EXPECT_DOUBLE_EQ(t[2].x, 8 * 150);
     EXPECT_DOUBLE_EQ(t[2].y, 8 * 24);
     // The filter line at column 11 in Arial 12 bold.
-    EXPECT_EQ(t[3].text, "For  ALL COURSES  from  May. 02, 1998  to  Mar. 01, 2024" + QString(14, ' ') + "6 Rounds");
-    EXPECT_EQ(t[3].font, (PrinterFont{"Arial", 12, true, false, false}));
+    EXPECT_EQ(t[3].text, QStringLiteral("For  ALL COURSES  from  May. 02, 1998  to  Mar. 01, 2024") + QString(14, QLatin1Char(' ')) + QStringLiteral("6 Rounds"));
+    EXPECT_EQ(t[3].font, (PrinterFont{QStringLiteral("Arial"), 12, true, false, false}));
     EXPECT_DOUBLE_EQ(t[3].x, 10 * 120);
     EXPECT_DOUBLE_EQ(t[3].y, 8 * 24 + 15 * 24);
 }

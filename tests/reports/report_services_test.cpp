@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ResetAppState();
-        gOwnerName = " Sam Snead ";
+        gOwnerName = QStringLiteral(" Sam Snead ");
         auto device = std::make_unique<RecordingPrinterBackend>();
         rec = device.get();
         Printer().SetBackend(std::move(device));
@@ -49,17 +49,17 @@ protected:
 TEST_F(ReportServicesTest, HeaderAlignsTheGolferOnThePageWidthAndLeavesArial8At230)
 {
     gGolferCount = 1;
-    gGolfers[1].Name.set("Bob");
+    gGolfers[1].Name.set(QStringLiteral("Bob"));
     gCurrentGolfer = 1;
     Printer().FontSize = 14;
     Printer().FontBold = true;
     PrintReportHeader();
     ASSERT_EQ(rec->texts.size(), 2);
-    EXPECT_EQ(rec->texts[0].text, "The Parvane - Sam Snead");
-    const QString golfer = "Golfer: " + QString("Bob").leftJustified(25);
+    EXPECT_EQ(rec->texts[0].text, QStringLiteral("The Parvane - Sam Snead"));
+    const QString golfer = QStringLiteral("Golfer: ") + QStringLiteral("Bob").leftJustified(25);
     EXPECT_EQ(rec->texts[1].text, golfer);
     EXPECT_DOUBLE_EQ(rec->texts[1].x + golfer.size() * 80, 0.94 * 12240); // the physical page width
-    EXPECT_EQ(rec->texts[1].font, (PrinterFont{"arial", 8, false, false, false}));
+    EXPECT_EQ(rec->texts[1].font, (PrinterFont{QStringLiteral("arial"), 8, false, false, false}));
     EXPECT_EQ(Printer().CurrentY(), 230);
     EXPECT_EQ(Printer().FontSize, 8);
     EXPECT_FALSE(Printer().FontBold);
@@ -73,15 +73,15 @@ TEST_F(ReportServicesTest, HandicapNoticeOnlyWhenTheFeaturesAreOn)
 {
     const QStringList &lines = HandicapNoticeLines();
     ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], "           The Tracking Handicap Index Feature included in \"The Parvane\" is for use solely by "
-                        "golfers who seek to MONITOR their");
-    EXPECT_EQ(lines[2], "           NOTE: This Product WILL NOT produce a valid USGA Handicap or a  USGA Handicap Index.");
+    EXPECT_EQ(lines[0], QStringLiteral("           The Tracking Handicap Index Feature included in \"The Parvane\" is for use solely by "
+                        "golfers who seek to MONITOR their"));
+    EXPECT_EQ(lines[2], QStringLiteral("           NOTE: This Product WILL NOT produce a valid USGA Handicap or a  USGA Handicap Index."));
     EXPECT_TRUE(lines[3].isEmpty());
     EXPECT_TRUE(lines[8].isEmpty());
-    EXPECT_EQ(lines[5], "           Orvo is permitted , however, to use the USGA Handicap System Formulas in this");
-    EXPECT_EQ(lines[15], "           and Course Rating are trademarks and service marks of the USGA. ");
+    EXPECT_EQ(lines[5], QStringLiteral("           Orvo is permitted , however, to use the USGA Handicap System Formulas in this"));
+    EXPECT_EQ(lines[15], QStringLiteral("           and Course Rating are trademarks and service marks of the USGA. "));
     for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15})
-        EXPECT_TRUE(lines[i].startsWith(QString(11, ' ') + QChar(lines[i][11]))) << i;
+        EXPECT_TRUE(lines[i].startsWith(QString(11, QLatin1Char(' ')) + QChar(lines[i][11]))) << i;
 
     gHandicapEnabled = 0;
     Printer().FontSize = 12;
@@ -105,11 +105,11 @@ TEST_F(ReportServicesTest, EachCopyIsADocumentOfItsOwn)
         ++copies;
         progress.Show();
         progress.SetBar(progress.FullWidth() * 0.5);
-        Printer().Print("copy " + QString::number(copies));
+        Printer().Print(QStringLiteral("copy ") + QString::number(copies));
     });
     EXPECT_EQ(copies, 3);
     EXPECT_EQ(rec->documentsEnded, 3);
-    EXPECT_EQ(rec->TextsOf(2), QStringList({"copy 2"}));
+    EXPECT_EQ(rec->TextsOf(2), QStringList({QStringLiteral("copy 2")}));
     EXPECT_EQ(dialog.Flags, 0x100000);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>()); // unloaded at the end
 }
@@ -146,16 +146,16 @@ TEST_F(ReportServicesTest, AFailureInTheMiddleOfACopyEndsInPrinterErrorAndStopsT
         int copies = 0;
         RunReportPrint(dialog, nullptr, [&](ReportProgress &) {
             ++copies;
-            Printer().Print("first line");
+            Printer().Print(QStringLiteral("first line"));
             if (copies == 2)
                 c.fail();
-            Printer().Print("second line");
+            Printer().Print(QStringLiteral("second line"));
         });
         EXPECT_EQ(copies, 2) << c.name;
         EXPECT_EQ(rec->documentsEnded, 1) << c.name;
         EXPECT_EQ(rec->documentsAborted, 1) << c.name;
         ASSERT_EQ(boxes.Count(), 1) << c.name;
-        EXPECT_EQ(boxes.Last().text, "Printer Error\n" + kPrinterSupportLine) << c.name;
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("Printer Error\n") + kPrinterSupportLine) << c.name;
         EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
         EXPECT_FALSE(Printer().DocumentOpen());
     }
@@ -164,9 +164,9 @@ TEST_F(ReportServicesTest, AFailureInTheMiddleOfACopyEndsInPrinterErrorAndStopsT
 TEST_F(ReportServicesTest, PrinterErrorTexts)
 {
     EXPECT_TRUE(PrinterErrorMessage(kErrPrintDialogCancel).isEmpty());
-    EXPECT_TRUE(PrinterErrorMessage(kErrInvalidPropertyValue).startsWith("Please set printer to 300 dpi. (High Resolution)\n"));
-    EXPECT_TRUE(PrinterErrorMessage(kErrPrinter).startsWith("Printer Error\n"));
-    EXPECT_TRUE(PrinterErrorMessage(53).startsWith("Printer Error\n"));
+    EXPECT_TRUE(PrinterErrorMessage(kErrInvalidPropertyValue).startsWith(QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n")));
+    EXPECT_TRUE(PrinterErrorMessage(kErrPrinter).startsWith(QStringLiteral("Printer Error\n")));
+    EXPECT_TRUE(PrinterErrorMessage(53).startsWith(QStringLiteral("Printer Error\n")));
 }
 
 TEST_F(ReportServicesTest, PrintMetafileDrawsIntoItsRectangleInPixels)
@@ -176,7 +176,7 @@ TEST_F(ReportServicesTest, PrintMetafileDrawsIntoItsRectangleInPixels)
     const int16_t result = PrintMetafile(
         [&](QPainter &, const QRectF &target) { drawnInto = target; }, left, top, right, height);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(rec->TextsOf(1), QStringList({" "})); // a blank line opened the page
+    EXPECT_EQ(rec->TextsOf(1), QStringList({QStringLiteral(" ")})); // a blank line opened the page
     ASSERT_EQ(rec->pictures.size(), 1);
     EXPECT_EQ(rec->pictures[0].rect, QRectF(100, 200, 800, 600));
     EXPECT_EQ(drawnInto, QRectF(100, 200, 800, 600));
@@ -192,7 +192,7 @@ TEST_F(ReportServicesTest, PrintMetafileOverflowShowsItsMessageAndGoesOn)
     EXPECT_EQ(PrintMetafile([&](QPainter &, const QRectF &) { drawn = true; }, left, top, right, height), 0);
     EXPECT_FALSE(drawn);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "Function PrintMetafile has failed with error number 6 - recheck your parameters");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Function PrintMetafile has failed with error number 6 - recheck your parameters"));
     EXPECT_EQ(boxes.Last().title, kAppTitle);
     EXPECT_TRUE(Printer().DocumentOpen()); // left open for the caller
 }
@@ -242,7 +242,7 @@ TEST(PrintingWindow, LoadSetsTheFullBarWidthAndTheBarStaysInItsTrack)
 {
     ResetAppState();
     frmprt &w = Forms::Get<frmprt>();
-    EXPECT_EQ(w.Caption(), "Printing");
+    EXPECT_EQ(w.Caption(), QStringLiteral("Printing"));
     EXPECT_EQ(w.size(), QSize(312, 45)); // 4680 x 675 twips
     EXPECT_DOUBLE_EQ(gPrintProgressWidth.toDouble(), w.FullBarWidth());
     EXPECT_EQ(w.BarWidth(), 1);
@@ -254,7 +254,7 @@ TEST(PrintingWindow, LoadSetsTheFullBarWidthAndTheBarStaysInItsTrack)
     EXPECT_LE(w.panel3d2->geometry().right(), w.Label1->geometry().right());
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
         progress.SetBar(progress.FullWidth() * 0.6);
-        w.grab().save("/tmp/frmprt.png");
+        w.grab().save(QStringLiteral("/tmp/frmprt.png"));
     }
     Forms::Unload<frmprt>();
     Forms::FlushDeleted();
