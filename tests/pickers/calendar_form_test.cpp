@@ -23,7 +23,7 @@ double V(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
 
 // What the stand-in caller windows received.
 struct Received {
-    QString roundDate, slope = "113", courseHandicap, scoreCardDate, from, to;
+    QString roundDate, slope = QStringLiteral("113"), courseHandicap, scoreCardDate, from, to;
     int greyed = -1;
     int opened = 0;
 };
@@ -92,22 +92,22 @@ TEST_F(CalendarFormTest, OpensOnCalendarDateWithRoundMarksAndScrolls)
     AddRound(V(1998, 5, 2), 10.2f);
     AddRound(V(1998, 5, 17), 10.3f);
     frmCal &cal = Forms::Show<frmCal>();
-    EXPECT_EQ(cal.panel3d2->text(), "May 1998");
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("May 1998"));
     EXPECT_TRUE(cal.hscrDate->isEnabled());
     EXPECT_EQ(cal.hscrDate->value(), (1998 - 1980) * 12 + 5);
-    EXPECT_EQ(cal.pnlday[6]->text(), "2"); // May 1998 starts on a Friday
+    EXPECT_EQ(cal.pnlday[6]->text(), QStringLiteral("2")); // May 1998 starts on a Friday
     EXPECT_FALSE(cal.pnlday[4]->isEnabled());
-    EXPECT_TRUE(cal.pnlday[6]->styleSheet().contains("rgb(0,255,0)"));
-    EXPECT_TRUE(cal.pnlday[21]->styleSheet().contains("rgb(0,255,0)"));
-    EXPECT_TRUE(cal.pnlday[7]->styleSheet().contains("rgb(255,255,192)"));
+    EXPECT_TRUE(cal.pnlday[6]->styleSheet().contains(QStringLiteral("rgb(0,255,0)")));
+    EXPECT_TRUE(cal.pnlday[21]->styleSheet().contains(QStringLiteral("rgb(0,255,0)")));
+    EXPECT_TRUE(cal.pnlday[7]->styleSheet().contains(QStringLiteral("rgb(255,255,192)")));
 
     cal.hscrDate->setValue(cal.hscrDate->value() + 1);
-    EXPECT_EQ(cal.panel3d2->text(), "June 1998");
-    EXPECT_TRUE(cal.pnlday[6]->styleSheet().contains("rgb(255,255,192)"));
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("June 1998"));
+    EXPECT_TRUE(cal.pnlday[6]->styleSheet().contains(QStringLiteral("rgb(255,255,192)")));
     cal.hscrDate->setValue(0);
-    EXPECT_EQ(cal.panel3d2->text(), "January 1980");
-    EXPECT_EQ(cal.pnlday[2]->text(), "1");
-    cal.grab().save("/tmp/parvane-frmCal.png");
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("January 1980"));
+    EXPECT_EQ(cal.pnlday[2]->text(), QStringLiteral("1"));
+    cal.grab().save(QStringLiteral("/tmp/parvane-frmCal.png"));
 }
 
 TEST_F(CalendarFormTest, TodayMarksTodayRedUntilTheNextLayout)
@@ -116,12 +116,12 @@ TEST_F(CalendarFormTest, TodayMarksTodayRedUntilTheNextLayout)
     AddRound(V(2026, 12, 12), 8.0f);
     frmCal &cal = Forms::Show<frmCal>();
     QTest::mouseClick(cal.cmdtoday, Qt::LeftButton);
-    EXPECT_EQ(cal.panel3d2->text(), "December 2026");
+    EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("December 2026"));
     const int today = PanelOfDay(cal.Layout(), 12);
-    EXPECT_TRUE(cal.pnlday[static_cast<size_t>(today)]->styleSheet().contains("rgb(255,0,0)"));
+    EXPECT_TRUE(cal.pnlday[static_cast<size_t>(today)]->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
     cal.hscrDate->setValue(cal.hscrDate->value() - 1);
     cal.hscrDate->setValue(cal.hscrDate->value() + 1);
-    EXPECT_TRUE(cal.pnlday[static_cast<size_t>(today)]->styleSheet().contains("rgb(0,255,0)"));
+    EXPECT_TRUE(cal.pnlday[static_cast<size_t>(today)]->styleSheet().contains(QStringLiteral("rgb(0,255,0)")));
 }
 
 TEST_F(CalendarFormTest, CancelAndDeactivationClose)
@@ -188,11 +188,11 @@ TEST_F(CalendarFormTest, ADayPickedForTheMainWindowDoesNotDateTheNextRangeVisit)
     // Add > Range opens on today, not on the day picked for the main window.
     gFormMode = 50;
     frmRange &range = Forms::Show<frmRange>();
-    EXPECT_EQ(range.pnlDate->text(), "Dec. 12, 2026");
+    EXPECT_EQ(range.pnlDate->text(), QStringLiteral("Dec. 12, 2026"));
     EXPECT_EQ(range.VisitDate(), V(2026, 12, 12));
     // A day picked for the range window itself goes to it.
     ClickDay(Forms::Show<frmCal>(), 3);
-    EXPECT_EQ(range.pnlDate->text(), "May. 03, 1998");
+    EXPECT_EQ(range.pnlDate->text(), QStringLiteral("May. 03, 1998"));
     Forms::Unload<frmRange>();
     Forms::FlushDeleted();
 
@@ -201,7 +201,7 @@ TEST_F(CalendarFormTest, ADayPickedForTheMainWindowDoesNotDateTheNextRangeVisit)
     ClickDay(Forms::Show<frmCal>(), 7);
     EXPECT_FALSE(got.scoreCardDate.isEmpty());
     gFormMode = 50;
-    EXPECT_EQ(Forms::Show<frmRange>().pnlDate->text(), "Dec. 12, 2026");
+    EXPECT_EQ(Forms::Show<frmRange>().pnlDate->text(), QStringLiteral("Dec. 12, 2026"));
 }
 
 TEST_F(CalendarFormTest, RoundWindowModesWriteDateIndexAndCourseHandicap)
@@ -215,14 +215,14 @@ TEST_F(CalendarFormTest, RoundWindowModesWriteDateIndexAndCourseHandicap)
     };
     for (const auto &c : cases) {
         gFormMode = static_cast<int16_t>(c.mode);
-        got.slope = c.slope;
+        got.slope = QString::fromLatin1(c.slope);
         frmCal &cal = Forms::Show<frmCal>();
         ClickDay(cal, c.day);
         EXPECT_FALSE(Forms::IsLoaded<frmCal>());
         Forms::FlushDeleted();
         EXPECT_EQ(got.roundDate, Format(QDate(1998, 5, c.day), QStringLiteral("dddddd")));
         EXPECT_NEAR(gHandicapIndex.toDouble(), c.index, 1e-6);
-        EXPECT_EQ(got.courseHandicap, c.handicap);
+        EXPECT_EQ(got.courseHandicap, QString::fromLatin1(c.handicap));
         EXPECT_EQ(gCalendarClosed.toInt(), 1);
         EXPECT_EQ(gDataChanged, 1);
         EXPECT_EQ(got.greyed, -1);
@@ -235,7 +235,7 @@ TEST_F(CalendarFormTest, NineHoleGolferWithoutIndexGreysTheRoundWindow)
     gGolferSexCode = 2;
     gHandicapEnabled = 0;
     gFormMode = 11;
-    got.slope = "120";
+    got.slope = QStringLiteral("120");
     ClickDay(Forms::Show<frmCal>(), 9); // no rounds: the index is computed anew, and there is none
     EXPECT_GT(gHandicapIndex.toDouble(), kNoIndexAbove);
     EXPECT_EQ(got.greyed, 1); // the adjusted gross score too, with the handicap features off
@@ -251,8 +251,8 @@ TEST_F(CalendarFormTest, ScoreCardAndFilterModes)
     gFormMode = 23;
     gCalendarTarget = 1;
     ClickDay(Forms::Show<frmCal>(), 3);
-    EXPECT_EQ(got.from, "May. 03, 1998");
-    EXPECT_EQ(got.to, "");
+    EXPECT_EQ(got.from, QStringLiteral("May. 03, 1998"));
+    EXPECT_EQ(got.to, QString());
     EXPECT_EQ(gDateChangeCode.toInt(), 5);
     EXPECT_EQ(gCalendarTarget.toInt(), 0);
     Forms::FlushDeleted();
@@ -260,7 +260,7 @@ TEST_F(CalendarFormTest, ScoreCardAndFilterModes)
     gFormMode = 944;
     gCalendarTarget = 2;
     ClickDay(Forms::Show<frmCal>(), 9);
-    EXPECT_EQ(got.to, "May. 09, 1998");
+    EXPECT_EQ(got.to, QStringLiteral("May. 09, 1998"));
     EXPECT_EQ(gDateChangeCode.toInt(), 10);
     Forms::FlushDeleted();
 
@@ -279,7 +279,7 @@ TEST_F(CalendarFormTest, RangeModeWritesTheRangeWindow)
     range.setEnabled(false);
     ClickDay(Forms::Show<frmCal>(), 5);
     EXPECT_TRUE(range.isEnabled());
-    EXPECT_EQ(range.pnlDate->text(), "May. 05, 1998");
+    EXPECT_EQ(range.pnlDate->text(), QStringLiteral("May. 05, 1998"));
     EXPECT_EQ(range.VisitDate(), V(1998, 5, 5));
     EXPECT_FALSE(Forms::IsLoaded<frmCal>());
 }

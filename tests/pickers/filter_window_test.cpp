@@ -50,7 +50,7 @@ public:
 AnalysisWindow::Frame TrendFrame()
 {
     AnalysisWindow::Frame f;
-    f.filterCaller = "frmtrend1";
+    f.filterCaller = QStringLiteral("frmtrend1");
     f.mainWindow = AnalysisWindow::MainWindowRule::EveryActivation;
     f.cancelledReset = AnalysisWindow::CancelledReset::EveryActivation;
     return f;
@@ -58,14 +58,14 @@ AnalysisWindow::Frame TrendFrame()
 AnalysisWindow::Frame DifferentialFrame()
 {
     AnalysisWindow::Frame f;
-    f.filterCaller = "frmGDif";
+    f.filterCaller = QStringLiteral("frmGDif");
     f.loadRefresh = AnalysisWindow::LoadRefresh::WithRounds;
     return f;
 }
 AnalysisWindow::Frame ListFrame()
 {
     AnalysisWindow::Frame f;
-    f.filterCaller = "frmRList";
+    f.filterCaller = QStringLiteral("frmRList");
     f.copiesFilterAlways = true;
     f.loadRefresh = AnalysisWindow::LoadRefresh::Never;
     f.recomputesAtLoad = true;
@@ -77,7 +77,7 @@ AnalysisWindow::Frame ListFrame()
 AnalysisWindow::Frame HistoryFrame()
 {
     AnalysisWindow::Frame f;
-    f.filterCaller = "frmIndex";
+    f.filterCaller = QStringLiteral("frmIndex");
     f.disablesItselfWhenReopeningFilter = true;
     return f;
 }
@@ -122,10 +122,10 @@ protected:
     }
     void AddSampleRounds()
     {
-        AddRound(D(1998, 5, 2), "Pine Valley");
-        AddRound(D(1998, 5, 17), "Oak Hill", true);
-        AddRound(D(1998, 7, 4), "Pine Valley", true);
-        AddRound(D(1999, 3, 10), "Augusta");
+        AddRound(D(1998, 5, 2), QStringLiteral("Pine Valley"));
+        AddRound(D(1998, 5, 17), QStringLiteral("Oak Hill"), true);
+        AddRound(D(1998, 7, 4), QStringLiteral("Pine Valley"), true);
+        AddRound(D(1999, 3, 10), QStringLiteral("Augusta"));
     }
     template <class T>
     T &Open()
@@ -158,9 +158,9 @@ TEST_F(FilterWindowTest, FirstWindowLoadsTheFilterAndComputesAtItsFirstActivatio
 {
     AddSampleRounds();
     frmtrend1 &trend = Open<frmtrend1>();
-    EXPECT_EQ(trend.pnlfrom->text(), "May. 02, 1998");
-    EXPECT_EQ(trend.pnlto->text(), "Mar. 10, 1999");
-    EXPECT_EQ(trend.pnlCall->text(), " ALL COURSES");
+    EXPECT_EQ(trend.pnlfrom->text(), QStringLiteral("May. 02, 1998"));
+    EXPECT_EQ(trend.pnlto->text(), QStringLiteral("Mar. 10, 1999"));
+    EXPECT_EQ(trend.pnlCall->text(), QStringLiteral(" ALL COURSES"));
     EXPECT_EQ(trend.recomputes, 1);
     EXPECT_EQ(trend.selected, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(gRefreshPending, 0);
@@ -186,18 +186,18 @@ TEST_F(FilterWindowTest, ApplyHandsTheFilterToTheCallerWhichRecomputesNext)
     frmtrend1 &trend = Open<frmtrend1>();
     frmGDif &dif = Open<frmGDif>(); // a second window up, active last
     frmFilter &filter = OpenFilterFor(trend);
-    EXPECT_EQ(gFilterCaller.toString(), "frmtrend1");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmtrend1"));
     EXPECT_FALSE(trend.isEnabled());
-    filter.grab().save("/tmp/parvane-frmFilter.png");
+    filter.grab().save(QStringLiteral("/tmp/parvane-frmFilter.png"));
 
     PickCourse(filter, 0);
-    EXPECT_EQ(filter.CourseText(), QString("Pine Valley").leftJustified(25));
-    EXPECT_EQ(filter.CountText(), "2");
+    EXPECT_EQ(filter.CourseText(), QStringLiteral("Pine Valley").leftJustified(25));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("2"));
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
     EXPECT_FALSE(filter.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&trend));
     EXPECT_TRUE(trend.isEnabled());
-    EXPECT_EQ(trend.pnlCall->text(), QString("Pine Valley").leftJustified(25));
+    EXPECT_EQ(trend.pnlCall->text(), QStringLiteral("Pine Valley").leftJustified(25));
     EXPECT_EQ(trend.recomputes, 2);
     EXPECT_EQ(trend.selected, (std::vector<int>{1, 3}));
     EXPECT_EQ(dif.recomputes, 1);
@@ -207,18 +207,18 @@ TEST_F(FilterWindowTest, ApplyHandsTheFilterToTheCallerWhichRecomputesNext)
 TEST_F(FilterWindowTest, ApplyRefusesWithoutRoundsAndTheCallerWaits)
 {
     frmtrend1 &trend = Open<frmtrend1>();
-    EXPECT_EQ(trend.pnlCall->text(), "ALL COURSES"); // no rounds: the window's own text
+    EXPECT_EQ(trend.pnlCall->text(), QStringLiteral("ALL COURSES")); // no rounds: the window's own text
     EXPECT_TRUE(trend.pnlfrom->text().isEmpty());
     frmFilter &filter = OpenFilterFor(trend);
-    EXPECT_EQ(filter.FromText(), "Dec. 12, 2026");
-    EXPECT_EQ(filter.CountText(), "0"); // counted at its activation
+    EXPECT_EQ(filter.FromText(), QStringLiteral("Dec. 12, 2026"));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("0")); // counted at its activation
 
     boxes.Answer(MsgAnswer::Ok);
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "There are no rounds for the filter conditions you have specified.\n"
-                                 "            You need at least 1 round...");
-    EXPECT_EQ(boxes.Last().title, "Filter Parameters");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no rounds for the filter conditions you have specified.\n"
+                                 "            You need at least 1 round..."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Filter Parameters"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::Information);
     EXPECT_TRUE(filter.isVisible());
     EXPECT_FALSE(trend.isEnabled());
@@ -240,12 +240,12 @@ TEST_F(FilterWindowTest, CancelForEachCaller)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&trend));
     EXPECT_EQ(gFilterCancelled, 0);
     EXPECT_EQ(trend.recomputes, 1);                 // it keeps its display
-    EXPECT_EQ(trend.pnlCall->text(), " ALL COURSES"); // and its filter
+    EXPECT_EQ(trend.pnlCall->text(), QStringLiteral(" ALL COURSES")); // and its filter
     trend.Unload();
 
     // The differential window keeps its cover; the window loaded next starts from the unapplied course.
     frmGDif &dif = Open<frmGDif>();
-    EXPECT_EQ(dif.pnlCall->text(), QString("Oak Hill").leftJustified(25));
+    EXPECT_EQ(dif.pnlCall->text(), QStringLiteral("Oak Hill").leftJustified(25));
     dif.ShowCover();
     OpenFilterFor(dif);
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
@@ -290,12 +290,12 @@ TEST_F(FilterWindowTest, PickedDateAfterToIsCorrectedWithOneMessage)
     QTest::mouseClick(cal.pnlday[static_cast<std::size_t>(panel)], Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
     QTRY_COMPARE(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "The FROM date cannot be later then the TO date.");
-    EXPECT_EQ(boxes.Last().title, "Date Change");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The FROM date cannot be later then the TO date."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Date Change"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::Exclamation);
-    EXPECT_EQ(filter.FromText(), "Mar. 10, 1999");
-    EXPECT_EQ(filter.ToText(), "Mar. 10, 1999");
-    EXPECT_EQ(filter.CountText(), "1");
+    EXPECT_EQ(filter.FromText(), QStringLiteral("Mar. 10, 1999"));
+    EXPECT_EQ(filter.ToText(), QStringLiteral("Mar. 10, 1999"));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("1"));
     EXPECT_EQ(gDateChangeCode.toInt(), 0);
 
     // A To picked without a conflict is taken as it is.
@@ -306,8 +306,8 @@ TEST_F(FilterWindowTest, PickedDateAfterToIsCorrectedWithOneMessage)
     QTest::mouseClick(again.pnlday[static_cast<std::size_t>(calendar::PanelOfDay(again.Layout(), 10))],
                       Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
-    EXPECT_EQ(filter.ToText(), "Jun. 10, 2001");
-    EXPECT_EQ(filter.CountText(), "1");
+    EXPECT_EQ(filter.ToText(), QStringLiteral("Jun. 10, 2001"));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("1"));
     EXPECT_EQ(boxes.Count(), 1);
 }
 
@@ -325,8 +325,8 @@ TEST_F(FilterWindowTest, FromAndToReachTheDialogWhileTheRoundCardHasItsMode)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&cal));
     QTest::mouseClick(cal.pnlday[static_cast<std::size_t>(calendar::PanelOfDay(cal.Layout(), 17))], Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
-    EXPECT_EQ(filter.FromText(), "May. 17, 1998");
-    EXPECT_EQ(filter.CountText(), "3");
+    EXPECT_EQ(filter.FromText(), QStringLiteral("May. 17, 1998"));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("3"));
 }
 
 TEST_F(FilterWindowTest, YearAndMonthsByKeys)
@@ -343,51 +343,51 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     ASSERT_TRUE(filter.txtyear->isVisible());
     EXPECT_TRUE(filter.pnlyearview->isVisible());
     EXPECT_TRUE(filter.txtyear->hasFocus());
-    EXPECT_EQ(filter.txtyear->text(), "2026");
-    filter.grab().save("/tmp/parvane-frmFilter-year.png");
-    QTest::keyClicks(filter.txtyear, "1975");
+    EXPECT_EQ(filter.txtyear->text(), QStringLiteral("2026"));
+    filter.grab().save(QStringLiteral("/tmp/parvane-frmFilter-year.png"));
+    QTest::keyClicks(filter.txtyear, QStringLiteral("1975"));
     QTest::keyClick(filter.txtyear, Qt::Key_Return);
-    EXPECT_EQ(filter.txtyear->text(), "1980");
+    EXPECT_EQ(filter.txtyear->text(), QStringLiteral("1980"));
     EXPECT_FALSE(filter.txtyear->isVisible());
     EXPECT_FALSE(filter.Pnlenter->isVisible());
-    EXPECT_EQ(filter.FromText(), "Jan. 01,1980");
-    EXPECT_EQ(filter.ToText(), "Dec. 31,1980");
-    EXPECT_EQ(filter.CountText(), "0");
-    EXPECT_EQ(filter.CourseText(), " NO ROUNDS");
+    EXPECT_EQ(filter.FromText(), QStringLiteral("Jan. 01,1980"));
+    EXPECT_EQ(filter.ToText(), QStringLiteral("Dec. 31,1980"));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("0"));
+    EXPECT_EQ(filter.CourseText(), QStringLiteral(" NO ROUNDS"));
     EXPECT_TRUE(filter.cmdApply->hasFocus());
 
     // A year left by the mouse counts before the button's own step.
     QTest::mouseClick(filter.cmdyear, Qt::LeftButton);
-    QTest::keyClicks(filter.txtyear, "1998");
+    QTest::keyClicks(filter.txtyear, QStringLiteral("1998"));
     QTest::mouseClick(filter.Command3d1, Qt::LeftButton); // All Courses
-    EXPECT_EQ(filter.FromText(), "Jan. 01,1998");
-    EXPECT_EQ(filter.CourseText(), " ALL COURSES");
-    EXPECT_EQ(filter.CountText(), "3");
+    EXPECT_EQ(filter.FromText(), QStringLiteral("Jan. 01,1998"));
+    EXPECT_EQ(filter.CourseText(), QStringLiteral(" ALL COURSES"));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("3"));
     std::vector<bool> enabled;
     for (QPushButton *month : filter.Command1)
         enabled.push_back(month->isEnabled());
     EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, false, true, false, true, false, false, false,
                                           false, false}));
     QTest::mouseClick(filter.Command1[4], Qt::LeftButton);
-    EXPECT_EQ(filter.FromText(), "May. 01,1998");
-    EXPECT_EQ(filter.ToText(), "May. 31,1998");
-    EXPECT_EQ(filter.CountText(), "2");
+    EXPECT_EQ(filter.FromText(), QStringLiteral("May. 01,1998"));
+    EXPECT_EQ(filter.ToText(), QStringLiteral("May. 31,1998"));
+    EXPECT_EQ(filter.CountText(), QStringLiteral("2"));
 
     // A year after 2099 gives the last year; Alt+A applies a year still in the box before its check.
     QTest::mouseClick(filter.cmdyear, Qt::LeftButton);
-    QTest::keyClicks(filter.txtyear, "2150");
+    QTest::keyClicks(filter.txtyear, QStringLiteral("2150"));
     boxes.Answer(MsgAnswer::Ok);
     QTest::keyClick(filter.txtyear, Qt::Key_A, Qt::AltModifier); // the button clicks a moment later
     QTRY_COMPARE(boxes.Count(), 1);                             // no round in 2099
-    EXPECT_EQ(filter.txtyear->text(), "2099");
-    EXPECT_EQ(filter.FromText(), "Jan. 01,2099");
-    EXPECT_EQ(boxes.Last().title, "Filter Parameters");
+    EXPECT_EQ(filter.txtyear->text(), QStringLiteral("2099"));
+    EXPECT_EQ(filter.FromText(), QStringLiteral("Jan. 01,2099"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Filter Parameters"));
     QTest::mouseClick(filter.cmdyear, Qt::LeftButton);
-    QTest::keyClicks(filter.txtyear, "1999");
+    QTest::keyClicks(filter.txtyear, QStringLiteral("1999"));
     QTest::keyClick(filter.txtyear, Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(!filter.isVisible());
-    EXPECT_EQ(trend.pnlfrom->text(), "Jan. 01,1999");
-    EXPECT_EQ(trend.pnlto->text(), "Dec. 31,1999");
+    EXPECT_EQ(trend.pnlfrom->text(), QStringLiteral("Jan. 01,1999"));
+    EXPECT_EQ(trend.pnlto->text(), QStringLiteral("Dec. 31,1999"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&trend));
     EXPECT_EQ(trend.selected, (std::vector<int>{4}));
 }
@@ -400,13 +400,13 @@ TEST_F(FilterWindowTest, TournamentIsBoldUntilTheNextChoice)
     QTest::mouseClick(filter.cmdtournamen, Qt::LeftButton);
     EXPECT_TRUE(filter.cmdtournamen->font().bold());
     EXPECT_EQ(gFilterTournamentOnly, 1);
-    EXPECT_EQ(filter.CountText(), "2");
+    EXPECT_EQ(filter.CountText(), QStringLiteral("2"));
     EXPECT_EQ(filter.Combo1->ListCount(), 2);
 
     PickCourse(filter, 1); // Pine Valley
     EXPECT_FALSE(filter.cmdtournamen->font().bold());
     EXPECT_EQ(gFilterTournamentOnly, 0);
-    EXPECT_EQ(filter.CountText(), "2");
+    EXPECT_EQ(filter.CountText(), QStringLiteral("2"));
 
     // Tournament, then Cancel: every later recomputation takes tournament rounds only.
     QTest::mouseClick(filter.cmdAllrounds, Qt::LeftButton);
@@ -427,7 +427,7 @@ TEST_F(FilterWindowTest, TheDialogStartsAfreshWhenTheRoundsChange)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&trend));
 
     // A round added: the analysis windows close, the dialog loads again on the whole history.
-    AddRound(D(2000, 1, 1), "Augusta");
+    AddRound(D(2000, 1, 1), QStringLiteral("Augusta"));
     emit AppEvents::instance().roundsChanged();
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmtrend1>());
@@ -435,9 +435,9 @@ TEST_F(FilterWindowTest, TheDialogStartsAfreshWhenTheRoundsChange)
     ASSERT_TRUE(Forms::IsLoaded<frmFilter>());
     frmFilter &fresh = Forms::Get<frmFilter>();
     EXPECT_FALSE(fresh.isVisible());
-    EXPECT_EQ(fresh.CourseText(), " ALL COURSES");
-    EXPECT_EQ(fresh.ToText(), "Jan. 01, 2000");
-    EXPECT_EQ(fresh.CountText(), "5");
+    EXPECT_EQ(fresh.CourseText(), QStringLiteral(" ALL COURSES"));
+    EXPECT_EQ(fresh.ToText(), QStringLiteral("Jan. 01, 2000"));
+    EXPECT_EQ(fresh.CountText(), QStringLiteral("5"));
 
     // Another golfer: the same, with his rounds.
     Open<frmGDif>();
@@ -445,8 +445,8 @@ TEST_F(FilterWindowTest, TheDialogStartsAfreshWhenTheRoundsChange)
     emit AppEvents::instance().golferDataReloaded();
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmGDif>());
-    EXPECT_EQ(Forms::Get<frmFilter>().CountText(), "1");
-    EXPECT_EQ(Forms::Get<frmFilter>().ToText(), "May. 02, 1998");
+    EXPECT_EQ(Forms::Get<frmFilter>().CountText(), QStringLiteral("1"));
+    EXPECT_EQ(Forms::Get<frmFilter>().ToText(), QStringLiteral("May. 02, 1998"));
 }
 
 TEST_F(FilterWindowTest, WhoEnablesTheMainWindowAndWhen)
@@ -502,7 +502,7 @@ TEST_F(FilterWindowTest, TooFewRoundsReopenTheDialogForTheWindow)
     frmGDif &dif = Open<frmGDif>();
     gFilterCaller = "frmRList";
     dif.ReopenFilter();
-    EXPECT_EQ(gFilterCaller.toString(), "frmGDif");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmGDif"));
     EXPECT_TRUE(Forms::Get<frmFilter>().isVisible());
     EXPECT_TRUE(dif.isEnabled());
     Forms::Get<frmFilter>().Hide();
@@ -510,6 +510,6 @@ TEST_F(FilterWindowTest, TooFewRoundsReopenTheDialogForTheWindow)
 
     frmIndex &history = Open<frmIndex>();
     history.ReopenFilter();
-    EXPECT_EQ(gFilterCaller.toString(), "frmIndex");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmIndex"));
     EXPECT_FALSE(history.isEnabled());
 }
