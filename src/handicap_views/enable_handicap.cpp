@@ -31,7 +31,7 @@ bool IsDigit(QChar c)
 
 const QStringList &CountryList()
 {
-    static const QStringList countries = {
+    static constexpr const char *kNames[] = {
         "USA", "Afghanistan", "Albania", "Algeria", "American Samoa", "Andorra", "Angola", "Anguilla", "Antarctica",
         "Antigua and Barbuda", "Argentina", "Armenia", "Aruba", "Australia", "Austria ", "Azerbaijan", "Bahamas",
         "Bahrain", "Bangladesh", "Barbados", "Belarus", "Belgium ", "Belize", "Benin", "Bermuda", "Bhutan", "Bolivia",
@@ -64,6 +64,12 @@ const QStringList &CountryList()
         "Vietnam", "Virgin Islands (UK)", "Virgin Islands (USA)", "Wallis et Futuna", "Western Sahara", "Yemen",
         "Yugoslavia", "Zaire", "Zambia", "Zimbabwe",
     };
+    static const QStringList countries = [] {
+        QStringList names;
+        for (const char *name : kNames)
+            names.append(QLatin1String(name));
+        return names;
+    }();
     return countries;
 }
 

@@ -129,7 +129,7 @@ TEST(CourseSave, ParTotalComesFromTheHolesNotFromAStaleTotalCell)
 }
 
 // Slot bytes of a record as a hex string, e.g. "00 00 90 42".
-QString Hex(const CourseRecord &c, int offset, int length)
+QByteArray Hex(const CourseRecord &c, int offset, int length)
 {
     std::array<uint8_t, kCourseRecordLength> slot{};
     Encode(c, slot);
@@ -154,7 +154,7 @@ TEST(CourseSave, FillsTheRecordOfANineHoleCourse)
     const char *pars = "434543435";
     const int yards[] = {385, 150, 420, 510, 390, 165, 405, 372, 530};
     for (int g = 1; g <= 9; ++g) {
-        t.par[g] = QString(QChar(pars[g - 1]));
+        t.par[g] = QString(QLatin1Char(pars[g - 1]));
         t.yrd[g] = QString::number(yards[g - 1]);
         t.hcp[g] = QString::number(g * 2);
     }
@@ -169,16 +169,16 @@ TEST(CourseSave, FillsTheRecordOfANineHoleCourse)
     EXPECT_EQ(Hex(c, 96, 250), QByteArray(250, ' ').toHex(' '));
     EXPECT_EQ(Hex(c, 406, 10), QByteArray("08021     ").toHex(' '));
     EXPECT_EQ(Hex(c, 416, 15), QByteArray("USA            ").toHex(' '));
-    EXPECT_EQ(Hex(c, 431, 4), QStringLiteral("00 00 48 41"));              // fee 12.5
-    EXPECT_EQ(Hex(c, 435, 6), QStringLiteral("04 00 03 00 04 00"));        // par 4, 3, 4
-    EXPECT_EQ(Hex(c, 435 + 18, 6), QStringLiteral("00 00 00 00 00 00"));   // Out place and hole 10: zero
-    EXPECT_EQ(Hex(c, 473, 4), QStringLiteral("81 01 96 00"));              // 385, 150 yards
-    EXPECT_EQ(Hex(c, 511, 4), QStringLiteral("02 00 04 00"));              // stroke index 2, 4
-    EXPECT_EQ(Hex(c, 549, 4), QStringLiteral("00 00 e2 42"));              // SLOPE 113
-    EXPECT_EQ(Hex(c, 553, 4), QStringLiteral("9a 99 11 42"));              // rating 36.4
-    EXPECT_EQ(Hex(c, 557, 2), QStringLiteral("23 00"));                    // total par 35
-    EXPECT_EQ(Hex(c, 559, 2), QStringLiteral("ff 0c"));                    // 3327 yards
-    EXPECT_EQ(Hex(c, 563, 2), QStringLiteral("09 00"));                    // 9 holes
+    EXPECT_EQ(Hex(c, 431, 4), "00 00 48 41");              // fee 12.5
+    EXPECT_EQ(Hex(c, 435, 6), "04 00 03 00 04 00");        // par 4, 3, 4
+    EXPECT_EQ(Hex(c, 435 + 18, 6), "00 00 00 00 00 00");   // Out place and hole 10: zero
+    EXPECT_EQ(Hex(c, 473, 4), "81 01 96 00");              // 385, 150 yards
+    EXPECT_EQ(Hex(c, 511, 4), "02 00 04 00");              // stroke index 2, 4
+    EXPECT_EQ(Hex(c, 549, 4), "00 00 e2 42");              // SLOPE 113
+    EXPECT_EQ(Hex(c, 553, 4), "9a 99 11 42");              // rating 36.4
+    EXPECT_EQ(Hex(c, 557, 2), "23 00");                    // total par 35
+    EXPECT_EQ(Hex(c, 559, 2), "ff 0c");                    // 3327 yards
+    EXPECT_EQ(Hex(c, 563, 2), "09 00");                    // 9 holes
     EXPECT_EQ(Hex(c, 561, 2) + Hex(c, 565, 62), Hex(CourseRecord{}, 561, 2) + Hex(CourseRecord{}, 565, 62))
         << "reserved bytes untouched";
 }
@@ -205,7 +205,7 @@ TEST(CourseSave, FillsTheRecordOfAnEighteenHoleCourseKeepingReservedBytes)
     EXPECT_EQ(c.Reserved1, 7);
     EXPECT_EQ(c.Reserved2[0], 0xAB);
     EXPECT_EQ(c.Reserved3.str(), QStringLiteral("kept").leftJustified(50));
-    EXPECT_EQ(Hex(c, 549, 8), QStringLiteral("00 00 02 43 00 00 90 42")); // SLOPE 130, rating 72
+    EXPECT_EQ(Hex(c, 549, 8), "00 00 02 43 00 00 90 42"); // SLOPE 130, rating 72
 }
 
 TEST(CourseSave, PhoneTextsKeepTwentyTwoCharacters)
@@ -244,16 +244,16 @@ TEST(CourseSort, ExchangeSortOnTheUpperCaseNameWithoutLeadingBlanks)
         QStringList out;
     } cases[] = {
         // Upper and lower case are one key: the course added later stays after the stored one.
-        {{"Pine", "pine"}, {"Pine/1", "pine/2"}},
-        {{"pine", "Pine"}, {"pine/1", "Pine/2"}},
+        {{QStringLiteral("Pine"), QStringLiteral("pine")}, {QStringLiteral("Pine/1"), QStringLiteral("pine/2")}},
+        {{QStringLiteral("pine"), QStringLiteral("Pine")}, {QStringLiteral("pine/1"), QStringLiteral("Pine/2")}},
         // Leading blanks are not part of the key; the trailing blanks that fill the 25 characters are.
         // A leading blank makes the key one blank shorter: the name sorts before the same name without it.
-        {{"Pine", " Pine"}, {" Pine/2", "Pine/1"}},
-        {{"Pine Hill", "Pine.Hill", "Pine9", "PineA"}, {"Pine Hill/1", "Pine.Hill/2", "Pine9/3", "PineA/4"}},
-        {{"Zeta", "alpha", "Mid"}, {"alpha/2", "Mid/3", "Zeta/1"}},
+        {{QStringLiteral("Pine"), QStringLiteral(" Pine")}, {QStringLiteral(" Pine/2"), QStringLiteral("Pine/1")}},
+        {{QStringLiteral("Pine Hill"), QStringLiteral("Pine.Hill"), QStringLiteral("Pine9"), QStringLiteral("PineA")}, {QStringLiteral("Pine Hill/1"), QStringLiteral("Pine.Hill/2"), QStringLiteral("Pine9/3"), QStringLiteral("PineA/4")}},
+        {{QStringLiteral("Zeta"), QStringLiteral("alpha"), QStringLiteral("Mid")}, {QStringLiteral("alpha/2"), QStringLiteral("Mid/3"), QStringLiteral("Zeta/1")}},
         // Equal keys are not kept in their order: the exchange sort moves the first of a run to its end.
-        {{"B", "B", "A"}, {"A/3", "B/2", "B/1"}},
-        {{"C", "B", "B", "A"}, {"A/4", "B/3", "B/2", "C/1"}},
+        {{QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A")}, {QStringLiteral("A/3"), QStringLiteral("B/2"), QStringLiteral("B/1")}},
+        {{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A")}, {QStringLiteral("A/4"), QStringLiteral("B/3"), QStringLiteral("B/2"), QStringLiteral("C/1")}},
     };
     for (const Case &c : cases) {
         std::vector<CourseRecord> v = Courses(c.in);

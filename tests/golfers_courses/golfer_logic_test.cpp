@@ -36,28 +36,28 @@ std::vector<std::string> Order(const OneBased &g)
 
 TEST(GolferList, SexHolesText)
 {
-    EXPECT_EQ(SexHolesText(2, 18), "M- 18");
-    EXPECT_EQ(SexHolesText(3, 9), "F- 9");
-    EXPECT_EQ(SexHolesText(0, 18), "");
-    EXPECT_EQ(SexHolesText(4, 9), "");
+    EXPECT_EQ(SexHolesText(2, 18), QStringLiteral("M- 18"));
+    EXPECT_EQ(SexHolesText(3, 9), QStringLiteral("F- 9"));
+    EXPECT_EQ(SexHolesText(0, 18), QString());
+    EXPECT_EQ(SexHolesText(4, 9), QString());
 }
 
 TEST(GolferList, NameSortWithEqualKeys)
 {
     // ANN (3), ann (2) and Zed on file; Abe added at the end.
-    OneBased g{{{{"ANN"}, 3}, {{"ann"}, 2}, {{"Zed"}, 4}, {{"Abe"}, 5}}};
+    OneBased g{{{{QStringLiteral("ANN")}, 3}, {{QStringLiteral("ann")}, 2}, {{QStringLiteral("Zed")}, 4}, {{QStringLiteral("Abe")}, 5}}};
     SortGolfersByName(g, 4);
     EXPECT_EQ(Order(g), (std::vector<std::string>{"Abe/5", "ann/2", "ANN/3", "Zed/4"}));
 
-    OneBased h{{{{"Zed"}, 2}, {{"Bob"}, 3}}};
+    OneBased h{{{{QStringLiteral("Zed")}, 2}, {{QStringLiteral("Bob")}, 3}}};
     SortGolfersByName(h, 2);
     EXPECT_EQ(Order(h), (std::vector<std::string>{"Bob/3", "Zed/2"}));
 
     // Leading blanks do not count, trailing blanks do: "Al" before "Al B", " Al C" after "Al B".
-    OneBased k{{{{" Al C"}, 2}, {{"Al B"}, 3}, {{"Al"}, 4}, {{"al"}, 5}}};
+    OneBased k{{{{QStringLiteral(" Al C")}, 2}, {{QStringLiteral("Al B")}, 3}, {{QStringLiteral("Al")}, 4}, {{QStringLiteral("al")}, 5}}};
     SortGolfersByName(k, 4);
     EXPECT_EQ(Order(k), (std::vector<std::string>{"Al/4", "al/5", "Al B/3", " Al C/2"}));
-    EXPECT_EQ(NameSortKey("  bob  "), "BOB  ");
+    EXPECT_EQ(NameSortKey(QStringLiteral("  bob  ")), QStringLiteral("BOB  "));
 }
 
 TEST(GolferSort, GolferAndCourseKeysUpperCaseAlike)
@@ -77,9 +77,9 @@ TEST(GolferSort, GolferAndCourseKeysUpperCaseAlike)
 
 TEST(GolferFiles, NumbersOfStemsAndNewGolfers)
 {
-    EXPECT_EQ(GolferNumberOfRoundStem("round"), 0);
-    EXPECT_EQ(GolferNumberOfRoundStem("r12"), 12);
-    EXPECT_EQ(GolferNumberOfRoundStem("ROUND2"), -1);
+    EXPECT_EQ(GolferNumberOfRoundStem(QStringLiteral("round")), 0);
+    EXPECT_EQ(GolferNumberOfRoundStem(QStringLiteral("r12")), 12);
+    EXPECT_EQ(GolferNumberOfRoundStem(QStringLiteral("ROUND2")), -1);
 
     const std::set<int> onDisk = {3, 4};
     const auto exists = [&](int n) { return onDisk.count(n) > 0; };

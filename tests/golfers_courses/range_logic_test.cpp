@@ -59,31 +59,31 @@ TEST(RangeEntry, KeyRules)
     EXPECT_TRUE(rules.KeyPress(RangeBox::Cost, 13).swallow);
     // A refusal in one box is cleared by the next release, even in another box.
     rules.KeyPress(RangeBox::Drives, 'x');
-    EXPECT_TRUE(rules.KeyUp(RangeBox::Irons, "12").emptyBox);
-    EXPECT_FALSE(rules.KeyUp(RangeBox::Irons, "12").emptyBox);
+    EXPECT_TRUE(rules.KeyUp(RangeBox::Irons, QStringLiteral("12")).emptyBox);
+    EXPECT_FALSE(rules.KeyUp(RangeBox::Irons, QStringLiteral("12")).emptyBox);
 }
 
 TEST(RangeEntry, ValuesAndTotal)
 {
-    EXPECT_EQ(BoxValue(""), 0);
-    EXPECT_EQ(BoxValue("125"), 125);
-    EXPECT_EQ(BoxValue("7.5"), 7.5);
-    EXPECT_EQ(BoxValue("1.2.3"), 1.2);
-    EXPECT_EQ(BoxValue("12a"), 12);
-    EXPECT_EQ(TotalText("50", "75"), "125");
-    EXPECT_EQ(TotalText("50", ""), "50");
-    EXPECT_EQ(TotalText("", ""), "");
-    EXPECT_EQ(TotalText("0", "0"), "");
+    EXPECT_EQ(BoxValue(QStringLiteral("")), 0);
+    EXPECT_EQ(BoxValue(QStringLiteral("125")), 125);
+    EXPECT_EQ(BoxValue(QStringLiteral("7.5")), 7.5);
+    EXPECT_EQ(BoxValue(QStringLiteral("1.2.3")), 1.2);
+    EXPECT_EQ(BoxValue(QStringLiteral("12a")), 12);
+    EXPECT_EQ(TotalText(QStringLiteral("50"), QStringLiteral("75")), QStringLiteral("125"));
+    EXPECT_EQ(TotalText(QStringLiteral("50"), QStringLiteral("")), QStringLiteral("50"));
+    EXPECT_EQ(TotalText(QStringLiteral(""), QStringLiteral("")), QString());
+    EXPECT_EQ(TotalText(QStringLiteral("0"), QStringLiteral("0")), QString());
 }
 
 TEST(RangeList, LinesAndSums)
 {
-    EXPECT_EQ(VisitLine(V(1998, 12, 5), 50, 75, 125, 7.5f), "12-05-98    50   75  125  $07.50");
-    EXPECT_EQ(VisitLine(V(1998, 12, 5), 50, 75, 125, 0.0f), "12-05-98    50   75  125  ");
-    EXPECT_EQ(VisitLine(V(2026, 1, 31), 0, 499, 499, 123.5f), "01-31-26     0  499  499  $123.50");
-    EXPECT_EQ(MoneyText(0.0), "$00.00");
-    EXPECT_EQ(MoneyText(7.5), "$07.50");
-    EXPECT_EQ(MoneyText(123.5), "$123.50");
+    EXPECT_EQ(VisitLine(V(1998, 12, 5), 50, 75, 125, 7.5f), QStringLiteral("12-05-98    50   75  125  $07.50"));
+    EXPECT_EQ(VisitLine(V(1998, 12, 5), 50, 75, 125, 0.0f), QStringLiteral("12-05-98    50   75  125  "));
+    EXPECT_EQ(VisitLine(V(2026, 1, 31), 0, 499, 499, 123.5f), QStringLiteral("01-31-26     0  499  499  $123.50"));
+    EXPECT_EQ(MoneyText(0.0), QStringLiteral("$00.00"));
+    EXPECT_EQ(MoneyText(7.5), QStringLiteral("$07.50"));
+    EXPECT_EQ(MoneyText(123.5), QStringLiteral("$123.50"));
 
     RangeSums sums;
     EXPECT_EQ(sums.drives + sums.irons + sums.total, 0);
@@ -93,7 +93,7 @@ TEST(RangeList, LinesAndSums)
     EXPECT_EQ(sums.drives, 20549);
     EXPECT_EQ(sums.irons, 20075);
     EXPECT_EQ(sums.total, 40624);
-    EXPECT_EQ(MoneyText(sums.cost), "$07.60");
+    EXPECT_EQ(MoneyText(sums.cost), QStringLiteral("$07.60"));
 }
 
 TEST(RangeSort, ExchangeOrderOfEqualDates)

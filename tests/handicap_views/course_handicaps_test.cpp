@@ -74,12 +74,12 @@ TEST(CourseHandicaps, SignTextsOfTheThreePlaces)
     for (const Case &c : cases) {
         const TaggedValue index(c.index);
         EXPECT_EQ(CourseHandicapWindowLines(courses, 1, index, 18),
-                  QStringList{"   " + name + "18       " + c.window})
+                  QStringList{QStringLiteral("   ") + name + QStringLiteral("18       ") + QLatin1String(c.window)})
             << c.index;
         EXPECT_EQ(CourseHandicapWindowLines(courses, 1, index, 9),
-                  QStringList{"   " + name + " 9       " + c.window})
+                  QStringList{QStringLiteral("   ") + name + QStringLiteral(" 9       ") + QLatin1String(c.window)})
             << c.index;
-        EXPECT_EQ(CourseHandicapReportLines(courses, 1, index, 18), QStringList{name + c.report}) << c.index;
+        EXPECT_EQ(CourseHandicapReportLines(courses, 1, index, 18), QStringList{name + QLatin1String(c.report)}) << c.index;
         EXPECT_EQ(CalculatorResultText(index, 113), QString::fromLatin1(c.calculator)) << c.index;
     }
 }
@@ -103,22 +103,22 @@ TEST(CourseHandicaps, WindowAndPrintoutChooseTheirCourses)
     };
     // An 18-hole golfer: the window lists the 18-hole courses, the printout every course of 10 holes or more.
     const QStringList window18 = CourseHandicapWindowLines(courses, 5, index, 18);
-    EXPECT_EQ(names(window18, 3), (QStringList{"Eighteen", "Twenty-five characters ab"}));
+    EXPECT_EQ(names(window18, 3), (QStringList{QStringLiteral("Eighteen"), QStringLiteral("Twenty-five characters ab")}));
     const QStringList report18 = CourseHandicapReportLines(courses, 5, index, 18);
-    EXPECT_EQ(names(report18, 0), (QStringList{"Eighteen", "Fourteen", "Ten", "Twenty-five characters ab"}));
+    EXPECT_EQ(names(report18, 0), (QStringList{QStringLiteral("Eighteen"), QStringLiteral("Fourteen"), QStringLiteral("Ten"), QStringLiteral("Twenty-five characters ab")}));
     // The 14-hole course is printed unscaled: 12.5 x 130 / 113 = 14.38.
-    EXPECT_EQ(report18[1], QStringLiteral("Fourteen") + QString(22, QLatin1Char(' ')) + "  14");
-    EXPECT_EQ(window18[1], "   Twenty-five characters ab     18          17");
+    EXPECT_EQ(report18[1], QStringLiteral("Fourteen") + QString(22, QLatin1Char(' ')) + QStringLiteral("  14"));
+    EXPECT_EQ(window18[1], QStringLiteral("   Twenty-five characters ab     18          17"));
 
     // A 9-hole golfer: every course in both.
     EXPECT_EQ(CourseHandicapWindowLines(courses, 5, index, 9).size(), 5);
     EXPECT_EQ(CourseHandicapReportLines(courses, 5, index, 9).size(), 5);
     EXPECT_TRUE(CourseHandicapWindowLines(courses, 0, index, 18).isEmpty());
 
-    EXPECT_EQ(CourseHandicapsCaption(18), "Course Handicaps - 18 Hole");
-    EXPECT_EQ(CourseHandicapsCaption(9), "Course Handicaps - 9 Hole");
-    EXPECT_EQ(CourseHandicapReportTitle(18), "                    COURSE HANDICAPS - 18 Holes");
-    EXPECT_EQ(CourseHandicapReportTitle(9), "                    COURSE HANDICAPS - 9 Holes");
+    EXPECT_EQ(CourseHandicapsCaption(18), QStringLiteral("Course Handicaps - 18 Hole"));
+    EXPECT_EQ(CourseHandicapsCaption(9), QStringLiteral("Course Handicaps - 9 Hole"));
+    EXPECT_EQ(CourseHandicapReportTitle(18), QStringLiteral("                    COURSE HANDICAPS - 18 Holes"));
+    EXPECT_EQ(CourseHandicapReportTitle(9), QStringLiteral("                    COURSE HANDICAPS - 9 Holes"));
 }
 
 // The calculator's keys, one row per key: the character pressed, the box and result before, what the box
@@ -166,16 +166,16 @@ TEST(HandicapCalculator, KeyTable)
 
     // The result stays until the next Enter with a non-zero SLOPE.
     CalculatorBox box;
-    box.text = "113";
+    box.text = QStringLiteral("113");
     CalculatorKeyPress(box, 13, TaggedValue(-0.5f));
-    EXPECT_EQ(box.result, "+ 1");
-    box.text = "0";
+    EXPECT_EQ(box.result, QStringLiteral("+ 1"));
+    box.text = QStringLiteral("0");
     CalculatorKeyPress(box, 13, TaggedValue(-0.5f));
-    EXPECT_EQ(box.result, "+ 1");
-    EXPECT_EQ(box.text, "");
-    box.text = "113";
+    EXPECT_EQ(box.result, QStringLiteral("+ 1"));
+    EXPECT_EQ(box.text, QString());
+    box.text = QStringLiteral("113");
     CalculatorKeyPress(box, 13, TaggedValue(0.0f));
-    EXPECT_EQ(box.result, "   0");
+    EXPECT_EQ(box.result, QStringLiteral("   0"));
 }
 
 TEST(HandicapCalculator, ClampTheValueComputedWith)

@@ -21,12 +21,12 @@ TEST(EnableHandicapChecks, CountryListByPosition)
 {
     const QStringList &c = CountryList();
     ASSERT_EQ(c.size(), 232);
-    EXPECT_EQ(c[0], "USA");
-    EXPECT_EQ(c[231], "Zimbabwe");
-    EXPECT_EQ(c[70], "France");
-    EXPECT_EQ(c[71], "France");
-    EXPECT_EQ(c[14], "Austria ");
-    EXPECT_EQ(c[217], "United Kingdom");
+    EXPECT_EQ(c[0], QStringLiteral("USA"));
+    EXPECT_EQ(c[231], QStringLiteral("Zimbabwe"));
+    EXPECT_EQ(c[70], QStringLiteral("France"));
+    EXPECT_EQ(c[71], QStringLiteral("France"));
+    EXPECT_EQ(c[14], QStringLiteral("Austria "));
+    EXPECT_EQ(c[217], QStringLiteral("United Kingdom"));
 
     // The 24 accepted positions and the names that stand there.
     const std::pair<int, const char *> accepted[] = {
@@ -143,11 +143,11 @@ TEST(EnableHandicapChecks, ChecksInTheirOrderWithTheirMessages)
 
 TEST(EnableHandicapChecks, EnteredIndex)
 {
-    EXPECT_FLOAT_EQ(EnteredIndexOf("12.3"), 12.3f);
-    EXPECT_FLOAT_EQ(EnteredIndexOf(" +2.1 "), -2.1f);
-    EXPECT_FLOAT_EQ(EnteredIndexOf("12.3N"), 12.3f);
-    EXPECT_FLOAT_EQ(EnteredIndexOf("+1.2N"), -1.2f);
-    EXPECT_EQ(EnteredIndexOf("0.0"), 0.0f);
+    EXPECT_FLOAT_EQ(EnteredIndexOf(QStringLiteral("12.3")), 12.3f);
+    EXPECT_FLOAT_EQ(EnteredIndexOf(QStringLiteral(" +2.1 ")), -2.1f);
+    EXPECT_FLOAT_EQ(EnteredIndexOf(QStringLiteral("12.3N")), 12.3f);
+    EXPECT_FLOAT_EQ(EnteredIndexOf(QStringLiteral("+1.2N")), -1.2f);
+    EXPECT_EQ(EnteredIndexOf(QStringLiteral("0.0")), 0.0f);
 }
 
 class EnableHandicapStore : public ::testing::Test {
@@ -199,15 +199,15 @@ TEST_F(EnableHandicapStore, OwnerSettingsWrittenAsFourteenBytes)
 
     // HandicapEnabled 1, HideTips 1, SexCode 3, Reserved1 7, EnteredIndex -2.1f, HolesMode 18.
     const QByteArray expected = QByteArray::fromHex("0100" "0100" "0300" "0700" "666606c0" "1200");
-    EXPECT_EQ(read("licence.dat"), expected);
-    EXPECT_EQ(read("Golfer.dat"), "<missing>");
+    EXPECT_EQ(read(QStringLiteral("licence.dat")), expected);
+    EXPECT_EQ(read(QStringLiteral("Golfer.dat")), "<missing>");
 }
 
 TEST_F(EnableHandicapStore, GolferRecordRewrittenInPlace)
 {
     gGolferCount = 2;
     for (int i = 1; i <= 2; ++i) {
-        gGolfers[i].Name.set(i == 1 ? "Ann" : "Bob");
+        gGolfers[i].Name.set(i == 1 ? QStringLiteral("Ann") : QStringLiteral("Bob"));
         gGolfers[i].Number = int16_t(i + 1);
         gGolfers[i].SexCode = TaggedValue::Integer(i == 1 ? 3 : 2);
         gGolfers[i].HolesMode = 18;
@@ -223,9 +223,9 @@ TEST_F(EnableHandicapStore, GolferRecordRewrittenInPlace)
     EXPECT_EQ(bob.HandicapEnabled, 1);
     EXPECT_EQ(bob.EnteredIndex, 12.3f);
     EXPECT_EQ(gGolfers[1].HandicapEnabled, 0);
-    EXPECT_EQ(read("Golfer.dat"), bytes(gGolfers[1]) + bytes(gGolfers[2]));
-    EXPECT_EQ(read("Golfer.dat").size(), 2 * 51);
-    EXPECT_EQ(read("licence.dat"), "<missing>");
+    EXPECT_EQ(read(QStringLiteral("Golfer.dat")), bytes(gGolfers[1]) + bytes(gGolfers[2]));
+    EXPECT_EQ(read(QStringLiteral("Golfer.dat")).size(), 2 * 51);
+    EXPECT_EQ(read(QStringLiteral("licence.dat")), "<missing>");
     EXPECT_EQ(gOwnerSettings[1].HandicapEnabled, 0);
 }
 
@@ -254,7 +254,7 @@ TEST_F(EnableHandicapStore, FailedWritePutsEverythingBack)
         gEnteredIndex = 7.0f;
         gOwnerSettings[1].SexCode = 2;
         rounds(1);
-        ASSERT_TRUE(QDir(dir.path()).mkdir(c.blocker));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(c.blocker)));
 
         const FileResult r = StoreHandicapEnabled(12.3f);
         EXPECT_FALSE(r);
@@ -266,7 +266,7 @@ TEST_F(EnableHandicapStore, FailedWritePutsEverythingBack)
         EXPECT_EQ(gGolfers[1].HandicapEnabled, 0);
         EXPECT_EQ(gGolfers[1].EnteredIndex, 0.0f);
         EXPECT_EQ(gRounds[1].IndexAtRound, 21.0f);
-        QDir(dir.path()).rmdir(c.blocker);
+        QDir(dir.path()).rmdir(QLatin1String(c.blocker));
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(IndexWindow, TwentyFiveRoundsTwoWithoutADifferential)
     for (int i = 1; i <= 25; ++i)
         t.push_back(i == 10 || i == 20 ? X : 100 + (i * 7 % 25) * 3);
     SetRounds(t);
-    const IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(" 10.9"));
+    const IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral(" 10.9")));
 
     EXPECT_EQ(c.refusal, IndexWindowRefusal::None);
     EXPECT_EQ(IndexWindowStart(std::span<const RoundRecord>(gRounds.vec().data(), 25)), 4);
@@ -108,8 +108,8 @@ TEST_F(IndexWindow, TwentyFiveRoundsTwoWithoutADifferential)
     EXPECT_EQ(Positions(c), listed);
     // The ten lowest of the listed differentials: 10.0 10.3 10.6 10.9 11.2 11.5 11.8 12.4 12.7 13.0.
     EXPECT_EQ(Marked(c), std::vector<int>({4, 5, 8, 11, 12, 15, 18, 19, 22, 25}));
-    EXPECT_EQ(c.Panel3D2, "TRACKING HANDICAP INDEX CALCULATED FROM BEST 10 OF LAST  20 HANDICAP ROUNDS");
-    EXPECT_EQ(c.Panel3D4, " Tracking Handicap Index as of Monday, March 25, 2024:    10.9");
+    EXPECT_EQ(c.Panel3D2, QStringLiteral("TRACKING HANDICAP INDEX CALCULATED FROM BEST 10 OF LAST  20 HANDICAP ROUNDS"));
+    EXPECT_EQ(c.Panel3D4, QStringLiteral(" Tracking Handicap Index as of Monday, March 25, 2024:    10.9"));
     EXPECT_EQ(c.indexFromTournaments, 0);
     EXPECT_EQ(c.lines.front().roundId, 104);
 }
@@ -152,9 +152,9 @@ TEST_F(IndexWindow, WhichRoundsAreListed)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SetRounds(c.tenths);
-        const IndexWindowContent content = BuildIndexWindow(IndexWindowStateFromApp(" 14.4"));
+        const IndexWindowContent content = BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral(" 14.4")));
         EXPECT_EQ(Positions(content), c.listed);
-        EXPECT_TRUE(content.Panel3D2.endsWith("OF LAST " + Str(int(c.listed.size())) + " HANDICAP ROUNDS"));
+        EXPECT_TRUE(content.Panel3D2.endsWith(QStringLiteral("OF LAST ") + Str(int(c.listed.size())) + QStringLiteral(" HANDICAP ROUNDS")));
     }
 }
 
@@ -163,12 +163,12 @@ TEST_F(IndexWindow, EqualDifferentialsMarkTheOldestAsOftenAsTheyCount)
     // Six rounds use one best differential: 12.0 occurs in rounds 2 and 5, once among the best.
     SetRounds({150, 120, 160, 170, 120, 180});
     ASSERT_EQ(gBestDifferentialCount.toInt(), 1);
-    EXPECT_EQ(Marked(BuildIndexWindow(IndexWindowStateFromApp(" 11.5"))), std::vector<int>({2}));
+    EXPECT_EQ(Marked(BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral(" 11.5")))), std::vector<int>({2}));
 
     // Nine rounds use three: 12.0 three times, twice among the best with 11.0.
     SetRounds({150, 120, 160, 120, 110, 120, 180, 190, 170});
     ASSERT_EQ(gBestDifferentialCount.toInt(), 3);
-    EXPECT_EQ(Marked(BuildIndexWindow(IndexWindowStateFromApp(" 11.1"))), std::vector<int>({2, 4, 5}));
+    EXPECT_EQ(Marked(BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral(" 11.1")))), std::vector<int>({2, 4, 5}));
 }
 
 TEST_F(IndexWindow, TournamentReductionInForce)
@@ -187,17 +187,17 @@ TEST_F(IndexWindow, TournamentReductionInForce)
     ASSERT_EQ(gIndexFromTournaments, 1);
     EXPECT_EQ(display.tournamentColour, kHandicapLightRed); // the index line's colour, told by the engine
 
-    const IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(" 5.2"));
+    const IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral(" 5.2")));
     EXPECT_EQ(c.indexFromTournaments, 1);
-    EXPECT_EQ(c.Panel3D2, "TRACKING HANDICAP INDEX ");
-    EXPECT_EQ(c.Panel3D4, " Tracking Handicap Index as of Wednesday, March 20, 2024:  5.2");
+    EXPECT_EQ(c.Panel3D2, QStringLiteral("TRACKING HANDICAP INDEX "));
+    EXPECT_EQ(c.Panel3D4, QStringLiteral(" Tracking Handicap Index as of Wednesday, March 20, 2024:  5.2"));
     // The two tournament rounds and the eight oldest rounds of 20.0 made the index.
     EXPECT_EQ(Marked(c), std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 18, 19}));
-    EXPECT_TRUE(c.lines[17].text.contains(" T "));
+    EXPECT_TRUE(c.lines[17].text.contains(QStringLiteral(" T ")));
 
     // The report says so.
-    EXPECT_EQ(IndexReportIndexLine(IndexWindowStateFromApp(" 5.2")),
-              "   Tracking Handicap Index as of Wednesday, March 20, 2024:    5.2");
+    EXPECT_EQ(IndexReportIndexLine(IndexWindowStateFromApp(QStringLiteral(" 5.2"))),
+              QStringLiteral("   Tracking Handicap Index as of Wednesday, March 20, 2024:    5.2"));
 }
 
 TEST_F(IndexWindow, NineHoleGolferNeverShowsTheReduction)
@@ -214,12 +214,12 @@ TEST_F(IndexWindow, NineHoleGolferNeverShowsTheReduction)
     s.holesMode = 9;
     s.sexCode = kSexMale;
     s.indexFromTournaments = 1; // left over
-    s.tournamentIndexText = " 9.9";
-    s.indexLabelText = " 17.2N";
+    s.tournamentIndexText = QStringLiteral(" 9.9");
+    s.indexLabelText = QStringLiteral(" 17.2N");
     const IndexWindowContent c = BuildIndexWindow(s);
     EXPECT_EQ(c.indexFromTournaments, 0);
-    EXPECT_EQ(c.Panel3D2, "TRACKING HANDICAP INDEX CALCULATED FROM BEST 1 OF LAST  6 HANDICAP ROUNDS");
-    EXPECT_EQ(c.Panel3D4, " Tracking Handicap Index as of Monday, May 06, 2024:    17.2N");
+    EXPECT_EQ(c.Panel3D2, QStringLiteral("TRACKING HANDICAP INDEX CALCULATED FROM BEST 1 OF LAST  6 HANDICAP ROUNDS"));
+    EXPECT_EQ(c.Panel3D4, QStringLiteral(" Tracking Handicap Index as of Monday, May 06, 2024:    17.2N"));
     EXPECT_EQ(Marked(c), std::vector<int>({1}));
 }
 
@@ -262,18 +262,18 @@ TEST_F(IndexWindow, IndexLineSignAndNineHoleLetter)
     s.handicapIndex = 19.0f;
     s.holesMode = 0;
     s.sexCode = 2;
-    s.indexLabelText = " 19.0";
-    EXPECT_TRUE(BuildIndexWindow(s).Panel3D4.endsWith(":    19.0"));
-    EXPECT_TRUE(IndexReportIndexLine(s).endsWith(":    19.0J"));
+    s.indexLabelText = QStringLiteral(" 19.0");
+    EXPECT_TRUE(BuildIndexWindow(s).Panel3D4.endsWith(QStringLiteral(":    19.0")));
+    EXPECT_TRUE(IndexReportIndexLine(s).endsWith(QStringLiteral(":    19.0J")));
 }
 
 TEST_F(IndexWindow, MessagesForTooFewRoundsAndNoHandicapRounds)
 {
     gHolesMode = 18;
     SetRounds({120, 130, 140, 150});
-    EXPECT_EQ(BuildIndexWindow(IndexWindowStateFromApp("")).refusal, IndexWindowRefusal::TooFewRounds);
+    EXPECT_EQ(BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral(""))).refusal, IndexWindowRefusal::TooFewRounds);
     SetRounds({X, X, X, X, X, X});
-    const IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(""));
+    const IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral("")));
     EXPECT_EQ(c.refusal, IndexWindowRefusal::NoHandicapRounds);
     EXPECT_TRUE(c.lines.empty());
 }
@@ -299,7 +299,7 @@ TEST_F(IndexWindow, ListLineLayout)
 TEST_F(IndexWindow, DoubleClickOpensTheRoundListedOnTheLine)
 {
     SetRounds({120, 130, 140, 150, 160, 170});
-    IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(""));
+    IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral("")));
     const std::span<const RoundRecord> rounds(gRounds.vec().data(), 6);
     EXPECT_EQ(RoundOfListLine(c, 2, rounds), 3); // the third line: Id 103, the third round
     EXPECT_EQ(RoundOfListLine(c, -1, rounds), std::nullopt); // no selection: nothing happens
@@ -310,14 +310,14 @@ TEST_F(IndexWindow, DoubleClickOpensTheRoundListedOnTheLine)
 
 TEST(IndexReport, FixedLinesAndProgress)
 {
-    EXPECT_EQ(IndexReportPrintedOn(QDateTime(QDate(2024, 9, 4), QTime(10, 0))), " Printed on Sep. 04, 2024");
-    EXPECT_EQ(IndexReportTitleLine("TRACKING HANDICAP INDEX "), "   TRACKING HANDICAP INDEX ");
+    EXPECT_EQ(IndexReportPrintedOn(QDateTime(QDate(2024, 9, 4), QTime(10, 0))), QStringLiteral(" Printed on Sep. 04, 2024"));
+    EXPECT_EQ(IndexReportTitleLine(QStringLiteral("TRACKING HANDICAP INDEX ")), QStringLiteral("   TRACKING HANDICAP INDEX "));
     ASSERT_EQ(IndexReportHeads().size(), IndexReportRules().size());
     for (size_t i = 0; i < IndexReportHeads().size(); ++i) {
         EXPECT_EQ(IndexReportHeads()[i].column, IndexReportRules()[i].column);
     }
-    EXPECT_EQ(IndexReportHeads()[2].text, "Course Name");
-    EXPECT_EQ(IndexReportHeads()[4].text, " SRP ");
+    EXPECT_EQ(IndexReportHeads()[2].text, QStringLiteral("Course Name"));
+    EXPECT_EQ(IndexReportHeads()[4].text, QStringLiteral(" SRP "));
     EXPECT_DOUBLE_EQ(IndexReportProgress(0, 20), 0.3);
     EXPECT_DOUBLE_EQ(IndexReportProgress(20, 20), 0.88);
     EXPECT_LT(IndexReportProgress(5, 20), IndexReportProgress(6, 20));

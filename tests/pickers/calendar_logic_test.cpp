@@ -30,14 +30,14 @@ TEST(CalendarPosition, MonthsAndPositions)
 TEST(CalendarLayout, MonthLayouts)
 {
     struct Case { int year, month, offset, length; QString caption; } cases[] = {
-        {1980, 1, 2, 31, "January 1980"},   // Tuesday
-        {2000, 2, 2, 29, "February 2000"},
-        {2016, 2, 1, 29, "February 2016"},
-        {1990, 2, 4, 28, "February 1990"},
-        {2024, 2, 4, 29, "February 2024"},
-        {2099, 12, 2, 31, "December 2099"},
-        {2026, 8, 6, 31, "August 2026"},    // a 31-day month starting on a Saturday
-        {2015, 2, 0, 28, "February 2015"},  // 28 days starting on a Sunday
+        {1980, 1, 2, 31, QStringLiteral("January 1980")},   // Tuesday
+        {2000, 2, 2, 29, QStringLiteral("February 2000")},
+        {2016, 2, 1, 29, QStringLiteral("February 2016")},
+        {1990, 2, 4, 28, QStringLiteral("February 1990")},
+        {2024, 2, 4, 29, QStringLiteral("February 2024")},
+        {2099, 12, 2, 31, QStringLiteral("December 2099")},
+        {2026, 8, 6, 31, QStringLiteral("August 2026")},    // a 31-day month starting on a Saturday
+        {2015, 2, 0, 28, QStringLiteral("February 2015")},  // 28 days starting on a Sunday
     };
     for (const auto &c : cases) {
         const MonthLayout layout = LayoutMonth({c.year, c.month});
@@ -53,7 +53,7 @@ TEST(CalendarLayout, MonthLayouts)
     }
     // February 2100 is not a leap year (the calendar's range ends with 2099, the rule holds beyond it).
     EXPECT_EQ(DaysInMonth(2100, 2), 28);
-    EXPECT_EQ(LayoutMonth({2026, 8}).panels[36].caption, "31");
+    EXPECT_EQ(LayoutMonth({2026, 8}).panels[36].caption, QStringLiteral("31"));
 }
 
 TEST(CalendarMarks, RoundDaysAreGreenAndTodayRed)

@@ -17,16 +17,16 @@ TEST(NoteWrapping, LinesEndAfterTheFirstBlankAtOrAfterTheirSeventySixthCharacter
     };
     const QString long300 = Rep("x", 300);
     const Case cases[] = {
-        {"blank as 76th character ends the line", Rep("a", 75) + " bbb", {Rep("a", 75) + " ", "bbb"}},
-        {"a blank at the 75th does not", Rep("a", 74) + " " + Rep("b", 10) + " c",
-         {Rep("a", 74) + " " + Rep("b", 10) + " ", "c"}},
+        {"blank as 76th character ends the line", Rep("a", 75) + QStringLiteral(" bbb"), {Rep("a", 75) + QLatin1Char(' '), QStringLiteral("bbb")}},
+        {"a blank at the 75th does not", Rep("a", 74) + QLatin1Char(' ') + Rep("b", 10) + QStringLiteral(" c"),
+         {Rep("a", 74) + QLatin1Char(' ') + Rep("b", 10) + QLatin1Char(' '), QStringLiteral("c")}},
         {"300 characters without a blank are one line", long300, {long300}},
-        {"one word", "Windy", {"Windy"}},
+        {"one word", QStringLiteral("Windy"), {QStringLiteral("Windy")}},
         {"only blanks print nothing", Rep(" ", 255), {}},
-        {"empty", "", {}},
-        {"breaks and tabs are blanks", "x\ty\r\nz\bw", {"x y  z w"}},
-        {"leading and trailing blanks go first", "   short note   ", {"short note"}},
-        {"two blanks at a cut: the next line starts with one", Rep("a", 75) + "  b", {Rep("a", 75) + " ", " b"}},
+        {"empty", QStringLiteral(""), {}},
+        {"breaks and tabs are blanks", QStringLiteral("x\ty\r\nz\bw"), {QStringLiteral("x y  z w")}},
+        {"leading and trailing blanks go first", QStringLiteral("   short note   "), {QStringLiteral("short note")}},
+        {"two blanks at a cut: the next line starts with one", Rep("a", 75) + QStringLiteral("  b"), {Rep("a", 75) + QLatin1Char(' '), QStringLiteral(" b")}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WrapNoteLines(c.note), c.lines) << c.name;
@@ -41,7 +41,7 @@ TEST(NoteWrapping, ALongNoteTakesAtMostFourLinesAndNoMoreThan300Characters)
     ASSERT_LE(lines.size(), 4);
     for (int i = 0; i + 1 < lines.size(); ++i) {
         EXPECT_GE(lines[i].size(), 76);
-        EXPECT_TRUE(lines[i].endsWith(' '));
+        EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' ')));
     }
     EXPECT_EQ(lines.join(QString()), words.trimmed());
 

@@ -56,8 +56,8 @@ TEST_F(CourseChoice, SelectionWhileLoadingPreparesNothing)
     EXPECT_FALSE(r.focusFirstStroke);
     EXPECT_EQ(gSkipHolesCheck, 0);
     EXPECT_EQ(gRoundFormLoading, 0);
-    EXPECT_EQ(card.tcname, "Click Button to Select Course");
-    EXPECT_EQ(card.par[1], "");
+    EXPECT_EQ(card.tcname, QStringLiteral("Click Button to Select Course"));
+    EXPECT_EQ(card.par[1], QString());
     EXPECT_EQ(gCurrentCourse, 0);
 }
 
@@ -67,7 +67,7 @@ TEST_F(CourseChoice, EighteenHoleGolferOnANineHoleCourse)
     EXPECT_FALSE(CourseClick(card, 0, Answering(true)).prepared);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], (RoundMessage{QStringLiteral("18 hole golfers may only use 18 hole courses."), 0, QString()}));
-    EXPECT_EQ(card.tcname, "Click Button to Select Course");
+    EXPECT_EQ(card.tcname, QStringLiteral("Click Button to Select Course"));
     EXPECT_EQ(gCurrentCourse, 0);
 
     asked.clear();
@@ -76,8 +76,8 @@ TEST_F(CourseChoice, EighteenHoleGolferOnANineHoleCourse)
     EXPECT_TRUE(r.prepared);
     EXPECT_TRUE(r.focusFirstStroke);
     EXPECT_EQ(gCurrentCourse, 3);
-    EXPECT_EQ(card.tcname, "Other Eighteen");
-    EXPECT_EQ(card.txtRating, "70.4");
+    EXPECT_EQ(card.tcname, QStringLiteral("Other Eighteen"));
+    EXPECT_EQ(card.txtRating, QStringLiteral("70.4"));
 }
 
 TEST_F(CourseChoice, PreparedCardOfAnEighteenHoleCourse)
@@ -87,18 +87,18 @@ TEST_F(CourseChoice, PreparedCardOfAnEighteenHoleCourse)
     RoundCard card;
     card.pnldate = QStringLiteral("Friday, April 25, 2003");
     CourseClick(card, 1, Answering(true));
-    EXPECT_EQ(card.caption, "Add Round # 5");
-    EXPECT_EQ(card.pnldate, "Click Button to Pick Round Date --->");
-    EXPECT_EQ(card.tcname, "Long Links");
-    EXPECT_EQ(card.txtRating, "71.2");
-    EXPECT_EQ(card.txtfee, "40.5");
-    EXPECT_EQ(card.txtslope, "125");
-    EXPECT_EQ(card.par[1], "4");
-    EXPECT_EQ(card.yrd[1], "401");
-    EXPECT_EQ(card.hcp[1], "1");
-    EXPECT_EQ(card.par[kOut], "36");
-    EXPECT_EQ(card.par[kTotal], "72");
-    EXPECT_EQ(card.yrd[kTotal], "7371");
+    EXPECT_EQ(card.caption, QStringLiteral("Add Round # 5"));
+    EXPECT_EQ(card.pnldate, QStringLiteral("Click Button to Pick Round Date --->"));
+    EXPECT_EQ(card.tcname, QStringLiteral("Long Links"));
+    EXPECT_EQ(card.txtRating, QStringLiteral("71.2"));
+    EXPECT_EQ(card.txtfee, QStringLiteral("40.5"));
+    EXPECT_EQ(card.txtslope, QStringLiteral("125"));
+    EXPECT_EQ(card.par[1], QStringLiteral("4"));
+    EXPECT_EQ(card.yrd[1], QStringLiteral("401"));
+    EXPECT_EQ(card.hcp[1], QStringLiteral("1"));
+    EXPECT_EQ(card.par[kOut], QStringLiteral("36"));
+    EXPECT_EQ(card.par[kTotal], QStringLiteral("72"));
+    EXPECT_EQ(card.yrd[kTotal], QStringLiteral("7371"));
     EXPECT_EQ(card.FairwayHoleCount, 14); // every hole of par 4 or 5, before any strokes
     EXPECT_EQ(gDataChanged, 0);
     EXPECT_EQ(gAskSaveOnSwitch, 0);
@@ -110,16 +110,16 @@ TEST_F(CourseChoice, NineHoleCourseRowsStopAtTheNinth)
     RoundCard card;
     CourseClick(card, 0, Answering(true));
     EXPECT_TRUE(asked.empty()); // a 9-hole course needs no rating of its own for 9 holes
-    EXPECT_EQ(card.tcname, "Short Nine");
-    EXPECT_EQ(card.txtRating, "35.1");
+    EXPECT_EQ(card.tcname, QStringLiteral("Short Nine"));
+    EXPECT_EQ(card.txtRating, QStringLiteral("35.1"));
     for (int g = 11; g <= 19; ++g) {
-        EXPECT_EQ(card.par[g], "") << g;
-        EXPECT_EQ(card.yrd[g], "") << g;
-        EXPECT_EQ(card.hcp[g], "") << g;
+        EXPECT_EQ(card.par[g], QString()) << g;
+        EXPECT_EQ(card.yrd[g], QString()) << g;
+        EXPECT_EQ(card.hcp[g], QString()) << g;
     }
-    EXPECT_EQ(card.par[kIn], "");
-    EXPECT_EQ(card.par[kOut], "36");
-    EXPECT_EQ(card.par[kTotal], "36");
+    EXPECT_EQ(card.par[kIn], QString());
+    EXPECT_EQ(card.par[kOut], QStringLiteral("36"));
+    EXPECT_EQ(card.par[kTotal], QStringLiteral("36"));
     EXPECT_EQ(card.yrd[kTotal], card.yrd[kOut]);
     EXPECT_EQ(card.FairwayHoleCount, 7);
 }
@@ -130,19 +130,19 @@ TEST_F(CourseChoice, NineHoleGolferGetsAProposedRating)
     RoundCard card;
     const CourseClickResult r = CourseClick(card, 1, Answering(true));
     EXPECT_TRUE(r.focusFirstStroke);
-    EXPECT_EQ(card.txtRating, "35.6");
+    EXPECT_EQ(card.txtRating, QStringLiteral("35.6"));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].style, 0);
-    EXPECT_EQ(asked[0].title, "");
+    EXPECT_EQ(asked[0].title, QString());
     EXPECT_EQ(asked[0].text,
-              "You must change the Course Rating to the rating for the 9 Holes played. If not changed, the 9 hole "
-              "Course Rating will be set to 35.6.  This is 50% of the 18 hole Course Rating of 71.2. You may also "
-              "have to change the SLOPE if the 9 hole SLOPE is different from the 18 hole SLOPE.");
+              QStringLiteral("You must change the Course Rating to the rating for the 9 Holes played. If not changed, the 9 hole "
+                             "Course Rating will be set to 35.6.  This is 50% of the 18 hole Course Rating of 71.2. You may also "
+                             "have to change the SLOPE if the 9 hole SLOPE is different from the 18 hole SLOPE."));
 
     // A tenth that is an exact half goes up: 9 / 18 of 71.3 is 35.65.
     CourseRecord c = gCourses[2];
     c.Rating = 71.3f;
-    EXPECT_EQ(ProposeNineHoleRating(c, 9, kModeAddRound)->ratingText, "35.7");
+    EXPECT_EQ(ProposeNineHoleRating(c, 9, kModeAddRound)->ratingText, QStringLiteral("35.7"));
     // Nothing for an 18-hole golfer, a 9-hole course, or the score card window's mode.
     EXPECT_FALSE(ProposeNineHoleRating(c, 18, kModeAddRound));
     EXPECT_FALSE(ProposeNineHoleRating(gCourses[1], 9, kModeAddRound));
@@ -163,23 +163,23 @@ TEST_F(CourseChoice, ChangingTheCourseAfterDataWasEntered)
     asked.clear();
     EXPECT_FALSE(CourseClick(card, 2, Answering(false)).prepared);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, "Changing the Course Name will remove all Round Data!!\nDo you want Change the Course Name?");
+    EXPECT_EQ(asked[0].text, QStringLiteral("Changing the Course Name will remove all Round Data!!\nDo you want Change the Course Name?"));
     EXPECT_EQ(asked[0].style, kStyleYesNoExclamation);
-    EXPECT_EQ(asked[0].title, "Warning");
-    EXPECT_EQ(card.st[1], "5");
-    EXPECT_EQ(card.tcname, "Long Links");
+    EXPECT_EQ(asked[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(card.st[1], QStringLiteral("5"));
+    EXPECT_EQ(card.tcname, QStringLiteral("Long Links"));
     EXPECT_EQ(gCurrentCourse, 2);
     EXPECT_EQ(gDataChanged, 1);
 
     // Yes: everything entered is gone and the other course's rows are on the card.
     const CourseClickResult r = CourseClick(card, 2, Answering(true));
     EXPECT_TRUE(r.prepared);
-    EXPECT_EQ(card.st[1], "");
+    EXPECT_EQ(card.st[1], QString());
     EXPECT_EQ(card.fh.back[1], kUnmarked);
-    EXPECT_EQ(card.txtnotes, "");
-    EXPECT_EQ(gHoleNotes[0], "");
-    EXPECT_EQ(card.tcname, "Other Eighteen");
-    EXPECT_EQ(card.txtRating, "70.4");
+    EXPECT_EQ(card.txtnotes, QString());
+    EXPECT_EQ(gHoleNotes[0], QString());
+    EXPECT_EQ(card.tcname, QStringLiteral("Other Eighteen"));
+    EXPECT_EQ(card.txtRating, QStringLiteral("70.4"));
     EXPECT_EQ(gCurrentCourse, 3);
     EXPECT_EQ(gDataChanged, 0);
 }

@@ -48,25 +48,25 @@ TEST(CardFigures, EmptyCardShowsZeroSumsAndNoHandicapFigures)
         card.fh.caption[kOut] = QStringLiteral("x");
         const CardFigures f = RecalculateCard(card, Context(kModeStoredRound, Fixed::Whole(10), 10, holesMode));
 
-        EXPECT_EQ(card.st[kOut], " 0");
-        EXPECT_EQ(card.st[kIn], " 0");
-        EXPECT_EQ(card.st[kTotal], "0");
+        EXPECT_EQ(card.st[kOut], QStringLiteral(" 0"));
+        EXPECT_EQ(card.st[kIn], QStringLiteral(" 0"));
+        EXPECT_EQ(card.st[kTotal], QStringLiteral("0"));
         for (int g : {kOut, kIn, kTotal})
-            EXPECT_EQ(card.putt[g], " 0");
+            EXPECT_EQ(card.putt[g], QStringLiteral(" 0"));
         for (int g : {kOut, kIn, kTotal}) {
-            EXPECT_EQ(card.srp[g], "0");
-            EXPECT_EQ(card.gr.caption[g], "0");
+            EXPECT_EQ(card.srp[g], QStringLiteral("0"));
+            EXPECT_EQ(card.gr.caption[g], QStringLiteral("0"));
         }
         EXPECT_EQ(f.holesPlayed, 0);
         EXPECT_FALSE(f.gatePassed);
-        EXPECT_EQ(card.pnldif, "");
-        EXPECT_EQ(card.pnlag, "");
-        EXPECT_EQ(card.pnlns, "80"); // left as it was below the gate
-        EXPECT_EQ(card.PnlPutavg, "0");
-        EXPECT_EQ(card.pnlgregtot, "");
-        EXPECT_EQ(card.PNLFHTOT, "50.0"); // no hole to divide by: the percentage keeps its text
+        EXPECT_EQ(card.pnldif, QString());
+        EXPECT_EQ(card.pnlag, QString());
+        EXPECT_EQ(card.pnlns, QStringLiteral("80")); // left as it was below the gate
+        EXPECT_EQ(card.PnlPutavg, QStringLiteral("0"));
+        EXPECT_EQ(card.pnlgregtot, QString());
+        EXPECT_EQ(card.PNLFHTOT, QStringLiteral("50.0")); // no hole to divide by: the percentage keeps its text
         // The 18-hole card counts the fairways (none); the 9-hole card only once hole 1 has strokes.
-        EXPECT_EQ(card.fh.caption[kOut], holesMode == 18 ? "0" : "x");
+        EXPECT_EQ(card.fh.caption[kOut], holesMode == 18 ? QStringLiteral("0") : QStringLiteral("x"));
     }
 }
 
@@ -76,20 +76,20 @@ TEST(CardFigures, SumTextsKeepTheirBlanks)
     RoundCard card = CardWith(kPars18, Holes{4, 5});
     SetPutts(card, Holes{4, 5});
     RecalculateCard(card, Context(kModeStoredRound, Fixed::Whole(10)));
-    EXPECT_EQ(card.st[kOut], " 9");
-    EXPECT_EQ(card.st[kTotal], "9");
-    EXPECT_EQ(card.putt[kOut], " 9");
-    EXPECT_EQ(card.putt[kTotal], " 9");
-    EXPECT_EQ(card.srp[kOut], "1");
+    EXPECT_EQ(card.st[kOut], QStringLiteral(" 9"));
+    EXPECT_EQ(card.st[kTotal], QStringLiteral("9"));
+    EXPECT_EQ(card.putt[kOut], QStringLiteral(" 9"));
+    EXPECT_EQ(card.putt[kTotal], QStringLiteral(" 9"));
+    EXPECT_EQ(card.srp[kOut], QStringLiteral("1"));
 
     card.st[2] = QStringLiteral("6");
     card.putt[12] = QStringLiteral("2");
     card.st[12] = QStringLiteral("3");
     RecalculateCard(card, Context(kModeStoredRound, Fixed::Whole(10)));
-    EXPECT_EQ(card.st[kOut], "10");
-    EXPECT_EQ(card.st[kIn], " 3");
-    EXPECT_EQ(card.st[kTotal], "13");
-    EXPECT_EQ(card.putt[kTotal], "11");
+    EXPECT_EQ(card.st[kOut], QStringLiteral("10"));
+    EXPECT_EQ(card.st[kIn], QStringLiteral(" 3"));
+    EXPECT_EQ(card.st[kTotal], QStringLiteral("13"));
+    EXPECT_EQ(card.putt[kTotal], QStringLiteral("11"));
 }
 
 TEST(CardFigures, EighteenHoleCardOfTheWorkedExample)
@@ -117,21 +117,21 @@ TEST(CardFigures, EighteenHoleCardOfTheWorkedExample)
         card.pnlhandicap = QString::fromLatin1(c.shown);
         CardContext ctx = Context(kModeAddRound, c.index);
         const CardFigures f = difcal(card, ctx);
-        EXPECT_EQ(card.st[kOut], "46");
-        EXPECT_EQ(card.st[kIn], "48");
-        EXPECT_EQ(card.st[kTotal], "94");
-        EXPECT_EQ(card.srp[kOut], "10");
-        EXPECT_EQ(card.srp[kIn], "12");
-        EXPECT_EQ(card.srp[kTotal], "22");
+        EXPECT_EQ(card.st[kOut], QStringLiteral("46"));
+        EXPECT_EQ(card.st[kIn], QStringLiteral("48"));
+        EXPECT_EQ(card.st[kTotal], QStringLiteral("94"));
+        EXPECT_EQ(card.srp[kOut], QStringLiteral("10"));
+        EXPECT_EQ(card.srp[kIn], QStringLiteral("12"));
+        EXPECT_EQ(card.srp[kTotal], QStringLiteral("22"));
         EXPECT_EQ(f.holesPlayed, 18);
         ASSERT_TRUE(f.gatePassed);
         EXPECT_EQ(card.CardCourseHandicap, c.courseHandicap);
         EXPECT_EQ(f.courseHandicap, c.courseHandicap);
         EXPECT_EQ(f.escMax, c.escMax);
         EXPECT_EQ(f.escExcess, c.excess);
-        EXPECT_EQ(card.pnlag, c.adjusted);
-        EXPECT_EQ(card.pnldif, c.differential);
-        EXPECT_EQ(card.pnlns, c.net);
+        EXPECT_EQ(card.pnlag, QString::fromLatin1(c.adjusted));
+        EXPECT_EQ(card.pnldif, QString::fromLatin1(c.differential));
+        EXPECT_EQ(card.pnlns, QString::fromLatin1(c.net));
     }
 }
 
@@ -154,17 +154,17 @@ TEST(CardFigures, NineHoleCardOfTheWorkedExample)
         SCOPED_TRACE(c.differential);
         RoundCard card = CardWith(kPars9, kStrokes9, QStringLiteral("35.6"), QString::fromLatin1(c.slope));
         const CardFigures f = difcal9(card, Context(kModeAddRound, c.index, 10, 9));
-        EXPECT_EQ(card.st[kOut], "51");
-        EXPECT_EQ(card.st[kIn], " 0");
-        EXPECT_EQ(card.st[kTotal], "51");
-        EXPECT_EQ(card.srp[kTotal], "15");
+        EXPECT_EQ(card.st[kOut], QStringLiteral("51"));
+        EXPECT_EQ(card.st[kIn], QStringLiteral(" 0"));
+        EXPECT_EQ(card.st[kTotal], QStringLiteral("51"));
+        EXPECT_EQ(card.srp[kTotal], QStringLiteral("15"));
         ASSERT_TRUE(f.gatePassed);
         EXPECT_EQ(f.courseHoles, 9);
         EXPECT_EQ(card.CardCourseHandicap, c.courseHandicap);
         EXPECT_EQ(f.escMax, c.escMax);
         EXPECT_EQ(f.escExcess, c.excess);
-        EXPECT_EQ(card.pnlag, c.adjusted);
-        EXPECT_EQ(card.pnldif, c.differential);
+        EXPECT_EQ(card.pnlag, QString::fromLatin1(c.adjusted));
+        EXPECT_EQ(card.pnldif, QString::fromLatin1(c.differential));
     }
 }
 
@@ -194,7 +194,7 @@ TEST(CardFigures, DifferentialIsExactWithHalvesToEven)
         card.CardCourseHandicap = 12;
         const CardFigures f = difcal(card, Context(kModeStoredRound, Fixed::Whole(10)));
         EXPECT_EQ(f.escExcess, 0);
-        EXPECT_EQ(card.pnldif, c.differential);
+        EXPECT_EQ(card.pnldif, QString::fromLatin1(c.differential));
     }
 }
 
@@ -215,13 +215,13 @@ TEST(CardFigures, GateNeedsEveryHoleOfTheGolfersRound)
     const CardFigures f = difcal(card, Context(kModeStoredRound, Fixed::Whole(10)));
     EXPECT_EQ(f.holesPlayed, 17);
     EXPECT_FALSE(f.gatePassed);
-    EXPECT_EQ(card.pnldif, "");
-    EXPECT_EQ(card.pnlag, "");
-    EXPECT_EQ(card.pnlns, "old");
-    EXPECT_EQ(card.pnlhandicap, " 12");
-    EXPECT_EQ(card.PnlPutavg, "2.000");
-    EXPECT_EQ(card.pnlgregtot, "5.9"); // 1 / 17 = 0.0588 -> 0.059
-    EXPECT_EQ(card.pfcat, "1");
+    EXPECT_EQ(card.pnldif, QString());
+    EXPECT_EQ(card.pnlag, QString());
+    EXPECT_EQ(card.pnlns, QStringLiteral("old"));
+    EXPECT_EQ(card.pnlhandicap, QStringLiteral(" 12"));
+    EXPECT_EQ(card.PnlPutavg, QStringLiteral("2.000"));
+    EXPECT_EQ(card.pnlgregtot, QStringLiteral("5.9")); // 1 / 17 = 0.0588 -> 0.059
+    EXPECT_EQ(card.pfcat, QStringLiteral("1"));
 
     // The same nine holes are a whole round for a 9-hole golfer.
     RoundCard nine = CardWith(kPars9, kStrokes9, QStringLiteral("35.6"));
@@ -242,18 +242,18 @@ TEST(CardFigures, PuttsGreensAndFairwayFigures)
     for (int g : {1, 2, 4, 11, 19})
         card.fh.back[g] = kFairwayHit;
     difcal(card, Context(kModeStoredRound, Fixed::Whole(10)));
-    EXPECT_EQ(card.putt[kTotal], "31");
-    EXPECT_EQ(card.PnlPutavg, "1.722");
-    EXPECT_EQ(card.gr.caption[kOut], "3");
-    EXPECT_EQ(card.gr.caption[kIn], "4");
-    EXPECT_EQ(card.pfcat, "7");
-    EXPECT_EQ(card.pnlgregtot, "38.9");
+    EXPECT_EQ(card.putt[kTotal], QStringLiteral("31"));
+    EXPECT_EQ(card.PnlPutavg, QStringLiteral("1.722"));
+    EXPECT_EQ(card.gr.caption[kOut], QStringLiteral("3"));
+    EXPECT_EQ(card.gr.caption[kIn], QStringLiteral("4"));
+    EXPECT_EQ(card.pfcat, QStringLiteral("7"));
+    EXPECT_EQ(card.pnlgregtot, QStringLiteral("38.9"));
     EXPECT_EQ(card.FairwayHoleCount, 12);
-    EXPECT_EQ(card.fh.caption[kOut], "3");
-    EXPECT_EQ(card.fh.caption[kIn], "2");
-    EXPECT_EQ(card.fh.caption[kTotal], "5");
-    EXPECT_EQ(card.pfdog, "5");
-    EXPECT_EQ(card.PNLFHTOT, "41.7");
+    EXPECT_EQ(card.fh.caption[kOut], QStringLiteral("3"));
+    EXPECT_EQ(card.fh.caption[kIn], QStringLiteral("2"));
+    EXPECT_EQ(card.fh.caption[kTotal], QStringLiteral("5"));
+    EXPECT_EQ(card.pfdog, QStringLiteral("5"));
+    EXPECT_EQ(card.PNLFHTOT, QStringLiteral("41.7"));
 }
 
 TEST(CardFigures, NewRoundCourseHandicapRoundsHalvesAwayFromZero)
@@ -321,8 +321,8 @@ TEST(CardFigures, NetScoreFollowsTheSignOfTheCourseHandicapShown)
         card.CardCourseHandicap = 12;
         card.pnlhandicap = QString::fromLatin1(c.shown);
         difcal(card, Context(kModeStoredRound, c.index));
-        EXPECT_EQ(card.pnlns, c.net);
-        EXPECT_EQ(card.pnlhandicap, c.shown);
+        EXPECT_EQ(card.pnlns, QString::fromLatin1(c.net));
+        EXPECT_EQ(card.pnlhandicap, QString::fromLatin1(c.shown));
     }
 }
 
@@ -383,12 +383,12 @@ TEST(CardFigures, NoSelectedStoredRoundEmptiesTheCourseHandicap)
     RoundCard card = CardWith(kPars18, kStrokes18);
     card.pnlhandicap = QStringLiteral(" 12");
     difcal(card, Context(kModeStoredRound, Fixed::Whole(10), -1));
-    EXPECT_EQ(card.pnlhandicap, "");
-    EXPECT_EQ(card.pnlns, "94");
+    EXPECT_EQ(card.pnlhandicap, QString());
+    EXPECT_EQ(card.pnlns, QStringLiteral("94"));
 
     card.pnlhandicap = QStringLiteral(" 12");
     difcal(card, Context(kModeAddRound, Fixed::Whole(10), -1));
-    EXPECT_EQ(card.pnlhandicap, " 12");
+    EXPECT_EQ(card.pnlhandicap, QStringLiteral(" 12"));
 }
 
 TEST(CardFigures, NineHoleCardCountsFairwaysOnlyWithHoleOne)
@@ -397,12 +397,12 @@ TEST(CardFigures, NineHoleCardCountsFairwaysOnlyWithHoleOne)
     card.fh.back[2] = kFairwayHit;
     card.st[1].clear();
     difcal9(card, Context(kModeStoredRound, Fixed::Whole(10), 10, 9));
-    EXPECT_EQ(card.pfdog, "");
+    EXPECT_EQ(card.pfdog, QString());
     card.st[1] = QStringLiteral("6");
     difcal9(card, Context(kModeStoredRound, Fixed::Whole(10), 10, 9));
-    EXPECT_EQ(card.pfdog, "1");
+    EXPECT_EQ(card.pfdog, QStringLiteral("1"));
     EXPECT_EQ(card.FairwayHoleCount, 7);
-    EXPECT_EQ(card.PNLFHTOT, "14.3");
+    EXPECT_EQ(card.PNLFHTOT, QStringLiteral("14.3"));
 }
 
 TEST(CardFigures, StateIsReadAndTheWorkingValuesStored)
@@ -417,7 +417,7 @@ TEST(CardFigures, StateIsReadAndTheWorkingValuesStored)
     RoundCard card = CardWith(kPars18, kStrokes18, QStringLiteral("71.3"), QStringLiteral("128"));
     RecalculateCardFromState(card, 7);
     EXPECT_EQ(card.CardCourseHandicap, 17);
-    EXPECT_EQ(card.pnldif, "17.4");
+    EXPECT_EQ(card.pnldif, QStringLiteral("17.4"));
     EXPECT_EQ(gHolesPlayed.toInt(), 18);
     EXPECT_EQ(gCourseHandicap.toInt(), 17);
     EXPECT_EQ(gEscMax.toInt(), 7);
@@ -436,7 +436,7 @@ TEST(CardFigures, StateIsReadAndTheWorkingValuesStored)
     RoundCard nine = CardWith(kPars9, kStrokes9, QStringLiteral("35.6"), QStringLiteral("120"));
     gHandicapIndex = 8.0;
     RecalculateCardFromState(nine, 7);
-    EXPECT_EQ(nine.pnldif, "12.6");
+    EXPECT_EQ(nine.pnldif, QStringLiteral("12.6"));
     EXPECT_EQ(gCourseHoles, 9);
     ResetAppState();
 }
@@ -445,47 +445,47 @@ TEST(CardFigures, MarkCountsAndPercentages)
 {
     RoundCard card = CardWith(kPars18, kStrokes18);
     sandsave(card);
-    EXPECT_EQ(card.pnlsand, "0");
-    EXPECT_EQ(card.pnlsave, "0"); // no bunker hole: nothing to divide by
+    EXPECT_EQ(card.pnlsand, QStringLiteral("0"));
+    EXPECT_EQ(card.pnlsave, QStringLiteral("0")); // no bunker hole: nothing to divide by
     for (int g : {1, 5, 12})
         card.sand.back[g] = kSandMark;
     card.save.back[12] = kSandMark;
     sandsave(card);
-    EXPECT_EQ(card.sand.caption[kOut], "2");
-    EXPECT_EQ(card.sand.caption[kIn], "1");
-    EXPECT_EQ(card.sand.caption[kTotal], "3");
-    EXPECT_EQ(card.save.caption[kOut], "0");
-    EXPECT_EQ(card.save.caption[kIn], "1");
-    EXPECT_EQ(card.pnlsand, "3");
-    EXPECT_EQ(card.pnlsave, "33.3");
+    EXPECT_EQ(card.sand.caption[kOut], QStringLiteral("2"));
+    EXPECT_EQ(card.sand.caption[kIn], QStringLiteral("1"));
+    EXPECT_EQ(card.sand.caption[kTotal], QStringLiteral("3"));
+    EXPECT_EQ(card.save.caption[kOut], QStringLiteral("0"));
+    EXPECT_EQ(card.save.caption[kIn], QStringLiteral("1"));
+    EXPECT_EQ(card.pnlsand, QStringLiteral("3"));
+    EXPECT_EQ(card.pnlsave, QStringLiteral("33.3"));
     card.sand.back[1] = card.sand.back[5] = kUnmarked;
     sandsave(card);
-    EXPECT_EQ(card.pnlsave, "100.0");
+    EXPECT_EQ(card.pnlsave, QStringLiteral("100.0"));
 
     penalty(card);
     for (int g : {kOut, kIn, kTotal})
-        EXPECT_EQ(card.pen[g], "0");
-    EXPECT_EQ(card.pnlpen, "0");
+        EXPECT_EQ(card.pen[g], QStringLiteral("0"));
+    EXPECT_EQ(card.pnlpen, QStringLiteral("0"));
     card.pen[3] = QStringLiteral("2");
     card.pen[9] = QStringLiteral("1");
     card.pen[19] = QStringLiteral("6");
     penalty(card);
-    EXPECT_EQ(card.pen[kOut], "3");
-    EXPECT_EQ(card.pen[kIn], "6");
-    EXPECT_EQ(card.pen[kTotal], "9");
-    EXPECT_EQ(card.pnlpen, "9");
+    EXPECT_EQ(card.pen[kOut], QStringLiteral("3"));
+    EXPECT_EQ(card.pen[kIn], QStringLiteral("6"));
+    EXPECT_EQ(card.pen[kTotal], QStringLiteral("9"));
+    EXPECT_EQ(card.pnlpen, QStringLiteral("9"));
 
-    EXPECT_EQ(PercentText(7, 9), "77.8");
-    EXPECT_EQ(PercentText(0, 9), ".0");
-    EXPECT_EQ(PercentText(5, 5), "100.0");
-    EXPECT_EQ(PercentText(1, 16), "6.3");
+    EXPECT_EQ(PercentText(7, 9), QStringLiteral("77.8"));
+    EXPECT_EQ(PercentText(0, 9), QStringLiteral(".0"));
+    EXPECT_EQ(PercentText(5, 5), QStringLiteral("100.0"));
+    EXPECT_EQ(PercentText(1, 16), QStringLiteral("6.3"));
 }
 
 TEST(CardFigures, CourseHandicapTexts)
 {
-    EXPECT_EQ(StoredCourseHandicapText(-3), "+3");
-    EXPECT_EQ(StoredCourseHandicapText(12), " 12");
-    EXPECT_EQ(StoredCourseHandicapText(0), " 0");
+    EXPECT_EQ(StoredCourseHandicapText(-3), QStringLiteral("+3"));
+    EXPECT_EQ(StoredCourseHandicapText(12), QStringLiteral(" 12"));
+    EXPECT_EQ(StoredCourseHandicapText(0), QStringLiteral(" 0"));
     EXPECT_EQ(ShownCourseHandicap(QStringLiteral("+3")), -3);
     EXPECT_EQ(ShownCourseHandicap(QStringLiteral(" + 3")), -3);
     EXPECT_EQ(ShownCourseHandicap(QStringLiteral("  12")), 12);

@@ -25,27 +25,27 @@ TEST(HoleMarks, BunkerAndSandSave)
     RoundCard card = PlayedCard();
     // Bunker, then save, then bunker again: both marks go.
     EXPECT_TRUE(BunkerClick(card, 5));
-    EXPECT_EQ(card.pnlsand, "1");
-    EXPECT_EQ(card.pnlsave, ".0");
+    EXPECT_EQ(card.pnlsand, QStringLiteral("1"));
+    EXPECT_EQ(card.pnlsave, QStringLiteral(".0"));
     EXPECT_TRUE(SandSaveClick(card, 5));
     EXPECT_EQ(card.save.back[5], kSandMark);
-    EXPECT_EQ(card.pnlsave, "100.0");
+    EXPECT_EQ(card.pnlsave, QStringLiteral("100.0"));
     EXPECT_TRUE(BunkerClick(card, 5));
     EXPECT_EQ(card.sand.back[5], kUnmarked);
     EXPECT_EQ(card.save.back[5], kUnmarked);
-    EXPECT_EQ(card.sand.caption[kOut], "0");
-    EXPECT_EQ(card.save.caption[kOut], "0");
-    EXPECT_EQ(card.pnlsave, "0");
+    EXPECT_EQ(card.sand.caption[kOut], QStringLiteral("0"));
+    EXPECT_EQ(card.save.caption[kOut], QStringLiteral("0"));
+    EXPECT_EQ(card.pnlsave, QStringLiteral("0"));
 
     // A save on a hole without a bunker mark marks both; the save clicked again goes alone.
     EXPECT_TRUE(SandSaveClick(card, 13));
     EXPECT_EQ(card.sand.back[13], kSandMark);
-    EXPECT_EQ(card.sand.caption[kIn], "1");
-    EXPECT_EQ(card.save.caption[kIn], "1");
+    EXPECT_EQ(card.sand.caption[kIn], QStringLiteral("1"));
+    EXPECT_EQ(card.save.caption[kIn], QStringLiteral("1"));
     EXPECT_TRUE(SandSaveClick(card, 13));
     EXPECT_EQ(card.sand.back[13], kSandMark);
     EXPECT_EQ(card.save.back[13], kUnmarked);
-    EXPECT_EQ(card.pnlsave, ".0");
+    EXPECT_EQ(card.pnlsave, QStringLiteral(".0"));
 
     // A hole without strokes, a sum cell and the heading take no mark.
     for (int g : {19, kOut, kIn, kTotal, 0}) {
@@ -61,31 +61,31 @@ TEST(HoleMarks, PenaltyStrokes)
     const char *expected[7] = {"1", "2", "3", "4", "5", "6", ""};
     for (const char *text : expected) {
         EXPECT_EQ(PenaltyMouseDown(card, 12, true, false), PenaltyClick::Changed);
-        EXPECT_EQ(card.pen[12], text);
+        EXPECT_EQ(card.pen[12], QString::fromLatin1(text));
     }
-    EXPECT_EQ(card.pnlpen, "0");
+    EXPECT_EQ(card.pnlpen, QStringLiteral("0"));
 
     PenaltyMouseDown(card, 12, true, false);
     PenaltyMouseDown(card, 12, true, false);
     PenaltyMouseDown(card, 3, true, false);
-    EXPECT_EQ(card.pen[kOut], "1");
-    EXPECT_EQ(card.pen[kIn], "2");
-    EXPECT_EQ(card.pen[kTotal], "3");
-    EXPECT_EQ(card.pnlpen, "3");
+    EXPECT_EQ(card.pen[kOut], QStringLiteral("1"));
+    EXPECT_EQ(card.pen[kIn], QStringLiteral("2"));
+    EXPECT_EQ(card.pen[kTotal], QStringLiteral("3"));
+    EXPECT_EQ(card.pnlpen, QStringLiteral("3"));
     PenaltyMouseDown(card, 12, false, false);
-    EXPECT_EQ(card.pen[12], "1");
+    EXPECT_EQ(card.pen[12], QStringLiteral("1"));
     PenaltyMouseDown(card, 12, false, false);
-    EXPECT_EQ(card.pen[12], "");
+    EXPECT_EQ(card.pen[12], QString());
     PenaltyMouseDown(card, 12, false, false);
-    EXPECT_EQ(card.pen[12], "");
-    EXPECT_EQ(card.pnlpen, "1");
+    EXPECT_EQ(card.pen[12], QString());
+    EXPECT_EQ(card.pnlpen, QStringLiteral("1"));
 
     // While the note editor is open a press only brings the focus back to it.
     EXPECT_EQ(PenaltyMouseDown(card, 3, true, true), PenaltyClick::FocusNoteEditor);
-    EXPECT_EQ(card.pen[3], "1");
+    EXPECT_EQ(card.pen[3], QStringLiteral("1"));
     EXPECT_EQ(PenaltyMouseDown(card, 19, true, false), PenaltyClick::Ignored);
     EXPECT_EQ(PenaltyMouseDown(card, kOut, true, true), PenaltyClick::Ignored);
-    EXPECT_EQ(card.pen[19], "");
+    EXPECT_EQ(card.pen[19], QString());
 }
 
 TEST(HoleMarks, FairwayHits)
@@ -110,21 +110,21 @@ TEST(HoleMarks, FairwayHits)
     EXPECT_TRUE(FairwayClick(card, 2).toggled);
     EXPECT_TRUE(FairwayClick(card, 11).toggled);
     EXPECT_EQ(card.fh.back[1], kFairwayHit);
-    EXPECT_EQ(card.fh.caption[kOut], "2");
-    EXPECT_EQ(card.fh.caption[kIn], "1");
-    EXPECT_EQ(card.pfdog, "3");
+    EXPECT_EQ(card.fh.caption[kOut], QStringLiteral("2"));
+    EXPECT_EQ(card.fh.caption[kIn], QStringLiteral("1"));
+    EXPECT_EQ(card.pfdog, QStringLiteral("3"));
     EXPECT_EQ(card.FairwayHoleCount, 13); // par 4 and 5 holes with strokes, hole 18 not played
-    EXPECT_EQ(card.PNLFHTOT, "23.1");
+    EXPECT_EQ(card.PNLFHTOT, QStringLiteral("23.1"));
     EXPECT_TRUE(FairwayClick(card, 2).toggled);
     EXPECT_EQ(card.fh.back[2], kUnmarked);
-    EXPECT_EQ(card.pfdog, "2");
+    EXPECT_EQ(card.pfdog, QStringLiteral("2"));
 
     // A hit stays when the hole's strokes go, but the hole no longer counts.
     card.st[1].clear();
     fair(card);
-    EXPECT_EQ(card.pfdog, "2");
+    EXPECT_EQ(card.pfdog, QStringLiteral("2"));
     EXPECT_EQ(card.FairwayHoleCount, 12);
-    EXPECT_EQ(card.PNLFHTOT, "16.7");
+    EXPECT_EQ(card.PNLFHTOT, QStringLiteral("16.7"));
 }
 
 TEST(HoleMarks, HoleNotes)
@@ -139,18 +139,18 @@ TEST(HoleMarks, HoleNotes)
     auto opening = OpenHoleNote(card, notes, 13);
     ASSERT_TRUE(opening.has_value());
     EXPECT_EQ(opening->noteHole, 12);
-    EXPECT_EQ(opening->caption, "Hole #12");
-    EXPECT_EQ(opening->text, "Three putt from the fringe");
+    EXPECT_EQ(opening->caption, QStringLiteral("Hole #12"));
+    EXPECT_EQ(opening->text, QStringLiteral("Three putt from the fringe"));
 
     CloseHoleNote(card, notes, 12, QStringLiteral(" Lost ball  "));
-    EXPECT_EQ(notes[12], "Lost ball");
-    EXPECT_EQ(card.note[13], "N");
+    EXPECT_EQ(notes[12], QStringLiteral("Lost ball"));
+    EXPECT_EQ(card.note[13], QStringLiteral("N"));
     CloseHoleNote(card, notes, 12, QStringLiteral("    "));
-    EXPECT_EQ(notes[12], "");
-    EXPECT_EQ(card.note[13], "");
+    EXPECT_EQ(notes[12], QString());
+    EXPECT_EQ(card.note[13], QString());
 
     CloseHoleNote(card, notes, 3, QStringLiteral("Bunker"));
-    EXPECT_EQ(notes[2], "Bunker");
-    EXPECT_EQ(card.note[3], "N");
-    EXPECT_EQ(OpenHoleNote(card, notes, 3)->caption, "Hole #3");
+    EXPECT_EQ(notes[2], QStringLiteral("Bunker"));
+    EXPECT_EQ(card.note[3], QStringLiteral("N"));
+    EXPECT_EQ(OpenHoleNote(card, notes, 3)->caption, QStringLiteral("Hole #3"));
 }

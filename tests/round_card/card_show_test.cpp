@@ -103,34 +103,34 @@ TEST(ShowRound, PutsAStoredRoundOnTheCard)
     const auto figures = ShowRound(card, 10, StoredContext(), kGolfer, &round, notes, holeNotes, counts);
     ASSERT_TRUE(figures.has_value());
 
-    EXPECT_EQ(card.caption, "View/Edit Round # 11 for Jane Doe");
+    EXPECT_EQ(card.caption, QStringLiteral("View/Edit Round # 11 for Jane Doe"));
     EXPECT_EQ(card.ShownListIndex, 10);
 
     // Hole notes of this round only, as stored; "N" for a note that is more than blanks.
     EXPECT_EQ(holeNotes[12], QStringLiteral("Into the water").leftJustified(140));
-    EXPECT_EQ(holeNotes[5], "");
-    EXPECT_EQ(holeNotes[0], "");
-    EXPECT_EQ(card.note[13], "N");
-    EXPECT_EQ(card.note[2], "");
-    EXPECT_EQ(card.note[1], "");
+    EXPECT_EQ(holeNotes[5], QString());
+    EXPECT_EQ(holeNotes[0], QString());
+    EXPECT_EQ(card.note[13], QStringLiteral("N"));
+    EXPECT_EQ(card.note[2], QString());
+    EXPECT_EQ(card.note[1], QString());
 
     // Course rows with their sums.
-    EXPECT_EQ(card.par[1], "4");
-    EXPECT_EQ(card.par[kOut], "36");
-    EXPECT_EQ(card.par[kIn], "36");
-    EXPECT_EQ(card.par[kTotal], "72");
-    EXPECT_EQ(card.yrd[1], "401");
-    EXPECT_EQ(card.yrd[kOut], "3645");
-    EXPECT_EQ(card.yrd[kIn], "3726");
-    EXPECT_EQ(card.yrd[kTotal], "7371");
-    EXPECT_EQ(card.hcp[19], "18");
+    EXPECT_EQ(card.par[1], QStringLiteral("4"));
+    EXPECT_EQ(card.par[kOut], QStringLiteral("36"));
+    EXPECT_EQ(card.par[kIn], QStringLiteral("36"));
+    EXPECT_EQ(card.par[kTotal], QStringLiteral("72"));
+    EXPECT_EQ(card.yrd[1], QStringLiteral("401"));
+    EXPECT_EQ(card.yrd[kOut], QStringLiteral("3645"));
+    EXPECT_EQ(card.yrd[kIn], QStringLiteral("3726"));
+    EXPECT_EQ(card.yrd[kTotal], QStringLiteral("7371"));
+    EXPECT_EQ(card.hcp[19], QStringLiteral("18"));
 
     // Strokes, putts and SRP in the card's texts, and the holes counted by score.
-    EXPECT_EQ(card.st[4], "8");
-    EXPECT_EQ(card.putt[4], "2");
-    EXPECT_EQ(card.srp[4], "+ 3");
-    EXPECT_EQ(card.srp[6], "  0");
-    EXPECT_EQ(card.srp[13], "+ 4");
+    EXPECT_EQ(card.st[4], QStringLiteral("8"));
+    EXPECT_EQ(card.putt[4], QStringLiteral("2"));
+    EXPECT_EQ(card.srp[4], QStringLiteral("+ 3"));
+    EXPECT_EQ(card.srp[6], QStringLiteral("  0"));
+    EXPECT_EQ(card.srp[13], QStringLiteral("+ 4"));
     EXPECT_EQ(counts[0], 3);
     EXPECT_EQ(counts[1], 11);
     EXPECT_EQ(counts[2], 2);
@@ -147,44 +147,44 @@ TEST(ShowRound, PutsAStoredRoundOnTheCard)
     EXPECT_EQ(card.save.back[3], kUnmarked);
     EXPECT_EQ(card.sand.back[12], kSandMark);
     EXPECT_EQ(card.save.back[12], kSandMark);
-    EXPECT_EQ(card.pen[4], "2");
-    EXPECT_EQ(card.pen[5], "");
+    EXPECT_EQ(card.pen[4], QStringLiteral("2"));
+    EXPECT_EQ(card.pen[5], QString());
 
     // Header.
-    EXPECT_EQ(card.txtRating, "71.3");
-    EXPECT_EQ(card.txtfee, "25.5");
-    EXPECT_EQ(card.txtslope, "128");
-    EXPECT_EQ(card.pnldate, "Friday, April 25, 2003");
+    EXPECT_EQ(card.txtRating, QStringLiteral("71.3"));
+    EXPECT_EQ(card.txtfee, QStringLiteral("25.5"));
+    EXPECT_EQ(card.txtslope, QStringLiteral("128"));
+    EXPECT_EQ(card.pnldate, QStringLiteral("Friday, April 25, 2003"));
     EXPECT_EQ(card.CardRoundDate, ToOleDate(QDate(2003, 4, 25)));
-    EXPECT_EQ(card.txtrcname, "Pine Valley");
-    EXPECT_EQ(card.txtnotes, "Windy day");
-    EXPECT_EQ(card.pnltournament, "Tournament Round");
+    EXPECT_EQ(card.txtrcname, QStringLiteral("Pine Valley"));
+    EXPECT_EQ(card.txtnotes, QStringLiteral("Windy day"));
+    EXPECT_EQ(card.pnltournament, QStringLiteral("Tournament Round"));
 
     // The stored course handicap, a plus handicap of 3.
     EXPECT_EQ(card.CardCourseHandicap, -3);
-    EXPECT_EQ(card.pnlhandicap, "+3");
+    EXPECT_EQ(card.pnlhandicap, QStringLiteral("+3"));
 
     // Distribution as stored.
     const char *expected[8] = {"2", "3", "4", "5", "6", "7", "1", "1"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(card.pnlscore[i], expected[i]) << i;
+        EXPECT_EQ(card.pnlscore[i], QString::fromLatin1(expected[i])) << i;
 
     // The recalculated card: par + 2 for the plus handicap removes 3, the plus handicap adds to the net.
     EXPECT_EQ(figures->holesPlayed, 18);
     EXPECT_EQ(figures->courseHandicap, -3);
     EXPECT_EQ(figures->escExcess, 3);
-    EXPECT_EQ(card.st[kTotal], "94");
-    EXPECT_EQ(card.pnlag, "91");
-    EXPECT_EQ(card.pnldif, "17.4");
-    EXPECT_EQ(card.pnlns, "97");
-    EXPECT_EQ(card.PnlPutavg, "2.000");
-    EXPECT_EQ(card.pfdog, "2");
+    EXPECT_EQ(card.st[kTotal], QStringLiteral("94"));
+    EXPECT_EQ(card.pnlag, QStringLiteral("91"));
+    EXPECT_EQ(card.pnldif, QStringLiteral("17.4"));
+    EXPECT_EQ(card.pnlns, QStringLiteral("97"));
+    EXPECT_EQ(card.PnlPutavg, QStringLiteral("2.000"));
+    EXPECT_EQ(card.pfdog, QStringLiteral("2"));
     EXPECT_EQ(card.FairwayHoleCount, 14);
-    EXPECT_EQ(card.PNLFHTOT, "14.3");
-    EXPECT_EQ(card.pnlsand, "2");
-    EXPECT_EQ(card.pnlsave, "50.0");
-    EXPECT_EQ(card.pnlpen, "2");
-    EXPECT_EQ(card.pen[kOut], "2");
+    EXPECT_EQ(card.PNLFHTOT, QStringLiteral("14.3"));
+    EXPECT_EQ(card.pnlsand, QStringLiteral("2"));
+    EXPECT_EQ(card.pnlsave, QStringLiteral("50.0"));
+    EXPECT_EQ(card.pnlpen, QStringLiteral("2"));
+    EXPECT_EQ(card.pen[kOut], QStringLiteral("2"));
 }
 
 TEST(ShowRound, HoleWithoutStrokesAndPar3Holes)
@@ -197,13 +197,13 @@ TEST(ShowRound, HoleWithoutStrokesAndPar3Holes)
     HoleNotes notes;
     ScoreTypeCounts counts;
     ShowRound(card, 10, StoredContext(), kGolfer, &round, {}, notes, counts);
-    EXPECT_EQ(card.st[2], "");
-    EXPECT_EQ(card.putt[2], "");
-    EXPECT_EQ(card.srp[2], "");
-    EXPECT_EQ(card.srp[3], "");
+    EXPECT_EQ(card.st[2], QString());
+    EXPECT_EQ(card.putt[2], QString());
+    EXPECT_EQ(card.srp[2], QString());
+    EXPECT_EQ(card.srp[3], QString());
     EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], 16);
     EXPECT_EQ(card.FairwayHoleCount, 13); // 14 holes of par 4 or 5, one of them without strokes
-    EXPECT_EQ(card.pnldif, "");           // 16 holes: no differential
+    EXPECT_EQ(card.pnldif, QString());           // 16 holes: no differential
 }
 
 TEST(ShowRound, NineHoleCourseShowsNothingOnTheBackNine)
@@ -214,17 +214,17 @@ TEST(ShowRound, NineHoleCourseShowsNothingOnTheBackNine)
     ScoreTypeCounts counts;
     ShowRound(card, 0, StoredContext(0, 9), kGolfer, &round, {}, notes, counts);
     for (int g = 11; g <= 19; ++g) {
-        EXPECT_EQ(card.par[g], "") << g;
-        EXPECT_EQ(card.yrd[g], "") << g;
-        EXPECT_EQ(card.hcp[g], "") << g;
+        EXPECT_EQ(card.par[g], QString()) << g;
+        EXPECT_EQ(card.yrd[g], QString()) << g;
+        EXPECT_EQ(card.hcp[g], QString()) << g;
     }
-    EXPECT_EQ(card.par[kOut], "36");
-    EXPECT_EQ(card.par[kIn], "");
-    EXPECT_EQ(card.par[kTotal], "36");
-    EXPECT_EQ(card.yrd[kTotal], "3645");
-    EXPECT_EQ(card.st[kIn], " 0");
-    EXPECT_EQ(card.st[kTotal], "51");
-    EXPECT_EQ(card.caption, "View/Edit Round # 1 for Jane Doe");
+    EXPECT_EQ(card.par[kOut], QStringLiteral("36"));
+    EXPECT_EQ(card.par[kIn], QString());
+    EXPECT_EQ(card.par[kTotal], QStringLiteral("36"));
+    EXPECT_EQ(card.yrd[kTotal], QStringLiteral("3645"));
+    EXPECT_EQ(card.st[kIn], QStringLiteral(" 0"));
+    EXPECT_EQ(card.st[kTotal], QStringLiteral("51"));
+    EXPECT_EQ(card.caption, QStringLiteral("View/Edit Round # 1 for Jane Doe"));
 }
 
 TEST(ShowRound, TournamentSandAndCourseHandicapTexts)
@@ -253,9 +253,9 @@ TEST(ShowRound, TournamentSandAndCourseHandicapTexts)
         HoleNotes notes;
         ScoreTypeCounts counts;
         ShowRound(card, 10, StoredContext(), kGolfer, &round, {}, notes, counts);
-        EXPECT_EQ(card.pnltournament, c.tournamentText);
-        EXPECT_EQ(card.pnlhandicap, c.handicapText);
-        EXPECT_EQ(card.pnlsave, c.saveText);
+        EXPECT_EQ(card.pnltournament, QString::fromLatin1(c.tournamentText));
+        EXPECT_EQ(card.pnlhandicap, QString::fromLatin1(c.handicapText));
+        EXPECT_EQ(card.pnlsave, QString::fromLatin1(c.saveText));
     }
 }
 
@@ -271,10 +271,10 @@ TEST(ShowRound, NewRoundOnlyTitlesTheWindow)
     CardContext ctx = StoredContext();
     ctx.formMode = kModeAddRound;
     EXPECT_FALSE(ShowRound(card, 3, ctx, kGolfer, &round, {}, notes, counts).has_value());
-    EXPECT_EQ(card.caption, "Add Round # 21 for Jane Doe");
-    EXPECT_EQ(card.st[1], "5");
-    EXPECT_EQ(card.par[1], "");
-    EXPECT_EQ(notes[0], "kept");
+    EXPECT_EQ(card.caption, QStringLiteral("Add Round # 21 for Jane Doe"));
+    EXPECT_EQ(card.st[1], QStringLiteral("5"));
+    EXPECT_EQ(card.par[1], QString());
+    EXPECT_EQ(notes[0], QStringLiteral("kept"));
     EXPECT_EQ(counts[0], 4);
 }
 
@@ -289,7 +289,7 @@ TEST(ShowRound, WithoutSelectionTheCourseHandicapIsNotTaken)
     const auto figures = ShowRound(card, 10, StoredContext(-1), kGolfer, &round, {}, notes, counts);
     EXPECT_EQ(card.CardCourseHandicap, 15);
     EXPECT_EQ(figures->courseHandicap, 15);
-    EXPECT_EQ(card.pnlhandicap, ""); // a stored round with no entry selected shows no course handicap
+    EXPECT_EQ(card.pnlhandicap, QString()); // a stored round with no entry selected shows no course handicap
 }
 
 TEST(ShowRound, SharedStateAndAnIndexWithoutARound)
@@ -309,10 +309,10 @@ TEST(ShowRound, SharedStateAndAnIndexWithoutARound)
 
     RoundCard card;
     ShowRoundFromState(card, 0, 0, kGolfer);
-    EXPECT_EQ(card.st[kTotal], "94");
-    EXPECT_EQ(card.note[1], "N");
-    EXPECT_EQ(card.note[3], "");
-    EXPECT_EQ(Trim(gHoleNotes[0]), "Birdie chance");
+    EXPECT_EQ(card.st[kTotal], QStringLiteral("94"));
+    EXPECT_EQ(card.note[1], QStringLiteral("N"));
+    EXPECT_EQ(card.note[3], QString());
+    EXPECT_EQ(Trim(gHoleNotes[0]), QStringLiteral("Birdie chance"));
     EXPECT_EQ(gScoreTypeCounts[1], 11);
     EXPECT_EQ(gHolesPlayed.toInt(), 18);
     EXPECT_EQ(gCourseHandicap.toInt(), -3);
@@ -321,12 +321,12 @@ TEST(ShowRound, SharedStateAndAnIndexWithoutARound)
     // recalculated as it stands.
     card.st[1].clear();
     ShowRoundFromState(card, 1, 1, kGolfer);
-    EXPECT_EQ(card.caption, "View/Edit Round # 2 for Jane Doe");
+    EXPECT_EQ(card.caption, QStringLiteral("View/Edit Round # 2 for Jane Doe"));
     EXPECT_EQ(card.ShownListIndex, 1);
-    EXPECT_EQ(card.note[1], "");
-    EXPECT_EQ(gHoleNotes[0], "");
+    EXPECT_EQ(card.note[1], QString());
+    EXPECT_EQ(gHoleNotes[0], QString());
     EXPECT_EQ(gScoreTypeCounts[1], 0);
-    EXPECT_EQ(card.st[kTotal], "89");
+    EXPECT_EQ(card.st[kTotal], QStringLiteral("89"));
     EXPECT_EQ(gHolesPlayed.toInt(), 17);
     ResetAppState();
 }
@@ -343,31 +343,31 @@ TEST(ClearRoundCard, EmptiesTheRoundAndKeepsTheCourse)
 
     for (int g = 1; g < kGridItems; ++g) {
         SCOPED_TRACE(g);
-        EXPECT_EQ(card.st[g], "");
-        EXPECT_EQ(card.putt[g], "");
-        EXPECT_EQ(card.srp[g], "");
-        EXPECT_EQ(card.pen[g], "");
-        EXPECT_EQ(card.note[g], "");
+        EXPECT_EQ(card.st[g], QString());
+        EXPECT_EQ(card.putt[g], QString());
+        EXPECT_EQ(card.srp[g], QString());
+        EXPECT_EQ(card.pen[g], QString());
+        EXPECT_EQ(card.note[g], QString());
         for (const MarkColumn *column : {&card.sand, &card.save, &card.gr, &card.fh}) {
             if (IsHoleCell(g))
                 EXPECT_EQ(column->back[g], kUnmarked);
             else
-                EXPECT_EQ(column->caption[g], "");
+                EXPECT_EQ(column->caption[g], QString());
         }
     }
     for (const QString &count : card.pnlscore)
-        EXPECT_EQ(count, "");
+        EXPECT_EQ(count, QString());
     for (const QString *label : {&card.pnlsand, &card.pnlsave, &card.pnlag, &card.pnlns, &card.pnlpen,
                                  &card.pnlgregtot, &card.pfcat, &card.PNLFHTOT, &card.pfdog, &card.PnlPutavg,
                                  &card.pnldif, &card.pnlhandicap, &card.pnltournament, &card.txtnotes})
-        EXPECT_EQ(*label, "");
+        EXPECT_EQ(*label, QString());
     for (const QString &note : holeNotes)
-        EXPECT_EQ(note, "");
+        EXPECT_EQ(note, QString());
 
-    EXPECT_EQ(card.par[kTotal], "72");
-    EXPECT_EQ(card.yrd[1], "401");
-    EXPECT_EQ(card.txtRating, "71.3");
-    EXPECT_EQ(card.pnldate, "Friday, April 25, 2003");
+    EXPECT_EQ(card.par[kTotal], QStringLiteral("72"));
+    EXPECT_EQ(card.yrd[1], QStringLiteral("401"));
+    EXPECT_EQ(card.txtRating, QStringLiteral("71.3"));
+    EXPECT_EQ(card.pnldate, QStringLiteral("Friday, April 25, 2003"));
     EXPECT_EQ(card.CardCourseHandicap, -3);
     EXPECT_EQ(card.ShownListIndex, 10);
     EXPECT_EQ(counts[1], 11);

@@ -72,87 +72,87 @@ TEST(ScoreCardLayout, RowsColumnsAndRulesLieWhereTheCardPutsThem)
 TEST(ScoreCardLayout, RoundGridPrintsTheCardAsShownWithMarksAsX)
 {
     RoundCard card = CardWith(kPars18, kStrokes18);
-    card.hcp[1] = "7";
-    card.yrd[1] = "401";
-    card.putt[1] = "2";
+    card.hcp[1] = QStringLiteral("7");
+    card.yrd[1] = QStringLiteral("401");
+    card.putt[1] = QStringLiteral("2");
     card.gr.back[1] = kGreenInRegulation;
     card.gr.back[2] = kFairwayHit; // a colour that is not this column's mark
     card.fh.back[1] = kFairwayHit;
     card.sand.back[11] = kSandMark;
     card.save.back[11] = kSandMark;
-    card.pen[12] = "2";
-    card.gr.caption[kOut] = "1";
-    card.fh.caption[kIn] = "0";
-    card.sand.caption[kTotal] = "1";
-    card.save.caption[kTotal] = "1";
-    card.st[kOut] = " 46";
-    card.st[kTotal] = "94";
+    card.pen[12] = QStringLiteral("2");
+    card.gr.caption[kOut] = QStringLiteral("1");
+    card.fh.caption[kIn] = QStringLiteral("0");
+    card.sand.caption[kTotal] = QStringLiteral("1");
+    card.save.caption[kTotal] = QStringLiteral("1");
+    card.st[kOut] = QStringLiteral(" 46");
+    card.st[kTotal] = QStringLiteral("94");
 
     const CardGrid grid = RoundCardGrid(card);
-    const std::array<QString, 13> heading = {"Hole", "Hcp", "Yards", "Par",  "Score", "Putts", "SRP",
-                                             "GR",   "FH",  "Sand",  "Save", "Pen",   "Hole"};
+    const std::array<QString, 13> heading = {QStringLiteral("Hole"), QStringLiteral("Hcp"), QStringLiteral("Yards"), QStringLiteral("Par"),  QStringLiteral("Score"), QStringLiteral("Putts"), QStringLiteral("SRP"),
+                                             QStringLiteral("GR"),   QStringLiteral("FH"),  QStringLiteral("Sand"),  QStringLiteral("Save"), QStringLiteral("Pen"),   QStringLiteral("Hole")};
     EXPECT_EQ(grid[0].cells, heading);
     EXPECT_EQ(grid[1].cells,
-              (std::array<QString, 13>{"1", "7", "401", "4", "5", "2", "+ 1", "X", "X", "", "", "", "1"}));
-    EXPECT_EQ(grid[2].cells[7], "");  // gr: not green
-    EXPECT_EQ(grid[11].cells[0], "10");
-    EXPECT_EQ(grid[11].cells[9], "X");
-    EXPECT_EQ(grid[11].cells[10], "X");
-    EXPECT_EQ(grid[12].cells[11], "2");
-    EXPECT_EQ(grid[12].cells[6], "+1"); // the back nine's SRP as the entry writes it
-    EXPECT_EQ(grid[10].cells[0], "Out");
-    EXPECT_EQ(grid[10].cells[4], " 46");
-    EXPECT_EQ(grid[10].cells[7], "1"); // the sums show their counts, never "X"
-    EXPECT_EQ(grid[20].cells[8], "0");
-    EXPECT_EQ(grid[21].cells[0], "Total");
-    EXPECT_EQ(grid[21].cells[12], "Total");
-    EXPECT_EQ(grid[21].cells[9], "1");
-    EXPECT_EQ(grid[21].cells[4], "94");
+              (std::array<QString, 13>{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("401"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("+ 1"), QStringLiteral("X"), QStringLiteral("X"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("1")}));
+    EXPECT_EQ(grid[2].cells[7], QString());  // gr: not green
+    EXPECT_EQ(grid[11].cells[0], QStringLiteral("10"));
+    EXPECT_EQ(grid[11].cells[9], QStringLiteral("X"));
+    EXPECT_EQ(grid[11].cells[10], QStringLiteral("X"));
+    EXPECT_EQ(grid[12].cells[11], QStringLiteral("2"));
+    EXPECT_EQ(grid[12].cells[6], QStringLiteral("+1")); // the back nine's SRP as the entry writes it
+    EXPECT_EQ(grid[10].cells[0], QStringLiteral("Out"));
+    EXPECT_EQ(grid[10].cells[4], QStringLiteral(" 46"));
+    EXPECT_EQ(grid[10].cells[7], QStringLiteral("1")); // the sums show their counts, never "X"
+    EXPECT_EQ(grid[20].cells[8], QStringLiteral("0"));
+    EXPECT_EQ(grid[21].cells[0], QStringLiteral("Total"));
+    EXPECT_EQ(grid[21].cells[12], QStringLiteral("Total"));
+    EXPECT_EQ(grid[21].cells[9], QStringLiteral("1"));
+    EXPECT_EQ(grid[21].cells[4], QStringLiteral("94"));
 }
 
 TEST(ScoreCardLayout, StatisticsColumn)
 {
     RoundCard card;
-    card.pnldif = "17.4";
-    card.pnlhandicap = " 17";
-    card.pnlag = "91";
-    card.pnlns = "77";
-    card.PnlPutavg = "1.722";
-    card.pfdog = "5";
-    card.PNLFHTOT = "41.7";
-    card.pfcat = "7";
-    card.pnlgregtot = "38.9";
-    card.pnlsand = "3";
-    card.pnlsave = "33.3";
-    card.pnlpen = "2";
-    card.pnlscore = {"0", "0", "3", "11", "2", "2", "0", "0"};
+    card.pnldif = QStringLiteral("17.4");
+    card.pnlhandicap = QStringLiteral(" 17");
+    card.pnlag = QStringLiteral("91");
+    card.pnlns = QStringLiteral("77");
+    card.PnlPutavg = QStringLiteral("1.722");
+    card.pfdog = QStringLiteral("5");
+    card.PNLFHTOT = QStringLiteral("41.7");
+    card.pfcat = QStringLiteral("7");
+    card.pnlgregtot = QStringLiteral("38.9");
+    card.pnlsand = QStringLiteral("3");
+    card.pnlsave = QStringLiteral("33.3");
+    card.pnlpen = QStringLiteral("2");
+    card.pnlscore = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")};
 
     const RoundStatistics on = RoundStatisticsLines(card, 1, 7);
     EXPECT_EQ(on.figures, (QStringList{
-                              "Handicap Differential: 17.4",
-                              "Course Handicap  :  17",
-                              "Average Putts    : 1.722",
-                              "Fairway Hits     : 5  41.7 %",
-                              "Greens in Reg.   : 7  38.9 %",
-                              "Sand - Save%     : 3  33.3 %",
-                              "Penalty Strokes  : 2",
-                              "Net              : 77",
-                              "Adjusted Gross   : 91",
+                              QStringLiteral("Handicap Differential: 17.4"),
+                              QStringLiteral("Course Handicap  :  17"),
+                              QStringLiteral("Average Putts    : 1.722"),
+                              QStringLiteral("Fairway Hits     : 5  41.7 %"),
+                              QStringLiteral("Greens in Reg.   : 7  38.9 %"),
+                              QStringLiteral("Sand - Save%     : 3  33.3 %"),
+                              QStringLiteral("Penalty Strokes  : 2"),
+                              QStringLiteral("Net              : 77"),
+                              QStringLiteral("Adjusted Gross   : 91"),
                           }));
     EXPECT_EQ(on.distribution, (QStringList{
-                                   "Hole in One  0",
-                                   "Dbl. Eagle   0",
-                                   "Eagles       0",
-                                   "Birdies      0",
-                                   "Pars         3",
-                                   "Bogies       11",
-                                   "DBl.Bogies   2",
-                                   "Over 2+      2",
+                                   QStringLiteral("Hole in One  0"),
+                                   QStringLiteral("Dbl. Eagle   0"),
+                                   QStringLiteral("Eagles       0"),
+                                   QStringLiteral("Birdies      0"),
+                                   QStringLiteral("Pars         3"),
+                                   QStringLiteral("Bogies       11"),
+                                   QStringLiteral("DBl.Bogies   2"),
+                                   QStringLiteral("Over 2+      2"),
                                }));
     // In the fixed-pitch font the values of each group start in one column.
     for (int i = 1; i < on.figures.size(); ++i)
-        EXPECT_EQ(on.figures[i].indexOf(": "), 17) << on.figures[i].toStdString();
-    EXPECT_EQ(on.figures[0].indexOf(": ") + 2, 23);
+        EXPECT_EQ(on.figures[i].indexOf(QStringLiteral(": ")), 17) << on.figures[i].toStdString();
+    EXPECT_EQ(on.figures[0].indexOf(QStringLiteral(": ")) + 2, 23);
 
     struct Case {
         const char *name;
@@ -162,23 +162,23 @@ TEST(ScoreCardLayout, StatisticsColumn)
         QString differential, handicap, net, gross;
     };
     const Case cases[] = {
-        {"features off", 0, 7, " 17", "", "", "", ""},
-        {"one of the first five rounds", 1, 4, " 17", "17.4", " 17", "", "91"},
-        {"no round selected", 1, -1, " 17", "17.4", " 17", "", "91"},
-        {"sixth round", 1, 5, " 17", "17.4", " 17", "77", "91"},
-        {"a course handicap of 200", 1, 7, " 200", "17.4", " 200", "77", "91"},
-        {"a course handicap of 201", 1, 7, " 201", "17.4", "", "", "91"},
-        {"no index yet, features off", 0, 7, " 3000", "", "", "", ""},
-        {"a plus handicap", 1, 7, "+3", "17.4", "+3", "77", "91"},
+        {"features off", 0, 7, " 17", QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")},
+        {"one of the first five rounds", 1, 4, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral(""), QStringLiteral("91")},
+        {"no round selected", 1, -1, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral(""), QStringLiteral("91")},
+        {"sixth round", 1, 5, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral("77"), QStringLiteral("91")},
+        {"a course handicap of 200", 1, 7, " 200", QStringLiteral("17.4"), QStringLiteral(" 200"), QStringLiteral("77"), QStringLiteral("91")},
+        {"a course handicap of 201", 1, 7, " 201", QStringLiteral("17.4"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("91")},
+        {"no index yet, features off", 0, 7, " 3000", QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")},
+        {"a plus handicap", 1, 7, "+3", QStringLiteral("17.4"), QStringLiteral("+3"), QStringLiteral("77"), QStringLiteral("91")},
     };
     for (const Case &c : cases) {
         card.pnlhandicap = QString::fromLatin1(c.panel);
         const RoundStatistics s = RoundStatisticsLines(card, c.enabled, c.listIndex);
-        EXPECT_EQ(s.figures[0], "Handicap Differential: " + c.differential) << c.name;
-        EXPECT_EQ(s.figures[1], "Course Handicap  : " + c.handicap) << c.name;
-        EXPECT_EQ(s.figures[7], "Net              : " + c.net) << c.name;
-        EXPECT_EQ(s.figures[8], "Adjusted Gross   : " + c.gross) << c.name;
-        EXPECT_EQ(s.figures[2], "Average Putts    : 1.722") << c.name; // the other lines always print
+        EXPECT_EQ(s.figures[0], QStringLiteral("Handicap Differential: ") + c.differential) << c.name;
+        EXPECT_EQ(s.figures[1], QStringLiteral("Course Handicap  : ") + c.handicap) << c.name;
+        EXPECT_EQ(s.figures[7], QStringLiteral("Net              : ") + c.net) << c.name;
+        EXPECT_EQ(s.figures[8], QStringLiteral("Adjusted Gross   : ") + c.gross) << c.name;
+        EXPECT_EQ(s.figures[2], QStringLiteral("Average Putts    : 1.722")) << c.name; // the other lines always print
     }
 }
 
@@ -192,26 +192,26 @@ TEST(ScoreCardLayout, NotesWrapAtTheFirstBlankFromTheSeventySixthCharacter)
     const Case cases[] = {
         {"twenty nine-letter words", Words(20), {80, 80, 39}},
         {"thirty nine-letter words", Words(30), {80, 80, 80, 59}},
-        {"three hundred characters without a blank", QString(300, 'x'), {300}},
-        {"only the first 300 characters are read", QString(310, 'x'), {300}},
-        {"a single blank", " ", {}},
-        {"empty", "", {}},
-        {"a short note", "  Tricky green  ", {12}},
+        {"three hundred characters without a blank", QString(300, QLatin1Char('x')), {300}},
+        {"only the first 300 characters are read", QString(310, QLatin1Char('x')), {300}},
+        {"a single blank", QStringLiteral(" "), {}},
+        {"empty", QStringLiteral(""), {}},
+        {"a short note", QStringLiteral("  Tricky green  "), {12}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Lengths(CardNoteLines(c.note)), c.lengths) << c.name;
 
     // A line ends at its first blank that is the 76th character or later, the blank kept.
     const QStringList lines = CardNoteLines(Words(20));
-    EXPECT_TRUE(lines[0].endsWith(' '));
+    EXPECT_TRUE(lines[0].endsWith(QLatin1Char(' ')));
     EXPECT_EQ(lines[2], Words(4).trimmed());
     // Line breaks and tabs are blanks within the same printed line.
-    EXPECT_EQ(CardNoteLines("Left\r\nof the\tbunker"), QStringList{"Left  of the bunker"});
+    EXPECT_EQ(CardNoteLines(QStringLiteral("Left\r\nof the\tbunker")), QStringList{QStringLiteral("Left  of the bunker")});
 
-    EXPECT_EQ(HoleNoteHeading(1), "Hole # 1");
-    EXPECT_EQ(HoleNoteHeading(9), "Hole # 9");
-    EXPECT_EQ(HoleNoteHeading(13), "Hole # 12");
-    EXPECT_EQ(HoleNoteHeading(19), "Hole # 18");
+    EXPECT_EQ(HoleNoteHeading(1), QStringLiteral("Hole # 1"));
+    EXPECT_EQ(HoleNoteHeading(9), QStringLiteral("Hole # 9"));
+    EXPECT_EQ(HoleNoteHeading(13), QStringLiteral("Hole # 12"));
+    EXPECT_EQ(HoleNoteHeading(19), QStringLiteral("Hole # 18"));
 }
 
 TEST(ScoreCardLayout, ABlockThatWouldRunPastThePageStartsANewOne)
@@ -232,68 +232,68 @@ TEST(ScoreCardLayout, ABlockThatWouldRunPastThePageStartsANewOne)
 
 TEST(ScoreCardLayout, BlankCardHeaderAndFigures)
 {
-    EXPECT_EQ(BlankCardCourseText("Blank Score Card"), "Course:                    ");
-    EXPECT_EQ(BlankCardCourseText(" Blank Score Card "), "Course:" + QString(20, ' '));
-    EXPECT_EQ(BlankCardCourseText("  Pine Valley   "), "Pine Valley");
-    EXPECT_EQ(BlankCardDateText("Click to select date ------>"), "Date:");
-    EXPECT_EQ(BlankCardDateText(" Saturday, September 14, 2024 "), "Saturday, September 14, 2024");
-    EXPECT_EQ(CardTitleLine(BlankCardCourseText("Blank Score Card"), "Date:"),
-              "Course:" + QString(20, ' ') + QString(17, ' ') + "Date:");
-    EXPECT_EQ(CardFigureLines("27.5", "70.0", "113"),
-              (QStringList{"Fees: $27.5", "Course Rating: 70.0", "SLOPE: 113"}));
-    EXPECT_EQ(CardFigureLines({}, {}, {}), (QStringList{"Fees: $", "Course Rating: ", "SLOPE: "}));
+    EXPECT_EQ(BlankCardCourseText(QStringLiteral("Blank Score Card")), QStringLiteral("Course:                    "));
+    EXPECT_EQ(BlankCardCourseText(QStringLiteral(" Blank Score Card ")), QStringLiteral("Course:") + QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(BlankCardCourseText(QStringLiteral("  Pine Valley   ")), QStringLiteral("Pine Valley"));
+    EXPECT_EQ(BlankCardDateText(QStringLiteral("Click to select date ------>")), QStringLiteral("Date:"));
+    EXPECT_EQ(BlankCardDateText(QStringLiteral(" Saturday, September 14, 2024 ")), QStringLiteral("Saturday, September 14, 2024"));
+    EXPECT_EQ(CardTitleLine(BlankCardCourseText(QStringLiteral("Blank Score Card")), QStringLiteral("Date:")),
+              QStringLiteral("Course:") + QString(20, QLatin1Char(' ')) + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:"));
+    EXPECT_EQ(CardFigureLines(QStringLiteral("27.5"), QStringLiteral("70.0"), QStringLiteral("113")),
+              (QStringList{QStringLiteral("Fees: $27.5"), QStringLiteral("Course Rating: 70.0"), QStringLiteral("SLOPE: 113")}));
+    EXPECT_EQ(CardFigureLines({}, {}, {}), (QStringList{QStringLiteral("Fees: $"), QStringLiteral("Course Rating: "), QStringLiteral("SLOPE: ")}));
 }
 
 TEST(ScoreCardLayout, CourseRowsOfTheScoreCardWindow)
 {
     // An 18-hole course: yards 100 x par + hole, stroke index = hole.
-    CourseRecord c18 = Course("  Pine Valley", kPars18, 70.0f, 113, 27.5f);
+    CourseRecord c18 = Course(QStringLiteral("  Pine Valley"), kPars18, 70.0f, 113, 27.5f);
     ScoreCardCourse s = ScoreCardCourseTexts(&c18);
-    EXPECT_EQ(s.name, "Pine Valley");
-    EXPECT_EQ(s.rating, "70.0");
-    EXPECT_EQ(s.fee, "27.5");
-    EXPECT_EQ(s.slope, "113");
-    EXPECT_EQ(s.par[1], "4");
-    EXPECT_EQ(s.yrd[1], "401");
-    EXPECT_EQ(s.hcp[11], "10");
-    EXPECT_EQ(s.par[kOut], "36");
-    EXPECT_EQ(s.par[kIn], "36");
-    EXPECT_EQ(s.par[kTotal], "72");
-    EXPECT_EQ(s.yrd[kOut], "3645");
-    EXPECT_EQ(s.yrd[kIn], "3726");
-    EXPECT_EQ(s.yrd[kTotal], "7371");
+    EXPECT_EQ(s.name, QStringLiteral("Pine Valley"));
+    EXPECT_EQ(s.rating, QStringLiteral("70.0"));
+    EXPECT_EQ(s.fee, QStringLiteral("27.5"));
+    EXPECT_EQ(s.slope, QStringLiteral("113"));
+    EXPECT_EQ(s.par[1], QStringLiteral("4"));
+    EXPECT_EQ(s.yrd[1], QStringLiteral("401"));
+    EXPECT_EQ(s.hcp[11], QStringLiteral("10"));
+    EXPECT_EQ(s.par[kOut], QStringLiteral("36"));
+    EXPECT_EQ(s.par[kIn], QStringLiteral("36"));
+    EXPECT_EQ(s.par[kTotal], QStringLiteral("72"));
+    EXPECT_EQ(s.yrd[kOut], QStringLiteral("3645"));
+    EXPECT_EQ(s.yrd[kIn], QStringLiteral("3726"));
+    EXPECT_EQ(s.yrd[kTotal], QStringLiteral("7371"));
     for (int g : {kOut, kIn, kTotal})
-        EXPECT_EQ(s.hcp[g], "") << g;
+        EXPECT_EQ(s.hcp[g], QString()) << g;
 
     // A 9-hole course: the back nine and the In sums empty, the Total equal to the Out; zeros empty.
-    CourseRecord c9 = Course("Short Nine", kPars9, 71.3f, 120, 0);
+    CourseRecord c9 = Course(QStringLiteral("Short Nine"), kPars9, 71.3f, 120, 0);
     c9.HoleHandicap[3] = 0;
     c9.Yards[4] = 0;
     s = ScoreCardCourseTexts(&c9);
-    EXPECT_EQ(s.rating, "71.3");
-    EXPECT_EQ(s.fee, "0");
-    EXPECT_EQ(s.hcp[3], "");
-    EXPECT_EQ(s.yrd[4], "");
+    EXPECT_EQ(s.rating, QStringLiteral("71.3"));
+    EXPECT_EQ(s.fee, QStringLiteral("0"));
+    EXPECT_EQ(s.hcp[3], QString());
+    EXPECT_EQ(s.yrd[4], QString());
     for (int g = 11; g <= 20; ++g) {
-        EXPECT_EQ(s.par[g], "") << g;
-        EXPECT_EQ(s.yrd[g], "") << g;
-        EXPECT_EQ(s.hcp[g], "") << g;
+        EXPECT_EQ(s.par[g], QString()) << g;
+        EXPECT_EQ(s.yrd[g], QString()) << g;
+        EXPECT_EQ(s.hcp[g], QString()) << g;
     }
     EXPECT_EQ(s.par[kTotal], s.par[kOut]);
     EXPECT_EQ(s.yrd[kTotal], s.yrd[kOut]);
 
     // A yards sum that would leave the 16-bit range keeps its last value; the Total adds as a number.
-    CourseRecord big = Course("Long", kPars18, 72, 113);
+    CourseRecord big = Course(QStringLiteral("Long"), kPars18, 72, 113);
     for (int g = 1; g <= 9; ++g)
         big.Yards[g] = 5000;
     s = ScoreCardCourseTexts(&big);
-    EXPECT_EQ(s.yrd[kOut], "30000");
+    EXPECT_EQ(s.yrd[kOut], QStringLiteral("30000"));
     EXPECT_EQ(s.yrd[kTotal], QString::number(30000 + 3726));
 
     // The blank card.
     s = ScoreCardCourseTexts(nullptr);
-    EXPECT_EQ(s.name, "");
-    EXPECT_EQ(s.rating, "");
+    EXPECT_EQ(s.name, QString());
+    EXPECT_EQ(s.rating, QString());
     for (int g = 1; g < kGridItems; ++g)
         EXPECT_TRUE(s.par[g].isEmpty() && s.yrd[g].isEmpty() && s.hcp[g].isEmpty()) << g;
 }
@@ -301,11 +301,11 @@ TEST(ScoreCardLayout, CourseRowsOfTheScoreCardWindow)
 TEST(ScoreCardLayout, CourseListStartsWithTheBlankCard)
 {
     OneBasedArray<CourseRecord> courses(4);
-    courses[1].Name = "  Augusta";
-    courses[2].Name = "Pebble Beach";
-    EXPECT_EQ(ScoreCardCourseItems(courses, 0), QStringList{"Blank Score Card"});
+    courses[1].Name = QStringLiteral("  Augusta");
+    courses[2].Name = QStringLiteral("Pebble Beach");
+    EXPECT_EQ(ScoreCardCourseItems(courses, 0), QStringList{QStringLiteral("Blank Score Card")});
     const QStringList items = ScoreCardCourseItems(courses, 2);
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[1], "Augusta" + QString(16, ' ')); // leading blanks off, the field's trailing ones kept
-    EXPECT_EQ(items[2], "Pebble Beach" + QString(13, ' '));
+    EXPECT_EQ(items[1], QStringLiteral("Augusta") + QString(16, QLatin1Char(' '))); // leading blanks off, the field's trailing ones kept
+    EXPECT_EQ(items[2], QStringLiteral("Pebble Beach") + QString(13, QLatin1Char(' ')));
 }

@@ -34,22 +34,22 @@ void Ace(RoundRecord &r, int g)
 TEST(HolesInOne, OneLinePerAceByRoundThenHole)
 {
     OneBasedArray<RoundRecord> rounds(6);
-    rounds[1] = Round(11, QDate(1998, 3, 1), "Pine Valley");
+    rounds[1] = Round(11, QDate(1998, 3, 1), QStringLiteral("Pine Valley"));
     Ace(rounds[1], 3); // par 3
-    rounds[2] = Round(12, QDate(1998, 4, 1), "Pine Valley");
-    rounds[3] = Round(13, QDate(1998, 5, 1), "Pine Valley");
+    rounds[2] = Round(12, QDate(1998, 4, 1), QStringLiteral("Pine Valley"));
+    rounds[3] = Round(13, QDate(1998, 5, 1), QStringLiteral("Pine Valley"));
     rounds[3].Strokes[5] = 1; // a one on the card, but the round counts no hole in one: not looked at
-    rounds[4] = Round(14, QDate(1998, 6, 1), "Pine Valley");
-    rounds[5] = Round(2, QDate(1998, 7, 4), "Shinnecock Hills");
+    rounds[4] = Round(14, QDate(1998, 6, 1), QStringLiteral("Pine Valley"));
+    rounds[5] = Round(2, QDate(1998, 7, 4), QStringLiteral("Shinnecock Hills"));
     Ace(rounds[5], 11);        // hole 10, par 4
     Ace(rounds[5], 13);        // hole 12, par 3
     rounds[5].Strokes[10] = 1; // the Out total is no hole
-    rounds[6] = Round(3, QDate(1999, 1, 9), "Pine Valley");
+    rounds[6] = Round(3, QDate(1999, 1, 9), QStringLiteral("Pine Valley"));
 
     const std::vector<HoleInOneLine> expected = {
-        {"   1   Pine Valley                01-Mar-98     3", 11},
-        {"   5   Shinnecock Hills           04-Jul-98     10", 2},
-        {"   5   Shinnecock Hills           04-Jul-98     12", 2},
+        {QStringLiteral("   1   Pine Valley                01-Mar-98     3"), 11},
+        {QStringLiteral("   5   Shinnecock Hills           04-Jul-98     10"), 2},
+        {QStringLiteral("   5   Shinnecock Hills           04-Jul-98     12"), 2},
     };
     EXPECT_EQ(HoleInOneLines(rounds, 6), expected);
     EXPECT_TRUE(HoleInOneLines(rounds, 0).empty());
@@ -69,12 +69,12 @@ TEST(HolesInOne, AParThreeAndAParFourAce)
     };
     for (const Case &c : cases) {
         OneBasedArray<RoundRecord> rounds(1);
-        rounds[1] = Round(40, QDate(1998, 5, 5), "Pine Valley");
+        rounds[1] = Round(40, QDate(1998, 5, 5), QStringLiteral("Pine Valley"));
         ASSERT_EQ(rounds[1].Par[c.grid], c.par) << c.name;
         Ace(rounds[1], c.grid);
         const std::vector<HoleInOneLine> lines = HoleInOneLines(rounds, 1);
         ASSERT_EQ(lines.size(), 1u) << c.name;
-        EXPECT_EQ(lines[0].text, c.line) << c.name;
+        EXPECT_EQ(lines[0].text, QString::fromLatin1(c.line)) << c.name;
         EXPECT_EQ(lines[0].roundId, 40) << c.name;
     }
 }
@@ -82,9 +82,9 @@ TEST(HolesInOne, AParThreeAndAParFourAce)
 TEST(HolesInOne, TheRoundOfALineIsFoundByItsId)
 {
     OneBasedArray<RoundRecord> rounds(3);
-    rounds[1] = Round(9, QDate(1998, 3, 1), "A");
-    rounds[2] = Round(4, QDate(1998, 4, 1), "B");
-    rounds[3] = Round(4, QDate(1998, 5, 1), "C");
+    rounds[1] = Round(9, QDate(1998, 3, 1), QStringLiteral("A"));
+    rounds[2] = Round(4, QDate(1998, 4, 1), QStringLiteral("B"));
+    rounds[3] = Round(4, QDate(1998, 5, 1), QStringLiteral("C"));
     EXPECT_EQ(RoundPositionOfId(rounds, 3, 9), 1);
     EXPECT_EQ(RoundPositionOfId(rounds, 3, 4), 2) << "the first round with the id";
     EXPECT_EQ(RoundPositionOfId(rounds, 3, 5), 0) << "no round has it";

@@ -60,7 +60,7 @@ RangeRecord Visit(double date, int16_t drives, int16_t irons, float cost)
 
 const QString kAll = QStringLiteral(" ALL COURSES");
 
-round_filter::Selection Everything() { return SelectionOf("Jan. 01, 1980", "Dec. 31, 2099", kAll, false); }
+round_filter::Selection Everything() { return SelectionOf(QStringLiteral("Jan. 01, 1980"), QStringLiteral("Dec. 31, 2099"), kAll, false); }
 
 } // namespace
 
@@ -88,30 +88,30 @@ TEST(RoundsListLine, PiecesInTheirColumns)
     };
     const Case cases[] = {
         {"sample", 3, sample, true,
-         "   3  05-02-98   " + pine + "  T     +  5   12.3   1.944    9.5%  00.0%"},
+         QStringLiteral("   3  05-02-98   ") + pine + QStringLiteral("  T     +  5   12.3   1.944    9.5%  00.0%")},
         {"no tournament, minus SRP", 12, with([](RoundSpec &r) { r.tournament = false; r.srp = -12; }), true,
-         "  12  05-02-98   " + pine + "        - 12   12.3   1.944    9.5%  00.0%"},
+         QStringLiteral("  12  05-02-98   ") + pine + QStringLiteral("        - 12   12.3   1.944    9.5%  00.0%")},
         {"even par", 1, with([](RoundSpec &r) { r.srp = 0; }), true,
-         "   1  05-02-98   " + pine + "  T        0   12.3   1.944    9.5%  00.0%"},
+         QStringLiteral("   1  05-02-98   ") + pine + QStringLiteral("  T        0   12.3   1.944    9.5%  00.0%")},
         {"three-digit SRP", 1, with([](RoundSpec &r) { r.srp = 105; }), true,
-         "   1  05-02-98   " + pine + "  T     + 105   12.3   1.944    9.5%  00.0%"},
+         QStringLiteral("   1  05-02-98   ") + pine + QStringLiteral("  T     + 105   12.3   1.944    9.5%  00.0%")},
         {"no differential", 1, with([](RoundSpec &r) { r.differential = 5000; }), true,
-         "   1  05-02-98   " + pine + "  T     +  5  -----   1.944    9.5%  00.0%"},
+         QStringLiteral("   1  05-02-98   ") + pine + QStringLiteral("  T     +  5  -----   1.944    9.5%  00.0%")},
         {"handicap features off", 1, sample, false,
-         "   1  05-02-98   " + pine + "  T     +  5  -----   1.944    9.5%  00.0%"},
+         QStringLiteral("   1  05-02-98   ") + pine + QStringLiteral("  T     +  5  -----   1.944    9.5%  00.0%")},
         {"plus differential, big numbers", 1000,
          with([](RoundSpec &r) { r.differential = -1.5f; r.fairways = 100; r.greens = 45.25f; }), true,
-         " 1000  05-02-98   " + pine + "  T     +  5   -1.5   1.944   100.0%  45.3%"},
-        {"leading blanks: right-aligned in 22", 2, with([](RoundSpec &r) { r.course = "    Oak"; }), true,
-         "   2  05-02-98    " + QStringLiteral("Oak").leftJustified(21) + "  T     +  5   12.3   1.944    9.5%  00.0%"},
+         QStringLiteral(" 1000  05-02-98   ") + pine + QStringLiteral("  T     +  5   -1.5   1.944   100.0%  45.3%")},
+        {"leading blanks: right-aligned in 22", 2, with([](RoundSpec &r) { r.course = QStringLiteral("    Oak"); }), true,
+         QStringLiteral("   2  05-02-98    ") + QStringLiteral("Oak").leftJustified(21) + QStringLiteral("  T     +  5   12.3   1.944    9.5%  00.0%")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RoundLine(c.position, Make(c.round), c.handicap), c.expected) << c.name;
 
-    EXPECT_EQ(PercentText(0), "00.0%");
-    EXPECT_EQ(PercentText(9.5f), " 9.5%");
-    EXPECT_EQ(PercentText(10), "10.0%");
-    EXPECT_EQ(PercentText(100), "100.0%");
+    EXPECT_EQ(PercentText(0), QStringLiteral("00.0%"));
+    EXPECT_EQ(PercentText(9.5f), QStringLiteral(" 9.5%"));
+    EXPECT_EQ(PercentText(10), QStringLiteral("10.0%"));
+    EXPECT_EQ(PercentText(100), QStringLiteral("100.0%"));
 }
 
 // The list builds its figures without reading masks; they must be what Format gives with those masks.
@@ -156,8 +156,8 @@ TEST(RoundsListSummary, FiguresOfTheListedRounds)
     };
     const RoundsList list = BuildRoundsList(rounds, {}, Everything(), true);
     ASSERT_EQ(list.lines.size(), 3);
-    EXPECT_EQ(list.round, (RoundSummary{"3", "1", "+ 0", "+ 1", "  0", ".500", "50.0", "30.2", "3", "33.3", "3",
-                                        "$75.50"}));
+    EXPECT_EQ(list.round, (RoundSummary{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("+ 0"), QStringLiteral("+ 1"), QStringLiteral("  0"), QStringLiteral(".500"), QStringLiteral("50.0"), QStringLiteral("30.2"), QStringLiteral("3"), QStringLiteral("33.3"), QStringLiteral("3"),
+                                        QStringLiteral("$75.50")}));
     EXPECT_EQ(list.lineRoundIds, (std::vector<int16_t>{1, 2, 3}));
     EXPECT_EQ(list.linePositions, (std::vector<int>{1, 2, 3}));
 
@@ -165,7 +165,7 @@ TEST(RoundsListSummary, FiguresOfTheListedRounds)
     struct Case {
         int16_t a, b;
         QString average, highest, lowest;
-    } cases[] = {{2, 3, "+ 2", "+ 3", "+ 2"}, {3, 4, "+ 4", "+ 4", "+ 3"}, {-3, -4, "- 4", "- 3", "- 4"}};
+    } cases[] = {{2, 3, QStringLiteral("+ 2"), QStringLiteral("+ 3"), QStringLiteral("+ 2")}, {3, 4, QStringLiteral("+ 4"), QStringLiteral("+ 4"), QStringLiteral("+ 3")}, {-3, -4, QStringLiteral("- 4"), QStringLiteral("- 3"), QStringLiteral("- 4")}};
     for (const Case &c : cases) {
         const std::vector<RoundRecord> two = {Make({.srp = c.a}), Make({.srp = c.b})};
         const RoundSummary s = BuildRoundsList(two, {}, Everything(), true).round;
@@ -176,20 +176,20 @@ TEST(RoundsListSummary, FiguresOfTheListedRounds)
 
     // No bunker shot: no save percentage.
     const std::vector<RoundRecord> noSand = {Make({.sandShots = 0})};
-    EXPECT_EQ(BuildRoundsList(noSand, {}, Everything(), true).round.save, "");
+    EXPECT_EQ(BuildRoundsList(noSand, {}, Everything(), true).round.save, QString());
 
     // Nothing listed: every panel empty but the number of rounds.
-    const RoundsList none = BuildRoundsList(rounds, {}, SelectionOf("Jan. 01, 1980", "Dec. 31, 2099", "Augusta", false),
+    const RoundsList none = BuildRoundsList(rounds, {}, SelectionOf(QStringLiteral("Jan. 01, 1980"), QStringLiteral("Dec. 31, 2099"), QStringLiteral("Augusta"), false),
                                             true);
     EXPECT_TRUE(none.lines.isEmpty());
     EXPECT_EQ(none.bestLine, 0);
-    EXPECT_EQ(none.round, (RoundSummary{"0", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(none.round, (RoundSummary{QStringLiteral("0"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}));
 
     // Tournament rounds only: the tournament count equals the number listed.
-    const RoundsList tournament = BuildRoundsList(rounds, {}, SelectionOf("Jan. 01, 1980", "Dec. 31, 2099", kAll, true),
+    const RoundsList tournament = BuildRoundsList(rounds, {}, SelectionOf(QStringLiteral("Jan. 01, 1980"), QStringLiteral("Dec. 31, 2099"), kAll, true),
                                                   true);
-    EXPECT_EQ(tournament.round.rounds, "1");
-    EXPECT_EQ(tournament.round.tournament, "1");
+    EXPECT_EQ(tournament.round.rounds, QStringLiteral("1"));
+    EXPECT_EQ(tournament.round.tournament, QStringLiteral("1"));
 }
 
 TEST(RoundsListSummary, RangeVisitsByDateOnly)
@@ -201,10 +201,10 @@ TEST(RoundsListSummary, RangeVisitsByDateOnly)
         Visit(D(1998, 6, 2), 99, 99, 99), // after To
     };
     // The course and the tournament choice do not apply to range visits.
-    const auto selection = SelectionOf("May. 02, 1998", "Jun. 01, 1998", "Augusta", true);
-    EXPECT_EQ(SummariseRange(visits, selection), (RangeSummary{"35", "46", "81", "$9.50"}));
-    EXPECT_EQ(SummariseRange(visits, SelectionOf("Jan. 01,2000", "Dec. 31,2000", kAll, false)),
-              (RangeSummary{"", "", "0", "$.00"}));
+    const auto selection = SelectionOf(QStringLiteral("May. 02, 1998"), QStringLiteral("Jun. 01, 1998"), QStringLiteral("Augusta"), true);
+    EXPECT_EQ(SummariseRange(visits, selection), (RangeSummary{QStringLiteral("35"), QStringLiteral("46"), QStringLiteral("81"), QStringLiteral("$9.50")}));
+    EXPECT_EQ(SummariseRange(visits, SelectionOf(QStringLiteral("Jan. 01,2000"), QStringLiteral("Dec. 31,2000"), kAll, false)),
+              (RangeSummary{QStringLiteral(""), QStringLiteral(""), QStringLiteral("0"), QStringLiteral("$.00")}));
 }
 
 TEST(RoundsListBest, LowestDifferentialFirstOfEqualsNeverTheMarker)
@@ -250,21 +250,21 @@ TEST(RoundsListBest, LinesOpenTheFirstRoundWithTheirId)
 
 TEST(RoundsListPrint, SummaryTexts)
 {
-    const RoundSummary round{"3", "1", "+ 0", "+ 1", "  0", ".500", "50.0", "30.2", "3", "33.3", "3", "$75.50"};
+    const RoundSummary round{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("+ 0"), QStringLiteral("+ 1"), QStringLiteral("  0"), QStringLiteral(".500"), QStringLiteral("50.0"), QStringLiteral("30.2"), QStringLiteral("3"), QStringLiteral("33.3"), QStringLiteral("3"), QStringLiteral("$75.50")};
     const QStringList lines = PrintedRoundSummary(round, 3);
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[0], "Number of Rounds:    3 ");
-    EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "Average Putts                :   .500");
-    EXPECT_EQ(lines[5], "Sand - Save%                 :   3        33.3 %");
-    EXPECT_EQ(lines[8], "Average  SRP : + 0     Highest  SRP : + 1     Lowest  SRP :   0");
-    EXPECT_EQ(lines[10], "Total Costs:   $75.50");
+    EXPECT_EQ(lines[0], QStringLiteral("Number of Rounds:    3 "));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("Average Putts                :   .500"));
+    EXPECT_EQ(lines[5], QStringLiteral("Sand - Save%                 :   3        33.3 %"));
+    EXPECT_EQ(lines[8], QStringLiteral("Average  SRP : + 0     Highest  SRP : + 1     Lowest  SRP :   0"));
+    EXPECT_EQ(lines[10], QStringLiteral("Total Costs:   $75.50"));
     EXPECT_TRUE(lines[11].isEmpty() && lines[12].isEmpty());
-    EXPECT_EQ(PrintedRoundSummary(RoundSummary(), 0)[0], "Number of Rounds:    0 ");
+    EXPECT_EQ(PrintedRoundSummary(RoundSummary(), 0)[0], QStringLiteral("Number of Rounds:    0 "));
 
-    const QStringList range = PrintedRangeSummary({"35", "46", "81", "$9.50"});
-    EXPECT_EQ(range, QStringList({"Drives: 35    Irons: 46    Total balls: 81", "", "Total Range Costs:   $9.50"}));
+    const QStringList range = PrintedRangeSummary({QStringLiteral("35"), QStringLiteral("46"), QStringLiteral("81"), QStringLiteral("$9.50")});
+    EXPECT_EQ(range, QStringList({QStringLiteral("Drives: 35    Irons: 46    Total balls: 81"), QStringLiteral(""), QStringLiteral("Total Range Costs:   $9.50")}));
     EXPECT_EQ(kPrintTitle.size(), 11 + 44 + 11);
-    EXPECT_EQ(kPrintHeading1, QString(65, ' ') + "Handicap   Average  ");
-    EXPECT_EQ(kPrintRule, "  " + QString(82, '='));
+    EXPECT_EQ(kPrintHeading1, QString(65, QLatin1Char(' ')) + QStringLiteral("Handicap   Average  "));
+    EXPECT_EQ(kPrintRule, QStringLiteral("  ") + QString(82, QLatin1Char('=')));
 }

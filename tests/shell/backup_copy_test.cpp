@@ -26,15 +26,15 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 TEST(BackupCopy, ListingAFolderGivesItsFilesAndFailsOnAFolderThatCannotBeListed)
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("b.dat"), "b");
-    WriteFile(dir.filePath("A.DAT"), "a");
-    WriteFile(dir.filePath(".hidden"), "h");
-    QDir(dir.path()).mkdir("sub.dat");
+    WriteFile(dir.filePath(QStringLiteral("b.dat")), "b");
+    WriteFile(dir.filePath(QStringLiteral("A.DAT")), "a");
+    WriteFile(dir.filePath(QStringLiteral(".hidden")), "h");
+    QDir(dir.path()).mkdir(QStringLiteral("sub.dat"));
     const FolderListing listing = ListFolderFiles(dir.path());
     EXPECT_TRUE(listing.ok);
-    EXPECT_EQ(listing.names, QStringList({".hidden", "A.DAT", "b.dat"}));
+    EXPECT_EQ(listing.names, QStringList({QStringLiteral(".hidden"), QStringLiteral("A.DAT"), QStringLiteral("b.dat")}));
 
-    for (const QString &bad : {dir.filePath("missing"), dir.filePath("b.dat")}) {
+    for (const QString &bad : {dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("b.dat"))}) {
         const FolderListing failed = ListFolderFiles(bad);
         EXPECT_FALSE(failed.ok) << bad.toStdString();
         EXPECT_FALSE(failed.error.isEmpty());
@@ -53,37 +53,37 @@ public:
 
     int Open(const char *path, int flags, mode_t mode) override
     {
-        return step("open " + name(path)) ? FileCalls::Open(path, flags, mode) : -1;
+        return step(QStringLiteral("open ") + name(path)) ? FileCalls::Open(path, flags, mode) : -1;
     }
-    int Fstat(int fd, struct stat *st) override { return step("fstat") ? FileCalls::Fstat(fd, st) : -1; }
+    int Fstat(int fd, struct stat *st) override { return step(QStringLiteral("fstat")) ? FileCalls::Fstat(fd, st) : -1; }
     ssize_t Read(int fd, void *buffer, size_t size) override
     {
-        return step("read") ? FileCalls::Read(fd, buffer, size) : -1;
+        return step(QStringLiteral("read")) ? FileCalls::Read(fd, buffer, size) : -1;
     }
     ssize_t Write(int fd, const void *buffer, size_t size) override
     {
-        return step("write") ? FileCalls::Write(fd, buffer, size) : -1;
+        return step(QStringLiteral("write")) ? FileCalls::Write(fd, buffer, size) : -1;
     }
-    int Fsync(int fd) override { return step("fsync " + fdName(fd)) ? FileCalls::Fsync(fd) : -1; }
+    int Fsync(int fd) override { return step(QStringLiteral("fsync ") + fdName(fd)) ? FileCalls::Fsync(fd) : -1; }
     int Close(int fd) override
     {
-        const bool ok = step("close");
+        const bool ok = step(QStringLiteral("close"));
         const int result = FileCalls::Close(fd); // the descriptor goes whatever close reports
         return ok ? result : -1;
     }
     int Lstat(const char *path, struct stat *st) override
     {
-        return step("lstat " + name(path)) ? FileCalls::Lstat(path, st) : -1;
+        return step(QStringLiteral("lstat ") + name(path)) ? FileCalls::Lstat(path, st) : -1;
     }
     int Link(const char *from, const char *to) override
     {
-        return step("link " + name(from) + " " + name(to)) ? FileCalls::Link(from, to) : -1;
+        return step(QStringLiteral("link ") + name(from) + QLatin1Char(' ') + name(to)) ? FileCalls::Link(from, to) : -1;
     }
     int Rename(const char *from, const char *to) override
     {
-        return step("rename " + name(from) + " " + name(to)) ? FileCalls::Rename(from, to) : -1;
+        return step(QStringLiteral("rename ") + name(from) + QLatin1Char(' ') + name(to)) ? FileCalls::Rename(from, to) : -1;
     }
-    int Unlink(const char *path) override { return step("unlink " + name(path)) ? FileCalls::Unlink(path) : -1; }
+    int Unlink(const char *path) override { return step(QStringLiteral("unlink ") + name(path)) ? FileCalls::Unlink(path) : -1; }
 
 private:
     bool step(const QString &what)
@@ -117,19 +117,19 @@ protected:
     // Old files a and b in the destination; the new set replaces both and adds c.
     void SetUp() override
     {
-        WriteFile(from.filePath("a.dat"), "new a");
-        WriteFile(from.filePath("b.dat"), QByteArray(200000, 'b')); // more than one read
-        WriteFile(from.filePath("c.dat"), "new c");
+        WriteFile(from.filePath(QStringLiteral("a.dat")), "new a");
+        WriteFile(from.filePath(QStringLiteral("b.dat")), QByteArray(200000, 'b')); // more than one read
+        WriteFile(from.filePath(QStringLiteral("c.dat")), "new c");
         reset();
-        files = {{from.filePath("a.dat"), "a.dat"}, {from.filePath("b.dat"), "B.DAT"}, {from.filePath("c.dat"), "c.dat"}};
-        newContents = {{"B.DAT", QByteArray(200000, 'b')}, {"a.dat", "new a"}, {"c.dat", "new c"}};
+        files = {{from.filePath(QStringLiteral("a.dat")), QStringLiteral("a.dat")}, {from.filePath(QStringLiteral("b.dat")), QStringLiteral("B.DAT")}, {from.filePath(QStringLiteral("c.dat")), QStringLiteral("c.dat")}};
+        newContents = {{QStringLiteral("B.DAT"), QByteArray(200000, 'b')}, {QStringLiteral("a.dat"), "new a"}, {QStringLiteral("c.dat"), "new c"}};
     }
     void reset()
     {
         for (const auto &[name, bytes] : Contents(to.path()))
             QFile::remove(to.filePath(name));
-        WriteFile(to.filePath("a.dat"), "old a");
-        WriteFile(to.filePath("B.DAT"), "old b");
+        WriteFile(to.filePath(QStringLiteral("a.dat")), "old a");
+        WriteFile(to.filePath(QStringLiteral("B.DAT")), "old b");
         oldContents = Contents(to.path());
     }
     QTemporaryDir from, to;
@@ -145,15 +145,15 @@ TEST_F(FileSetCopyTest, EveryFileIsFlushedBeforeItIsSwitchedInAndTheFolderBefore
     copy.Commit();
     EXPECT_EQ(Contents(to.path()), newContents); // nothing staged or set aside is left
     const QString folder = QFileInfo(to.path()).fileName();
-    const qsizetype firstSwitch = calls.log.indexOf(QRegularExpression("^rename \\..*\\.copying .*"));
+    const qsizetype firstSwitch = calls.log.indexOf(QRegularExpression(QStringLiteral("^rename \\..*\\.copying .*")));
     ASSERT_GT(firstSwitch, 0);
     for (const char *staged : {".a.dat.copying", ".B.DAT.copying", ".c.dat.copying"}) {
-        const qsizetype flushed = calls.log.indexOf(QStringLiteral("fsync ") + staged);
+        const qsizetype flushed = calls.log.indexOf(QStringLiteral("fsync ") + QLatin1String(staged));
         EXPECT_GE(flushed, 0) << staged;
         EXPECT_LT(flushed, firstSwitch) << staged;
     }
-    const qsizetype lastSwitch = calls.log.lastIndexOf(QRegularExpression("^rename \\..*\\.copying .*"));
-    EXPECT_GT(calls.log.lastIndexOf("fsync " + folder), lastSwitch);
+    const qsizetype lastSwitch = calls.log.lastIndexOf(QRegularExpression(QStringLiteral("^rename \\..*\\.copying .*")));
+    EXPECT_GT(calls.log.lastIndexOf(QStringLiteral("fsync ") + folder), lastSwitch);
 }
 
 TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItIsWhollyNew)
@@ -179,7 +179,7 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
             // Only a failed call that changes nothing may pass unnoticed: a stale file not there to remove,
             // a second name the system refused (the old file is then moved aside instead), closing the
             // file that was read.
-            EXPECT_TRUE(step.startsWith("unlink") || step.startsWith("link") || step == "close") << step.toStdString();
+            EXPECT_TRUE(step.startsWith(QStringLiteral("unlink")) || step.startsWith(QStringLiteral("link")) || step == QStringLiteral("close")) << step.toStdString();
             for (const auto &[name, bytes] : newContents)
                 EXPECT_EQ(Contents(to.path())[name], bytes) << step.toStdString() << ": " << name.toStdString();
         } else {
@@ -188,7 +188,7 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
             EXPECT_FALSE(copy.PutBackFailed()) << step.toStdString();
             std::map<QString, QByteArray> visible;
             for (const auto &[name, bytes] : Contents(to.path()))
-                if (!name.startsWith('.'))
+                if (!name.startsWith(QLatin1Char('.')))
                     visible[name] = bytes;
             EXPECT_EQ(visible, oldContents) << "failed at " << step.toStdString() << ": " << copy.Error().toStdString();
         }
@@ -200,7 +200,7 @@ TEST_F(FileSetCopyTest, PutBackGivesTheOldFilesBackAndRemovesTheFilesThatReplace
 {
     FileSetCopy copy(to.path());
     ASSERT_TRUE(copy.Run(files));
-    EXPECT_EQ(QFile(to.filePath(".a.dat.previous")).exists(), true); // the old files wait aside
+    EXPECT_EQ(QFile(to.filePath(QStringLiteral(".a.dat.previous"))).exists(), true); // the old files wait aside
     ASSERT_TRUE(copy.PutBack());
     EXPECT_EQ(Contents(to.path()), oldContents);
 }
@@ -209,12 +209,12 @@ TEST_F(FileSetCopyTest, AFolderInAFilesPlaceStopsTheCopyWithNothingChanged)
 {
     for (const char *blocked : {"c.dat", ".c.dat.copying"}) {
         reset();
-        ASSERT_TRUE(QDir(to.path()).mkdir(blocked));
+        ASSERT_TRUE(QDir(to.path()).mkdir(QLatin1String(blocked)));
         FileSetCopy copy(to.path());
         EXPECT_FALSE(copy.Run(files)) << blocked;
-        EXPECT_TRUE(copy.Error().contains("c.dat")) << copy.Error().toStdString();
+        EXPECT_TRUE(copy.Error().contains(QStringLiteral("c.dat"))) << copy.Error().toStdString();
         EXPECT_EQ(Contents(to.path()), oldContents) << blocked;
-        QDir(to.path()).rmdir(blocked);
+        QDir(to.path()).rmdir(QLatin1String(blocked));
     }
 }
 

@@ -47,38 +47,38 @@ TEST(BackupFiles, KnownRecordLengths)
         {"ra4.dat", 26},     {"Cx1.dat", 0},      {"ROUND2.DAT", 0}, {"rx.dat", 0},      {"notes.dat", 0},
         {"Range1.dat", 0},   {"Nx1.dat", 0},      {"gox1.dat", 0}};
     for (const auto &[name, length] : cases)
-        EXPECT_EQ(KnownRecordLength(name), length) << name;
+        EXPECT_EQ(KnownRecordLength(QLatin1String(name)), length) << name;
 }
 
 TEST(BackupFiles, CopiesEveryDataFileByteForByteAndLeavesTheWritersTemporaryFilesOut)
 {
     QTemporaryDir data, backup;
-    Write(data.path(), "Course.dat", Bytes(627 * 2, 'c'));
-    Write(data.path(), "licence.dat", QByteArray("\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x12\x00", 14));
-    Write(data.path(), "r2.DAT", Bytes(991, 'r'));
-    Write(data.path(), "parvane.conf", "OwnerName=Sam\n");
+    Write(data.path(), QStringLiteral("Course.dat"), Bytes(627 * 2, 'c'));
+    Write(data.path(), QStringLiteral("licence.dat"), QByteArray("\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x12\x00", 14));
+    Write(data.path(), QStringLiteral("r2.DAT"), Bytes(991, 'r'));
+    Write(data.path(), QStringLiteral("parvane.conf"), "OwnerName=Sam\n");
     // What a writer cut short by a crash leaves behind, in any spelling.
     for (const char *temporary : {"Cx1.dat", "GOX1.DAT", "ROUND2.DAT", "nx1.dat", "Range1.dat", ".Course.dat.new"})
-        Write(data.path(), temporary, Bytes(100, 't'));
+        Write(data.path(), QLatin1String(temporary), Bytes(100, 't'));
 
     CopyResult result = CopyDataFiles(data.path(), backup.path());
     EXPECT_EQ(result.outcome, CopyOutcome::Copied) << result.error.toStdString();
     result.files.reset(); // the copy is kept
     const std::map<QString, QByteArray> expected = {
-        {"Course.dat", Read(data.path(), "Course.dat")},
-        {"licence.dat", Read(data.path(), "licence.dat")},
-        {"r2.DAT", Read(data.path(), "r2.DAT")},
+        {QStringLiteral("Course.dat"), Read(data.path(), QStringLiteral("Course.dat"))},
+        {QStringLiteral("licence.dat"), Read(data.path(), QStringLiteral("licence.dat"))},
+        {QStringLiteral("r2.DAT"), Read(data.path(), QStringLiteral("r2.DAT"))},
     };
     EXPECT_EQ(Contents(backup.path()), expected); // nothing else, and nothing staged or set aside is left
-    EXPECT_EQ(DataFileNames(data.path()), QStringList({"Course.dat", "licence.dat", "r2.DAT"}));
+    EXPECT_EQ(DataFileNames(data.path()), QStringList({QStringLiteral("Course.dat"), QStringLiteral("licence.dat"), QStringLiteral("r2.DAT")}));
 }
 
 TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
 {
     QTemporaryDir data, backup;
-    Write(data.path(), "Course.dat", Bytes(627, 'n'));
-    Write(data.path(), "range.dat", Bytes(26, 'g'));
-    Write(backup.path(), "COURSE.DAT", Bytes(627, 'o'));
+    Write(data.path(), QStringLiteral("Course.dat"), Bytes(627, 'n'));
+    Write(data.path(), QStringLiteral("range.dat"), Bytes(26, 'g'));
+    Write(backup.path(), QStringLiteral("COURSE.DAT"), Bytes(627, 'o'));
 
     QStringList asked;
     CopyResult result = CopyDataFiles(data.path(), backup.path(), [&](const QStringList &replaced) {
@@ -86,18 +86,18 @@ TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
         return false;
     });
     EXPECT_EQ(result.outcome, CopyOutcome::Aborted);
-    EXPECT_EQ(asked, QStringList({"COURSE.DAT"}));
-    EXPECT_EQ(Read(backup.path(), "COURSE.DAT"), Bytes(627, 'o')); // nothing written
-    EXPECT_FALSE(QFile::exists(QDir(backup.path()).filePath("range.dat")));
+    EXPECT_EQ(asked, QStringList({QStringLiteral("COURSE.DAT")}));
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("COURSE.DAT")), Bytes(627, 'o')); // nothing written
+    EXPECT_FALSE(QFile::exists(QDir(backup.path()).filePath(QStringLiteral("range.dat"))));
 
     result = CopyDataFiles(data.path(), backup.path(), [](const QStringList &) { return true; });
     EXPECT_EQ(result.outcome, CopyOutcome::Copied);
-    EXPECT_EQ(DataFileNames(backup.path()), QStringList({"COURSE.DAT", "range.dat"}));
-    EXPECT_EQ(Read(backup.path(), "COURSE.DAT"), Bytes(627, 'n'));
+    EXPECT_EQ(DataFileNames(backup.path()), QStringList({QStringLiteral("COURSE.DAT"), QStringLiteral("range.dat")}));
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("COURSE.DAT")), Bytes(627, 'n'));
 
     // Nothing to replace: the question comes all the same, with no names.
     QTemporaryDir fresh;
-    asked = {"not asked"};
+    asked = {QStringLiteral("not asked")};
     result = CopyDataFiles(data.path(), fresh.path(), [&](const QStringList &replaced) {
         asked = replaced;
         return true;
@@ -109,15 +109,15 @@ TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
 TEST(BackupFiles, AFolderThatCannotBeListedOrHoldsNoDataFileIsAFailure)
 {
     QTemporaryDir data, backup, empty;
-    Write(data.path(), "Course.dat", Bytes(627, 'n'));
-    Write(empty.path(), "notes.txt", "not a data file");
+    Write(data.path(), QStringLiteral("Course.dat"), Bytes(627, 'n'));
+    Write(empty.path(), QStringLiteral("notes.txt"), "not a data file");
     struct Case {
         QString from, to;
     };
     const Case cases[] = {
-        {data.path(), "/nonexistent-folder"},
-        {data.path() + "/missing", backup.path()},
-        {QDir(data.path()).filePath("Course.dat"), backup.path()}, // a file, not a folder
+        {data.path(), QStringLiteral("/nonexistent-folder")},
+        {data.path() + QStringLiteral("/missing"), backup.path()},
+        {QDir(data.path()).filePath(QStringLiteral("Course.dat")), backup.path()}, // a file, not a folder
         {empty.path(), backup.path()},
     };
     for (const Case &c : cases) {
@@ -137,19 +137,19 @@ TEST(BackupFiles, AFolderThatCannotBeListedOrHoldsNoDataFileIsAFailure)
 TEST(BackupFiles, AFailurePartWayLeavesTheDestinationWhollyOld)
 {
     QTemporaryDir data, backup;
-    Write(data.path(), "Course.dat", Bytes(627, 'n'));
-    Write(data.path(), "Golfer.dat", Bytes(51, 'n'));
-    Write(data.path(), "round.dat", Bytes(991, 'n'));
-    Write(backup.path(), "Course.dat", Bytes(627, 'o'));
-    Write(backup.path(), "round.dat", Bytes(991 * 2, 'o'));
+    Write(data.path(), QStringLiteral("Course.dat"), Bytes(627, 'n'));
+    Write(data.path(), QStringLiteral("Golfer.dat"), Bytes(51, 'n'));
+    Write(data.path(), QStringLiteral("round.dat"), Bytes(991, 'n'));
+    Write(backup.path(), QStringLiteral("Course.dat"), Bytes(627, 'o'));
+    Write(backup.path(), QStringLiteral("round.dat"), Bytes(991 * 2, 'o'));
     const std::map<QString, QByteArray> before = Contents(backup.path());
     // A folder where Golfer.dat would go: Course.dat is switched in first and must go back.
-    ASSERT_TRUE(QDir(backup.path()).mkdir("Golfer.dat"));
+    ASSERT_TRUE(QDir(backup.path()).mkdir(QStringLiteral("Golfer.dat")));
 
     const CopyResult result = CopyDataFiles(data.path(), backup.path());
     EXPECT_EQ(result.outcome, CopyOutcome::Failed);
     EXPECT_TRUE(result.leftAsItWas);
-    EXPECT_TRUE(result.error.contains("Golfer.dat")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Golfer.dat"))) << result.error.toStdString();
     EXPECT_EQ(Contents(backup.path()), before);
 }
 
@@ -176,25 +176,25 @@ TEST(BackupFiles, RestoreSourceCheck)
     };
     const Case cases[] = {
         {"a whole backup",
-         {{"Course.dat", Slots<CourseRecord>(3)},
-          {"Golfer.dat", Slots<GolferRecord>(8)},
-          {"licence.dat", Slots<OwnerSettingsRecord>(1)},
-          {"round.dat", {}},
-          {"ra2.DAT", Slots<RangeRecord>(4)}},
+         {{QStringLiteral("Course.dat"), Slots<CourseRecord>(3)},
+          {QStringLiteral("Golfer.dat"), Slots<GolferRecord>(8)},
+          {QStringLiteral("licence.dat"), Slots<OwnerSettingsRecord>(1)},
+          {QStringLiteral("round.dat"), {}},
+          {QStringLiteral("ra2.DAT"), Slots<RangeRecord>(4)}},
          true},
-        {"foreign and temporary files are not checked", {{"Course.dat", Slots<CourseRecord>(1)}, {"Cx1.dat", "xx"}, {"other.dat", "x"}}, true},
-        {"no data files", {{"readme.txt", "x"}}, false},
-        {"only foreign *.dat files", {{"other.dat", Bytes(991, 0)}, {"setup.DAT", "x"}}, false},
-        {"only the writers' temporary files", {{"ROUND2.DAT", Slots<RoundRecord>(1)}, {"Cx1.dat", Slots<CourseRecord>(1)}}, false},
-        {"nine golfers", {{"Golfer.dat", Slots<GolferRecord>(9)}}, false},
-        {"a golfer file cut short", {{"Golfer.dat", Slots<GolferRecord>(2).left(51 * 2 - 7)}}, false},
-        {"a course file cut short", {{"COURSE.DAT", Bytes(626, 0)}}, false},
-        {"a round file of another golfer cut short", {{"r3.dat", Bytes(990, 0)}}, false},
-        {"a note file cut short", {{"note.dat", Bytes(145, 0)}}, false},
-        {"a round slot of 0xFF bytes", {{"licence.dat", Slots<OwnerSettingsRecord>(1)}, {"round.dat", Bytes(991, '\xff')}}, false},
-        {"a round whose date cannot be read", {{"round.dat", badRound}}, false},
-        {"a range visit of 0xFF bytes", {{"range.dat", Bytes(26, '\xff')}}, false},
-        {"a golfer of 0xFF bytes", {{"Golfer.dat", Bytes(51, '\xff')}}, false},
+        {"foreign and temporary files are not checked", {{QStringLiteral("Course.dat"), Slots<CourseRecord>(1)}, {QStringLiteral("Cx1.dat"), "xx"}, {QStringLiteral("other.dat"), "x"}}, true},
+        {"no data files", {{QStringLiteral("readme.txt"), "x"}}, false},
+        {"only foreign *.dat files", {{QStringLiteral("other.dat"), Bytes(991, 0)}, {QStringLiteral("setup.DAT"), "x"}}, false},
+        {"only the writers' temporary files", {{QStringLiteral("ROUND2.DAT"), Slots<RoundRecord>(1)}, {QStringLiteral("Cx1.dat"), Slots<CourseRecord>(1)}}, false},
+        {"nine golfers", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9)}}, false},
+        {"a golfer file cut short", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(2).left(51 * 2 - 7)}}, false},
+        {"a course file cut short", {{QStringLiteral("COURSE.DAT"), Bytes(626, 0)}}, false},
+        {"a round file of another golfer cut short", {{QStringLiteral("r3.dat"), Bytes(990, 0)}}, false},
+        {"a note file cut short", {{QStringLiteral("note.dat"), Bytes(145, 0)}}, false},
+        {"a round slot of 0xFF bytes", {{QStringLiteral("licence.dat"), Slots<OwnerSettingsRecord>(1)}, {QStringLiteral("round.dat"), Bytes(991, '\xff')}}, false},
+        {"a round whose date cannot be read", {{QStringLiteral("round.dat"), badRound}}, false},
+        {"a range visit of 0xFF bytes", {{QStringLiteral("range.dat"), Bytes(26, '\xff')}}, false},
+        {"a golfer of 0xFF bytes", {{QStringLiteral("Golfer.dat"), Bytes(51, '\xff')}}, false},
     };
     for (const Case &c : cases) {
         QTemporaryDir folder;
@@ -203,9 +203,9 @@ TEST(BackupFiles, RestoreSourceCheck)
         const QString message = CheckRestoreSource(folder.path(), data.path());
         EXPECT_EQ(message.isEmpty(), c.ok) << c.name << ": " << message.toStdString();
     }
-    Write(data.path(), "Course.dat", Bytes(627, 'x'));
+    Write(data.path(), QStringLiteral("Course.dat"), Bytes(627, 'x'));
     EXPECT_FALSE(CheckRestoreSource(data.path(), data.path()).isEmpty());
-    EXPECT_FALSE(CheckRestoreSource(data.path() + "/missing", data.path()).isEmpty());
+    EXPECT_FALSE(CheckRestoreSource(data.path() + QStringLiteral("/missing"), data.path()).isEmpty());
 }
 
 TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
@@ -217,13 +217,13 @@ TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
         QString message;
     };
     const Case cases[] = {
-        {"round.dat", Slots<RoundRecord>(2) + Bytes(991, '\xff'),
-         "The backup file round.dat is damaged: record 3 cannot be read.\nNothing has been restored."},
-        {"Golfer.dat", Slots<GolferRecord>(9),
-         "The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored."},
-        {"note.dat", Bytes(145, 0),
-         "The backup file note.dat is damaged: it does not hold whole records.\nNothing has been restored."},
-        {"only.dat", "x", "There are no golf data files (*.dat) in %1."},
+        {QStringLiteral("round.dat"), Slots<RoundRecord>(2) + Bytes(991, '\xff'),
+         QStringLiteral("The backup file round.dat is damaged: record 3 cannot be read.\nNothing has been restored.")},
+        {QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9),
+         QStringLiteral("The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored.")},
+        {QStringLiteral("note.dat"), Bytes(145, 0),
+         QStringLiteral("The backup file note.dat is damaged: it does not hold whole records.\nNothing has been restored.")},
+        {QStringLiteral("only.dat"), "x", QStringLiteral("There are no golf data files (*.dat) in %1.")},
     };
     for (const Case &c : cases) {
         QTemporaryDir folder;
@@ -235,8 +235,8 @@ TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
 TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
 {
     QTemporaryDir data, backup;
-    Write(backup.path(), "Course.dat", Slots<CourseRecord>(1));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup.path()).filePath("round.dat")).constData(), 0600), 0);
+    Write(backup.path(), QStringLiteral("Course.dat"), Slots<CourseRecord>(1));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup.path()).filePath(QStringLiteral("round.dat"))).constData(), 0600), 0);
     EXPECT_EQ(CheckRestoreSource(backup.path(), data.path()).toStdString(),
               "The backup file round.dat cannot be read (not a file).\nNothing has been restored.");
     const CopyResult copy = CopyDataFiles(backup.path(), data.path());
@@ -249,11 +249,11 @@ class RestoreFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Write(data.path(), "Course.dat", Slots<CourseRecord>(1));
-        Write(data.path(), "round.dat", Slots<RoundRecord>(5));
-        Write(backup.path(), "Course.dat", Slots<CourseRecord>(3));
-        Write(backup.path(), "round.dat", Slots<RoundRecord>(2));
-        Write(backup.path(), "range.dat", Slots<RangeRecord>(2));
+        Write(data.path(), QStringLiteral("Course.dat"), Slots<CourseRecord>(1));
+        Write(data.path(), QStringLiteral("round.dat"), Slots<RoundRecord>(5));
+        Write(backup.path(), QStringLiteral("Course.dat"), Slots<CourseRecord>(3));
+        Write(backup.path(), QStringLiteral("round.dat"), Slots<RoundRecord>(2));
+        Write(backup.path(), QStringLiteral("range.dat"), Slots<RangeRecord>(2));
         before = Contents(data.path());
     }
     QTemporaryDir data, backup;
@@ -265,14 +265,14 @@ TEST_F(RestoreFiles, ARestoreWhoseFilesCannotBeReadPutsThePreviousFilesBack)
     QStringList reloads;
     const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
         // What the reload finds: the restored files first, the user's own afterwards.
-        reloads << QString::fromLatin1(Read(data.path(), "Course.dat").size() == 627 * 3 ? "restored" : "previous");
-        return reloads.size() == 1 ? FileResult::Failure("round.dat") : FileResult::Success();
+        reloads << QString::fromLatin1(Read(data.path(), QStringLiteral("Course.dat")).size() == 627 * 3 ? "restored" : "previous");
+        return reloads.size() == 1 ? FileResult::Failure(QStringLiteral("round.dat")) : FileResult::Success();
     });
-    EXPECT_EQ(reloads, QStringList({"restored", "previous"}));
+    EXPECT_EQ(reloads, QStringList({QStringLiteral("restored"), QStringLiteral("previous")}));
     EXPECT_EQ(result.outcome, RestoreOutcome::PutBack);
     EXPECT_EQ(result.message.toStdString(),
-              ("The restored file round.dat cannot be read.\nYour previous files have been put back: nothing has "
-               "been restored from " + backup.path() + ".").toStdString());
+              (QStringLiteral("The restored file round.dat cannot be read.\nYour previous files have been put back: nothing has "
+                              "been restored from ") + backup.path() + QLatin1Char('.')).toStdString());
     EXPECT_EQ(Contents(data.path()), before); // range.dat, which was new, is gone again
 }
 
@@ -288,23 +288,23 @@ TEST_F(RestoreFiles, OutcomesOfARestore)
         QFile::remove(QDir(data.path()).filePath(name));
     for (const auto &[name, bytes] : before)
         Write(data.path(), name, bytes);
-    result = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Failure("Golfer.dat"); });
+    result = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Failure(QStringLiteral("Golfer.dat")); });
     EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
-    EXPECT_EQ(result.reload.fileName, "Golfer.dat");
-    EXPECT_EQ(result.message, RestoredFileCorruptedMessage("Golfer.dat"));
+    EXPECT_EQ(result.reload.fileName, QStringLiteral("Golfer.dat"));
+    EXPECT_EQ(result.message, RestoredFileCorruptedMessage(QStringLiteral("Golfer.dat")));
     EXPECT_EQ(Contents(data.path()), before);
 
     // A copy that fails changes nothing and reads nothing.
-    ASSERT_TRUE(QDir(data.path()).mkdir("range.dat"));
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("range.dat")));
     int reloads = 0;
     result = RestoreDataFiles(backup.path(), data.path(), [&] {
         ++reloads;
         return FileResult::Success();
     });
     EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
-    EXPECT_TRUE(result.message.startsWith("Operation Failed\nCould not write range.dat"))
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Operation Failed\nCould not write range.dat")))
         << result.message.toStdString();
-    EXPECT_TRUE(result.message.endsWith("\nYour files have been left as they were."));
+    EXPECT_TRUE(result.message.endsWith(QStringLiteral("\nYour files have been left as they were.")));
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(Contents(data.path()), before);
 }

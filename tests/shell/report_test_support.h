@@ -20,14 +20,14 @@ inline CourseRecord SampleCourse(const QString &name, const QString &notes = {})
 {
     CourseRecord c;
     c.Name.set(name);
-    c.PhoneMain.set("(609)555-0100 Ext.____");
-    c.PhoneTeeOff.set("(609)555-0101 Ext.12");
-    c.PhoneOther.set("(___)___-____ Ext.____");
+    c.PhoneMain.set(QStringLiteral("(609)555-0100 Ext.____"));
+    c.PhoneTeeOff.set(QStringLiteral("(609)555-0101 Ext.12"));
+    c.PhoneOther.set(QStringLiteral("(___)___-____ Ext.____"));
     c.Notes.set(notes);
-    c.Address.set("1 Fairway Road");
-    c.City.set("Clementon, NJ");
-    c.Zip.set("08021");
-    c.Country.set("USA");
+    c.Address.set(QStringLiteral("1 Fairway Road"));
+    c.City.set(QStringLiteral("Clementon, NJ"));
+    c.Zip.set(QStringLiteral("08021"));
+    c.Country.set(QStringLiteral("USA"));
     c.Fee = 25.5f;
     c.Slope = 113;
     c.TotalPar = 72;

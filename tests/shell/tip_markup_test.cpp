@@ -78,16 +78,16 @@ TEST_P(Wrapping, BreaksAtBlanks)
 }
 
 const WrapCase kWrapCases[] = {
-    {"fits on one line", "one two", 10, {"one two"}},
-    {"a word that passes the edge starts the next line", "one two three", 8, {"one two ", "three"}},
-    {"the edge itself is allowed", "abcd efgh", 5, {"abcd ", "efgh"}},
+    {"fits on one line", "one two", 10, {QStringLiteral("one two")}},
+    {"a word that passes the edge starts the next line", "one two three", 8, {QStringLiteral("one two "), QStringLiteral("three")}},
+    {"the edge itself is allowed", "abcd efgh", 5, {QStringLiteral("abcd "), QStringLiteral("efgh")}},
     {"two blanks before a wrapped word: no blank at the line start, nothing twice", "aaaa  bbbb cc", 7,
-     {"aaaa ", "bbbb cc"}},
-    {"two blanks inside a line are kept", "a  b", 10, {"a  b"}},
-    {"three blanks: the blank-only word between is not drawn", "a   b", 10, {"a b"}},
-    {"an over-wide word stands alone", "ab abcdefghij cd", 5, {"ab ", "abcdefghij ", "cd"}},
-    {"an over-wide first word leaves the first line empty", "abcdefghij x", 5, {"", "abcdefghij ", "x"}},
-    {"end-of-line mark", "ab~Ecd", 10, {"ab", "cd"}},
+     {QStringLiteral("aaaa "), QStringLiteral("bbbb cc")}},
+    {"two blanks inside a line are kept", "a  b", 10, {QStringLiteral("a  b")}},
+    {"three blanks: the blank-only word between is not drawn", "a   b", 10, {QStringLiteral("a b")}},
+    {"an over-wide word stands alone", "ab abcdefghij cd", 5, {QStringLiteral("ab "), QStringLiteral("abcdefghij "), QStringLiteral("cd")}},
+    {"an over-wide first word leaves the first line empty", "abcdefghij x", 5, {QStringLiteral(""), QStringLiteral("abcdefghij "), QStringLiteral("x")}},
+    {"end-of-line mark", "ab~Ecd", 10, {QStringLiteral("ab"), QStringLiteral("cd")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Words, Wrapping, ::testing::ValuesIn(kWrapCases));
@@ -100,8 +100,8 @@ TEST(TipLayout, StylesAndColoursFollowTheMarks)
     std::vector<std::pair<QString, int>> got;
     for (const TipRun &r : green.runs)
         got.emplace_back(r.text, r.colour);
-    const std::vector<std::pair<QString, int>> want = {{"turning ", -1}, {"the ", -1}, {"SRP ", -1}, {"value ", -1},
-                                                       {"green", 2},     {". ", 0},    {"It ", 0},   {"can", 0}};
+    const std::vector<std::pair<QString, int>> want = {{QStringLiteral("turning "), -1}, {QStringLiteral("the "), -1}, {QStringLiteral("SRP "), -1}, {QStringLiteral("value "), -1},
+                                                       {QStringLiteral("green"), 2},     {QStringLiteral(". "), 0},    {QStringLiteral("It "), 0},   {QStringLiteral("can"), 0}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(green.colour, 0);
 

@@ -125,7 +125,7 @@ TEST(CurrentCourseAverages, ReportOrderOfLinesEqualInUpperCase)
         const int n = int(random() % 9);
         for (int i = 0; i < n; ++i)
             lines << words[qsizetype(random() % words.size())] + QString::number(random() % 3);
-        EXPECT_EQ(ReportOrderOfCourseLines(lines), Exchanged(lines)) << qPrintable(lines.join(','));
+        EXPECT_EQ(ReportOrderOfCourseLines(lines), Exchanged(lines)) << qPrintable(lines.join(QLatin1Char(',')));
     }
 }
 

@@ -73,18 +73,18 @@ TEST(TrendFigures, ThreeRoundsWorkedByHand)
     EXPECT_EQ(f.TrendLowestPutts, 0.9f);
 
     const TrendTexts t = TrendWindowTexts(*trend);
-    EXPECT_EQ(t.panel3d4, "Round SRP                             Average  SRP : + 3        Highest: + 7"
-                          "         Lowest: - 2");
-    EXPECT_EQ(t.panel3d1, "Average Putts                                          Average: 1.508       Highest: "
-                          "1.825        Lowest: .900");
-    EXPECT_EQ(t.panel3d6, "Fairway Hit %                                          Average:  69%        Highest:  "
-                          "100%        Lowest:  50%");
-    EXPECT_EQ(t.panel3d7, "Greens in Regulation(GR) %                  Average:  53.7%          Highest:  72.22222%"
-                          "        Lowest:  38.88889%");
-    EXPECT_EQ(t.pnlRounds, "3");
-    EXPECT_EQ(t.pnlpen, "4");
-    EXPECT_EQ(t.pnlsand, "3");
-    EXPECT_EQ(t.pnlsave, "66.7");
+    EXPECT_EQ(t.panel3d4, QStringLiteral("Round SRP                             Average  SRP : + 3        Highest: + 7"
+                          "         Lowest: - 2"));
+    EXPECT_EQ(t.panel3d1, QStringLiteral("Average Putts                                          Average: 1.508       Highest: "
+                          "1.825        Lowest: .900"));
+    EXPECT_EQ(t.panel3d6, QStringLiteral("Fairway Hit %                                          Average:  69%        Highest:  "
+                          "100%        Lowest:  50%"));
+    EXPECT_EQ(t.panel3d7, QStringLiteral("Greens in Regulation(GR) %                  Average:  53.7%          Highest:  72.22222%"
+                          "        Lowest:  38.88889%"));
+    EXPECT_EQ(t.pnlRounds, QStringLiteral("3"));
+    EXPECT_EQ(t.pnlpen, QStringLiteral("4"));
+    EXPECT_EQ(t.pnlsand, QStringLiteral("3"));
+    EXPECT_EQ(t.pnlsave, QStringLiteral("66.7"));
 }
 
 TEST(TrendFigures, RoundingAndSignedTexts)
@@ -102,41 +102,41 @@ TEST(TrendFigures, RoundingAndSignedTexts)
          {{.srp = 3}, {.srp = 4}},
          [](const TrendResult &r, const TrendTexts &t) {
              EXPECT_EQ(r.figures.TrendSrpAverage, 4);
-             EXPECT_TRUE(t.panel3d4.contains("SRP : + 4        Highest: + 4         Lowest: + 3"));
+             EXPECT_TRUE(t.panel3d4.contains(QStringLiteral("SRP : + 4        Highest: + 4         Lowest: + 3")));
          }},
         {"putts summing to 3.625 over two rounds average 1.812",
          {{.putts = 1.8f}, {.putts = 1.825f}},
          [](const TrendResult &r, const TrendTexts &t) {
              EXPECT_EQ(r.figures.TrendPuttsAverage, 1.812f);
-             EXPECT_TRUE(t.panel3d1.contains("Average: 1.812       Highest: 1.825        Lowest: 1.800"));
+             EXPECT_TRUE(t.panel3d1.contains(QStringLiteral("Average: 1.812       Highest: 1.825        Lowest: 1.800")));
          }},
         {"a greens average of 62.25 gives 62.2",
          {{.greens = 50}, {.greens = 74.5f}},
          [](const TrendResult &r, const TrendTexts &t) {
              EXPECT_EQ(r.figures.TrendGreensAverage, 62.2f);
-             EXPECT_TRUE(t.panel3d7.contains("Average:  62.2%          Highest:  74.5%        Lowest:  50%"));
+             EXPECT_TRUE(t.panel3d7.contains(QStringLiteral("Average:  62.2%          Highest:  74.5%        Lowest:  50%")));
          }},
         {"an average SRP of 0 shows a blank and 0",
          {{.srp = 1}, {.srp = -1}},
          [](const TrendResult &, const TrendTexts &t) {
-             EXPECT_TRUE(t.panel3d4.contains("SRP :  0        Highest: + 1         Lowest: - 1"));
+             EXPECT_TRUE(t.panel3d4.contains(QStringLiteral("SRP :  0        Highest: + 1         Lowest: - 1")));
          }},
         {"putts below 1 have no leading zero",
          {{.putts = 0.9f}, {.putts = 0.9f}},
          [](const TrendResult &, const TrendTexts &t) {
-             EXPECT_TRUE(t.panel3d1.contains("Average: .900       Highest: .900        Lowest: .900"));
+             EXPECT_TRUE(t.panel3d1.contains(QStringLiteral("Average: .900       Highest: .900        Lowest: .900")));
          }},
         {"every bunker shot saved is 100.0",
          {{.sandShots = 2, .sandSaves = 2}, {.sandShots = 1, .sandSaves = 1}},
          [](const TrendResult &, const TrendTexts &t) {
-             EXPECT_EQ(t.pnlsave, "100.0");
-             EXPECT_EQ(t.pnlsand, "3");
+             EXPECT_EQ(t.pnlsave, QStringLiteral("100.0"));
+             EXPECT_EQ(t.pnlsand, QStringLiteral("3"));
          }},
         {"no bunker shot leaves the save empty, never a division by zero",
          {{.srp = 4}, {.srp = 6}},
          [](const TrendResult &, const TrendTexts &t) {
-             EXPECT_EQ(t.pnlsave, "");
-             EXPECT_EQ(t.pnlsand, "0");
+             EXPECT_EQ(t.pnlsave, QString());
+             EXPECT_EQ(t.pnlsand, QStringLiteral("0"));
          }},
         {"one round: its own values are highest, lowest and average",
          {{.srp = -3, .putts = 1.75f, .fairway = 42.85714f, .greens = 27.77778f}},
@@ -147,12 +147,12 @@ TEST(TrendFigures, RoundingAndSignedTexts)
              EXPECT_EQ(r.figures.TrendFairwayAverage, 42.9f);
              EXPECT_EQ(r.figures.TrendGreensAverage, 27.8f);
              EXPECT_EQ(r.figures.TrendLowestFairway, 42.85714f); // stored values, not rounded
-             EXPECT_TRUE(t.panel3d4.contains("SRP : - 3        Highest: - 3         Lowest: - 3"));
+             EXPECT_TRUE(t.panel3d4.contains(QStringLiteral("SRP : - 3        Highest: - 3         Lowest: - 3")));
          }},
         {"a hundred and more keeps all its digits",
          {{.srp = 104}, {.srp = 96}},
          [](const TrendResult &, const TrendTexts &t) {
-             EXPECT_TRUE(t.panel3d4.contains("SRP : + 100        Highest: + 104         Lowest: + 96"));
+             EXPECT_TRUE(t.panel3d4.contains(QStringLiteral("SRP : + 100        Highest: + 104         Lowest: + 96")));
          }},
     };
     for (const Case &c : cases) {
@@ -169,7 +169,7 @@ TEST(TrendFigures, OnlySelectedRoundsCountAndNoneGivesNoFigures)
     rounds[1].course = "Augusta";
     rounds[2].tournament = true;
     const auto pine =
-        TrendOf(rounds, [](const RoundRecord &r) { return r.CourseName.str().trimmed() == "Pine Valley"; });
+        TrendOf(rounds, [](const RoundRecord &r) { return r.CourseName.str().trimmed() == QStringLiteral("Pine Valley"); });
     ASSERT_TRUE(pine);
     EXPECT_EQ(pine->rounds, 2);
     EXPECT_EQ(pine->srp, std::vector<float>({5, -2}));
@@ -189,7 +189,7 @@ TEST(TrendFigures, PenaltiesPastSixteenBitsAreCountedInFull)
     std::vector<Figures> rounds(3000, Figures{.penalties = 12});
     const auto trend = TrendOf(rounds);
     ASSERT_TRUE(trend);
-    EXPECT_EQ(TrendWindowTexts(*trend).pnlpen, "36000");
+    EXPECT_EQ(TrendWindowTexts(*trend).pnlpen, QStringLiteral("36000"));
 }
 
 TEST(TrendGraphs, PointCountsAndViews)
@@ -199,10 +199,10 @@ TEST(TrendGraphs, PointCountsAndViews)
     EXPECT_EQ(TrendPointCount(2), 2);
     EXPECT_EQ(TrendPointCount(3), 3);
 
-    EXPECT_EQ(TrendViewOfSwitchCaption("PUTTS/FH/GR"), TrendView::Srp);
-    EXPECT_EQ(TrendViewOfSwitchCaption("SRP"), TrendView::PuttsFairwayGreens);
-    EXPECT_EQ(TrendSwitchCaption(TrendView::Srp), "PUTTS/FH/GR");
-    EXPECT_EQ(TrendSwitchCaption(SwitchedTrendView(TrendView::Srp)), "SRP");
+    EXPECT_EQ(TrendViewOfSwitchCaption(QStringLiteral("PUTTS/FH/GR")), TrendView::Srp);
+    EXPECT_EQ(TrendViewOfSwitchCaption(QStringLiteral("SRP")), TrendView::PuttsFairwayGreens);
+    EXPECT_EQ(TrendSwitchCaption(TrendView::Srp), QStringLiteral("PUTTS/FH/GR"));
+    EXPECT_EQ(TrendSwitchCaption(SwitchedTrendView(TrendView::Srp)), QStringLiteral("SRP"));
     EXPECT_EQ(SwitchedTrendView(TrendView::PuttsFairwayGreens), TrendView::Srp);
     EXPECT_EQ(TrendGraphsOfView(TrendView::Srp), std::vector<TrendGraph>({TrendGraph::Score}));
     EXPECT_EQ(TrendGraphsOfView(TrendView::PuttsFairwayGreens),
@@ -211,19 +211,19 @@ TEST(TrendGraphs, PointCountsAndViews)
 
 TEST(TrendReport, TitleAndFilterLine)
 {
-    EXPECT_EQ(TrendReportTitle(QDate(2024, 9, 4)), "TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Sep. 04, 2024");
-    EXPECT_EQ(TrendReportFilterLine(" ALL COURSES", "Jan. 01, 2024", "Sep. 04, 2024", "12"),
-              "For  ALL COURSES  from  Jan. 01, 2024  to  Sep. 04, 2024              12 Rounds");
+    EXPECT_EQ(TrendReportTitle(QDate(2024, 9, 4)), QStringLiteral("TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Sep. 04, 2024"));
+    EXPECT_EQ(TrendReportFilterLine(QStringLiteral(" ALL COURSES"), QStringLiteral("Jan. 01, 2024"), QStringLiteral("Sep. 04, 2024"), QStringLiteral("12")),
+              QStringLiteral("For  ALL COURSES  from  Jan. 01, 2024  to  Sep. 04, 2024              12 Rounds"));
 }
 
 TEST(TrendReport, GraphRectanglesOnThePage)
 {
     const auto blocks = TrendReportBlocks(2400, 3000);
     const std::array<TrendReportBlock, 4> expected = {{
-        {TrendGraph::Score, "Round SRP", std::nullopt, 150, 286, 2400, 900, 0.29},
-        {TrendGraph::Putts, "Putting Average", 3000 / 2.1, 150, 1500, 2400, 300, 0.59},
-        {TrendGraph::Fairway, "Fairway Hit %", 3000 / 1.6, 150, 1943, 2400, 300, 0.89},
-        {TrendGraph::Greens, "Green's in Regulation%", 3000 / 1.228, 150, 2496, 2400, 300, 0.95},
+        {TrendGraph::Score, QStringLiteral("Round SRP"), std::nullopt, 150, 286, 2400, 900, 0.29},
+        {TrendGraph::Putts, QStringLiteral("Putting Average"), 3000 / 2.1, 150, 1500, 2400, 300, 0.59},
+        {TrendGraph::Fairway, QStringLiteral("Fairway Hit %"), 3000 / 1.6, 150, 1943, 2400, 300, 0.89},
+        {TrendGraph::Greens, QStringLiteral("Green's in Regulation%"), 3000 / 1.228, 150, 2496, 2400, 300, 0.95},
     }};
     EXPECT_EQ(blocks, expected);
 
@@ -246,16 +246,16 @@ TEST(TrendReport, SummaryLinesPrintNumbersAsTheyAre)
     const auto lines = TrendReportSummaryLines(caption, trend->figures, 3000);
     const std::vector<TrendReportLine> expected = {
         {3000 / 2.2, 18, caption},
-        {3000 / 1.656, 21, "Average Putts:  1.8         Highest:  1.8         Lowest:  1.8 "},
-        {3000 / 1.283, 21, "Average Fairway Hits:  62.5 %        Highest:  75 %        Lowest:  50 %"},
-        {3000 / 1.0491119456025, 21, "Average Greens in Reg.:  62.2 %        Highest:  74.5 %        Lowest:  50 %"},
+        {3000 / 1.656, 21, QStringLiteral("Average Putts:  1.8         Highest:  1.8         Lowest:  1.8 ")},
+        {3000 / 1.283, 21, QStringLiteral("Average Fairway Hits:  62.5 %        Highest:  75 %        Lowest:  50 %")},
+        {3000 / 1.0491119456025, 21, QStringLiteral("Average Greens in Reg.:  62.2 %        Highest:  74.5 %        Lowest:  50 %")},
     };
     EXPECT_EQ(lines, expected);
 
     // Before any computation found rounds, no figures are printed as if they were real.
-    const auto none = TrendReportSummaryLines("Round SRP (Score Relative to Par)", std::nullopt, 3000);
+    const auto none = TrendReportSummaryLines(QStringLiteral("Round SRP (Score Relative to Par)"), std::nullopt, 3000);
     ASSERT_EQ(none.size(), 1u);
-    EXPECT_EQ(none[0].text, "Round SRP (Score Relative to Par)");
+    EXPECT_EQ(none[0].text, QStringLiteral("Round SRP (Score Relative to Par)"));
 }
 
 } // namespace
