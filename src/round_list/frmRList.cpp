@@ -248,20 +248,20 @@ void frmRList::lstLRound_KeyPress(int &KeyAscii)
 
 void frmRList::cmdPrint_Click()
 {
-    RoundsListPrintout data;
-    data.lines = mPrintLines.toStringList();
-    data.linePositions = mLinePositions;
-    data.roundCount = gRoundCount;
-    data.course = pnlcall->text();
-    data.from = pnlfrom->text();
-    data.to = pnlto->text();
-    data.count = pnltotround->text();
-    data.round = {pnltotround->text(), pnltournament->text(), pnlavgs->text(), pnlhighs->text(),
+    RoundsListPrintout printout;
+    printout.lines = mPrintLines.toStringList();
+    printout.linePositions = mLinePositions;
+    printout.roundCount = gRoundCount;
+    printout.course = pnlcall->text();
+    printout.from = pnlfrom->text();
+    printout.to = pnlto->text();
+    printout.count = pnltotround->text();
+    printout.round = {pnltotround->text(), pnltournament->text(), pnlavgs->text(), pnlhighs->text(),
                   pnllows->text(),     pnlputtavg->text(),    pnltotdist->text(), pnlgr->text(),
                   pnlsand->text(),     pnlsave->text(),       pnlpen->text(),     pnltotcost->text()};
-    data.range = {pnldrive->text(), pnliron->text(), pnltotball->text(), pnltotrange->text()};
-    data.handicapEnabled = gHandicapEnabled == 1;
-    RunFramedReport(dialPrint, this, [&data](ReportProgress &progress) { PrintRoundsList(Printer(), data, progress); });
+    printout.range = {pnldrive->text(), pnliron->text(), pnltotball->text(), pnltotrange->text()};
+    printout.handicapEnabled = gHandicapEnabled == 1;
+    RunFramedReport(dialPrint, this, [&printout](ReportProgress &progress) { PrintRoundsList(Printer(), printout, progress); });
 }
 
 void frmRList::CmdFilter_Click() { OpenFilter(); }

@@ -16,15 +16,15 @@ namespace {
 CourseCardTexts SampleCard(bool nineHoles)
 {
     CourseCardTexts c;
-    c.name = "Pine Valley";
-    c.address = "1 Fairway Road";
-    c.city = "Clementon, NJ";
-    c.country = "USA";
-    c.zip = "08021";
-    c.hole[0] = "Hole";
-    c.hcp[0] = "Hcp";
-    c.yrd[0] = "Yards";
-    c.par[0] = "Par";
+    c.name = QStringLiteral("Pine Valley");
+    c.address = QStringLiteral("1 Fairway Road");
+    c.city = QStringLiteral("Clementon, NJ");
+    c.country = QStringLiteral("USA");
+    c.zip = QStringLiteral("08021");
+    c.hole[0] = QStringLiteral("Hole");
+    c.hcp[0] = QStringLiteral("Hcp");
+    c.yrd[0] = QStringLiteral("Yards");
+    c.par[0] = QStringLiteral("Par");
     int out = 0, in = 0;
     for (int g = 1; g <= 19; ++g) {
         if (g == 10)
@@ -35,22 +35,22 @@ CourseCardTexts SampleCard(bool nineHoles)
             continue;
         c.hcp[g] = QString::number(hole);
         c.yrd[g] = QString::number(300 + hole);
-        c.par[g] = "4";
+        c.par[g] = QStringLiteral("4");
         (g < 10 ? out : in) += 4;
     }
-    c.hole[10] = "Out";
-    c.hole[20] = "In";
-    c.hole[21] = "Total";
+    c.hole[10] = QStringLiteral("Out");
+    c.hole[20] = QStringLiteral("In");
+    c.hole[21] = QStringLiteral("Total");
     c.par[10] = QString::number(out);
     c.par[20] = in ? QString::number(in) : QString();
     c.par[21] = QString::number(out + in);
-    c.fee = "45";
-    c.rating = "70.5";
-    c.slope = "125";
-    c.phone1 = "(609)555-0100 Ext.____";
-    c.phone2 = "(609)555-0101 Ext.____";
-    c.phone3 = "(___)___-____ Ext.____";
-    c.notes = QString("Bring water. ").repeated(12);
+    c.fee = QStringLiteral("45");
+    c.rating = QStringLiteral("70.5");
+    c.slope = QStringLiteral("125");
+    c.phone1 = QStringLiteral("(609)555-0100 Ext.____");
+    c.phone2 = QStringLiteral("(609)555-0101 Ext.____");
+    c.phone3 = QStringLiteral("(___)___-____ Ext.____");
+    c.notes = QStringLiteral("Bring water. ").repeated(12);
     return c;
 }
 
@@ -78,14 +78,14 @@ TEST(CourseCard, LayoutOnTheRecordingPrinter)
     RecordingPrinterBackend &rec = *device;
     Printer().SetBackend(std::move(device));
     RecordingProgress progress;
-    PrintCourseCard(Printer(), SampleCard(true), "  Sam Snead ", "Bob", progress);
+    PrintCourseCard(Printer(), SampleCard(true), QStringLiteral("  Sam Snead "), QStringLiteral("Bob"), progress);
     Printer().EndDoc();
 
     // Header: owner at the margin, the golfer ending at 94 % of the printable width, Arial 8, one line.
     ASSERT_GE(rec.texts.size(), 2);
-    EXPECT_EQ(rec.texts[0].text, "The Parvane - Sam Snead");
+    EXPECT_EQ(rec.texts[0].text, QStringLiteral("The Parvane - Sam Snead"));
     EXPECT_EQ(rec.texts[0].x, 0);
-    EXPECT_EQ(rec.texts[1].text, "Golfer: Bob");
+    EXPECT_EQ(rec.texts[1].text, QStringLiteral("Golfer: Bob"));
     EXPECT_DOUBLE_EQ(rec.texts[1].x + 11 * 80, 0.94 * 11520);
     EXPECT_EQ(rec.texts[1].y, 0);
     EXPECT_EQ(rec.texts[1].font.size, 8);
@@ -100,22 +100,22 @@ TEST(CourseCard, LayoutOnTheRecordingPrinter)
     const double line12 = 12 * 24; // an Arial 12 line on the recording printer
     const double fees = 7160 + 2 * line12;
     const Expect expected[] = {
-        {"Pine Valley", half, 1500, 15, true},
-        {"1 Fairway Road", half, 1800, 12, false},
-        {"USA", half, 1800 + 2 * line12, 12, false},
-        {"08021", half, 1800 + 3 * line12, 12, false},
-        {"Course Card", 1440, 500, 15, true},
-        {"Hole", 1150, 1050, 8.25, true},
-        {"Hcp", 1680, 1050, 8.25, true},
-        {"1", 1150, 1330, 8.25, true},
-        {"301", 2210, 1330, 8.25, false},
-        {"Out", 1150, 1000 + 280 * 10 + 50, 8.25, true},
-        {"36", 2740, 1000 + 280 * 10 + 50, 8.25, true}, // Out par
-        {"Total", 1150, 1000 + 280 * 21 + 50, 8.25, true},
-        {"Fees: $45        Course Rating: 70.5        SLOPE: 125", 1440, fees, 12, false},
-        {"Main Number:   (609)555-0100 Ext.____", 1440, fees + 2 * line12, 12, false},
-        {"Other:                (___)___-____ Ext.____", 1440, fees + 4 * line12, 12, false},
-        {"Course Notes", 1440, fees + 7 * line12, 15, true},
+        {QStringLiteral("Pine Valley"), half, 1500, 15, true},
+        {QStringLiteral("1 Fairway Road"), half, 1800, 12, false},
+        {QStringLiteral("USA"), half, 1800 + 2 * line12, 12, false},
+        {QStringLiteral("08021"), half, 1800 + 3 * line12, 12, false},
+        {QStringLiteral("Course Card"), 1440, 500, 15, true},
+        {QStringLiteral("Hole"), 1150, 1050, 8.25, true},
+        {QStringLiteral("Hcp"), 1680, 1050, 8.25, true},
+        {QStringLiteral("1"), 1150, 1330, 8.25, true},
+        {QStringLiteral("301"), 2210, 1330, 8.25, false},
+        {QStringLiteral("Out"), 1150, 1000 + 280 * 10 + 50, 8.25, true},
+        {QStringLiteral("36"), 2740, 1000 + 280 * 10 + 50, 8.25, true}, // Out par
+        {QStringLiteral("Total"), 1150, 1000 + 280 * 21 + 50, 8.25, true},
+        {QStringLiteral("Fees: $45        Course Rating: 70.5        SLOPE: 125"), 1440, fees, 12, false},
+        {QStringLiteral("Main Number:   (609)555-0100 Ext.____"), 1440, fees + 2 * line12, 12, false},
+        {QStringLiteral("Other:                (___)___-____ Ext.____"), 1440, fees + 4 * line12, 12, false},
+        {QStringLiteral("Course Notes"), 1440, fees + 7 * line12, 15, true},
     };
     for (const Expect &e : expected) {
         const RecordedText *t = Find(rec, e.text);
@@ -131,7 +131,7 @@ TEST(CourseCard, LayoutOnTheRecordingPrinter)
         if (t.x == 2740 && t.y == 1000 + 280 * 21 + 50)
             totalPar = &t;
     ASSERT_NE(totalPar, nullptr);
-    EXPECT_EQ(totalPar->text, "36");
+    EXPECT_EQ(totalPar->text, QStringLiteral("36"));
     for (const RecordedText &t : rec.texts)
         if (t.y > 1000 + 280 * 11 && t.y < 1000 + 280 * 20 && t.x > 1600)
             ADD_FAILURE() << "a cell of the back nine printed " << t.text.toStdString();
@@ -168,12 +168,12 @@ TEST(CourseCard, LayoutOnTheRecordingPrinter)
 TEST(CourseCard, PrintedToPdf)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("card.pdf");
+    const QString path = dir.filePath(QStringLiteral("card.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     Printer().SetBackend(nullptr);
     NoReportProgress progress;
-    PrintCourseCard(Printer(), SampleCard(false), "Sam Snead", "Sam Snead", progress);
+    PrintCourseCard(Printer(), SampleCard(false), QStringLiteral("Sam Snead"), QStringLiteral("Sam Snead"), progress);
     Printer().EndDoc();
     FinishPrinterFile();
     SystemPrinter().setOutputFileName(QString());
@@ -181,7 +181,7 @@ TEST(CourseCard, PrintedToPdf)
     const QString text = PdfText(path);
     for (const char *expected : {"The Parvane - Sam Snead", "Golfer: Sam Snead", "Course Card", "Pine Valley",
                                  "Fees: $45", "Course Rating: 70.5", "SLOPE: 125", "Course Notes", "Total"})
-        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     if (qEnvironmentVariableIsSet("PARVANE_KEEP_PDF"))
         QFile::copy(path, qEnvironmentVariable("PARVANE_KEEP_PDF"));
 }

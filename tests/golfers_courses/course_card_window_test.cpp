@@ -24,11 +24,11 @@ protected:
     {
         ResetAppState();
         gDataFolder = dir.path();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         CourseRecord c;
-        c.Name.set("Pine Valley");
-        c.Address.set("1 Fairway Road");
-        c.PhoneMain.set("(609)555-0100 Ext.12  ");
+        c.Name.set(QStringLiteral("Pine Valley"));
+        c.Address.set(QStringLiteral("1 Fairway Road"));
+        c.PhoneMain.set(QStringLiteral("(609)555-0100 Ext.12  "));
         c.Rating = 70.5f;
         c.Slope = 125;
         c.Fee = 45;
@@ -59,14 +59,14 @@ TEST_F(CourseCardWindowTest, PrintsTheCardAsShownOncePerCopy)
 {
     frmCourse::OpenForViewOrEdit(kModeEditCourse);
     frmCourse &window = Forms::Get<frmCourse>();
-    ASSERT_EQ(window.txtCNAME->text(), "Pine Valley");
-    window.txtAddress->setText("2 Changed Lane"); // typed, not saved
+    ASSERT_EQ(window.txtCNAME->text(), QStringLiteral("Pine Valley"));
+    window.txtAddress->setText(QStringLiteral("2 Changed Lane")); // typed, not saved
 
     const CourseCardTexts card = CourseCardTextsOf(window);
-    EXPECT_EQ(card.hole[10], "Out");
-    EXPECT_EQ(card.par[10], "36");
-    EXPECT_EQ(card.par[21], "36");
-    EXPECT_EQ(card.par[11], ""); // an empty cell prints empty
+    EXPECT_EQ(card.hole[10], QStringLiteral("Out"));
+    EXPECT_EQ(card.par[10], QStringLiteral("36"));
+    EXPECT_EQ(card.par[21], QStringLiteral("36"));
+    EXPECT_EQ(card.par[11], QString()); // an empty cell prints empty
     EXPECT_EQ(card.phone1.size(), 22);
 
     SetPrintDialogResponder([] { return std::optional<int>(2); });
@@ -75,9 +75,9 @@ TEST_F(CourseCardWindowTest, PrintsTheCardAsShownOncePerCopy)
     for (int doc = 1; doc <= 2; ++doc) {
         const QStringList lines = rec->TextsOf(doc);
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines[0], "The Parvane - Sam SneadGolfer: Sam Snead");
-        EXPECT_TRUE(lines.contains("2 Changed Lane"));
-        EXPECT_TRUE(lines.contains("Course Card"));
+        EXPECT_EQ(lines[0], QStringLiteral("The Parvane - Sam SneadGolfer: Sam Snead"));
+        EXPECT_TRUE(lines.contains(QStringLiteral("2 Changed Lane")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Course Card")));
     }
 }
 

@@ -41,9 +41,9 @@ TEST_F(GolferMainWindow, ApplyingAGolferShowsHimInTheMainWindow)
     EXPECT_FALSE(Forms::IsLoaded<frmCal>());
     EXPECT_TRUE(m.isEnabled());
     EXPECT_EQ(m.pnlgolfer->text(), QStringLiteral("Bea") + QString(22, QLatin1Char(' ')));
-    EXPECT_EQ(m.pnlnumber->text(), "9");
+    EXPECT_EQ(m.pnlnumber->text(), QStringLiteral("9"));
     EXPECT_TRUE(m.mnuGDif->isEnabled());
-    EXPECT_TRUE(QFile::exists(path("r7.dat")));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("r7.dat"))));
     EXPECT_EQ(gCurrentGolfer, 1);
 
     // The range commands disable the main window until the range window closes.

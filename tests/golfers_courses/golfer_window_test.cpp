@@ -82,7 +82,7 @@ protected:
             gGolfers[gGolferCount] = g;
             gLastGolferNumber = std::max<int32_t>(gLastGolferNumber, g.Number);
         }
-        WriteFile("Golfer.dat", bytes);
+        WriteFile(QStringLiteral("Golfer.dat"), bytes);
     }
     void WriteFile(const QString &name, const QByteArray &bytes)
     {
@@ -116,13 +116,13 @@ protected:
 
 TEST_F(GolferWindowTest, FirstGolferAddedWritesHisRecord)
 {
-    WriteFile("Golfer.dat", {});
-    Add("  Bob ", true, true);
+    WriteFile(QStringLiteral("Golfer.dat"), {});
+    Add(QStringLiteral("  Bob "), true, true);
     EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
     EXPECT_FALSE(Forms::IsLoaded<h9or18>());
     QByteArray expected = QByteArray("Bob") + QByteArray(22, ' ');
     expected += QByteArray::fromHex("0200" "0000" "02000200" "1200" "00000000") + QByteArray(12, '\0');
-    EXPECT_EQ(ReadFile("Golfer.dat").toHex(), expected.toHex());
+    EXPECT_EQ(ReadFile(QStringLiteral("Golfer.dat")).toHex(), expected.toHex());
     EXPECT_EQ(gLastGolferNumber, 2);
     EXPECT_EQ(gCurrentGolfer, 0);
 }
@@ -132,9 +132,9 @@ TEST_F(GolferWindowTest, AddSortsByNameAndKeepsTheGolferInUse)
     OnFile({Golfer("ANN", 3), Golfer("ann", 2), Golfer("Zed", 4)});
     SetFileStems(GolferStemsByNumber(4)); // Zed is in use
     gCurrentGolfer = 3;
-    Add("Abe", false, false);
+    Add(QStringLiteral("Abe"), false, false);
     std::vector<int> numbers;
-    const QByteArray file = ReadFile("Golfer.dat");
+    const QByteArray file = ReadFile(QStringLiteral("Golfer.dat"));
     ASSERT_EQ(file.size(), 4 * kGolferRecordLength);
     for (int i = 0; i < 4; ++i)
         numbers.push_back(static_cast<uint8_t>(file[i * kGolferRecordLength + 25]));
@@ -147,15 +147,15 @@ TEST_F(GolferWindowTest, AddSortsByNameAndKeepsTheGolferInUse)
 TEST_F(GolferWindowTest, NewGolferNumberSkipsFilesLeftOnDiskAndBlankNamesAddNothing)
 {
     OnFile({Golfer("Al", 2)});
-    WriteFile("R3.DAT", QByteArray(991, '\1')); // left behind, spelled in capitals
-    Add("   ", true, true);
+    WriteFile(QStringLiteral("R3.DAT"), QByteArray(991, '\1')); // left behind, spelled in capitals
+    Add(QStringLiteral("   "), true, true);
     EXPECT_TRUE(Forms::IsLoaded<frmgolfer>()); // nothing happened
     EXPECT_FALSE(Forms::IsLoaded<frmsex>());
     EXPECT_EQ(gGolferCount, 1);
     Forms::Unload<frmgolfer>();
     Forms::FlushDeleted();
 
-    Add("Cy", true, true);
+    Add(QStringLiteral("Cy"), true, true);
     EXPECT_EQ(gGolferCount, 2);
     EXPECT_EQ(gGolfers[2].Number, 4);
 }
@@ -166,16 +166,16 @@ TEST_F(GolferWindowTest, NinthGolferIsRefused)
     for (int i = 0; i < 8; ++i)
         eight.push_back(Golfer(QByteArray(1, char('A' + i)).constData(), i + 2));
     OnFile(eight);
-    const QByteArray before = ReadFile("Golfer.dat");
+    const QByteArray before = ReadFile(QStringLiteral("Golfer.dat"));
     MsgBoxScript boxes;
     boxes.Answer(MsgAnswer::Ok);
-    Add("Ivy", true, true);
+    Add(QStringLiteral("Ivy"), true, true);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "Only 9 Golfers allowed.");
-    EXPECT_EQ(boxes.Last().title, "Add a Golfer");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Only 9 Golfers allowed."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Add a Golfer"));
     EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
     EXPECT_EQ(gGolferCount, 8);
-    EXPECT_EQ(ReadFile("Golfer.dat"), before);
+    EXPECT_EQ(ReadFile(QStringLiteral("Golfer.dat")), before);
 }
 
 TEST_F(GolferWindowTest, FifthGolferClosesTheWindowAtTheSexQuestion)
@@ -183,13 +183,13 @@ TEST_F(GolferWindowTest, FifthGolferClosesTheWindowAtTheSexQuestion)
     OnFile({Golfer("A", 2), Golfer("B", 3), Golfer("C", 4), Golfer("D", 5)});
     PrepareGolfersWindowToAdd().Show();
     frmgolfer &window = Forms::Get<frmgolfer>();
-    window.Text1->setText("E");
+    window.Text1->setText(QStringLiteral("E"));
     QTest::keyClick(window.Text1, Qt::Key_Return);
     QTest::mouseClick(Forms::Get<frmsex>().cmdmale, Qt::LeftButton);
     EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
     ASSERT_TRUE(Forms::IsLoaded<h9or18>());
     QTest::mouseClick(Forms::Get<h9or18>().cmd18, Qt::LeftButton);
-    EXPECT_EQ(ReadFile("Golfer.dat").size(), 5 * kGolferRecordLength);
+    EXPECT_EQ(ReadFile(QStringLiteral("Golfer.dat")).size(), 5 * kGolferRecordLength);
     EXPECT_TRUE(Forms::MainEnabled() || Forms::Main() == nullptr);
 }
 
@@ -198,12 +198,12 @@ TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
     OnFile({Golfer("Al", 2), Golfer("Bea", 3, 3, 9), Golfer("Cy", 4)});
     SetFileStems(GolferStemsByNumber(2)); // Al is in use
     for (const char *name : {"r3.dat", "ra3.dat"}) // his hole-note file never existed
-        WriteFile(name, "x");
+        WriteFile(QLatin1String(name), "x");
     PrepareGolfersWindowToSelect().Show();
     frmgolfer &window = Forms::Get<frmgolfer>();
     EXPECT_TRUE(window.optbutton[1]->isChecked());
-    EXPECT_EQ(window.pnlsex[2]->text(), "F- 9");
-    window.grab().save("/tmp/parvane-frmgolfer-select.png");
+    EXPECT_EQ(window.pnlsex[2]->text(), QStringLiteral("F- 9"));
+    window.grab().save(QStringLiteral("/tmp/parvane-frmgolfer-select.png"));
     const int labelDrop = window.pnlsex[1]->y() - window.optbutton[1]->y();
     EXPECT_GT(labelDrop, 0);
 
@@ -218,17 +218,17 @@ TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
     EXPECT_EQ(gGolferCount, 3);
     QTest::mouseClick(window.Command3D3, Qt::LeftButton); // Yes
     ASSERT_EQ(boxes.Count(), 4);
-    EXPECT_EQ(boxes.Calls()[0].title, "Delete a Golfer");
-    EXPECT_EQ(boxes.Calls()[1].text, "Cannot Delete - Program is using this Golfer.");
-    EXPECT_EQ(boxes.Calls()[2].text, "DELETE This Golfer and all his/her Records?");
-    EXPECT_EQ(boxes.Calls()[2].title, "Delete");
+    EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("Delete a Golfer"));
+    EXPECT_EQ(boxes.Calls()[1].text, QStringLiteral("Cannot Delete - Program is using this Golfer."));
+    EXPECT_EQ(boxes.Calls()[2].text, QStringLiteral("DELETE This Golfer and all his/her Records?"));
+    EXPECT_EQ(boxes.Calls()[2].title, QStringLiteral("Delete"));
 
-    EXPECT_EQ(ReadFile("Golfer.dat"), Bytes(gGolfers[1]) + Bytes(gGolfers[2]));
+    EXPECT_EQ(ReadFile(QStringLiteral("Golfer.dat")), Bytes(gGolfers[1]) + Bytes(gGolfers[2]));
     EXPECT_EQ(gGolfers[2].Number, 4);
-    EXPECT_FALSE(Exists("r3.dat"));
-    EXPECT_FALSE(Exists("ra3.dat"));
-    EXPECT_FALSE(Exists("n3.dat"));
-    EXPECT_FALSE(Exists("gox1.dat"));
+    EXPECT_FALSE(Exists(QStringLiteral("r3.dat")));
+    EXPECT_FALSE(Exists(QStringLiteral("ra3.dat")));
+    EXPECT_FALSE(Exists(QStringLiteral("n3.dat")));
+    EXPECT_FALSE(Exists(QStringLiteral("gox1.dat")));
     ASSERT_EQ(window.optbutton.size(), 3);
     EXPECT_TRUE(window.optbutton[1]->isChecked()); // the golfer in use again
     EXPECT_EQ(gCurrentGolfer, 1);
@@ -259,17 +259,17 @@ public:
         AppEvents &e = AppEvents::instance();
         auto step = [this](const QString &s) { steps.push_back(s); };
         m_connections = {
-            QObject::connect(&e, &AppEvents::indexLabelTextChanged, [=](const QString &t) { step("index:" + t); }),
+            QObject::connect(&e, &AppEvents::indexLabelTextChanged, [=](const QString &t) { step(QStringLiteral("index:") + t); }),
             QObject::connect(&e, &AppEvents::indexLabelColourChanged,
-                             [=](uint32_t c) { step(c == kHandicapBlack ? "black" : "colour"); }),
-            QObject::connect(&e, &AppEvents::golferChanged, [=](const QString &n) { step("golfer:" + n); }),
+                             [=](uint32_t c) { step(c == kHandicapBlack ? QStringLiteral("black") : QStringLiteral("colour")); }),
+            QObject::connect(&e, &AppEvents::golferChanged, [=](const QString &n) { step(QStringLiteral("golfer:") + n); }),
             QObject::connect(&e, &AppEvents::holesModeChanged,
-                             [=](int h) { step("holes:" + QString::number(h)); }),
+                             [=](int h) { step(QStringLiteral("holes:") + QString::number(h)); }),
             QObject::connect(&e, &AppEvents::handicapFeaturesChanged,
-                             [=](bool on) { step(on ? "menus and labels" : "no handicap"); }),
+                             [=](bool on) { step(on ? QStringLiteral("menus and labels") : QStringLiteral("no handicap")); }),
             QObject::connect(&e, &AppEvents::indexRecomputed,
                              [=](int h) { step(QStringLiteral("index%1:%2").arg(h).arg(gRoundCount)); }),
-            QObject::connect(&e, &AppEvents::golferDataReloaded, [=] { step("reloaded"); }),
+            QObject::connect(&e, &AppEvents::golferDataReloaded, [=] { step(QStringLiteral("reloaded")); }),
         };
     }
     ~RecordingWindows()
@@ -291,16 +291,16 @@ TEST_F(GolferWindowTest, SwitchOpensTheGolfersOwnFiles)
     round.Id = 5;
     QByteArray slot(991, '\0');
     Encode(round, std::span<uint8_t>(reinterpret_cast<uint8_t *>(slot.data()), 991));
-    WriteFile("R7.dat", slot + slot);
+    WriteFile(QStringLiteral("R7.dat"), slot + slot);
     RecordingWindows windows;
     const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str());
     ASSERT_TRUE(result.ok);
-    EXPECT_EQ(gRoundFileBase.toString(), "r7");
-    EXPECT_EQ(gNoteFileBase.toString(), "n7");
-    EXPECT_EQ(gRangeFileBase, "ra7");
-    EXPECT_TRUE(Exists("n7.dat"));
-    EXPECT_TRUE(Exists("ra7.dat"));
-    EXPECT_FALSE(Exists("r7.dat") && Exists("R7.dat") && QDir(dir.path()).entryList({"r7.dat"}).size() > 1);
+    EXPECT_EQ(gRoundFileBase.toString(), QStringLiteral("r7"));
+    EXPECT_EQ(gNoteFileBase.toString(), QStringLiteral("n7"));
+    EXPECT_EQ(gRangeFileBase, QStringLiteral("ra7"));
+    EXPECT_TRUE(Exists(QStringLiteral("n7.dat")));
+    EXPECT_TRUE(Exists(QStringLiteral("ra7.dat")));
+    EXPECT_FALSE(Exists(QStringLiteral("r7.dat")) && Exists(QStringLiteral("R7.dat")) && QDir(dir.path()).entryList({QStringLiteral("r7.dat")}).size() > 1);
     EXPECT_EQ(gRoundCount, 2);
     EXPECT_EQ(gLastRoundId, 5);
     EXPECT_EQ(gGolferSexCode, 3);
@@ -308,30 +308,30 @@ TEST_F(GolferWindowTest, SwitchOpensTheGolfersOwnFiles)
     EXPECT_FLOAT_EQ(gEnteredIndex, -1.5f);
     EXPECT_EQ(gHandicapEnabled, 1);
     // Each computation shows its own index text (none yet with two rounds).
-    const std::vector<QString> expected = {"index:", "golfer:Bea                      ", "holes:9", "menus and labels",
-                                           "index:", "index9:2", "black", "index:", "index9:2", "reloaded"};
+    const std::vector<QString> expected = {QStringLiteral("index:"), QStringLiteral("golfer:Bea                      "), QStringLiteral("holes:9"), QStringLiteral("menus and labels"),
+                                           QStringLiteral("index:"), QStringLiteral("index9:2"), QStringLiteral("black"), QStringLiteral("index:"), QStringLiteral("index9:2"), QStringLiteral("reloaded")};
     EXPECT_EQ(windows.steps, expected);
     EXPECT_EQ(GolferInUseIndex(), 1);
 
     // Back to the owner, who has no rounds: his files are created, the index is computed once.
     RecordingWindows ownerWindows;
     ASSERT_TRUE(SwitchGolfer(0, gOwnerName).ok);
-    EXPECT_EQ(gRoundFileBase.toString(), "round");
+    EXPECT_EQ(gRoundFileBase.toString(), QStringLiteral("round"));
     EXPECT_EQ(gLastRoundId, 1);
-    EXPECT_TRUE(Exists("round.dat"));
-    EXPECT_EQ(std::count(ownerWindows.steps.begin(), ownerWindows.steps.end(), QString("index18:0")), 1);
+    EXPECT_TRUE(Exists(QStringLiteral("round.dat")));
+    EXPECT_EQ(std::count(ownerWindows.steps.begin(), ownerWindows.steps.end(), QStringLiteral("index18:0")), 1);
     EXPECT_EQ(GolferInUseIndex(), 0);
 }
 
 TEST_F(GolferWindowTest, SwitchStopsAtAFileThatCannotBeRead)
 {
     OnFile({Golfer("Bea", 7)});
-    WriteFile("r7.dat", QByteArray(991 * 32767, '\0')); // more rounds than a list can hold
+    WriteFile(QStringLiteral("r7.dat"), QByteArray(991 * 32767, '\0')); // more rounds than a list can hold
     RecordingWindows windows;
     const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str());
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.unreadableFile, "r7.dat");
-    EXPECT_EQ(std::count(windows.steps.begin(), windows.steps.end(), QString("reloaded")), 0);
+    EXPECT_EQ(result.unreadableFile, QStringLiteral("r7.dat"));
+    EXPECT_EQ(std::count(windows.steps.begin(), windows.steps.end(), QStringLiteral("reloaded")), 0);
 }
 
 TEST_F(GolferWindowTest, DoubleClickAppliesTheGolfer)
@@ -343,8 +343,8 @@ TEST_F(GolferWindowTest, DoubleClickAppliesTheGolfer)
     QTest::mouseDClick(bea, Qt::LeftButton, {}, QPoint(8, bea->height() / 2));
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
-    EXPECT_EQ(gRoundFileBase.toString(), "r7");
-    EXPECT_EQ(gRangeFileBase, "ra7");
+    EXPECT_EQ(gRoundFileBase.toString(), QStringLiteral("r7"));
+    EXPECT_EQ(gRangeFileBase, QStringLiteral("ra7"));
     EXPECT_EQ(gHolesMode, 9);
     EXPECT_EQ(GolferInUseIndex(), 2);
 }
@@ -354,23 +354,23 @@ TEST_F(GolferWindowTest, AddModeAndQuestionsAsTheUserSeesThem)
     OnFile({Golfer("Al", 2), Golfer("Bea", 3, 3, 9)});
     frmgolfer &window = PrepareGolfersWindowToAdd();
     window.Show();
-    EXPECT_EQ(window.Caption(), "Add a Golfer");
+    EXPECT_EQ(window.Caption(), QStringLiteral("Add a Golfer"));
     EXPECT_FALSE(window.cmdapply->isVisible());
     EXPECT_FALSE(window.optbutton[1]->isEnabled());
     EXPECT_EQ(window.optbutton[0]->y(), TwipsToPixels(1230));
     EXPECT_EQ(window.optbutton[2]->y(), TwipsToPixels(1230 + 800)); // 400 twips apart
-    window.Text1->setText("Cy");
+    window.Text1->setText(QStringLiteral("Cy"));
     QTest::keyClick(window.Text1, Qt::Key_Return);
     EXPECT_EQ(window.optbutton.size(), 4);
-    EXPECT_EQ(window.optbutton[3]->text(), "Cy");
+    EXPECT_EQ(window.optbutton[3]->text(), QStringLiteral("Cy"));
     EXPECT_NEAR(window.pnlsex[3]->y() - window.optbutton[3]->y(), window.pnlsex[1]->y() - window.optbutton[1]->y(), 1)
         << "the new golfer's label lines up with his name as the others do";
     EXPECT_FALSE(window.isEnabled()); // while the question is open
-    window.grab().save("/tmp/parvane-frmgolfer-add.png");
-    Forms::Get<frmsex>().grab().save("/tmp/parvane-frmsex.png");
+    window.grab().save(QStringLiteral("/tmp/parvane-frmgolfer-add.png"));
+    Forms::Get<frmsex>().grab().save(QStringLiteral("/tmp/parvane-frmsex.png"));
     QTest::mouseClick(Forms::Get<frmsex>().cmdfemale, Qt::LeftButton);
-    EXPECT_EQ(window.pnlsex[3]->text(), "F");
-    Forms::Get<h9or18>().grab().save("/tmp/parvane-h9or18.png");
+    EXPECT_EQ(window.pnlsex[3]->text(), QStringLiteral("F"));
+    Forms::Get<h9or18>().grab().save(QStringLiteral("/tmp/parvane-h9or18.png"));
     QTest::mouseClick(Forms::Get<h9or18>().cmd9, Qt::LeftButton);
     EXPECT_EQ(gGolfers[3].HolesMode, 9);
     EXPECT_EQ(gGolfers[3].SexCode.toInt(), 3);

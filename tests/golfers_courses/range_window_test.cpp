@@ -45,9 +45,9 @@ protected:
     // Types a visit into the boxes and saves it.
     void Enter(frmRange &w, const char *drives, const char *irons, const char *cost)
     {
-        QTest::keyClicks(w.txtDrives, drives);
-        QTest::keyClicks(w.txtIrons, irons);
-        QTest::keyClicks(w.txtcost, cost);
+        QTest::keyClicks(w.txtDrives, QLatin1String(drives));
+        QTest::keyClicks(w.txtIrons, QLatin1String(irons));
+        QTest::keyClicks(w.txtcost, QLatin1String(cost));
         QTest::mouseClick(w.cmdsave, Qt::LeftButton);
     }
     QStringList Lines(frmRange &w)
@@ -65,56 +65,56 @@ protected:
 TEST_F(RangeWindowTest, TypingFollowsTheKeyRules)
 {
     frmRange &w = Forms::Show<frmRange>();
-    QTest::keyClicks(w.txtDrives, "50");
-    QTest::keyClicks(w.txtIrons, "75");
-    EXPECT_EQ(w.txtTotal->text(), "125");
+    QTest::keyClicks(w.txtDrives, QStringLiteral("50"));
+    QTest::keyClicks(w.txtIrons, QStringLiteral("75"));
+    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("125"));
     QTest::keyClick(w.txtIrons, Qt::Key_Backspace); // empties the whole box
-    EXPECT_EQ(w.txtIrons->text(), "");
-    EXPECT_EQ(w.txtTotal->text(), "50");
-    QTest::keyClicks(w.txtIrons, "7.");
-    EXPECT_EQ(w.txtIrons->text(), "");
+    EXPECT_EQ(w.txtIrons->text(), QString());
+    EXPECT_EQ(w.txtTotal->text(), QStringLiteral("50"));
+    QTest::keyClicks(w.txtIrons, QStringLiteral("7."));
+    EXPECT_EQ(w.txtIrons->text(), QString());
 
     MsgBoxScript boxes;
     boxes.Answer(MsgAnswer::Ok);
     w.txtDrives->clear();
-    QTest::keyClicks(w.txtDrives, "500");
-    EXPECT_EQ(w.txtDrives->text(), "");
+    QTest::keyClicks(w.txtDrives, QStringLiteral("500"));
+    EXPECT_EQ(w.txtDrives->text(), QString());
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "Number Entered Cannot Exceed 499!");
-    EXPECT_EQ(boxes.Last().title, "Range Entry");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Number Entered Cannot Exceed 499!"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Range Entry"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::Exclamation);
-    EXPECT_EQ(w.txtTotal->text(), "");
-    QTest::keyClicks(w.txtDrives, "499");
-    EXPECT_EQ(w.txtDrives->text(), "499");
-    QTest::keyClicks(w.txtcost, "7.5");
-    EXPECT_EQ(w.txtcost->text(), "7.5");
+    EXPECT_EQ(w.txtTotal->text(), QString());
+    QTest::keyClicks(w.txtDrives, QStringLiteral("499"));
+    EXPECT_EQ(w.txtDrives->text(), QStringLiteral("499"));
+    QTest::keyClicks(w.txtcost, QStringLiteral("7.5"));
+    EXPECT_EQ(w.txtcost->text(), QStringLiteral("7.5"));
 }
 
 TEST_F(RangeWindowTest, SaveWritesTheVisitInDateOrder)
 {
     frmRange &w = Forms::Show<frmRange>();
     Enter(w, "50", "75", "7.5");
-    EXPECT_EQ(ReadFile("range.dat").left(20).toHex(),
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).left(20).toHex(),
               QByteArray::fromHex("0700" "00000000C0A4E140" "3200" "4B00" "7D00" "0000F040").toHex());
-    EXPECT_EQ(ReadFile("range.dat").size(), 26);
-    EXPECT_EQ(w.txtDrives->text(), "");
-    EXPECT_EQ(w.txtcost->text(), "");
-    EXPECT_EQ(w.pnlDate->text(), "Dec. 05, 1998"); // the date stays for the next visit
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 26);
+    EXPECT_EQ(w.txtDrives->text(), QString());
+    EXPECT_EQ(w.txtcost->text(), QString());
+    EXPECT_EQ(w.pnlDate->text(), QStringLiteral("Dec. 05, 1998")); // the date stays for the next visit
 
     w.SetVisitDate(V(1998, 11, 1));
     Enter(w, "20", "", "");
     w.SetVisitDate(V(1999, 1, 2));
     Enter(w, "", "30", "123.5");
     Enter(w, "", "", ""); // an empty total saves nothing
-    EXPECT_EQ(Lines(w), (QStringList{"11-01-98    20    0   20  ", "12-05-98    50   75  125  $07.50",
-                                     "01-02-99     0   30   30  $123.50"}));
+    EXPECT_EQ(Lines(w), (QStringList{QStringLiteral("11-01-98    20    0   20  "), QStringLiteral("12-05-98    50   75  125  $07.50"),
+                                     QStringLiteral("01-02-99     0   30   30  $123.50")}));
     EXPECT_EQ(w.lstRange->currentRow(), 2);
-    EXPECT_EQ(w.pnldrives->text(), "70");
-    EXPECT_EQ(w.pnlirons->text(), "105");
-    EXPECT_EQ(w.pnltotal->text(), "175");
-    EXPECT_EQ(w.pnlcost->text(), "$131.00");
-    EXPECT_EQ(ReadFile("range.dat").size(), 3 * 26);
-    w.grab().save("/tmp/parvane-frmRange.png");
+    EXPECT_EQ(w.pnldrives->text(), QStringLiteral("70"));
+    EXPECT_EQ(w.pnlirons->text(), QStringLiteral("105"));
+    EXPECT_EQ(w.pnltotal->text(), QStringLiteral("175"));
+    EXPECT_EQ(w.pnlcost->text(), QStringLiteral("$131.00"));
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 3 * 26);
+    w.grab().save(QStringLiteral("/tmp/parvane-frmRange.png"));
 }
 
 TEST_F(RangeWindowTest, EnterChainEndsOnSaveAndEnterThereSaves)
@@ -131,8 +131,8 @@ TEST_F(RangeWindowTest, EnterChainEndsOnSaveAndEnterThereSaves)
     EXPECT_EQ(gRangeCount, 0) << "the Enter that reached Save does not press it";
     QTest::keyClick(w.cmdsave, Qt::Key_Return);
     EXPECT_EQ(gRangeCount, 1);
-    EXPECT_EQ(Lines(w), (QStringList{"12-05-98    50   75  125  $07.50"}));
-    EXPECT_EQ(ReadFile("range.dat").size(), 26);
+    EXPECT_EQ(Lines(w), (QStringList{QStringLiteral("12-05-98    50   75  125  $07.50")}));
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 26);
 }
 
 TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)
@@ -140,8 +140,8 @@ TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)
     frmRange &w = Forms::Show<frmRange>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // its activation builds the list and the sums
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton); // nothing on file: nothing happens
-    EXPECT_EQ(w.pnlcost->text(), "$00.00");
-    EXPECT_EQ(w.pnldrives->text(), "0");
+    EXPECT_EQ(w.pnlcost->text(), QStringLiteral("$00.00"));
+    EXPECT_EQ(w.pnldrives->text(), QStringLiteral("0"));
 
     for (int day : {1, 2, 3}) {
         w.SetVisitDate(V(2001, 3, day));
@@ -149,9 +149,9 @@ TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)
     }
     w.lstRange->setCurrentRow(0);
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(Lines(w), (QStringList{"03-02-01    20    0   20  ", "03-03-01    30    0   30  "}));
-    EXPECT_EQ(ReadFile("range.dat").size(), 2 * 26);
-    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("Range1.dat")));
+    EXPECT_EQ(Lines(w), (QStringList{QStringLiteral("03-02-01    20    0   20  "), QStringLiteral("03-03-01    30    0   30  ")}));
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 2 * 26);
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Range1.dat"))));
 
     w.lstRange->setCurrentRow(-1);
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton); // no line selected: nothing is deleted
@@ -161,14 +161,14 @@ TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
     w.lstRange->setCurrentRow(0);
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(ReadFile("range.dat").size(), 0);
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 0);
     EXPECT_EQ(w.lstRange->count(), 0);
 }
 
 TEST_F(RangeWindowTest, CloseEnablesTheMainWindow)
 {
     frmRange &w = Forms::Show<frmRange>();
-    QTest::keyClicks(w.txtDrives, "12");
+    QTest::keyClicks(w.txtDrives, QStringLiteral("12"));
     QTest::mouseClick(w.cmdcancel, Qt::LeftButton);
     EXPECT_FALSE(Forms::IsLoaded<frmRange>());
 }

@@ -57,7 +57,7 @@ QString Words(int count)
 // figures recomputed as the round window does for a new round at index 15.3, SLOPE 128, rating 71.3.
 RoundCard EighteenHoleCard()
 {
-    RoundCard card = CardWith(kPars18, kStrokes18, "71.3", "128");
+    RoundCard card = CardWith(kPars18, kStrokes18, QStringLiteral("71.3"), QStringLiteral("128"));
     SetPutts(card, Holes{2, 2, 2, 3, 2, 2, 1, 2, 2, 2, 2, 3, 1, 2, 2, 2, 2, 2});
     for (int hole = 1; hole <= 18; ++hole) {
         const int g = GridOfHole(hole);
@@ -71,7 +71,7 @@ RoundCard EighteenHoleCard()
     card.sand.back[4] = kSandMark;
     card.save.back[4] = kSandMark;
     card.sand.back[13] = kSandMark;
-    card.pen[12] = "2";
+    card.pen[12] = QStringLiteral("2");
     CardContext ctx;
     ctx.formMode = kModeAddRound;
     ctx.holesMode = 18;
@@ -79,22 +79,22 @@ RoundCard EighteenHoleCard()
     ctx.roundCount = 20;
     ctx.handicapEnabled = 1;
     ctx.listIndex = 10;
-    card.pnlhandicap = " 17";
+    card.pnlhandicap = QStringLiteral(" 17");
     RecalculateCard(card, ctx);
     sandsave(card);
     penalty(card);
     fair(card);
-    card.pnlscore = {"0", "0", "3", "11", "2", "2", "0", "0"};
-    card.txtrcname = "Pine Valley";
-    card.pnldate = "Saturday, September 14, 2024";
-    card.txtfee = "45";
-    card.txtnotes = "Windy afternoon";
+    card.pnlscore = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")};
+    card.txtrcname = QStringLiteral("Pine Valley");
+    card.pnldate = QStringLiteral("Saturday, September 14, 2024");
+    card.txtfee = QStringLiteral("45");
+    card.txtnotes = QStringLiteral("Windy afternoon");
     return card;
 }
 
 RoundCard NineHoleCard()
 {
-    RoundCard card = CardWith(kPars9, kStrokes9, "35.6", "120");
+    RoundCard card = CardWith(kPars9, kStrokes9, QStringLiteral("35.6"), QStringLiteral("120"));
     CardContext ctx;
     ctx.formMode = kModeAddRound;
     ctx.holesMode = 9;
@@ -104,8 +104,8 @@ RoundCard NineHoleCard()
     ctx.listIndex = 10;
     TotalParAndYards(card);
     RecalculateCard(card, ctx);
-    card.txtrcname = "Short Nine";
-    card.pnldate = "Sunday, September 15, 2024";
+    card.txtrcname = QStringLiteral("Short Nine");
+    card.pnldate = QStringLiteral("Sunday, September 15, 2024");
     return card;
 }
 
@@ -115,8 +115,8 @@ RoundCardPrintout Page(const RoundCard &card)
     page.card = card;
     page.listIndex = 10;
     page.handicapEnabled = 1;
-    page.ownerName = "  Sam Snead ";
-    page.golferName = "Bob";
+    page.ownerName = QStringLiteral("  Sam Snead ");
+    page.golferName = QStringLiteral("Bob");
     return page;
 }
 
@@ -126,7 +126,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         gHandicapEnabled = 1;
     }
     void TearDown() override
@@ -181,18 +181,18 @@ TEST_F(RoundCardPrint, EighteenHoleCardTitleGridAndRules)
     // width; then in Arial 15 bold the course, 17 blanks and the date, and "Score Card  ".
     const auto &texts = printer->texts;
     ASSERT_GE(texts.size(), 4);
-    EXPECT_EQ(texts[0].text, "The Parvane - Sam Snead");
+    EXPECT_EQ(texts[0].text, QStringLiteral("The Parvane - Sam Snead"));
     EXPECT_EQ(texts[0].x, 0);
     EXPECT_EQ(texts[0].y, 0);
-    EXPECT_EQ(texts[0].font, (PrinterFont{"arial", 8, false, false, false}));
-    EXPECT_EQ(texts[1].text, "Golfer: Bob");
+    EXPECT_EQ(texts[0].font, (PrinterFont{QStringLiteral("arial"), 8, false, false, false}));
+    EXPECT_EQ(texts[1].text, QStringLiteral("Golfer: Bob"));
     EXPECT_DOUBLE_EQ(texts[1].x + 11 * 80, 0.94 * 11520);
     EXPECT_EQ(texts[1].y, 0);
-    EXPECT_EQ(texts[2].text, "Pine Valley" + QString(17, ' ') + "Saturday, September 14, 2024");
+    EXPECT_EQ(texts[2].text, QStringLiteral("Pine Valley") + QString(17, QLatin1Char(' ')) + QStringLiteral("Saturday, September 14, 2024"));
     EXPECT_EQ(texts[2].x, 1100);
     EXPECT_EQ(texts[2].y, kLine8);
-    EXPECT_EQ(texts[2].font, (PrinterFont{"arial", 15, true, false, false}));
-    EXPECT_EQ(texts[3].text, "Score Card  ");
+    EXPECT_EQ(texts[2].font, (PrinterFont{QStringLiteral("arial"), 15, true, false, false}));
+    EXPECT_EQ(texts[3].text, QStringLiteral("Score Card  "));
     EXPECT_EQ(texts[3].x, 1100);
     EXPECT_EQ(texts[3].y, kLine8 + kLine15);
     EXPECT_TRUE(texts[3].font.bold);
@@ -206,24 +206,24 @@ TEST_F(RoundCardPrint, EighteenHoleCardTitleGridAndRules)
         QString text;
     };
     const Cell cells[] = {
-        {0, 1, "Hole"}, {0, 2, "Hcp"}, {0, 3, "Yards"}, {0, 4, "Par"}, {0, 5, "Score"}, {0, 6, "Putts"},
-        {0, 7, "SRP"}, {0, 8, "GR"}, {0, 9, "FH"}, {0, 10, "Sand"}, {0, 11, "Save"}, {0, 12, "Pen"},
-        {0, 13, "Hole"},
-        {1, 1, "1"}, {1, 2, "1"}, {1, 3, "401"}, {1, 4, "4"}, {1, 5, "5"}, {1, 6, "2"}, {1, 7, "+ 1"},
-        {1, 9, "X"}, {1, 13, "1"},
-        {6, 8, "X"},                 // hole 6: par 4 in 4 strokes with 2 putts, a green in regulation
-        {4, 10, "X"}, {4, 11, "X"}, // hole 4: bunker and sand save
-        {10, 1, "Out"}, {10, 4, "36"}, {10, 5, card.st[kOut]}, {10, 8, "1"}, {10, 9, "2"}, {10, 10, "1"},
-        {13, 1, "12"}, {13, 7, "+4"}, {13, 10, "X"}, {12, 12, "2"},
-        {20, 1, "In"}, {20, 12, "2"},
-        {21, 1, "Total"}, {21, 3, "7371"}, {21, 4, "72"}, {21, 5, "94"}, {21, 12, "2"}, {21, 13, "Total"},
+        {0, 1, QStringLiteral("Hole")}, {0, 2, QStringLiteral("Hcp")}, {0, 3, QStringLiteral("Yards")}, {0, 4, QStringLiteral("Par")}, {0, 5, QStringLiteral("Score")}, {0, 6, QStringLiteral("Putts")},
+        {0, 7, QStringLiteral("SRP")}, {0, 8, QStringLiteral("GR")}, {0, 9, QStringLiteral("FH")}, {0, 10, QStringLiteral("Sand")}, {0, 11, QStringLiteral("Save")}, {0, 12, QStringLiteral("Pen")},
+        {0, 13, QStringLiteral("Hole")},
+        {1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("1")}, {1, 3, QStringLiteral("401")}, {1, 4, QStringLiteral("4")}, {1, 5, QStringLiteral("5")}, {1, 6, QStringLiteral("2")}, {1, 7, QStringLiteral("+ 1")},
+        {1, 9, QStringLiteral("X")}, {1, 13, QStringLiteral("1")},
+        {6, 8, QStringLiteral("X")},                 // hole 6: par 4 in 4 strokes with 2 putts, a green in regulation
+        {4, 10, QStringLiteral("X")}, {4, 11, QStringLiteral("X")}, // hole 4: bunker and sand save
+        {10, 1, QStringLiteral("Out")}, {10, 4, QStringLiteral("36")}, {10, 5, card.st[kOut]}, {10, 8, QStringLiteral("1")}, {10, 9, QStringLiteral("2")}, {10, 10, QStringLiteral("1")},
+        {13, 1, QStringLiteral("12")}, {13, 7, QStringLiteral("+4")}, {13, 10, QStringLiteral("X")}, {12, 12, QStringLiteral("2")},
+        {20, 1, QStringLiteral("In")}, {20, 12, QStringLiteral("2")},
+        {21, 1, QStringLiteral("Total")}, {21, 3, QStringLiteral("7371")}, {21, 4, QStringLiteral("72")}, {21, 5, QStringLiteral("94")}, {21, 12, QStringLiteral("2")}, {21, 13, QStringLiteral("Total")},
     };
     for (const Cell &c : cells) {
         const auto it = grid.find({textX[c.column - 1], 1000 + 280.0 * c.row + 50});
         ASSERT_NE(it, grid.end()) << c.row << "/" << c.column;
         const RecordedText &t = it->second;
         EXPECT_EQ(t.text, c.text) << c.row << "/" << c.column;
-        EXPECT_EQ(t.font.name, "arial");
+        EXPECT_EQ(t.font.name, QStringLiteral("arial"));
         EXPECT_EQ(t.font.size, 8.25);
         const bool bold = c.column == 1 || c.column == 13 || c.row == 0 || c.row == 10 || c.row == 20 || c.row == 21;
         EXPECT_EQ(t.font.bold, bold) << c.row << "/" << c.column;
@@ -237,7 +237,7 @@ TEST_F(RoundCardPrint, EighteenHoleCardTitleGridAndRules)
                 ++printedCells;
     EXPECT_EQ(int(grid.size()), printedCells);
     for (const auto &[where, t] : grid) {
-        if (t.text == "X") {
+        if (t.text == QStringLiteral("X")) {
             EXPECT_TRUE(where.second != 1000 + 280.0 * 10 + 50 && where.second != 1000 + 280.0 * 20 + 50 &&
                         where.second != 1000 + 280.0 * 21 + 50);
         }
@@ -273,82 +273,82 @@ TEST_F(RoundCardPrint, EighteenHoleCardStatisticsNotesAndNotice)
 {
     RoundCard card = EighteenHoleCard();
     RoundCardPrintout page = Page(card);
-    page.holeNotes[0] = "Tee shot left";
-    page.holeNotes[12] = "Three putts"; // hole 12
+    page.holeNotes[0] = QStringLiteral("Tee shot left");
+    page.holeNotes[12] = QStringLiteral("Three putts"); // hole 12
     PrintOne(page);
 
     // The statistics column from (8500, 1440) in Courier New 8 bold, black, one line each.
     QStringList expected = {
-        "Handicap Differential: " + card.pnldif,
-        "Course Handicap  : " + card.pnlhandicap,
-        "Average Putts    : " + card.PnlPutavg,
-        "Fairway Hits     : " + card.pfdog + "  " + card.PNLFHTOT + " %",
-        "Greens in Reg.   : " + card.pfcat + "  " + card.pnlgregtot + " %",
-        "Sand - Save%     : 2  50.0 %",
-        "Penalty Strokes  : 2",
-        "Net              : " + card.pnlns,
-        "Adjusted Gross   : " + card.pnlag,
-        "Hole in One  0",
-        "Dbl. Eagle   0",
-        "Eagles       0",
-        "Birdies      0",
-        "Pars         3",
-        "Bogies       11",
-        "DBl.Bogies   2",
-        "Over 2+      2",
-        "Fees: $45",
-        "Course Rating: 71.3",
-        "SLOPE: 128",
+        QStringLiteral("Handicap Differential: ") + card.pnldif,
+        QStringLiteral("Course Handicap  : ") + card.pnlhandicap,
+        QStringLiteral("Average Putts    : ") + card.PnlPutavg,
+        QStringLiteral("Fairway Hits     : ") + card.pfdog + QStringLiteral("  ") + card.PNLFHTOT + QStringLiteral(" %"),
+        QStringLiteral("Greens in Reg.   : ") + card.pfcat + QStringLiteral("  ") + card.pnlgregtot + QStringLiteral(" %"),
+        QStringLiteral("Sand - Save%     : 2  50.0 %"),
+        QStringLiteral("Penalty Strokes  : 2"),
+        QStringLiteral("Net              : ") + card.pnlns,
+        QStringLiteral("Adjusted Gross   : ") + card.pnlag,
+        QStringLiteral("Hole in One  0"),
+        QStringLiteral("Dbl. Eagle   0"),
+        QStringLiteral("Eagles       0"),
+        QStringLiteral("Birdies      0"),
+        QStringLiteral("Pars         3"),
+        QStringLiteral("Bogies       11"),
+        QStringLiteral("DBl.Bogies   2"),
+        QStringLiteral("Over 2+      2"),
+        QStringLiteral("Fees: $45"),
+        QStringLiteral("Course Rating: 71.3"),
+        QStringLiteral("SLOPE: 128"),
     };
-    EXPECT_EQ(card.pnldif, "17.4");
-    EXPECT_EQ(card.pnlns, "77");
+    EXPECT_EQ(card.pnldif, QStringLiteral("17.4"));
+    EXPECT_EQ(card.pnlns, QStringLiteral("77"));
     EXPECT_EQ(TextsAt(8500), expected);
     double y = 1440;
     for (const QString &line : expected) {
         const RecordedText *t = Find(line);
         ASSERT_NE(t, nullptr) << line.toStdString();
-        const bool figure = line.startsWith("Fees") || line.startsWith("Course Rating") || line.startsWith("SLOPE");
-        if (line == "Hole in One  0" || line == "Fees: $45")
+        const bool figure = line.startsWith(QStringLiteral("Fees")) || line.startsWith(QStringLiteral("Course Rating")) || line.startsWith(QStringLiteral("SLOPE"));
+        if (line == QStringLiteral("Hole in One  0") || line == QStringLiteral("Fees: $45"))
             y += kLine8; // the empty line after the first nine lines and after the distribution
         EXPECT_EQ(t->y, y) << line.toStdString();
-        EXPECT_EQ(t->font, figure ? (PrinterFont{"arial", 8, false, false, false})
-                                  : (PrinterFont{"courier new", 8, true, false, false}))
+        EXPECT_EQ(t->font, figure ? (PrinterFont{QStringLiteral("arial"), 8, false, false, false})
+                                  : (PrinterFont{QStringLiteral("courier new"), 8, true, false, false}))
             << line.toStdString();
         EXPECT_EQ(t->color, QColor(Qt::black));
         y += kLine8;
-        if (line.startsWith("Fees") || line.startsWith("Course Rating"))
+        if (line.startsWith(QStringLiteral("Fees")) || line.startsWith(QStringLiteral("Course Rating")))
             y += kLine8; // an empty line between the course figures
     }
 
     // Eight empty lines, two in Arial 15, "Hole Notes"; each note an empty line below the one before, its
     // heading underlined at 1100, its lines at print column 11 (1000 in Arial 10 here, which lies before
     // 1100: the first line goes one line down).
-    const double slopeY = Find("SLOPE: 128")->y;
-    const RecordedText *heading = Find("Hole Notes");
+    const double slopeY = Find(QStringLiteral("SLOPE: 128"))->y;
+    const RecordedText *heading = Find(QStringLiteral("Hole Notes"));
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->x, 1100);
     EXPECT_EQ(heading->y, slopeY + kLine8 + 8 * kLine8 + 2 * kLine15);
-    EXPECT_EQ(heading->font, (PrinterFont{"arial", 15, true, false, false}));
+    EXPECT_EQ(heading->font, (PrinterFont{QStringLiteral("arial"), 15, true, false, false}));
     const double notesTop = heading->y + kLine15;
-    const RecordedText *hole1 = Find("Hole # 1");
+    const RecordedText *hole1 = Find(QStringLiteral("Hole # 1"));
     ASSERT_NE(hole1, nullptr);
     EXPECT_EQ(hole1->x, 1100);
     EXPECT_EQ(hole1->y, notesTop + kLine10);
-    EXPECT_EQ(hole1->font, (PrinterFont{"arial", 10, false, false, true}));
-    const RecordedText *note1 = Find("Tee shot left");
+    EXPECT_EQ(hole1->font, (PrinterFont{QStringLiteral("arial"), 10, false, false, true}));
+    const RecordedText *note1 = Find(QStringLiteral("Tee shot left"));
     ASSERT_NE(note1, nullptr);
     EXPECT_EQ(note1->x, 1000);
     EXPECT_EQ(note1->y, hole1->y + 2 * kLine10);
-    EXPECT_EQ(note1->font, (PrinterFont{"arial", 10, false, false, false}));
-    const RecordedText *hole12 = Find("Hole # 12");
+    EXPECT_EQ(note1->font, (PrinterFont{QStringLiteral("arial"), 10, false, false, false}));
+    const RecordedText *hole12 = Find(QStringLiteral("Hole # 12"));
     ASSERT_NE(hole12, nullptr);
     EXPECT_EQ(hole12->y, note1->y + 2 * kLine10);
-    const RecordedText *round = Find("Round Notes");
+    const RecordedText *round = Find(QStringLiteral("Round Notes"));
     ASSERT_NE(round, nullptr);
     EXPECT_EQ(round->x, 1100);
     EXPECT_EQ(round->y, hole12->y + 4 * kLine10);
-    EXPECT_EQ(round->font, (PrinterFont{"arial", 15, true, false, false}));
-    const RecordedText *roundNote = Find("Windy afternoon");
+    EXPECT_EQ(round->font, (PrinterFont{QStringLiteral("arial"), 15, true, false, false}));
+    const RecordedText *roundNote = Find(QStringLiteral("Windy afternoon"));
     ASSERT_NE(roundNote, nullptr);
     EXPECT_EQ(roundNote->x, 1000);
     EXPECT_EQ(roundNote->y, round->y + kLine15 + kLine10);
@@ -360,7 +360,7 @@ TEST_F(RoundCardPrint, EighteenHoleCardStatisticsNotesAndNotice)
     EXPECT_EQ(roundNote->page, 1);
     EXPECT_EQ(notice->page, 2);
     EXPECT_EQ(notice->y, 2 * kLine10);
-    EXPECT_EQ(notice->font, (PrinterFont{"arial", 8, false, false, false}));
+    EXPECT_EQ(notice->font, (PrinterFont{QStringLiteral("arial"), 8, false, false, false}));
     EXPECT_EQ(printer->texts.last().text, HandicapNoticeLines().last());
 
     // The "Printing" window: shown after the grid at 20 %, then 40 %, 70 %, a twip a hole, 95 % and a twip
@@ -392,10 +392,10 @@ TEST_F(RoundCardPrint, NineHoleCardKeepsEveryRowRuleAndLabel)
             }
         }
     }
-    EXPECT_EQ(grid.at({2740, 1000 + 280.0 * 21 + 50}).text, "36"); // Total par equals Out
-    EXPECT_EQ(grid.at({3270, 1000 + 280.0 * 21 + 50}).text, "51");
+    EXPECT_EQ(grid.at({2740, 1000 + 280.0 * 21 + 50}).text, QStringLiteral("36")); // Total par equals Out
+    EXPECT_EQ(grid.at({3270, 1000 + 280.0 * 21 + 50}).text, QStringLiteral("51"));
     EXPECT_EQ(printer->lines.size(), 22 + 3 + 18);
-    EXPECT_NE(Find("Short Nine" + QString(17, ' ') + "Sunday, September 15, 2024"), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Short Nine") + QString(17, QLatin1Char(' ')) + QStringLiteral("Sunday, September 15, 2024")), nullptr);
 }
 
 TEST_F(RoundCardPrint, CourseHandicapPanelAbove200LeavesHandicapAndNetEmpty)
@@ -412,12 +412,12 @@ TEST_F(RoundCardPrint, CourseHandicapPanelAbove200LeavesHandicapAndNetEmpty)
     for (const Case &c : cases) {
         printer->texts.clear();
         RoundCard card = EighteenHoleCard();
-        card.pnlhandicap = c.panel;
+        card.pnlhandicap = QString::fromLatin1(c.panel);
         PrintOne(Page(card));
         const QStringList lines = TextsAt(8500);
-        EXPECT_EQ(lines[1], c.handicapLine) << c.panel;
-        EXPECT_EQ(lines[7], c.netLine) << c.panel;
-        EXPECT_EQ(lines[0], "Handicap Differential: 17.4") << c.panel;
+        EXPECT_EQ(lines[1], QString::fromLatin1(c.handicapLine)) << c.panel;
+        EXPECT_EQ(lines[7], QString::fromLatin1(c.netLine)) << c.panel;
+        EXPECT_EQ(lines[0], QStringLiteral("Handicap Differential: 17.4")) << c.panel;
     }
 }
 
@@ -427,9 +427,9 @@ TEST_F(RoundCardPrint, NotesWrapAsTheGuideShows)
     card.txtnotes = Words(30);
     RoundCardPrintout page = Page(card);
     page.holeNotes[0] = Words(20);
-    page.holeNotes[1] = " ";                      // a heading and no text line
-    page.holeNotes[2] = QString(300, 'x');        // one line of 300 characters
-    page.holeNotes[3] = "Left of the\r\ngreen"; // the break prints as blanks
+    page.holeNotes[1] = QStringLiteral(" ");                      // a heading and no text line
+    page.holeNotes[2] = QString(300, QLatin1Char('x'));        // one line of 300 characters
+    page.holeNotes[3] = QStringLiteral("Left of the\r\ngreen"); // the break prints as blanks
     PrintOne(page);
 
     // The lines printed under a heading at print column 11 (1000 here), each one line below the one before.
@@ -440,7 +440,7 @@ TEST_F(RoundCardPrint, NotesWrapAsTheGuideShows)
         for (const RecordedText &t : printer->texts) {
             if (t.text == heading) {
                 in = true;
-                y = t.y + (heading == "Round Notes" ? kLine15 : kLine10);
+                y = t.y + (heading == QStringLiteral("Round Notes") ? kLine15 : kLine10);
                 continue;
             }
             if (in && t.x != 1000)
@@ -459,12 +459,12 @@ TEST_F(RoundCardPrint, NotesWrapAsTheGuideShows)
             l.push_back(s.size());
         return l;
     };
-    EXPECT_EQ(lengths(linesAfter("Hole # 1")), (std::vector<qsizetype>{80, 80, 39}));
-    EXPECT_EQ(lengths(linesAfter("Round Notes")), (std::vector<qsizetype>{80, 80, 80, 59}));
-    EXPECT_TRUE(linesAfter("Hole # 2").isEmpty());
-    EXPECT_NE(Find("Hole # 2"), nullptr);
-    EXPECT_EQ(lengths(linesAfter("Hole # 3")), (std::vector<qsizetype>{300}));
-    EXPECT_EQ(linesAfter("Hole # 4"), QStringList{"Left of the  green"});
+    EXPECT_EQ(lengths(linesAfter(QStringLiteral("Hole # 1"))), (std::vector<qsizetype>{80, 80, 39}));
+    EXPECT_EQ(lengths(linesAfter(QStringLiteral("Round Notes"))), (std::vector<qsizetype>{80, 80, 80, 59}));
+    EXPECT_TRUE(linesAfter(QStringLiteral("Hole # 2")).isEmpty());
+    EXPECT_NE(Find(QStringLiteral("Hole # 2")), nullptr);
+    EXPECT_EQ(lengths(linesAfter(QStringLiteral("Hole # 3"))), (std::vector<qsizetype>{300}));
+    EXPECT_EQ(linesAfter(QStringLiteral("Hole # 4")), QStringList{QStringLiteral("Left of the  green")});
 }
 
 TEST_F(RoundCardPrint, NoHoleNotesAndFeaturesOff)
@@ -475,16 +475,16 @@ TEST_F(RoundCardPrint, NoHoleNotesAndFeaturesOff)
     page.card.txtnotes.clear();
     PrintOne(page);
     const QStringList lines = TextsAt(8500);
-    EXPECT_EQ(lines[0], "Handicap Differential: ");
-    EXPECT_EQ(lines[1], "Course Handicap  : ");
-    EXPECT_EQ(lines[7], "Net              : ");
-    EXPECT_EQ(lines[8], "Adjusted Gross   : ");
+    EXPECT_EQ(lines[0], QStringLiteral("Handicap Differential: "));
+    EXPECT_EQ(lines[1], QStringLiteral("Course Handicap  : "));
+    EXPECT_EQ(lines[7], QStringLiteral("Net              : "));
+    EXPECT_EQ(lines[8], QStringLiteral("Adjusted Gross   : "));
     // "Hole Notes" with nothing under it, then "Round Notes", and no notice.
-    const RecordedText *holeNotes = Find("Hole Notes");
-    const RecordedText *roundNotes = Find("Round Notes");
+    const RecordedText *holeNotes = Find(QStringLiteral("Hole Notes"));
+    const RecordedText *roundNotes = Find(QStringLiteral("Round Notes"));
     ASSERT_TRUE(holeNotes && roundNotes);
     EXPECT_EQ(roundNotes->y, holeNotes->y + kLine15 + kLine10);
-    EXPECT_EQ(printer->texts.last().text, "Round Notes");
+    EXPECT_EQ(printer->texts.last().text, QStringLiteral("Round Notes"));
 }
 
 TEST_F(RoundCardPrint, ANoteBlockThatWouldRunPastThePageStartsANewPage)
@@ -503,18 +503,18 @@ TEST_F(RoundCardPrint, ANoteBlockThatWouldRunPastThePageStartsANewPage)
     int page1 = 0;
     for (const RecordedText &t : printer->texts) {
         EXPECT_LE(t.y + t.font.size * 24, 15120) << t.text.toStdString();
-        if (t.text.startsWith("Hole # ") || t.text == "Round Notes") {
+        if (t.text.startsWith(QStringLiteral("Hole # ")) || t.text == QStringLiteral("Round Notes")) {
             page1 = t.page;
         } else if (t.x == 1000) {
             EXPECT_EQ(t.page, page1) << t.text.toStdString();
         }
     }
     // The heading of the notes stays with the first note, and the notice is printed whole on one page.
-    EXPECT_EQ(Find("Hole Notes")->page, Find("Hole # 1")->page);
+    EXPECT_EQ(Find(QStringLiteral("Hole Notes"))->page, Find(QStringLiteral("Hole # 1"))->page);
     EXPECT_EQ(Find(HandicapNoticeLines().first())->page, Find(HandicapNoticeLines().last())->page);
     // A page that begins with a note begins with its empty line at the top.
     for (const RecordedText &t : printer->texts) {
-        if (t.page > 1 && t.text.startsWith("Hole # ") && t.y < kLine10 * 2) {
+        if (t.page > 1 && t.text.startsWith(QStringLiteral("Hole # ")) && t.y < kLine10 * 2) {
             EXPECT_EQ(t.y, kLine10);
         }
     }
@@ -523,7 +523,7 @@ TEST_F(RoundCardPrint, ANoteBlockThatWouldRunPastThePageStartsANewPage)
 TEST_F(RoundCardPrint, EachCopyIsADocumentAndAFailureEndsInTheHighResolutionMessage)
 {
     const RoundCard card = EighteenHoleCard();
-    gHoleNotes[0] = "Tee shot left";
+    gHoleNotes[0] = QStringLiteral("Tee shot left");
     SetPrintDialogResponder([] { return std::optional<int>(3); });
     PrintDialog dialog;
     PrintRoundScoreCard(card, 10, dialog, nullptr);
@@ -532,8 +532,8 @@ TEST_F(RoundCardPrint, EachCopyIsADocumentAndAFailureEndsInTheHighResolutionMess
     for (int doc = 1; doc <= 3; ++doc) {
         const QStringList lines = printer->TextsOf(doc);
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines[0], "The Parvane - Sam SneadGolfer: Sam Snead");
-        EXPECT_TRUE(lines.contains("Tee shot left"));
+        EXPECT_EQ(lines[0], QStringLiteral("The Parvane - Sam SneadGolfer: Sam Snead"));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Tee shot left")));
     }
     EXPECT_EQ(dialog.Flags, 0x100000);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
@@ -547,7 +547,7 @@ TEST_F(RoundCardPrint, EachCopyIsADocumentAndAFailureEndsInTheHighResolutionMess
 
     // A device failure in the middle of the second copy, or a device that cannot begin a document: one
     // message asking for a 300-dpi printer, the copy ended as far as it was drawn, no further copy.
-    const QString message = "Please set printer to 300 dpi. (High Resolution)\n" + kPrinterSupportLine;
+    const QString message = QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n") + kPrinterSupportLine;
     struct Case {
         const char *name;
         bool failBegin;
@@ -584,12 +584,12 @@ TEST_F(RoundCardPrint, PrintedToPdf)
 {
     Printer().SetBackend(nullptr);
     QTemporaryDir out;
-    const QString pdf = out.filePath("round_card.pdf");
+    const QString pdf = out.filePath(QStringLiteral("round_card.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(pdf);
     RoundCardPrintout page = Page(EighteenHoleCard());
     page.holeNotes[0] = Words(20);
-    page.holeNotes[12] = "Three putts";
+    page.holeNotes[12] = QStringLiteral("Three putts");
     page.card.txtnotes = Words(12);
     NoReportProgress none;
     PrintRoundCardCopy(Printer(), page, none);
@@ -597,7 +597,7 @@ TEST_F(RoundCardPrint, PrintedToPdf)
 
     // With the fonts of the page, every cell fits its column and its row, so no text crosses a rule.
     PrinterObject &p = Printer();
-    p.FontName = "arial";
+    p.FontName = QStringLiteral("arial");
     p.FontSize = 8.25;
     for (bool bold : {false, true}) {
         p.FontBold = bold;
@@ -607,7 +607,7 @@ TEST_F(RoundCardPrint, PrintedToPdf)
                 EXPECT_LT(50 + p.TextWidth(cell), 530) << cell.toStdString();
     }
     // The statistics column ends inside the printable width.
-    p.FontName = "courier new";
+    p.FontName = QStringLiteral("courier new");
     p.FontSize = 8;
     for (const QString &line : RoundStatisticsLines(page.card, 1, 10).figures)
         EXPECT_LT(8500 + p.TextWidth(line), p.ScaleWidth()) << line.toStdString();
@@ -620,43 +620,43 @@ TEST_F(RoundCardPrint, PrintedToPdf)
                                  "Saturday, September 14, 2024", "Handicap Differential: 17.4", "Hole Notes",
                                  "Hole # 1", "Hole # 12", "Three putts", "Round Notes", "Fees: $45", "SLOPE: 128",
                                  "Total", "Pen"})
-        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
 
     QProcess render;
-    render.start("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", pdf, out.filePath("page")});
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(render.waitForFinished(30000));
-    EXPECT_TRUE(QFile::exists(out.filePath("page-1.png")));
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("page-1.png"))));
     const QString keep = qEnvironmentVariable("PARVANE_KEEP_PNG");
     if (!keep.isEmpty()) {
-        QFile::copy(pdf, keep + "/round_card.pdf");
-        QFile::copy(out.filePath("page-1.png"), keep + "/round_card.png");
+        QFile::copy(pdf, keep + QStringLiteral("/round_card.pdf"));
+        QFile::copy(out.filePath(QStringLiteral("page-1.png")), keep + QStringLiteral("/round_card.png"));
     }
 
     // A note on every hole: with the fonts of the page the notes go on over the next page, each note
     // whole on one page.
-    const QString longPdf = out.filePath("round_card_notes.pdf");
+    const QString longPdf = out.filePath(QStringLiteral("round_card_notes.pdf"));
     SystemPrinter().setOutputFileName(longPdf);
     for (int g = 1; g <= 19; ++g)
         if (g != 10)
-            page.holeNotes[g - 1] = QString("Fairway bunker ").repeated(8) + QString("last%1").arg(HoleOfGrid(g));
+            page.holeNotes[g - 1] = QStringLiteral("Fairway bunker ").repeated(8) + QStringLiteral("last%1").arg(HoleOfGrid(g));
     PrintRoundCardCopy(Printer(), page, none);
     EXPECT_GE(Printer().Page(), 2);
     Printer().EndDoc();
     FinishPrinterFile();
     SystemPrinter().setOutputFileName(QString());
     const QString longText = PdfText(longPdf);
-    const QStringList pages = longText.split('\f');
+    const QStringList pages = longText.split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
     for (const QString &onePage : pages) {
         // Each "Hole # n" on a page is followed there by its second line.
         for (int hole = 1; hole <= 18; ++hole) {
-            const bool heading = onePage.contains(QRegularExpression(QString("Hole # %1\\b").arg(hole)));
-            const bool lastLine = onePage.contains(QRegularExpression(QString("last%1\\b").arg(hole)));
+            const bool heading = onePage.contains(QRegularExpression(QStringLiteral("Hole # %1\\b").arg(hole)));
+            const bool lastLine = onePage.contains(QRegularExpression(QStringLiteral("last%1\\b").arg(hole)));
             EXPECT_EQ(heading, lastLine) << hole << "\n" << onePage.toStdString();
         }
     }
     if (!keep.isEmpty()) {
-        QFile::copy(longPdf, keep + "/round_card_notes.pdf");
+        QFile::copy(longPdf, keep + QStringLiteral("/round_card_notes.pdf"));
     }
 }
 

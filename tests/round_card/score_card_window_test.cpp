@@ -44,12 +44,12 @@ protected:
     frmpringscore &Open()
     {
         writeSettings(2, 18);
-        CourseRecord pine = Course("Pine Valley", kPars18, 70.0f, 113, 27.5f);
-        CourseRecord nine = Course("Short Nine", kPars9, 35.6f, 120, 0);
+        CourseRecord pine = Course(QStringLiteral("Pine Valley"), kPars18, 70.0f, 113, 27.5f);
+        CourseRecord nine = Course(QStringLiteral("Short Nine"), kPars9, 35.6f, 120, 0);
         nine.HoleHandicap[3] = 0;
         writeFile(QStringLiteral("Course.dat"), encoded(std::vector<CourseRecord>{pine, nine}));
         main = &Forms::Show<form1>();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         boxes.Clear();
         main->mnuPWS_Click();
         frmpringscore *window = Forms::IfLoaded<frmpringscore>();
@@ -106,20 +106,20 @@ protected:
 TEST_F(ScoreCardWindow, OpensFromTheFileMenuWithTheBlankCardAndGivesTheMainWindowBack)
 {
     frmpringscore &w = Open();
-    EXPECT_EQ(w.Caption(), "Print Score Card");
+    EXPECT_EQ(w.Caption(), QStringLiteral("Print Score Card"));
     EXPECT_EQ(w.HelpContextID, 515);
     EXPECT_EQ(gFormMode, kModePrintScorecard);
     EXPECT_EQ(gCalendarClosed.toInt(), 0);
     EXPECT_FALSE(main->isEnabled());
     ASSERT_EQ(w.CBOCNAME->ListCount(), 3);
-    EXPECT_EQ(w.CBOCNAME->List(0), "Blank Score Card");
-    EXPECT_EQ(w.CBOCNAME->List(1), "Pine Valley" + QString(14, ' '));
-    EXPECT_EQ(w.CBOCNAME->Text(), "Blank Score Card");
-    EXPECT_EQ(w.Label3->text(), "Click to select date ------>");
-    EXPECT_EQ(w.hole[10]->text(), "Out");
-    EXPECT_EQ(w.hole[21]->text(), "Total");
-    EXPECT_EQ(w.par[1]->text(), "");
-    EXPECT_EQ(w.srp[0]->toolTip(), "Score relative to par");
+    EXPECT_EQ(w.CBOCNAME->List(0), QStringLiteral("Blank Score Card"));
+    EXPECT_EQ(w.CBOCNAME->List(1), QStringLiteral("Pine Valley") + QString(14, QLatin1Char(' ')));
+    EXPECT_EQ(w.CBOCNAME->Text(), QStringLiteral("Blank Score Card"));
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Click to select date ------>"));
+    EXPECT_EQ(w.hole[10]->text(), QStringLiteral("Out"));
+    EXPECT_EQ(w.hole[21]->text(), QStringLiteral("Total"));
+    EXPECT_EQ(w.par[1]->text(), QString());
+    EXPECT_EQ(w.srp[0]->toolTip(), QStringLiteral("Score relative to par"));
 
     // Close gives the main window back; so does the title bar's close box.
     QTest::mouseClick(w.Command2, Qt::LeftButton);
@@ -129,7 +129,7 @@ TEST_F(ScoreCardWindow, OpensFromTheFileMenuWithTheBlankCardAndGivesTheMainWindo
     main->mnuPWS_Click();
     frmpringscore &again = Forms::Get<frmpringscore>();
     EXPECT_FALSE(main->isEnabled());
-    EXPECT_EQ(again.CBOCNAME->Text(), "Blank Score Card");
+    EXPECT_EQ(again.CBOCNAME->Text(), QStringLiteral("Blank Score Card"));
     again.close();
     EXPECT_FALSE(Forms::IsLoaded<frmpringscore>());
     EXPECT_TRUE(main->isEnabled());
@@ -143,7 +143,7 @@ TEST_F(ScoreCardWindow, WorksByKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.CBOCNAME->setFocus();
     QTest::keyClick(w.CBOCNAME, Qt::Key_Down);
-    EXPECT_EQ(w.par[1]->text(), "4");
+    EXPECT_EQ(w.par[1]->text(), QStringLiteral("4"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w.Command3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -154,7 +154,7 @@ TEST_F(ScoreCardWindow, WorksByKeyboard)
     for (int i = 0; i < 50 && printer->documentsEnded == 0; ++i)
         QTest::qWait(20);
     EXPECT_EQ(printer->documentsEnded, 1);
-    EXPECT_EQ(printer->texts[2].text, "Pine Valley" + QString(17, ' ') + "Date:");
+    EXPECT_EQ(printer->texts[2].text, QStringLiteral("Pine Valley") + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:"));
     // The "Printing" window has come and gone: the card is active again.
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -174,30 +174,30 @@ TEST_F(ScoreCardWindow, ChoosingACourseFillsTheCardAndTheBlankCardEmptiesIt)
     EXPECT_EQ(gCurrentCourse, 2);
     EXPECT_EQ(gDataChanged, 0);
     EXPECT_EQ(gAskSaveOnSwitch, 0);
-    EXPECT_EQ(w.txtCNAME->text(), "Pine Valley");
-    EXPECT_EQ(w.txtRating->text(), "70.0");
-    EXPECT_EQ(w.txtfee->text(), "27.5");
-    EXPECT_EQ(w.txtslope->text(), "113");
-    EXPECT_EQ(w.par[1]->text(), "4");
-    EXPECT_EQ(w.yrd[1]->text(), "401");
-    EXPECT_EQ(w.hcp[1]->text(), "1");
-    EXPECT_EQ(w.par[10]->text(), "36");
-    EXPECT_EQ(w.yrd[21]->text(), "7371");
-    EXPECT_EQ(w.hcp[10]->text(), "");
+    EXPECT_EQ(w.txtCNAME->text(), QStringLiteral("Pine Valley"));
+    EXPECT_EQ(w.txtRating->text(), QStringLiteral("70.0"));
+    EXPECT_EQ(w.txtfee->text(), QStringLiteral("27.5"));
+    EXPECT_EQ(w.txtslope->text(), QStringLiteral("113"));
+    EXPECT_EQ(w.par[1]->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.yrd[1]->text(), QStringLiteral("401"));
+    EXPECT_EQ(w.hcp[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.par[10]->text(), QStringLiteral("36"));
+    EXPECT_EQ(w.yrd[21]->text(), QStringLiteral("7371"));
+    EXPECT_EQ(w.hcp[10]->text(), QString());
 
     // The 9-hole course: back nine and In empty, Total equals Out, a hole handicap of 0 empty.
     Choose(w, 2);
     EXPECT_EQ(gCurrentCourse, 3);
-    EXPECT_EQ(w.txtfee->text(), "0");
-    EXPECT_EQ(w.hcp[3]->text(), "");
-    EXPECT_EQ(w.par[11]->text(), "");
-    EXPECT_EQ(w.par[20]->text(), "");
+    EXPECT_EQ(w.txtfee->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.hcp[3]->text(), QString());
+    EXPECT_EQ(w.par[11]->text(), QString());
+    EXPECT_EQ(w.par[20]->text(), QString());
     EXPECT_EQ(w.par[21]->text(), w.par[10]->text());
 
     Choose(w, 0);
     EXPECT_EQ(gCurrentCourse, 1);
-    EXPECT_EQ(w.txtCNAME->text(), "");
-    EXPECT_EQ(w.txtfee->text(), "");
+    EXPECT_EQ(w.txtCNAME->text(), QString());
+    EXPECT_EQ(w.txtfee->text(), QString());
     for (int k = 1; k <= 21; ++k)
         EXPECT_TRUE(w.par[k]->text().isEmpty() && w.yrd[k]->text().isEmpty() && w.hcp[k]->text().isEmpty()) << k;
 }
@@ -226,14 +226,14 @@ TEST_F(ScoreCardWindow, PrintingRightAfterOpeningGivesTheBlankCard)
     Print(w);
     ASSERT_EQ(printer->documentsEnded, 1);
     const auto &texts = printer->texts;
-    EXPECT_EQ(texts[0].text, "The Parvane - Sam Snead");
-    EXPECT_EQ(texts[1].text, "Golfer: " + ReportGolferName());
+    EXPECT_EQ(texts[0].text, QStringLiteral("The Parvane - Sam Snead"));
+    EXPECT_EQ(texts[1].text, QStringLiteral("Golfer: ") + ReportGolferName());
     EXPECT_FALSE(ReportGolferName().isEmpty());
-    EXPECT_EQ(texts[2].text, "Course:" + QString(20, ' ') + QString(17, ' ') + "Date:");
+    EXPECT_EQ(texts[2].text, QStringLiteral("Course:") + QString(20, QLatin1Char(' ')) + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:"));
     EXPECT_EQ(texts[2].x, 1100);
     EXPECT_EQ(texts[2].y, kLine8);
-    EXPECT_EQ(texts[2].font, (PrinterFont{"arial", 15, true, false, false}));
-    EXPECT_EQ(texts[3].text, "Score Card  ");
+    EXPECT_EQ(texts[2].font, (PrinterFont{QStringLiteral("arial"), 15, true, false, false}));
+    EXPECT_EQ(texts[3].text, QStringLiteral("Score Card  "));
 
     // The grid holds only the headings and the hole labels, the labels bold in every row.
     const auto grid = GridTexts();
@@ -241,10 +241,10 @@ TEST_F(ScoreCardWindow, PrintingRightAfterOpeningGivesTheBlankCard)
     const char *headings[] = {"Hole", "Hcp", "Yards", "Par", "Score", "Putts", "SRP",
                               "GR",   "FH",  "Sand",  "Save", "Pen", "Hole"};
     for (int k = 1; k <= 13; ++k)
-        EXPECT_EQ(grid.at(Cell(0, k)), headings[k - 1]) << k;
-    EXPECT_EQ(grid.at(Cell(10, 1)), "Out");
-    EXPECT_EQ(grid.at(Cell(11, 13)), "10");
-    EXPECT_EQ(grid.at(Cell(21, 13)), "Total");
+        EXPECT_EQ(grid.at(Cell(0, k)), QLatin1String(headings[k - 1])) << k;
+    EXPECT_EQ(grid.at(Cell(10, 1)), QStringLiteral("Out"));
+    EXPECT_EQ(grid.at(Cell(11, 13)), QStringLiteral("10"));
+    EXPECT_EQ(grid.at(Cell(21, 13)), QStringLiteral("Total"));
     for (const RecordedText &t : texts) {
         if (t.y >= 1000 && t.y < 7160 && (t.x == 1150 || t.x == 7510)) {
             EXPECT_TRUE(t.font.bold) << t.text.toStdString();
@@ -258,19 +258,19 @@ TEST_F(ScoreCardWindow, PrintingRightAfterOpeningGivesTheBlankCard)
     // "Notes" two Arial 15 lines under the grid's vertical rules.
     const char *figures[] = {"Fees: $", "Course Rating: ", "SLOPE: "};
     for (int i = 0; i < 3; ++i) {
-        const RecordedText *t = Find(figures[i]);
+        const RecordedText *t = Find(QLatin1String(figures[i]));
         ASSERT_NE(t, nullptr) << figures[i];
         EXPECT_EQ(t->x, 8500);
         EXPECT_EQ(t->y, 1440 + 2 * kLine12 * i);
-        EXPECT_EQ(t->font, (PrinterFont{"arial", 12, false, false, false}));
+        EXPECT_EQ(t->font, (PrinterFont{QStringLiteral("arial"), 12, false, false, false}));
         EXPECT_EQ(t->color, QColor(Qt::black));
     }
-    const RecordedText *notes = Find("Notes");
+    const RecordedText *notes = Find(QStringLiteral("Notes"));
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->x, 1100);
     EXPECT_EQ(notes->y, 7160 + 2 * kLine15);
-    EXPECT_EQ(notes->font, (PrinterFont{"arial", 15, true, false, false}));
-    EXPECT_EQ(texts.last().text, "Notes");
+    EXPECT_EQ(notes->font, (PrinterFont{QStringLiteral("arial"), 15, true, false, false}));
+    EXPECT_EQ(texts.last().text, QStringLiteral("Notes"));
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
     EXPECT_TRUE(Forms::IsLoaded<frmpringscore>());
 }
@@ -282,13 +282,13 @@ TEST_F(ScoreCardWindow, ACourseCardCarriesTheCourseTheDateAndItsFigures)
     emit AppEvents::instance().datePicked(kModePrintScorecard, 46380, 0); // 24 December 2026
     ASSERT_EQ(w.Label3->text(), kDecember24);
     Print(w);
-    EXPECT_NE(Find("Pine Valley" + QString(17, ' ') + kDecember24), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Pine Valley") + QString(17, QLatin1Char(' ')) + kDecember24), nullptr);
     const auto grid = GridTexts();
-    EXPECT_EQ(grid.at(Cell(1, 2)), "1");
-    EXPECT_EQ(grid.at(Cell(1, 3)), "401");
-    EXPECT_EQ(grid.at(Cell(1, 4)), "4");
-    EXPECT_EQ(grid.at(Cell(10, 3)), "3645");
-    EXPECT_EQ(grid.at(Cell(21, 4)), "72");
+    EXPECT_EQ(grid.at(Cell(1, 2)), QStringLiteral("1"));
+    EXPECT_EQ(grid.at(Cell(1, 3)), QStringLiteral("401"));
+    EXPECT_EQ(grid.at(Cell(1, 4)), QStringLiteral("4"));
+    EXPECT_EQ(grid.at(Cell(10, 3)), QStringLiteral("3645"));
+    EXPECT_EQ(grid.at(Cell(21, 4)), QStringLiteral("72"));
     EXPECT_EQ(grid.count(Cell(10, 2)), 0u); // the sums of the hole handicaps stay empty
     EXPECT_EQ(grid.count(Cell(1, 5)), 0u);  // score, putts and the rest are for the pen
     for (const RecordedText &t : printer->texts) {
@@ -297,9 +297,9 @@ TEST_F(ScoreCardWindow, ACourseCardCarriesTheCourseTheDateAndItsFigures)
             EXPECT_EQ(t.font.bold, sumRow) << t.text.toStdString();
         }
     }
-    EXPECT_NE(Find("Fees: $27.5"), nullptr);
-    EXPECT_NE(Find("Course Rating: 70.0"), nullptr);
-    EXPECT_NE(Find("SLOPE: 113"), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Fees: $27.5")), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Course Rating: 70.0")), nullptr);
+    EXPECT_NE(Find(QStringLiteral("SLOPE: 113")), nullptr);
 
     // The 9-hole course: the back nine prints its labels only, the Total equals the Out.
     printer->texts.clear();
@@ -310,16 +310,16 @@ TEST_F(ScoreCardWindow, ACourseCardCarriesTheCourseTheDateAndItsFigures)
         for (int k = 2; k <= 12; ++k)
             EXPECT_EQ(nine.count(Cell(row, k)), 0u) << row << "/" << k;
     EXPECT_EQ(nine.at(Cell(21, 4)), nine.at(Cell(10, 4)));
-    EXPECT_NE(Find("Fees: $0"), nullptr);
-    EXPECT_NE(Find("Course Rating: 35.6"), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Fees: $0")), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Course Rating: 35.6")), nullptr);
 
     // Back to the blank card: the course is gone from the grid and the figures.
     printer->texts.clear();
     Choose(w, 0);
     Print(w);
     EXPECT_EQ(GridTexts().size(), 13u + 21u * 2u);
-    EXPECT_NE(Find("Fees: $"), nullptr);
-    EXPECT_NE(Find("Course:" + QString(37, ' ') + kDecember24), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Fees: $")), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Course:") + QString(37, QLatin1Char(' ')) + kDecember24), nullptr);
 }
 
 TEST_F(ScoreCardWindow, ATypedCourseNameIsPrintedAsTheCourse)
@@ -327,12 +327,12 @@ TEST_F(ScoreCardWindow, ATypedCourseNameIsPrintedAsTheCourse)
     frmpringscore &w = Open();
     Choose(w, 1);
     w.CBOCNAME->lineEdit()->selectAll();
-    QTest::keyClicks(w.CBOCNAME->lineEdit(), "  Old Course ");
+    QTest::keyClicks(w.CBOCNAME->lineEdit(), QStringLiteral("  Old Course "));
     Print(w);
-    EXPECT_NE(Find("Old Course" + QString(17, ' ') + "Date:"), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Old Course") + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:")), nullptr);
     // The grid and the figures stay those of the last course chosen.
-    EXPECT_EQ(GridTexts().at(Cell(1, 3)), "401");
-    EXPECT_NE(Find("SLOPE: 113"), nullptr);
+    EXPECT_EQ(GridTexts().at(Cell(1, 3)), QStringLiteral("401"));
+    EXPECT_NE(Find(QStringLiteral("SLOPE: 113")), nullptr);
 }
 
 TEST_F(ScoreCardWindow, CopiesAndAFailureInTheMiddleOfACopy)
@@ -341,7 +341,7 @@ TEST_F(ScoreCardWindow, CopiesAndAFailureInTheMiddleOfACopy)
     Print(w, 3);
     EXPECT_EQ(printer->documentsEnded, 3);
     for (int doc = 1; doc <= 3; ++doc)
-        EXPECT_EQ(printer->TextsOf(doc).last(), "Notes") << doc;
+        EXPECT_EQ(printer->TextsOf(doc).last(), QStringLiteral("Notes")) << doc;
     const int perCopy = int(printer->texts.size()) / 3;
 
     // Cancel prints nothing and says nothing.
@@ -360,7 +360,7 @@ TEST_F(ScoreCardWindow, CopiesAndAFailureInTheMiddleOfACopy)
     EXPECT_EQ(failing->documentsAborted, 1);
     EXPECT_EQ(failing->documentsBegun, 2);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "Please set printer to 300 dpi. (High Resolution)\n" + kPrinterSupportLine);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n") + kPrinterSupportLine);
     EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
     EXPECT_TRUE(Forms::IsLoaded<frmpringscore>());
@@ -376,13 +376,13 @@ TEST_F(ScoreCardWindow, PrintedToPdfAndTheWindowAsShown)
     const QString keep = qEnvironmentVariable("PARVANE_KEEP_PNG");
     if (!keep.isEmpty()) {
         const QImage shot = w.grab().toImage();
-        shot.save(keep + "/frmpringscore.png");
-        shot.scaled(shot.size() * 3).save(keep + "/frmpringscore_x3.png");
+        shot.save(keep + QStringLiteral("/frmpringscore.png"));
+        shot.scaled(shot.size() * 3).save(keep + QStringLiteral("/frmpringscore_x3.png"));
     }
 
     Printer().SetBackend(nullptr);
     QTemporaryDir out;
-    const QString pdf = out.filePath("score_card.pdf");
+    const QString pdf = out.filePath(QStringLiteral("score_card.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(pdf);
     Print(w);
@@ -390,18 +390,18 @@ TEST_F(ScoreCardWindow, PrintedToPdfAndTheWindowAsShown)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(pdf);
-    EXPECT_TRUE(text.contains("Golfer: " + ReportGolferName().trimmed()));
+    EXPECT_TRUE(text.contains(QStringLiteral("Golfer: ") + ReportGolferName().trimmed()));
     for (const char *expected : {"The Parvane - Sam Snead", "Score Card", "Pine Valley",
                                  "Thursday, December 24, 2026", "Fees: $27.5", "Course Rating: 70.0", "SLOPE: 113",
                                  "Notes", "Total", "7371", "Pen"})
-        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     QProcess render;
-    render.start("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", pdf, out.filePath("page")});
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(render.waitForFinished(30000));
-    EXPECT_TRUE(QFile::exists(out.filePath("page-1.png")));
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("page-1.png"))));
     if (!keep.isEmpty()) {
-        QFile::copy(pdf, keep + "/score_card.pdf");
-        QFile::copy(out.filePath("page-1.png"), keep + "/score_card.png");
+        QFile::copy(pdf, keep + QStringLiteral("/score_card.pdf"));
+        QFile::copy(out.filePath(QStringLiteral("page-1.png")), keep + QStringLiteral("/score_card.png"));
     }
     EXPECT_EQ(boxes.Count(), 0);
 }

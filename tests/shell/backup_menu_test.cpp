@@ -58,14 +58,14 @@ TEST_F(BackupMenu, TheWindowsKeepTheMainWindowDisabledAndItsClockStoppedWhileOpe
 TEST_F(BackupMenu, RestoringSettingsWithTheHandicapFeaturesOffShowsOnTheMainWindow)
 {
     form1 &m = main();
-    m.pnlgolfer->setText("Bob");
+    m.pnlgolfer->setText(QStringLiteral("Bob"));
     ASSERT_TRUE(m.mnucalc->isEnabled());
     // A backup whose owner has the handicap features off and plays 9 holes.
     OwnerSettingsRecord s;
     s.SexCode = 3;
     s.HolesMode = 9;
     s.HideTips = 1;
-    QFile f(QDir(backup.path()).filePath("licence.dat"));
+    QFile f(QDir(backup.path()).filePath(QStringLiteral("licence.dat")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     const std::vector<uint8_t> bytes = EncodeRecord(s);
     f.write(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
@@ -76,15 +76,15 @@ TEST_F(BackupMenu, RestoringSettingsWithTheHandicapFeaturesOffShowsOnTheMainWind
     window.SetDir2Path(backup.path());
     boxes.Answer(MsgAnswer::Yes);
     window.Command2_Click();
-    EXPECT_EQ(window.lbl1->text(), "Restore Successful.\nRestored from " + backup.path());
+    EXPECT_EQ(window.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + backup.path());
     EXPECT_FALSE(m.pnlindex->isVisibleTo(&m));
     for (QAction *item : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     EXPECT_EQ(m.pnlgolfer->text(), gOwnerName);
-    EXPECT_EQ(m.pnlnumber->text(), "9");
+    EXPECT_EQ(m.pnlnumber->text(), QStringLiteral("9"));
     EXPECT_EQ(gHandicapEnabled, 0);
     EXPECT_EQ(gHolesMode, 9);
-    EXPECT_EQ(fileBytes("licence.dat"), QByteArray(reinterpret_cast<const char *>(bytes.data()), 14));
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), QByteArray(reinterpret_cast<const char *>(bytes.data()), 14));
 }
 
 } // namespace

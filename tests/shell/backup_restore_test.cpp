@@ -71,7 +71,7 @@ RoundRecord Round(int16_t id, const QDate &date)
     RoundRecord r;
     r.Id = id;
     r.Date = TaggedValue::Date(ToOleDate(date));
-    r.CourseName.set("Pine Valley");
+    r.CourseName.set(QStringLiteral("Pine Valley"));
     r.Differential = kNoDifferential;
     return r;
 }
@@ -81,20 +81,20 @@ void WriteOwnerData(const QString &folder, int courses, int rounds, const OwnerS
 {
     std::vector<CourseRecord> c;
     for (int i = 1; i <= courses; ++i)
-        c.push_back(Course("Course " + QString::number(i)));
+        c.push_back(Course(QStringLiteral("Course ") + QString::number(i)));
     std::vector<RoundRecord> r;
     for (int i = 1; i <= rounds; ++i)
         r.push_back(Round(int16_t(i), QDate(1998, 5, i)));
     GolferRecord bob;
-    bob.Name.set("Bob");
+    bob.Name.set(QStringLiteral("Bob"));
     bob.Number = 2;
-    WriteBytes(folder, "licence.dat", Slots(std::vector<OwnerSettingsRecord>{settings}));
-    WriteBytes(folder, "Course.dat", Slots(c));
-    WriteBytes(folder, "Golfer.dat", Slots(std::vector<GolferRecord>{bob}));
-    WriteBytes(folder, "round.dat", Slots(r));
-    WriteBytes(folder, "range.dat", QByteArray());
-    WriteBytes(folder, "note.dat", QByteArray());
-    WriteBytes(folder, "r2.dat", Slots(std::vector<RoundRecord>{Round(7, QDate(1999, 1, 1))}));
+    WriteBytes(folder, QStringLiteral("licence.dat"), Slots(std::vector<OwnerSettingsRecord>{settings}));
+    WriteBytes(folder, QStringLiteral("Course.dat"), Slots(c));
+    WriteBytes(folder, QStringLiteral("Golfer.dat"), Slots(std::vector<GolferRecord>{bob}));
+    WriteBytes(folder, QStringLiteral("round.dat"), Slots(r));
+    WriteBytes(folder, QStringLiteral("range.dat"), QByteArray());
+    WriteBytes(folder, QStringLiteral("note.dat"), QByteArray());
+    WriteBytes(folder, QStringLiteral("r2.dat"), Slots(std::vector<RoundRecord>{Round(7, QDate(1999, 1, 1))}));
 }
 
 // Records what the reload tells the main window.
@@ -106,10 +106,10 @@ public:
         AppEvents &e = AppEvents::instance();
         m_connections = {
             QObject::connect(&e, &AppEvents::handicapFeaturesChanged,
-                             [this](bool on) { calls << (on ? "show index" : "hide index, disable menus"); }),
-            QObject::connect(&e, &AppEvents::golferChanged, [this](const QString &name) { calls << "golfer " + name; }),
+                             [this](bool on) { calls << (on ? QStringLiteral("show index") : QStringLiteral("hide index, disable menus")); }),
+            QObject::connect(&e, &AppEvents::golferChanged, [this](const QString &name) { calls << QStringLiteral("golfer ") + name; }),
             QObject::connect(&e, &AppEvents::holesModeChanged,
-                             [this](int mode) { calls << "holes " + QString::number(mode); }),
+                             [this](int mode) { calls << QStringLiteral("holes ") + QString::number(mode); }),
         };
     }
     ~RecordingView()
@@ -130,7 +130,7 @@ protected:
     {
         ResetAppState();
         gDataFolder = data.path();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
     }
     void TearDown() override
     {
@@ -153,18 +153,18 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
 
     // Backup, after a question that names the folder.
     copydatC &backupWindow = Forms::Get<copydatC>();
-    EXPECT_EQ(backupWindow.Caption(), "Backup Golf Files");
-    EXPECT_EQ(backupWindow.lbl1->text(), "Select destination drive / directory and click Backup.");
+    EXPECT_EQ(backupWindow.Caption(), QStringLiteral("Backup Golf Files"));
+    EXPECT_EQ(backupWindow.lbl1->text(), QStringLiteral("Select destination drive / directory and click Backup."));
     backupWindow.SetDir2Path(backup.path());
     {
         TestMsgBoxes boxes;
         boxes.Answer(MsgAnswer::Yes);
         QTest::mouseClick(backupWindow.Command1, Qt::LeftButton);
         ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_EQ(boxes.Calls()[0].text, "Back up your golf data files to " + backup.path() + "?");
-        EXPECT_EQ(boxes.Calls()[0].title, "Backup Golf Files");
+        EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Back up your golf data files to ") + backup.path() + QLatin1Char('?'));
+        EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("Backup Golf Files"));
     }
-    EXPECT_EQ(backupWindow.lbl1->text(), "Backup Successful.\nCopied to " + backup.path());
+    EXPECT_EQ(backupWindow.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + backup.path());
     EXPECT_EQ(DataFileNames(backup.path()), names);
     for (const QString &name : names)
         EXPECT_EQ(Read(backup.path(), name), original[name]) << name.toStdString();
@@ -180,15 +180,15 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
     TestMsgBoxes boxes;
     boxes.Answer(MsgAnswer::Yes);
     CopydatD &restoreWindow = Forms::Get<CopydatD>();
-    EXPECT_EQ(restoreWindow.lbl1->text(), "Select source drive / directory and click Restore");
+    EXPECT_EQ(restoreWindow.lbl1->text(), QStringLiteral("Select source drive / directory and click Restore"));
     restoreWindow.SetDir2Path(backup.path());
     QTest::mouseClick(restoreWindow.Command2, Qt::LeftButton);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Calls()[0].text, "Are you sure you want to replace all of your Parvane data with the backup data "
-                                     "from " + backup.path() + "?");
+    EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Are you sure you want to replace all of your Parvane data with the backup data "
+                                                    "from ") + backup.path() + QLatin1Char('?'));
     EXPECT_EQ(boxes.Calls()[0].style, 276);
-    EXPECT_EQ(boxes.Calls()[0].title, "The Parvane Restore Utility");
-    EXPECT_EQ(restoreWindow.lbl1->text(), "Restore Successful.\nRestored from " + backup.path());
+    EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("The Parvane Restore Utility"));
+    EXPECT_EQ(restoreWindow.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + backup.path());
     for (const QString &name : names)
         EXPECT_EQ(Read(data.path(), name), original[name]) << name.toStdString();
 
@@ -196,7 +196,7 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
     EXPECT_EQ(gGolferCount, 1);
     EXPECT_EQ(gRoundCount, 6);
     EXPECT_EQ(gCurrentGolfer, 0);
-    EXPECT_EQ(gRoundFileBase.toString(), "round");
+    EXPECT_EQ(gRoundFileBase.toString(), QStringLiteral("round"));
     EXPECT_EQ(gHolesMode, 18);
     EXPECT_EQ(gGolferSexCode, 2);
     EXPECT_EQ(gHandicapEnabled, 1);
@@ -208,7 +208,7 @@ TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFai
 {
     WriteOwnerData(data.path(), 1, 1, Settings(1, 2, 18, 0));
     ASSERT_EQ(CopyDataFiles(data.path(), backup.path()).outcome, CopyOutcome::Copied);
-    const QByteArray before = Read(backup.path(), "Course.dat");
+    const QByteArray before = Read(backup.path(), QStringLiteral("Course.dat"));
     WriteOwnerData(data.path(), 2, 1, Settings(1, 2, 18, 0));
 
     TestMsgBoxes boxes;
@@ -217,10 +217,10 @@ TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFai
     window.SetDir2Path(backup.path());
     window.Command1_Click();
     ASSERT_EQ(boxes.Count(), 2);
-    EXPECT_TRUE(boxes.Calls()[0].text.contains("Replace them?"));
-    EXPECT_EQ(boxes.Calls()[1].text, "Operation Failed\nNothing has been copied to " + backup.path() + ".");
-    EXPECT_EQ(window.lbl1->text(), "Select destination drive / directory and click Backup.");
-    EXPECT_EQ(Read(backup.path(), "Course.dat"), before);
+    EXPECT_TRUE(boxes.Calls()[0].text.contains(QStringLiteral("Replace them?")));
+    EXPECT_EQ(boxes.Calls()[1].text, QStringLiteral("Operation Failed\nNothing has been copied to ") + backup.path() + QLatin1Char('.'));
+    EXPECT_EQ(window.lbl1->text(), QStringLiteral("Select destination drive / directory and click Backup."));
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("Course.dat")), before);
     EXPECT_TRUE(window.Command1->isEnabled());
 }
 
@@ -238,19 +238,19 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
         int boxes;
     };
     GolferRecord g;
-    g.Name.set("G");
-    const QByteArray golfers = Read(backup.path(), "Golfer.dat");
-    const QByteArray rounds = Read(backup.path(), "round.dat");
+    g.Name.set(QStringLiteral("G"));
+    const QByteArray golfers = Read(backup.path(), QStringLiteral("Golfer.dat"));
+    const QByteArray rounds = Read(backup.path(), QStringLiteral("round.dat"));
     const Case cases[] = {
-        {"answered No", "Golfer.dat", golfers, {MsgAnswer::No}, 1},
-        {"nine golfers", "Golfer.dat", Slots(std::vector<GolferRecord>(9, g)), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
-        {"a golfer file cut short", "Golfer.dat", Slots(std::vector<GolferRecord>(2, g)).left(80),
+        {"answered No", QStringLiteral("Golfer.dat"), golfers, {MsgAnswer::No}, 1},
+        {"nine golfers", QStringLiteral("Golfer.dat"), Slots(std::vector<GolferRecord>(9, g)), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+        {"a golfer file cut short", QStringLiteral("Golfer.dat"), Slots(std::vector<GolferRecord>(2, g)).left(80),
          {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
-        {"a round slot of 0xFF bytes", "round.dat", QByteArray(991, '\xff'), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+        {"a round slot of 0xFF bytes", QStringLiteral("round.dat"), QByteArray(991, '\xff'), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
     };
     for (const Case &c : cases) {
-        WriteBytes(backup.path(), "Golfer.dat", golfers);
-        WriteBytes(backup.path(), "round.dat", rounds);
+        WriteBytes(backup.path(), QStringLiteral("Golfer.dat"), golfers);
+        WriteBytes(backup.path(), QStringLiteral("round.dat"), rounds);
         WriteBytes(backup.path(), c.file, c.bytes);
         std::map<QString, QByteArray> before;
         for (const QString &name : DataFileNames(data.path()))
@@ -263,7 +263,7 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
         window.SetDir2Path(backup.path());
         window.Command2_Click();
         EXPECT_EQ(boxes.Count(), c.boxes) << c.name;
-        EXPECT_EQ(window.lbl1->text(), "Select source drive / directory and click Restore") << c.name;
+        EXPECT_EQ(window.lbl1->text(), QStringLiteral("Select source drive / directory and click Restore")) << c.name;
         EXPECT_TRUE(window.Command2->isEnabled()) << c.name;
         for (const auto &[name, bytes] : before)
             EXPECT_EQ(Read(data.path(), name), bytes) << c.name << ": " << name.toStdString();
@@ -282,13 +282,13 @@ TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
         int16_t sexAfter;
     };
     const Case cases[] = {
-        {Settings(0, 3, 9, 0), {"hide index, disable menus", "holes 9", "golfer Sam Snead"}, 0, 3},
-        {Settings(1, 0, 18, 7.5f), {"show index", "holes 18", "golfer Sam Snead"}, 1, 2},
+        {Settings(0, 3, 9, 0), {QStringLiteral("hide index, disable menus"), QStringLiteral("holes 9"), QStringLiteral("golfer Sam Snead")}, 0, 3},
+        {Settings(1, 0, 18, 7.5f), {QStringLiteral("show index"), QStringLiteral("holes 18"), QStringLiteral("golfer Sam Snead")}, 1, 2},
     };
     for (const Case &c : cases) {
         ResetAppState();
         gDataFolder = data.path();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         gGolferSexCode = 2; // a sex code of 0 in the settings leaves it as it was
         gCurrentGolfer = 1;
         SetFileStems(GolferStemsByNumber(2));
@@ -327,7 +327,7 @@ void ShowFolders(BackupWindowBase &window, const QString &folder, const QStringL
             rows << list->model()->index(row, 0, root).data().toString();
         return rows;
     };
-    ASSERT_TRUE(WaitFor([&] { return shown() == names; })) << shown().join(", ").toStdString();
+    ASSERT_TRUE(WaitFor([&] { return shown() == names; })) << shown().join(QStringLiteral(", ")).toStdString();
     ASSERT_TRUE(WaitFor([&] { return !list->visualRect(list->model()->index(int(names.size()) - 1, 0, root)).isEmpty(); }));
 }
 
@@ -336,12 +336,12 @@ TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTh
     WriteOwnerData(data.path(), 2, 3, Settings(1, 2, 18, 0));
     QDir folders(backup.path());
     for (const char *name : {"A", "B", "C"})
-        ASSERT_TRUE(folders.mkdir(name));
-    const QString a = folders.filePath("A"), b = folders.filePath("B");
+        ASSERT_TRUE(folders.mkdir(QLatin1String(name)));
+    const QString a = folders.filePath(QStringLiteral("A")), b = folders.filePath(QStringLiteral("B"));
 
     // Backup: A clicked, then the highlight moved down to B by keyboard.
     copydatC &window = Forms::Get<copydatC>();
-    ShowFolders(window, backup.path(), {"A", "B", "C"});
+    ShowFolders(window, backup.path(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     QTreeView *list = window.Dir2;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0, list->rootIndex())).center());
     ASSERT_EQ(window.Dir2Path(), a);
@@ -352,22 +352,22 @@ TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTh
         boxes.Answer(MsgAnswer::Yes);
         QTest::keyClick(window.Command1, Qt::Key_Space);
         ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_EQ(boxes.Calls()[0].text, "Back up your golf data files to " + b + "?");
+        EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Back up your golf data files to ") + b + QLatin1Char('?'));
     }
-    EXPECT_EQ(window.lbl1->text(), "Backup Successful.\nCopied to " + b);
+    EXPECT_EQ(window.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + b);
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        window.grab().save("/tmp/copydatC-done.png");
+        window.grab().save(QStringLiteral("/tmp/copydatC-done.png"));
     EXPECT_EQ(DataFileNames(b), DataFileNames(data.path()));
-    for (const QString &other : {a, folders.filePath("C"), backup.path()})
+    for (const QString &other : {a, folders.filePath(QStringLiteral("C")), backup.path()})
         EXPECT_TRUE(DataFileNames(other).isEmpty()) << other.toStdString();
     // Moving the highlight brings the prompt back, as a click does.
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(window.lbl1->text(), "Select destination drive / directory and click Backup.");
+    EXPECT_EQ(window.lbl1->text(), QStringLiteral("Select destination drive / directory and click Backup."));
     window.Command3_Click();
 
     // Restore: nothing clicked, the highlight moved by keyboard alone, down to B.
     CopydatD &restore = Forms::Get<CopydatD>();
-    ShowFolders(restore, backup.path(), {"A", "B", "C"});
+    ShowFolders(restore, backup.path(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     QTest::keyClick(restore.Dir2, Qt::Key_Home);
     EXPECT_EQ(restore.Dir2Path(), a);
     QTest::keyClick(restore.Dir2, Qt::Key_Down);
@@ -377,8 +377,8 @@ TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTh
     QTest::keyClick(restore.Command2, Qt::Key_Space);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Calls()[0].text,
-              "Are you sure you want to replace all of your Parvane data with the backup data from " + b + "?");
-    EXPECT_EQ(restore.lbl1->text(), "Restore Successful.\nRestored from " + b);
+              QStringLiteral("Are you sure you want to replace all of your Parvane data with the backup data from ") + b + QLatin1Char('?'));
+    EXPECT_EQ(restore.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + b);
 }
 
 TEST_F(BackupRestoreTest, WindowsOpenOnTheHomeFolderWithTheMainWindowDisabled)
@@ -386,16 +386,16 @@ TEST_F(BackupRestoreTest, WindowsOpenOnTheHomeFolderWithTheMainWindowDisabled)
     copydatC &window = Forms::Get<copydatC>();
     EXPECT_EQ(window.Dir2Path(), QDir::homePath());
     EXPECT_EQ(window.HelpContextID, 999);
-    EXPECT_EQ(window.Command1->text(), "&Backup ");
+    EXPECT_EQ(window.Command1->text(), QStringLiteral("&Backup "));
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
         window.Show();
-        window.grab().save("/tmp/copydatC.png");
+        window.grab().save(QStringLiteral("/tmp/copydatC.png"));
     }
     window.TitleBarClose();
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<copydatC>());
     CopydatD &restore = Forms::Get<CopydatD>();
-    EXPECT_EQ(restore.Command2->text(), "Restore/Import");
-    EXPECT_EQ(restore.Caption(), "Restore Golf Files");
+    EXPECT_EQ(restore.Command2->text(), QStringLiteral("Restore/Import"));
+    EXPECT_EQ(restore.Caption(), QStringLiteral("Restore Golf Files"));
 }
 } // namespace

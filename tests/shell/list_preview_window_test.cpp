@@ -26,8 +26,8 @@ namespace {
 
 CourseRecord Course(const QString &name)
 {
-    CourseRecord c = SampleCourse(name, "Fast greens, water on the back nine.");
-    c.PhoneTeeOff.set("(609)555-0101 Ext.____");
+    CourseRecord c = SampleCourse(name, QStringLiteral("Fast greens, water on the back nine."));
+    c.PhoneTeeOff.set(QStringLiteral("(609)555-0101 Ext.____"));
     c.Fee = 45;
     c.Slope = 125;
     c.Rating = 70.5f;
@@ -41,10 +41,10 @@ protected:
     void SetUp() override
     {
         ResetAppState();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         gCourses.Redim(4);
-        gCourses[1] = Course("Pine Valley");
-        gCourses[2] = Course("Shinnecock Hills");
+        gCourses[1] = Course(QStringLiteral("Pine Valley"));
+        gCourses[2] = Course(QStringLiteral("Shinnecock Hills"));
         gCourseCount = 2;
     }
     void TearDown() override
@@ -74,10 +74,10 @@ TEST_F(ListPreviewWindowTest, CourseListPreviewPrintsEachCopyAndCloses)
     EXPECT_EQ(preview.HelpContextID, 517);
     ASSERT_GT(preview.List1->count(), 3);
     EXPECT_EQ(preview.List1->item(0)->text(),
-              "         COURSE LIST                                             Printed on Dec. 05, 1998");
-    EXPECT_EQ(preview.List1->item(3)->text(), "          Pine Valley");
+              QStringLiteral("         COURSE LIST                                             Printed on Dec. 05, 1998"));
+    EXPECT_EQ(preview.List1->item(3)->text(), QStringLiteral("          Pine Valley"));
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        preview.grab().save("/tmp/frmprint.png");
+        preview.grab().save(QStringLiteral("/tmp/frmprint.png"));
 
     RecordingPrinterBackend *rec = Record();
     SetPrintDialogResponder([] { return std::optional<int>(2); });
@@ -86,8 +86,8 @@ TEST_F(ListPreviewWindowTest, CourseListPreviewPrintsEachCopyAndCloses)
     for (int doc = 1; doc <= 2; ++doc) {
         const QStringList lines = rec->TextsOf(doc);
         ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines[0], "The Parvane - Sam SneadGolfer: Sam Snead");
-        EXPECT_EQ(lines[1], "COURSE LIST                                             Printed on Dec. 05, 1998");
+        EXPECT_EQ(lines[0], QStringLiteral("The Parvane - Sam SneadGolfer: Sam Snead"));
+        EXPECT_EQ(lines[1], QStringLiteral("COURSE LIST                                             Printed on Dec. 05, 1998"));
     }
     EXPECT_TRUE(Forms::IsLoaded<frmprint>()); // the preview stays open
 
@@ -116,12 +116,12 @@ TEST_F(ListPreviewWindowTest, NoteListReadsTheRoundNotesWindowsCourseAndGivesItB
 {
     gRounds.Redim(1);
     gRounds[1].Id = 1;
-    gRounds[1].CourseName.set("Pine Valley");
+    gRounds[1].CourseName.set(QStringLiteral("Pine Valley"));
     gRounds[1].Date = TaggedValue::Date(ToOleDate(QDate(1998, 5, 5)));
-    gRounds[1].Notes.set("Windy.");
+    gRounds[1].Notes.set(QStringLiteral("Windy."));
     gRoundCount = 1;
     frmpnotes &notes = Forms::Get<frmpnotes>();
-    notes.pnlcourse->setText("Pine Valley              ");
+    notes.pnlcourse->setText(QStringLiteral("Pine Valley              "));
     notes.Show();
     notes.setEnabled(false);
     gReportKind = TaggedValue(3);
@@ -134,8 +134,8 @@ TEST_F(ListPreviewWindowTest, NoteListReadsTheRoundNotesWindowsCourseAndGivesItB
     preview.Command3D1_Click();
     const QStringList lines = rec->TextsOf(1);
     ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[1].startsWith("   Pine Valley              NOTE LIST Printed on Dec. 05, 1998"));
-    EXPECT_TRUE(lines.contains("Windy."));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("   Pine Valley              NOTE LIST Printed on Dec. 05, 1998")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Windy.")));
 
     preview.CMDEXIT_Click();
     EXPECT_TRUE(notes.isEnabled());
@@ -158,7 +158,7 @@ TEST_F(ListPreviewWindowTest, ReportsPrintedToPdf)
          {"PHONE NUMBERS", "CourseName", "Tee Off", "Shinnecock Hills", "(609)555-0101 Ext.____"}},
     };
     for (const Case &c : cases) {
-        const QString path = dir.filePath(c.file);
+        const QString path = dir.filePath(QLatin1String(c.file));
         SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
         SystemPrinter().setOutputFileName(path);
         Printer().SetBackend(nullptr);
@@ -172,9 +172,9 @@ TEST_F(ListPreviewWindowTest, ReportsPrintedToPdf)
 
         const QString text = PdfText(path);
         for (const char *expected : c.expected)
-            EXPECT_TRUE(text.contains(expected)) << c.file << ": " << expected << "\n" << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String(expected))) << c.file << ": " << expected << "\n" << text.toStdString();
         if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-            QFile::copy(path, QString("/tmp/") + c.file);
+            QFile::copy(path, QStringLiteral("/tmp/") + QLatin1String(c.file));
     }
 }
 
@@ -182,22 +182,22 @@ TEST_F(ListPreviewWindowTest, NoteListPrintedToPdf)
 {
     gRounds.Redim(1);
     gRounds[1].Id = 4;
-    gRounds[1].CourseName.set("Pine Valley");
+    gRounds[1].CourseName.set(QStringLiteral("Pine Valley"));
     gRounds[1].Date = TaggedValue::Date(ToOleDate(QDate(1998, 5, 5)));
     gRounds[1].TotalSrp = 5;
-    gRounds[1].Notes.set("Windy all day.");
+    gRounds[1].Notes.set(QStringLiteral("Windy all day."));
     gRounds[1].Srp[10] = 2;
     gRoundCount = 1;
     gHoleNoteRecords.Redim(1);
     gHoleNoteRecords[1].RoundId = 4;
     gHoleNoteRecords[1].GridIndex = 11;
-    gHoleNoteRecords[1].Text.set("Drive left of the oak.");
+    gHoleNoteRecords[1].Text.set(QStringLiteral("Drive left of the oak."));
     gHoleNoteCount = 1;
-    Forms::Get<frmpnotes>().pnlcourse->setText("Pine Valley");
+    Forms::Get<frmpnotes>().pnlcourse->setText(QStringLiteral("Pine Valley"));
     gReportKind = TaggedValue(3);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("notes.pdf");
+    const QString path = dir.filePath(QStringLiteral("notes.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     Printer().SetBackend(nullptr);
@@ -209,9 +209,9 @@ TEST_F(ListPreviewWindowTest, NoteListPrintedToPdf)
     const QString text = PdfText(path);
     for (const char *expected : {"NOTE LIST", "HOLE NOTES", "HOLE # 18", "Tuesday, May 05, 1998", "Hole SRP : + 2",
                                  "Drive left of the oak.", "ROUND NOTES", "Round SRP : +5", "Windy all day."})
-        EXPECT_TRUE(text.simplified().contains(QString(expected).simplified())) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.simplified().contains(QString::fromLatin1(expected).simplified())) << expected << "\n" << text.toStdString();
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        QFile::copy(path, "/tmp/notes.pdf");
+        QFile::copy(path, QStringLiteral("/tmp/notes.pdf"));
 }
 
 } // namespace
