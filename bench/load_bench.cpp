@@ -21,7 +21,8 @@ namespace {
 
 using make_data::BestMs;
 
-const QStringList kFiles{"licence.dat", "Course.dat", "Golfer.dat", "round.dat", "range.dat", "note.dat"};
+const QStringList kFiles{QStringLiteral("licence.dat"), QStringLiteral("Course.dat"), QStringLiteral("Golfer.dat"),
+                         QStringLiteral("round.dat"), QStringLiteral("range.dat"), QStringLiteral("note.dat")};
 
 QTemporaryDir *gFolder = nullptr;
 
