@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <span>
@@ -84,7 +85,7 @@ private:
     std::vector<TournamentRoundView> rounds_;
     size_t windowStart_ = 0;        // first round not yet dropped from the twelve months
     std::multiset<float> window_;   // differentials of the tournament rounds in the twelve months
-    double latest_ = -INFINITY;     // latest date seen
+    double latest_ = -std::numeric_limits<double>::infinity(); // latest date seen
     bool ordered_ = true;           // every date seen came at or after the ones before it
 };
 } // namespace handicap

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +15,7 @@ class IndexedArray {
 public:
     static constexpr int Lower = Lo;
     static constexpr int Upper = Hi;
-    static constexpr std::size_t Count = std::size_t(Hi - Lo + 1);
+    static constexpr std::size_t Count = std::size_t(std::int64_t{Hi} - Lo + 1);
 
     IndexedArray() : items_{} {}
 

@@ -33,7 +33,7 @@ protected:
     int16_t i16()
     {
         const uint8_t *b = take(2);
-        return b ? int16_t(uint16_t(b[0] | (b[1] << 8))) : 0;
+        return b ? std::bit_cast<int16_t>(uint16_t(b[0] | (b[1] << 8))) : int16_t(0);
     }
     uint32_t u32()
     {

@@ -51,7 +51,7 @@ std::optional<QString> OwnerNameFromConf(const QString &confText)
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
             continue;
-        const int equals = line.indexOf(QLatin1Char('='));
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0)
             continue;
         if (line.left(equals).trimmed().compare(QLatin1String("OwnerName"), Qt::CaseInsensitive) != 0)
@@ -88,7 +88,7 @@ QString ResolveOwnerName(const QString &dataFolder)
     QString login;
     if (const passwd *account = getpwuid(getuid())) {
         login = QString::fromLocal8Bit(account->pw_name);
-        const QString full = FullNameFromGecos(QString::fromLocal8Bit(account->pw_gecos), login);
+        QString full = FullNameFromGecos(QString::fromLocal8Bit(account->pw_gecos), login);
         if (!full.isEmpty())
             return full;
     }

@@ -347,7 +347,7 @@ QPolygonF RunBand(const GraphPicture &picture, const GraphLayout &layout, int fi
     }
     flush();
     QPolygonF band;
-    band.reserve(qsizetype(upper.size() + lower.size()));
+    band.reserve(qsizetype(upper.size()) + qsizetype(lower.size()));
     for (const QPointF &p : upper)
         band.append(p);
     for (auto it = lower.rbegin(); it != lower.rend(); ++it)

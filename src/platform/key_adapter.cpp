@@ -21,7 +21,7 @@ public:
                 m_entryCells.remove(gone);
             });
         }
-        m_handlers.insert(control, std::move(handlers));
+        m_handlers[control] = std::move(handlers);
         if (entryCell)
             m_entryCells.insert(control);
         else
@@ -154,11 +154,10 @@ private:
         QWidget *focused = window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();
         if (!focused)
             focused = control;
-        auto it = m_handlers.constFind(focused);
-        if (it != m_handlers.constEnd() && it->KeyUp) {
-            const KeyHandlers handlers = *it;
+        // A copy: the handler may attach other handlers or destroy the control, which changes m_handlers.
+        const KeyHandlers handlers = m_handlers.value(focused);
+        if (handlers.KeyUp)
             handlers.KeyUp(VirtualKeyOf(*event), ShiftStateOf(*event));
-        }
         return false;
     }
 

@@ -30,7 +30,7 @@ private:
     QPainter &m_painter;
 };
 
-int ErrorNumberOf(std::exception_ptr failure)
+int ErrorNumberOf(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);

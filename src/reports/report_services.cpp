@@ -15,7 +15,7 @@
 
 QString ReportGolferName()
 {
-    if (const QString shown = AppEvents::instance().golferName(); !shown.isEmpty())
+    if (QString shown = AppEvents::instance().golferName(); !shown.isEmpty())
         return shown;
     if (gCurrentGolfer >= 1 && gCurrentGolfer <= gGolferCount && gCurrentGolfer <= 8)
         return gGolfers[gCurrentGolfer].Name.str();

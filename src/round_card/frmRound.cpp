@@ -512,7 +512,7 @@ void frmRound::BuildControls()
 
     // Tab order: the course, the date, the header values, strokes and putts hole by hole, the notes.
     QWidget *previous = cboCourse;
-    auto chain = [&previous, this](QWidget *next) {
+    auto chain = [&previous](QWidget *next) {
         setTabOrder(previous, next);
         previous = next;
     };

@@ -182,7 +182,7 @@ bool BlockStartsNewPage(double y, double height, double printableHeight)
 
 QString BlankCardCourseText(const QString &comboText)
 {
-    const QString course = Trim(comboText);
+    QString course = Trim(comboText);
     if (course == kBlankScoreCardItem)
         return QStringLiteral("Course:") + QString(20, QLatin1Char(' '));
     return course;

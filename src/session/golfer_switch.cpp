@@ -34,7 +34,7 @@ FileResult LoadGolferFiles(const GolferStems &stems)
     const int16_t previousLastRoundId = gLastRoundId;
     SetFileStems(stems);
     gLastRoundId = 1;
-    const FileResult loaded = ReloadCurrentGolferFiles();
+    FileResult loaded = ReloadCurrentGolferFiles();
     if (!loaded) {
         gRoundFileBase = previousRound;
         gNoteFileBase = previousNote;
