@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev poppler-utils fonts-liberation2 xvfb
           clang libclang-rt-dev   # clang and its libFuzzer runtime: the fuzz targets under fuzz/
-          clang-tidy)              # scripts/check_tidy.sh
+          clang-format clang-tidy) # scripts/check_format.sh, scripts/check_tidy.sh
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
