@@ -62,8 +62,8 @@ void WriteRoundFile()
         bytes.insert(bytes.end(), slot.begin(), slot.end());
     }
     QFile f(Folder().path() + QStringLiteral("/round.dat"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) !=
-                                             qint64(bytes.size()))
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
         std::fprintf(stderr, "cannot write the round file\n");
 }
 
@@ -127,7 +127,12 @@ void BM_RebuildScaling(benchmark::State &state)
 }
 
 BENCHMARK(BM_LoadRounds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RebuildScaling)->Arg(2048)->Arg(8192)->Arg(32765)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildScaling)
+    ->Arg(2048)
+    ->Arg(8192)
+    ->Arg(32765)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRoundHistory18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcHandicapIndex18)->Unit(benchmark::kMillisecond);
 
@@ -139,8 +144,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto &run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.complexity_n == 0)
-                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                    (run.time_unit == benchmark::kMillisecond ? 1.0 : run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1e-6);
+                ms[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1.0
+                                                 : run.time_unit == benchmark::kMicrosecond ? 1e-3
+                                                                                            : 1e-6);
     }
     std::map<std::string, double> ms;
 };

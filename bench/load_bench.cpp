@@ -22,7 +22,7 @@ namespace {
 using make_data::BestMs;
 
 const QStringList kFiles{QStringLiteral("licence.dat"), QStringLiteral("Course.dat"), QStringLiteral("Golfer.dat"),
-                         QStringLiteral("round.dat"), QStringLiteral("range.dat"), QStringLiteral("note.dat")};
+                         QStringLiteral("round.dat"),   QStringLiteral("range.dat"),  QStringLiteral("note.dat")};
 
 QTemporaryDir *gFolder = nullptr;
 
@@ -94,7 +94,11 @@ void BM_ReplaceRoundFile(benchmark::State &state)
 }
 BENCHMARK(BM_ReplaceRoundFile)->Unit(benchmark::kMillisecond);
 
-template <typename T> std::size_t HeapBytes(const OneBasedArray<T> &a) { return a.vec().capacity() * sizeof(T); }
+template <typename T>
+std::size_t HeapBytes(const OneBasedArray<T> &a)
+{
+    return a.vec().capacity() * sizeof(T);
+}
 
 void Summary()
 {

@@ -201,10 +201,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto &run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                           (run.time_unit == benchmark::kMillisecond   ? 1.0
-                                            : run.time_unit == benchmark::kMicrosecond ? 1e-3
-                                                                                       : 1e-6);
+                ms[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1.0
+                                                 : run.time_unit == benchmark::kMicrosecond ? 1e-3
+                                                                                            : 1e-6);
     }
     std::map<std::string, double> ms;
 };

@@ -6,7 +6,8 @@ using fuzz::Bytes;
 
 namespace {
 
-template <typename R> void checkCodec(std::span<const uint8_t> data, const R &earlier)
+template <typename R>
+void checkCodec(std::span<const uint8_t> data, const R &earlier)
 {
     constexpr std::size_t L = RecordLength<R>;
     const Bytes before = EncodeRecord(earlier);

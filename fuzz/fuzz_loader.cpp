@@ -61,7 +61,8 @@ void writeFile(const uint8_t *data, std::size_t size)
 }
 
 // The records of a table as the loader stores them: elements 1 to count.
-template <typename R> const R &element(int i)
+template <typename R>
+const R &element(int i)
 {
     if constexpr (std::is_same_v<R, CourseRecord>)
         return gCourses[i];
@@ -78,11 +79,16 @@ template <typename R> const R &element(int i)
 int storedCount()
 {
     switch (PARVANE_FUZZ_FILE) {
-    case 1: return gCourseCount;
-    case 2: return gGolferCount;
-    case 3: return gRoundCount;
-    case 4: return gRangeCount;
-    default: return gHoleNoteCount;
+    case 1:
+        return gCourseCount;
+    case 2:
+        return gGolferCount;
+    case 3:
+        return gRoundCount;
+    case 4:
+        return gRangeCount;
+    default:
+        return gHoleNoteCount;
     }
 }
 
@@ -122,7 +128,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 namespace {
 
-template <typename R> void loadOne(const uint8_t *data, std::size_t size)
+template <typename R>
+void loadOne(const uint8_t *data, std::size_t size)
 {
     writeFile(data, size);
     const Bytes before = fuzz::StateBytes();

@@ -13,21 +13,25 @@
 #include <span>
 #include <vector>
 
-#define FUZZ_CHECK(condition)                                                                              \
-    do {                                                                                                   \
-        if (!(condition)) {                                                                                \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);             \
-            std::abort();                                                                                  \
-        }                                                                                                  \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);                         \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 namespace fuzz {
 
 using Bytes = std::vector<uint8_t>;
 
-inline void Append(Bytes &to, const Bytes &more) { to.insert(to.end(), more.begin(), more.end()); }
+inline void Append(Bytes &to, const Bytes &more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
 
-template <typename R> Bytes SlotBytes(const std::vector<R> &records)
+template <typename R>
+Bytes SlotBytes(const std::vector<R> &records)
 {
     Bytes out;
     for (const R &r : records)
@@ -116,7 +120,8 @@ inline OwnerSettingsRecord SampleSettings()
     return s;
 }
 
-template <typename R> void AppendTable(Bytes &to, const OneBasedArray<R> &table)
+template <typename R>
+void AppendTable(Bytes &to, const OneBasedArray<R> &table)
 {
     to.push_back(uint8_t(table.UBound()));
     to.push_back(uint8_t(table.UBound() >> 8));

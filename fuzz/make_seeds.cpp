@@ -19,7 +19,8 @@ void put(const QString &folder, const QString &name, const Bytes &bytes)
     f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
 }
 
-template <typename R> void seedFiles(const QString &folder, const std::function<R(int)> &make)
+template <typename R>
+void seedFiles(const QString &folder, const std::function<R(int)> &make)
 {
     std::vector<R> records;
     for (int n : {0, 1, 3, 8}) {

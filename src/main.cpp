@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
 
     const DataFolderResult folder = PrepareDataFolder();
     if (!folder.ok) {
-        MsgBox(QStringLiteral("The data folder ") + folder.path + QStringLiteral(" cannot be created:\n") + folder.error,
+        MsgBox(QStringLiteral("The data folder ") + folder.path + QStringLiteral(" cannot be created:\n") +
+                   folder.error,
                MsgStyle::OkOnly | MsgStyle::Critical, QString());
         return 1;
     }

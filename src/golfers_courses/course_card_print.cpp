@@ -9,8 +9,8 @@ namespace {
 const QString kArial = QStringLiteral("arial");
 } // namespace
 
-void PrintCourseCard(PrinterObject &p, const CourseCardTexts &card, const QString &ownerName,
-                     const QString &golferName, ReportProgress &progress)
+void PrintCourseCard(PrinterObject &p, const CourseCardTexts &card, const QString &ownerName, const QString &golferName,
+                     ReportProgress &progress)
 {
     const double full = progress.FullWidth();
 

@@ -9,8 +9,7 @@
 class PrinterObject;
 class ReportProgress;
 
-struct CourseCardTexts
-{
+struct CourseCardTexts {
     QString name, address, city, country, zip;
     // Items 0 to 21 of the hole table's columns: 0 the headings ("Hole", "Hcp", "Yards", "Par"), then the hole
     // grid (1-9, 10 Out, 11-19, 20 In, 21 Total).

@@ -4,10 +4,16 @@
 
 namespace {
 
-bool IsHoleItem(int item) { return (item >= 1 && item <= 9) || (item >= 11 && item <= 19); }
+bool IsHoleItem(int item)
+{
+    return (item >= 1 && item <= 9) || (item >= 11 && item <= 19);
+}
 
 // The column that follows a column after its last hole: stroke index, then yards, then par, and par again.
-int SuccessorColumn(int column) { return column == kHcpColumn ? kYrdColumn : kParColumn; }
+int SuccessorColumn(int column)
+{
+    return column == kHcpColumn ? kYrdColumn : kParColumn;
+}
 
 } // namespace
 
@@ -16,9 +22,12 @@ int CourseCellMaxLength(int column, int item)
     if (!IsHoleItem(item))
         return 0;
     switch (column) {
-    case kHcpColumn: return 2;
-    case kYrdColumn: return 3;
-    default: return 1;
+    case kHcpColumn:
+        return 2;
+    case kYrdColumn:
+        return 3;
+    default:
+        return 1;
     }
 }
 
@@ -77,18 +86,24 @@ void CourseGridKeys::MarkChanged()
 bool CourseGridKeys::EmptiedAtKeyDown(int column, double value) const
 {
     switch (column) {
-    case kHcpColumn: return value == 0 || value > 2;
-    case kYrdColumn: return value == 0 || value > 70;
-    default: return true;
+    case kHcpColumn:
+        return value == 0 || value > 2;
+    case kYrdColumn:
+        return value == 0 || value > 70;
+    default:
+        return true;
     }
 }
 
 bool CourseGridKeys::Complete(int column, double value) const
 {
     switch (column) {
-    case kHcpColumn: return value > 1 && value < 19;
-    case kYrdColumn: return value > 70;
-    default: return value > 2 && value < 7;
+    case kHcpColumn:
+        return value > 1 && value < 19;
+    case kYrdColumn:
+        return value > 70;
+    default:
+        return value > 2 && value < 7;
     }
 }
 

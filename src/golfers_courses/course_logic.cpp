@@ -8,13 +8,22 @@
 
 namespace {
 
-bool IsHoleItem(int g) { return (g >= 1 && g <= 9) || (g >= 11 && g <= 19); }
+bool IsHoleItem(int g)
+{
+    return (g >= 1 && g <= 9) || (g >= 11 && g <= 19);
+}
 
 // A value stored into an Integer field: rounded, halves to the even number. The cells are at most three
 // characters long, so the value is always far inside the Integer range.
-int16_t WholeValue(const QString &text) { return int16_t(std::nearbyint(CourseTextValue(text))); }
+int16_t WholeValue(const QString &text)
+{
+    return int16_t(std::nearbyint(CourseTextValue(text)));
+}
 
-QString CellText(int value) { return value == 0 ? QString() : QString::number(value); }
+QString CellText(int value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
 
 } // namespace
 
@@ -148,11 +157,20 @@ QString CourseSortKey(const CourseRecord &c)
     return UCase(LTrim(c.Name.str()));
 }
 
-QString FormatRatingText(const QString &text) { return Format(text, QStringLiteral("##.0")); }
+QString FormatRatingText(const QString &text)
+{
+    return Format(text, QStringLiteral("##.0"));
+}
 
-bool RatingCharAllowed(int ch) { return ch == 8 || ch == '.' || (ch >= '0' && ch <= '9'); }
+bool RatingCharAllowed(int ch)
+{
+    return ch == 8 || ch == '.' || (ch >= '0' && ch <= '9');
+}
 
-bool SlopeCharAllowed(int ch) { return ch == 8 || (ch >= '0' && ch <= '9'); }
+bool SlopeCharAllowed(int ch)
+{
+    return ch == 8 || (ch >= '0' && ch <= '9');
+}
 
 bool SlopeInRange(const QString &text)
 {

@@ -60,7 +60,10 @@ void FillCourseRecord(const CourseEntryTexts &t, CourseRecord &c);
 
 // The sort key of a course: its stored name in upper case without leading blanks, trailing blanks kept.
 QString CourseSortKey(const CourseRecord &c);
-inline bool CourseKeyLess(const CourseRecord &a, const CourseRecord &b) { return CourseSortKey(a) < CourseSortKey(b); }
+inline bool CourseKeyLess(const CourseRecord &a, const CourseRecord &b)
+{
+    return CourseSortKey(a) < CourseSortKey(b);
+}
 
 // Rating field: the text with one decimal place ("72" -> "72.0", "0.5" -> ".5"); a text that is not a number
 // stays as it is.

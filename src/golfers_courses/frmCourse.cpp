@@ -51,16 +51,24 @@ bool AskCourse(const CourseMessage &m)
 {
     int style = MsgStyle::OkOnly;
     switch (m.kind) {
-    case CourseMessageKind::Information: style = MsgStyle::OkOnly | MsgStyle::Information; break;
-    case CourseMessageKind::Plain: style = MsgStyle::OkOnly; break;
-    case CourseMessageKind::Question: style = MsgStyle::OkCancel | MsgStyle::Question; break;
+    case CourseMessageKind::Information:
+        style = MsgStyle::OkOnly | MsgStyle::Information;
+        break;
+    case CourseMessageKind::Plain:
+        style = MsgStyle::OkOnly;
+        break;
+    case CourseMessageKind::Question:
+        style = MsgStyle::OkCancel | MsgStyle::Question;
+        break;
     }
     return MsgBox(m.text, style, m.title) == MsgAnswer::Ok;
 }
 
 // Sorts entries 1 to gCourseCount of the course table by name.
-void SortCoursesByName() { ExchangeSortRange(gCourses, 1, gCourseCount, CourseKeyLess); }
-
+void SortCoursesByName()
+{
+    ExchangeSortRange(gCourses, 1, gCourseCount, CourseKeyLess);
+}
 
 } // namespace
 
@@ -129,9 +137,8 @@ frmCourse::frmCourse()
     constexpr int gridTop = 120, rowHeight = 285;
     constexpr int holeLeft = 5160, hcpLeft = 5820, yrdLeft = 6420, parLeft = 7140;
     constexpr int holeWidth = 660, hcpWidth = 600, yrdWidth = 720, parWidth = 540;
-    static const char *const holeTexts[22] = {"Hole", "1",  "2",  "3",  "4",  "5",  "6",  "7",
-                                               "8",    "9",  "Out", "10", "11", "12", "13", "14",
-                                               "15",   "16", "17", "18", "In", "Total"};
+    static const char *const holeTexts[22] = {"Hole", "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "Out",
+                                              "10",   "11", "12", "13", "14", "15", "16", "17", "18", "In", "Total"};
     const QColor highlight = palette().color(QPalette::Highlight);
     for (int g = 0; g <= 21; ++g) {
         const int top = gridTop + g * rowHeight;
@@ -164,8 +171,8 @@ frmCourse::frmCourse()
             e->setProperty("designColour", pal.color(QPalette::Text));
             if (g > 0) {
                 AttachEntryCellKeyEvents(e, {[this, column, g](int k, int) { Grid_KeyDown(column, g, k); },
-                                    [this, column, g](int &c) { Grid_KeyPress(column, g, c); },
-                                    [this, column, g](int k, int) { Grid_KeyUp(column, g, k); }});
+                                             [this, column, g](int &c) { Grid_KeyPress(column, g, c); },
+                                             [this, column, g](int k, int) { Grid_KeyUp(column, g, k); }});
                 e->installEventFilter(this);
             }
             return e;
@@ -195,7 +202,7 @@ frmCourse::frmCourse()
     SetClientSizeTwips(this, 9360, 7050);
 
     for (QWidget *w : std::initializer_list<QWidget *>{txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtPhone1,
-                                                        txtPhone2, txtPhone3, txtFee, txtRating, txtSlope, txtCNote})
+                                                       txtPhone2, txtPhone3, txtFee, txtRating, txtSlope, txtCNote})
         AttachKeyEvents(w, {nullptr, [this, w](int &c) { Field_KeyPress(w, c); }, nullptr});
     txtRating->installEventFilter(this);
 
@@ -284,14 +291,17 @@ void frmCourse::Form_Activate()
     gDataChanged = 0;
 }
 
-void frmCourse::TitleBarClose() { CMDEXIT_Click(); }
+void frmCourse::TitleBarClose()
+{
+    CMDEXIT_Click();
+}
 
 // ---- Showing and clearing ----
 
 void frmCourse::SetDetailFieldsEnabled(bool enabled)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{txtCNote, txtAddress, txtCity, txtCountry, txtZip, txtPhone1,
-                                                        txtPhone2, txtPhone3, txtFee, txtSlope, txtRating})
+                                                       txtPhone2, txtPhone3, txtFee, txtSlope, txtRating})
         w->setEnabled(enabled);
 }
 
@@ -401,7 +411,10 @@ void frmCourse::FillPicker(bool trimLeadingBlanks)
     CBOCNAME->SetRedraw(true);
 }
 
-void frmCourse::SelectCourse(int index) { CBOCNAME->SetListIndex(index); }
+void frmCourse::SelectCourse(int index)
+{
+    CBOCNAME->SetListIndex(index);
+}
 
 // ---- Handlers ----
 
@@ -413,7 +426,10 @@ void frmCourse::CBOCNAME_Click()
         ShowCourse();
 }
 
-void frmCourse::CBOCNAME_Change() { txtCNAME->setText(CBOCNAME->Text()); }
+void frmCourse::CBOCNAME_Change()
+{
+    txtCNAME->setText(CBOCNAME->Text());
+}
 
 void frmCourse::Command3D1_Click()
 {
@@ -569,9 +585,12 @@ void frmCourse::cmdPrint_Click()
 QLineEdit *frmCourse::Cell(int column, int item) const
 {
     switch (column) {
-    case kHcpColumn: return hcp[item];
-    case kYrdColumn: return yrd[item];
-    default: return par[item];
+    case kHcpColumn:
+        return hcp[item];
+    case kYrdColumn:
+        return yrd[item];
+    default:
+        return par[item];
     }
 }
 
@@ -668,9 +687,9 @@ void frmCourse::Field_KeyPress(QWidget *field, int &keyAscii)
     struct Link {
         QWidget *from, *to;
     };
-    const Link chain[] = {{txtCNAME, txtAddress}, {txtAddress, txtCity},   {txtCity, txtCountry},
-                          {txtCountry, txtZip},   {txtZip, txtPhone1},     {txtPhone1, txtPhone2},
-                          {txtPhone2, txtPhone3}, {txtPhone3, txtFee},     {txtFee, txtRating}};
+    const Link chain[] = {{txtCNAME, txtAddress}, {txtAddress, txtCity}, {txtCity, txtCountry},
+                          {txtCountry, txtZip},   {txtZip, txtPhone1},   {txtPhone1, txtPhone2},
+                          {txtPhone2, txtPhone3}, {txtPhone3, txtFee},   {txtFee, txtRating}};
     for (const Link &l : chain)
         if (l.from == field) {
             if (ch == VK::Return)
@@ -706,7 +725,10 @@ void frmCourse::Field_KeyPress(QWidget *field, int &keyAscii)
     // The notes only set the flag; their box holds them to their length, typed or pasted.
 }
 
-void frmCourse::txtRating_LostFocus() { txtRating->setText(FormatRatingText(txtRating->text())); }
+void frmCourse::txtRating_LostFocus()
+{
+    txtRating->setText(FormatRatingText(txtRating->text()));
+}
 
 bool frmCourse::eventFilter(QObject *watched, QEvent *event)
 {

@@ -8,13 +8,13 @@
 #include "model/ole_date.h"
 #include "model/record_files.h"
 #include "model/table_edit.h"
+#include "pickers/frmCal.h"
 #include "platform/key_adapter.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "platform/write_failure.h"
-#include "pickers/frmCal.h"
 #include "session/app_events.h"
 
 #include <QCoreApplication>
@@ -37,7 +37,8 @@ QFont SansSerif(double points)
     return ScreenFont(QStringLiteral("MS Sans Serif"), points);
 }
 
-QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     QLabel *label = MakeTwipsLabel(parent, caption, l, t, w, h, SansSerif(8.25));
     label->setAlignment(align);
@@ -110,7 +111,8 @@ frmRange::frmRange()
 
     Label12 = MakeLabel(this, QStringLiteral("Range Listing"), 3810, 150, 2805, 255);
     Label12->setFont(SansSerif(9.75));
-    Label13 = MakeLabel(this, QStringLiteral("  Date                Drives  Irons  Total       Cost$"), 3780, 570, 3435, 225);
+    Label13 =
+        MakeLabel(this, QStringLiteral("  Date                Drives  Irons  Total       Cost$"), 3780, 570, 3435, 225);
     lstRange = new QListWidget(this);
     lstRange->setFont(ScreenFont(QStringLiteral("Courier New"), 8.25));
     SetTwipsGeometry(lstRange, 3780, 900, 3855, 2580);
@@ -131,12 +133,11 @@ frmRange::frmRange()
     setTabOrder(lstRange, cmdDelete);
     setTabOrder(cmdDelete, Command3D4);
 
-    AttachKeyEvents(txtDrives, {nullptr, [this](int &k) { txtDrives_KeyPress(k); },
-                                [this](int, int) { txtDrives_KeyUp(); }});
-    AttachKeyEvents(txtIrons, {nullptr, [this](int &k) { txtIrons_KeyPress(k); },
-                               [this](int, int) { txtIrons_KeyUp(); }});
-    AttachKeyEvents(txtcost, {nullptr, [this](int &k) { txtcost_KeyPress(k); },
-                              [this](int, int) { txtcost_KeyUp(); }});
+    AttachKeyEvents(txtDrives,
+                    {nullptr, [this](int &k) { txtDrives_KeyPress(k); }, [this](int, int) { txtDrives_KeyUp(); }});
+    AttachKeyEvents(txtIrons,
+                    {nullptr, [this](int &k) { txtIrons_KeyPress(k); }, [this](int, int) { txtIrons_KeyUp(); }});
+    AttachKeyEvents(txtcost, {nullptr, [this](int &k) { txtcost_KeyPress(k); }, [this](int, int) { txtcost_KeyUp(); }});
     connect(txtDrives, &QLineEdit::textChanged, this, [this] { txtDrives_Change(); });
     connect(txtIrons, &QLineEdit::textChanged, this, [this] { txtIrons_Change(); });
     connect(Command3D5, &QPushButton::clicked, this, [this] { Command3D5_Click(); });
@@ -211,15 +212,34 @@ void frmRange::KeyUpIn(RangeBox box)
     if (outcome.emptyBox)
         target->clear();
     if (outcome.showLimitMessage)
-        MsgBox(QStringLiteral("Number Entered Cannot Exceed 499!"), MsgStyle::Exclamation, QStringLiteral("Range Entry"));
+        MsgBox(QStringLiteral("Number Entered Cannot Exceed 499!"), MsgStyle::Exclamation,
+               QStringLiteral("Range Entry"));
 }
 
-void frmRange::txtDrives_KeyPress(int &KeyAscii) { KeyPressIn(RangeBox::Drives, KeyAscii); }
-void frmRange::txtIrons_KeyPress(int &KeyAscii) { KeyPressIn(RangeBox::Irons, KeyAscii); }
-void frmRange::txtcost_KeyPress(int &KeyAscii) { KeyPressIn(RangeBox::Cost, KeyAscii); }
-void frmRange::txtDrives_KeyUp() { KeyUpIn(RangeBox::Drives); }
-void frmRange::txtIrons_KeyUp() { KeyUpIn(RangeBox::Irons); }
-void frmRange::txtcost_KeyUp() { KeyUpIn(RangeBox::Cost); }
+void frmRange::txtDrives_KeyPress(int &KeyAscii)
+{
+    KeyPressIn(RangeBox::Drives, KeyAscii);
+}
+void frmRange::txtIrons_KeyPress(int &KeyAscii)
+{
+    KeyPressIn(RangeBox::Irons, KeyAscii);
+}
+void frmRange::txtcost_KeyPress(int &KeyAscii)
+{
+    KeyPressIn(RangeBox::Cost, KeyAscii);
+}
+void frmRange::txtDrives_KeyUp()
+{
+    KeyUpIn(RangeBox::Drives);
+}
+void frmRange::txtIrons_KeyUp()
+{
+    KeyUpIn(RangeBox::Irons);
+}
+void frmRange::txtcost_KeyUp()
+{
+    KeyUpIn(RangeBox::Cost);
+}
 
 void frmRange::txtDrives_Change()
 {

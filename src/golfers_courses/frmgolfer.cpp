@@ -3,7 +3,6 @@
 #include "golfers_courses/frmsex.h"
 #include "golfers_courses/golfer_logic.h"
 #include "golfers_courses/golfer_store.h"
-#include "session/golfer_switch.h"
 #include "golfers_courses/h9or18.h"
 #include "model/app_state.h"
 #include "model/legacy_text.h"
@@ -11,11 +10,12 @@
 #include "model/table_edit.h"
 #include "platform/key_adapter.h"
 #include "platform/msgbox.h"
+#include "platform/paint3d.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "platform/write_failure.h"
-#include "platform/paint3d.h"
+#include "session/golfer_switch.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,7 +112,8 @@ void frmgolfer::Form_Load()
         const GolferRecord &golfer = gGolfers[i];
         optbutton.append(MakeOption(i, geometry.optionTop(i), golfer.Name.str(), selectMode));
         m_optionTops.append(geometry.optionTop(i));
-        pnlsex.append(MakeSexLabel(i, geometry.optionTop(i) + kLabelOffset, SexHolesText(golfer.SexCode.toInt(), golfer.HolesMode)));
+        pnlsex.append(MakeSexLabel(i, geometry.optionTop(i) + kLabelOffset,
+                                   SexHolesText(golfer.SexCode.toInt(), golfer.HolesMode)));
         if (i == inUse) {
             SelectOption(i);
             selected = i;
@@ -258,8 +259,8 @@ void frmgolfer::Command3D3_Click()
     gGolfers[k] = gGolfers[gGolferCount]; // the last golfer fills the gap
     gGolferCount = static_cast<int16_t>(gGolferCount - 1);
     SortGolfersByName(gGolfers, gGolferCount);
-    if (const FileResult written = ReplaceRecordFile(kGolferFileName, kGolferTempFileName, kGolferRecordLength,
-                                                     gGolfers, gGolferCount);
+    if (const FileResult written =
+            ReplaceRecordFile(kGolferFileName, kGolferTempFileName, kGolferRecordLength, gGolfers, gGolferCount);
         !edit.Commit(written)) {
         ReportWriteFailure(written, QStringLiteral("Delete a Golfer"));
         return;

@@ -11,7 +11,7 @@
 
 namespace golfers {
 
-inline constexpr int kMaxGolfers = 8;      // besides the owner
+inline constexpr int kMaxGolfers = 8; // besides the owner
 inline constexpr int kMaxGolferNumber = 32767;
 
 // "M- 18", "F- 9": the sex letter and a dash, then the holes type with a leading blank; a sex code other
@@ -49,10 +49,10 @@ struct GolferListGeometry {
     int ownerOptionTop = 0;
     int ownerLabelTop = 0;
     int optionTop(int i) const { return ownerOptionTop + kOptionSpacing * i; }
-    int labelOffset = 100;      // golfers' labels below the top of their option
-    int buttonRowTop = 0;       // "&Delete" and "&Apply"
-    int closeButtonTop = 0;     // "&Cancel"
-    int outerHeight = 0;        // the window's height, title bar and borders included
+    int labelOffset = 100;  // golfers' labels below the top of their option
+    int buttonRowTop = 0;   // "&Delete" and "&Apply"
+    int closeButtonTop = 0; // "&Cancel"
+    int outerHeight = 0;    // the window's height, title bar and borders included
     int clientHeight() const { return outerHeight - kWindowFrameHeight; }
 };
 GolferListGeometry LayoutGolferList(GolferWindowMode mode, int golferCount);

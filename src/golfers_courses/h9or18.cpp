@@ -2,7 +2,6 @@
 
 #include "golfers_courses/frmgolfer.h"
 #include "golfers_courses/golfer_logic.h"
-#include "session/golfer_switch.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
 #include "model/table_edit.h"
@@ -11,6 +10,7 @@
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "platform/write_failure.h"
+#include "session/golfer_switch.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,7 +9,10 @@
 namespace range {
 
 namespace {
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsDigit(int c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A number as Str writes it, right-aligned in four characters.
 QString Field4(int number)

@@ -15,13 +15,13 @@ enum class RangeBox { Drives, Irons, Cost };
 // What the window does with a character typed into an entry box.
 enum class RangeFocus { Stay, Irons, Cost, Save };
 struct KeyPressOutcome {
-    bool swallow = false;            // the character is not typed
+    bool swallow = false; // the character is not typed
     RangeFocus focus = RangeFocus::Stay;
 };
 // What the window does when a key is released in an entry box.
 struct KeyUpOutcome {
     bool emptyBox = false;
-    bool showLimitMessage = false;   // "Number Entered Cannot Exceed 499!"
+    bool showLimitMessage = false; // "Number Entered Cannot Exceed 499!"
 };
 
 inline constexpr int kMaxBalls = 499;
@@ -71,7 +71,10 @@ QString MoneyText(double amount);
 } // namespace range
 
 namespace range {
-inline double DateKey(double date) { return date; }
+inline double DateKey(double date)
+{
+    return date;
+}
 template <class Tagged>
 double DateKey(const Tagged &date)
 {
@@ -83,7 +86,6 @@ double DateKey(const Tagged &date)
 template <class Visits>
 void SortVisitsByDate(Visits &visits, int count)
 {
-    ExchangeSortRange(visits, 1, count,
-                      [](const auto &a, const auto &b) { return DateKey(a.Date) < DateKey(b.Date); });
+    ExchangeSortRange(visits, 1, count, [](const auto &a, const auto &b) { return DateKey(a.Date) < DateKey(b.Date); });
 }
 } // namespace range

@@ -47,8 +47,8 @@ float ToSingle(Fixed v);
 float TenthsToSingle(int64_t tenths);
 
 // Rounding of the exact fraction num / den (den must not be 0) to a whole number.
-int64_t DivTruncate(Wide num, Wide den);       // toward zero
-int64_t DivHalfEven(Wide num, Wide den);       // nearest, exact halves to the even neighbour
+int64_t DivTruncate(Wide num, Wide den);         // toward zero
+int64_t DivHalfEven(Wide num, Wide den);         // nearest, exact halves to the even neighbour
 int64_t DivHalfAwayFromZero(Wide num, Wide den); // nearest, exact halves away from zero
 
 // A whole number inside the 16-bit signed range, or nothing (the overflow failure).

@@ -20,12 +20,19 @@ HandicapDisplay::~HandicapDisplay()
     if (Installed() == this)
         Installed() = nullptr;
 }
-void HandicapDisplay::SetIndexLabelText(const QString &) {}
-void HandicapDisplay::SetIndexLabelColour(uint32_t) {}
-void HandicapDisplay::SetTournamentLabelColour(uint32_t) {}
-void HandicapDisplay::SetCourseHandicapColour(uint32_t) {}
+void HandicapDisplay::SetIndexLabelText(const QString &)
+{}
+void HandicapDisplay::SetIndexLabelColour(uint32_t)
+{}
+void HandicapDisplay::SetTournamentLabelColour(uint32_t)
+{}
+void HandicapDisplay::SetCourseHandicapColour(uint32_t)
+{}
 
-void SetHandicapDisplay(HandicapDisplay *display) { Installed() = display; }
+void SetHandicapDisplay(HandicapDisplay *display)
+{
+    Installed() = display;
+}
 
 void ShowIndexLabelText(const QString &text)
 {

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-inline constexpr uint32_t kHandicapBlack = 0x000000;     // colour 0 of the 16-colour palette
-inline constexpr uint32_t kHandicapLightRed = 0x0000FF;  // colour 12 of the 16-colour palette
+inline constexpr uint32_t kHandicapBlack = 0x000000;    // colour 0 of the 16-colour palette
+inline constexpr uint32_t kHandicapLightRed = 0x0000FF; // colour 12 of the 16-colour palette
 inline constexpr uint32_t kHandicapGrey = 0xC0C0C0;
 
 class HandicapDisplay {

@@ -271,10 +271,22 @@ std::optional<Fixed> IndexFigure(const TaggedValue &index)
     }
 }
 
-void CalcHandicapIndex18() { CalcHandicapIndex(HolesType::Eighteen); }
-void CalcHandicapIndex9() { CalcHandicapIndex(HolesType::Nine); }
-void RebuildRoundHistory18() { RebuildRoundHistory(HolesType::Eighteen); }
-void RebuildRoundHistory9() { RebuildRoundHistory(HolesType::Nine); }
+void CalcHandicapIndex18()
+{
+    CalcHandicapIndex(HolesType::Eighteen);
+}
+void CalcHandicapIndex9()
+{
+    CalcHandicapIndex(HolesType::Nine);
+}
+void RebuildRoundHistory18()
+{
+    RebuildRoundHistory(HolesType::Eighteen);
+}
+void RebuildRoundHistory9()
+{
+    RebuildRoundHistory(HolesType::Nine);
+}
 
 void ApplyTournamentReduction()
 {

@@ -99,8 +99,8 @@ RoundFigures ComputeRoundFigures(const RoundFiguresInput &in)
     if (!in.rating || !in.slope)
         return out;
     out.differentialTenths = in.prorateHoles > 0
-        ? ProratedDifferentialTenths(out.adjustedGross, *in.rating, *in.slope, in.prorateHoles)
-        : DifferentialTenths(out.adjustedGross, *in.rating, *in.slope);
+                                 ? ProratedDifferentialTenths(out.adjustedGross, *in.rating, *in.slope, in.prorateHoles)
+                                 : DifferentialTenths(out.adjustedGross, *in.rating, *in.slope);
     return out;
 }
 

@@ -46,7 +46,10 @@ int ExcessOver(std::span<const int16_t> values, int limit);
 // the strokes; holes not played hold 0 in both and never add.
 int EscExcess(const EscLimit &limit, std::span<const int16_t> strokes, std::span<const int16_t> scoreToPar);
 
-inline int AdjustedGross(int gross, int excess) { return gross - excess; }
+inline int AdjustedGross(int gross, int excess)
+{
+    return gross - excess;
+}
 
 // Handicap differential in tenths: (A - rating) x 113 / SLOPE, rounded to tenths with exact
 // halves to the even tenth (78 / 71.5 / 130 gives 5.6, 91 / 71.5 / 130 gives 17.0). Nothing for
@@ -61,7 +64,10 @@ std::optional<int16_t> ProratedDifferentialTenths(int adjustedGross, Fixed ratin
 
 // Net score: the gross less the course handicap; a plus handicap (negative) adds its strokes.
 // The sign is that of the course handicap itself, whatever the current index is.
-inline int NetScore(int gross, int courseHandicap) { return gross - courseHandicap; }
+inline int NetScore(int gross, int courseHandicap)
+{
+    return gross - courseHandicap;
+}
 
 // A figure in tenths as "#0.0" shows it: one decimal, at least one digit before the point,
 // a minus sign when negative ("11.9", "0.4", "-0.5").

@@ -87,7 +87,10 @@ void CivilFromDays(int64_t z, int64_t &y, int &m, int &d)
 // OLE Automation day 0 is 30 December 1899.
 const int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
 
-float OrderKey(float v) { return std::isnan(v) ? INFINITY : v; }
+float OrderKey(float v)
+{
+    return std::isnan(v) ? INFINITY : v;
+}
 
 } // namespace
 
@@ -154,8 +157,7 @@ double TwelveMonthWindowStart(double oleDate)
     return oleDate - double(day - yearBefore - 1);
 }
 
-std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference,
-                                                   int last)
+std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference, int last)
 {
     std::vector<float> out;
     if (reference < 0 || size_t(reference) >= rounds.size() || last >= int(rounds.size()))

@@ -48,8 +48,8 @@ double TwelveMonthWindowStart(double oleDate);
 
 // What the eligibility of tournament scores reads of a round.
 struct TournamentRoundView {
-    double date = 0;          // OLE Automation date
-    float tournament = 0;     // above 0: a tournament round
+    double date = 0;      // OLE Automation date
+    float tournament = 0; // above 0: a tournament round
     float differential = 0;
 };
 
@@ -83,9 +83,9 @@ private:
     void See(double date);
 
     std::vector<TournamentRoundView> rounds_;
-    size_t windowStart_ = 0;        // first round not yet dropped from the twelve months
-    std::multiset<float> window_;   // differentials of the tournament rounds in the twelve months
+    size_t windowStart_ = 0;      // first round not yet dropped from the twelve months
+    std::multiset<float> window_; // differentials of the tournament rounds in the twelve months
     double latest_ = -std::numeric_limits<double>::infinity(); // latest date seen
-    bool ordered_ = true;           // every date seen came at or after the ones before it
+    bool ordered_ = true;                                      // every date seen came at or after the ones before it
 };
 } // namespace handicap

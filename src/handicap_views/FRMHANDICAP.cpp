@@ -77,10 +77,11 @@ FRMHANDICAP::FRMHANDICAP() : AnalysisWindow(IndexWindowFrame())
     Panel3D4 = MakeLabel(Frame1, QString(), 60, 600, inner - 120, 300, 9.75, true);
     Panel3D4->setAlignment(Qt::AlignCenter);
 
-    panel3d3 = MakeLabel(this,
-                         QStringLiteral("Rnd   #        Date                    CourseName                                "
-                                        "Tournament             SRP     Differential  Used"),
-                         kMarginTwips + 60, 1335, inner - 60, 240);
+    panel3d3 =
+        MakeLabel(this,
+                  QStringLiteral("Rnd   #        Date                    CourseName                                "
+                                 "Tournament             SRP     Differential  Used"),
+                  kMarginTwips + 60, 1335, inner - 60, 240);
     List1 = new ListBox(this);
     List1->setFont(ScreenFont(QStringLiteral("Courier New"), 9));
     SetTwipsGeometry(List1, kMarginTwips, 1590, inner, 4380); // twenty lines

@@ -53,8 +53,10 @@ Notice::Notice()
     Label2[3] = MakeLabel(this, notice_text::Trademarks(), 0, 0, 0, 0);
     Label2[0] = MakeLabel(this, QString(), 210, 5000, 6000, 600);
     Label2[0]->hide();
-    const std::pair<QLabel *, Place> paragraphs[] = {
-        {Label2[4], kMonitorPlace}, {Label2[1], kRevisionsPlace}, {Label2[2], kFurtherPlace}, {Label2[3], kTrademarksPlace}};
+    const std::pair<QLabel *, Place> paragraphs[] = {{Label2[4], kMonitorPlace},
+                                                     {Label2[1], kRevisionsPlace},
+                                                     {Label2[2], kFurtherPlace},
+                                                     {Label2[3], kTrademarksPlace}};
     for (std::size_t i = 0; i < std::size(paragraphs); ++i) {
         const auto &[label, place] = paragraphs[i];
         Put(label, place);

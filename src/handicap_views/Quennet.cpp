@@ -116,10 +116,10 @@ Quennet::Quennet()
     Label3[3] = MakeLabel(this, QString(), kLabelLeft, 3660, kWidthTwips - 2 * kLabelLeft, 30);
     Label3[3]->setFrameShape(QFrame::HLine);
     Label3[3]->setFrameShadow(QFrame::Sunken);
-    for (QWidget *w : {static_cast<QWidget *>(cmdok), static_cast<QWidget *>(cmdcancel),
-                       static_cast<QWidget *>(Command3D1), static_cast<QWidget *>(Label3[0]),
-                       static_cast<QWidget *>(Label3[1]), static_cast<QWidget *>(Label3[2]),
-                       static_cast<QWidget *>(Label3[3])})
+    for (QWidget *w :
+         {static_cast<QWidget *>(cmdok), static_cast<QWidget *>(cmdcancel), static_cast<QWidget *>(Command3D1),
+          static_cast<QWidget *>(Label3[0]), static_cast<QWidget *>(Label3[1]), static_cast<QWidget *>(Label3[2]),
+          static_cast<QWidget *>(Label3[3])})
         SetTag(w, QStringLiteral("OL"));
 
     // The notice paragraphs, each with its picture.
@@ -167,13 +167,26 @@ void Quennet::t1_KeyPress(int index, int &keyAscii)
     // Address, city, state, club, index, I.D.; from the zip code on to the country.
     QWidget *next = nullptr;
     switch (index) {
-    case 5: next = t1[0]; break;
-    case 0: next = t1[1]; break;
-    case 1: next = t1[4]; break;
-    case 2: next = c1; break;
-    case 4: next = t1[6]; break;
-    case 6: next = t1[7]; break;
-    default: break;
+    case 5:
+        next = t1[0];
+        break;
+    case 0:
+        next = t1[1];
+        break;
+    case 1:
+        next = t1[4];
+        break;
+    case 2:
+        next = c1;
+        break;
+    case 4:
+        next = t1[6];
+        break;
+    case 6:
+        next = t1[7];
+        break;
+    default:
+        break;
     }
     if (next)
         next->setFocus(Qt::OtherFocusReason);

@@ -16,15 +16,15 @@ class Quennet : public Form {
 public:
     Quennet();
 
-    QLabel *Label5 = nullptr;  // "Please fill in the following information."
-    QLabel *Label1 = nullptr;  // the golfer's name
-    QLabel *Label4 = nullptr;  // the golfer's sex
+    QLabel *Label5 = nullptr; // "Please fill in the following information."
+    QLabel *Label1 = nullptr; // the golfer's name
+    QLabel *Label4 = nullptr; // the golfer's sex
     // The text boxes: 5 address, 0 city, 1 state, 2 zip code, 4 club or association, 6 handicap index, 7 I.D.
     // (there is no box 3).
     std::array<QLineEdit *, 8> t1{};
-    ComboBox *c1 = nullptr;    // country
+    ComboBox *c1 = nullptr; // country
     QPushButton *cmdok = nullptr;
-    QPushButton *cmdcancel = nullptr; // Exit
+    QPushButton *cmdcancel = nullptr;  // Exit
     QPushButton *Command3D1 = nullptr; // Help
     std::array<QLabel *, 10> l1{};     // the field labels and the I.D. note
     std::array<QLabel *, 5> Label2{};  // the notice paragraphs

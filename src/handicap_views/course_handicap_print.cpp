@@ -21,7 +21,8 @@ void PrintCourseHandicapReport(PrinterObject &p, const QStringList &lines, int h
     p.FontName = QStringLiteral("Arial");
     p.FontSize = 15;
     p.FontBold = true;
-    p.Print(QString(20, QLatin1Char(' ')) + QStringLiteral("Printed on ") + Format(now, QStringLiteral("mmm. dd, yyyy")));
+    p.Print(QString(20, QLatin1Char(' ')) + QStringLiteral("Printed on ") +
+            Format(now, QStringLiteral("mmm. dd, yyyy")));
     p.FontSize = 12;
     p.Print();
     p.Print();

@@ -9,8 +9,7 @@ class PrinterObject;
 
 // Prints the report's page on the program's printer: the header line, "Printed on" and the date, the title by
 // holes mode, then the lines (CourseHandicapReportLines) in Courier New 11 from print column 12.
-void PrintCourseHandicapReport(PrinterObject &printer, const QStringList &lines, int holesMode,
-                               const QDateTime &now);
+void PrintCourseHandicapReport(PrinterObject &printer, const QStringList &lines, int holesMode, const QDateTime &now);
 
 // The Print command: the print dialog, then the report once whatever the number of copies chosen, with the
 // hourglass over window. Cancel in the dialog ends it without a word; any other failure shows the printer's

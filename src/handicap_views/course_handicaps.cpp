@@ -105,8 +105,8 @@ QStringList CourseHandicapReportLines(const OneBasedArray<CourseRecord> &courses
 
 QString CourseHandicapReportTitle(int holesMode)
 {
-    return QString(20, QLatin1Char(' ')) +
-           (holesMode == 18 ? QStringLiteral("COURSE HANDICAPS - 18 Holes") : QStringLiteral("COURSE HANDICAPS - 9 Holes"));
+    return QString(20, QLatin1Char(' ')) + (holesMode == 18 ? QStringLiteral("COURSE HANDICAPS - 18 Holes")
+                                                            : QStringLiteral("COURSE HANDICAPS - 9 Holes"));
 }
 
 QString CalculatorResultText(const TaggedValue &index, double slope)

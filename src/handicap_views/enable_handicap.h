@@ -28,16 +28,16 @@ struct EnableEntries {
 // The checks in the order OK makes them; the first that fails stops OK.
 enum class EnableCheck {
     Passed,
-    Country,        // not one of the accepted countries
-    Club,           // club or association empty or a single blank
-    IndexCharacters, // a character other than + . 0-9 J L N in the index
-    IndexMarks,     // more than one "." or "+", or a "+" elsewhere than in front
-    IndexShort,     // fewer than 3 characters
-    IndexLimit,     // too long, or above the maximum index (36.4 men, 40.4 women, 99.9 with a letter)
-    PlusIndex,      // a plus index above 3.5, or shorter than 4 characters
-    IndexDecimal,   // without a letter: not one decimal (12.3, +1.2)
+    Country,              // not one of the accepted countries
+    Club,                 // club or association empty or a single blank
+    IndexCharacters,      // a character other than + . 0-9 J L N in the index
+    IndexMarks,           // more than one "." or "+", or a "+" elsewhere than in front
+    IndexShort,           // fewer than 3 characters
+    IndexLimit,           // too long, or above the maximum index (36.4 men, 40.4 women, 99.9 with a letter)
+    PlusIndex,            // a plus index above 3.5, or shorter than 4 characters
+    IndexDecimal,         // without a letter: not one decimal (12.3, +1.2)
     LetteredIndexDecimal, // with a letter: not one decimal followed by the one letter (12.3N)
-    Id,             // I.D. empty, longer than 7 characters, or all nines
+    Id,                   // I.D. empty, longer than 7 characters, or all nines
 };
 
 EnableCheck FirstFailedCheck(const EnableEntries &entries, int16_t sexCode);

@@ -106,8 +106,8 @@ QString EscChanges()
 
 QString EscChoice()
 {
-    return QStringLiteral("This product enables the user to choose either the ") + Quoted("optional/new ESC component") +
-           QStringLiteral(" or the ") + Quoted("old ESC component.") +
+    return QStringLiteral("This product enables the user to choose either the ") +
+           Quoted("optional/new ESC component") + QStringLiteral(" or the ") + Quoted("old ESC component.") +
            QStringLiteral("  If the authorized golf club or golf association which issues your USGA Handicap Index "
                           "institutes the ") +
            Quoted("optional/new ESC component") +

@@ -133,9 +133,15 @@ void frmIndex::Form_Activate()
     AnalysisWindow::Form_Activate();
 }
 
-void frmIndex::Form_Paint() { Paint3DControls(*this); }
+void frmIndex::Form_Paint()
+{
+    Paint3DControls(*this);
+}
 
-void frmIndex::TitleBarClose() { cmdcancel_Click(); }
+void frmIndex::TitleBarClose()
+{
+    cmdcancel_Click();
+}
 
 void frmIndex::Recompute()
 {
@@ -195,6 +201,12 @@ void frmIndex::cmdFilter_Click()
     setEnabled(false);
 }
 
-void frmIndex::cmdcancel_Click() { Unload(); }
+void frmIndex::cmdcancel_Click()
+{
+    Unload();
+}
 
-void frmIndex::Command3D4_Click() { PressHelpKey(); }
+void frmIndex::Command3D4_Click()
+{
+    PressHelpKey();
+}

@@ -16,8 +16,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class frmIndex : public AnalysisWindow
-{
+class frmIndex : public AnalysisWindow {
     Q_OBJECT
 public:
     frmIndex();

@@ -20,8 +20,8 @@ frmcalc::frmcalc()
     SetClientSizeTwips(this, 4440, 2520);
     HelpContextID = 530;
 
-    Label3 = MakeLabel(this, QStringLiteral("Enter the SLOPE of the Course and press Enter"), 120, 150, 4200, 255,
-                       8.25, true);
+    Label3 = MakeLabel(this, QStringLiteral("Enter the SLOPE of the Course and press Enter"), 120, 150, 4200, 255, 8.25,
+                       true);
     Label3->setAlignment(Qt::AlignCenter);
     Label4 = MakeLabel(this, QString(), 120, 480, 4200, 30);
     Label4->setFrameShape(QFrame::HLine);

@@ -13,11 +13,11 @@ class frmcalc : public Form {
 public:
     frmcalc();
 
-    QLineEdit *txt1 = nullptr;   // the SLOPE
-    QLabel *pnl1 = nullptr;      // the course handicap
-    QLabel *Label3 = nullptr;    // "Enter the SLOPE of the Course and press Enter"
-    QLabel *Label2 = nullptr;    // "Course SLOPE"
-    QLabel *Label1 = nullptr;    // "Course Handicap"
+    QLineEdit *txt1 = nullptr; // the SLOPE
+    QLabel *pnl1 = nullptr;    // the course handicap
+    QLabel *Label3 = nullptr;  // "Enter the SLOPE of the Course and press Enter"
+    QLabel *Label2 = nullptr;  // "Course SLOPE"
+    QLabel *Label1 = nullptr;  // "Course Handicap"
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
     QPushButton *Command3D2 = nullptr; // help

@@ -1,5 +1,6 @@
 #include "handicap_views/frmsex2.h"
 
+#include "handicap/handicap_display.h"
 #include "handicap/handicap_procedures.h"
 #include "handicap_views/h9orig.h"
 #include "handicap_views/owner_questions.h"
@@ -10,7 +11,6 @@
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
-#include "handicap/handicap_display.h"
 #include "session/golfer_switch.h"
 
 #include <QFrame>

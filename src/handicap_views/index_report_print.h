@@ -14,9 +14,9 @@ namespace handicap_views {
 
 struct IndexReportPage {
     QDateTime now;
-    QString panel3d2;  // the window's title line
-    QStringList lines; // the list lines (ReportLines); a second Print prints them again
-    QString indexLine; // IndexReportIndexLine at the time of printing
+    QString panel3d2;        // the window's title line
+    QStringList lines;       // the list lines (ReportLines); a second Print prints them again
+    QString indexLine;       // IndexReportIndexLine at the time of printing
     bool tournament = false; // gIndexFromTournaments is 1
 };
 

@@ -50,10 +50,10 @@ QString IndexListLineText(int position, const RoundRecord &round, bool marked)
     return Format(Str(position), QStringLiteral("@@@@@")) + QStringLiteral("  ") +
            FormatOleDate(round.Date.toDouble(), QStringLiteral("mm-dd-yy")) + QStringLiteral("   ") + course +
            QStringLiteral("  ") + (round.Tournament == 1.0f ? QStringLiteral(" T ") : QStringLiteral("   ")) +
-           QStringLiteral("       ") + SignChar(srp) +
-           Format(Str(std::abs(srp)), QStringLiteral("@@@")) + QStringLiteral("    ") +
-           Format(Format(round.Differential, QStringLiteral("##0.0")), QStringLiteral("@@@@@")) +
-           QStringLiteral("  ") + (marked ? QStringLiteral("<--") : QString());
+           QStringLiteral("       ") + SignChar(srp) + Format(Str(std::abs(srp)), QStringLiteral("@@@")) +
+           QStringLiteral("    ") +
+           Format(Format(round.Differential, QStringLiteral("##0.0")), QStringLiteral("@@@@@")) + QStringLiteral("  ") +
+           (marked ? QStringLiteral("<--") : QString());
 }
 
 namespace {
@@ -164,7 +164,10 @@ QString IndexReportPrintedOn(const QDateTime &now)
     return QStringLiteral(" Printed on ") + Format(now, QStringLiteral("mmm. dd, yyyy"));
 }
 
-QString IndexReportTitleLine(const QString &panel3d2) { return QStringLiteral("   ") + panel3d2; }
+QString IndexReportTitleLine(const QString &panel3d2)
+{
+    return QStringLiteral("   ") + panel3d2;
+}
 
 const std::array<IndexReportColumn, 6> &IndexReportHeads()
 {

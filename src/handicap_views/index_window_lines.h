@@ -30,21 +30,21 @@ inline constexpr int kIndexWindowLines = 20;
 
 // What the window reads of the shared state when it loads (or prints).
 struct IndexWindowState {
-    std::span<const RoundRecord> rounds;          // gRounds 1 to gRoundCount, by date
-    std::span<const float> bestDifferentials;     // gBestDifferentials 1 to gBestDifferentialCount, ascending
-    int bestDifferentialCount = 0;                // gBestDifferentialCount
-    TaggedValue handicapIndex;                    // gHandicapIndex (negative: a plus index)
-    int holesMode = 18;                           // gHolesMode
-    int sexCode = 0;                              // gGolferSexCode
-    int indexFromTournaments = 0;                 // gIndexFromTournaments
-    QString tournamentIndexText;                  // gTournamentIndexText
-    QString indexLabelText;                       // the main window's pnlindex caption
+    std::span<const RoundRecord> rounds;      // gRounds 1 to gRoundCount, by date
+    std::span<const float> bestDifferentials; // gBestDifferentials 1 to gBestDifferentialCount, ascending
+    int bestDifferentialCount = 0;            // gBestDifferentialCount
+    TaggedValue handicapIndex;                // gHandicapIndex (negative: a plus index)
+    int holesMode = 18;                       // gHolesMode
+    int sexCode = 0;                          // gGolferSexCode
+    int indexFromTournaments = 0;             // gIndexFromTournaments
+    QString tournamentIndexText;              // gTournamentIndexText
+    QString indexLabelText;                   // the main window's pnlindex caption
 };
 // The state as the globals hold it now; indexLabelText is the caller's (the main window's label).
 IndexWindowState IndexWindowStateFromApp(const QString &indexLabelText);
 
 struct IndexListLine {
-    int position = 0;   // the round's place in gRounds
+    int position = 0; // the round's place in gRounds
     int16_t roundId = 0;
     bool marked = false; // its differential is one of those the index was made from
     QString text;

@@ -55,9 +55,18 @@ void SetFileStems(const GolferStems &stems)
     gRangeFileBase = stems.range;
 }
 
-QString CurrentRoundFileName() { return gRoundFileBase.toString() + QStringLiteral(".dat"); }
-QString CurrentNoteFileName() { return gNoteFileBase.toString() + QStringLiteral(".dat"); }
-QString CurrentRangeFileName() { return gRangeFileBase + QStringLiteral(".dat"); }
+QString CurrentRoundFileName()
+{
+    return gRoundFileBase.toString() + QStringLiteral(".dat");
+}
+QString CurrentNoteFileName()
+{
+    return gNoteFileBase.toString() + QStringLiteral(".dat");
+}
+QString CurrentRangeFileName()
+{
+    return gRangeFileBase + QStringLiteral(".dat");
+}
 
 void ResetAppState()
 {

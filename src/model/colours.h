@@ -12,14 +12,30 @@ struct RgbColour {
 };
 
 RgbColour FromBgrValue(uint32_t bgr);
-constexpr uint32_t ToBgrValue(RgbColour c) { return uint32_t(c.r) | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16); }
+constexpr uint32_t ToBgrValue(RgbColour c)
+{
+    return uint32_t(c.r) | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16);
+}
 
 // The 16-colour palette: 0 black, 1 navy, 2 green, 3 teal, 4 maroon, 5 purple, 6 olive, 7 silver,
 // 8 grey, 9 blue, 10 lime, 11 aqua, 12 red, 13 fuchsia, 14 yellow, 15 white.
 inline constexpr std::array<RgbColour, 16> kQBColorPalette = {{
-    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-    {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
+    {0, 0, 0},
+    {0, 0, 128},
+    {0, 128, 0},
+    {0, 128, 128},
+    {128, 0, 0},
+    {128, 0, 128},
+    {128, 128, 0},
+    {192, 192, 192},
+    {128, 128, 128},
+    {0, 0, 255},
+    {0, 255, 0},
+    {0, 255, 255},
+    {255, 0, 0},
+    {255, 0, 255},
+    {255, 255, 0},
+    {255, 255, 255},
 }};
 
 // A colour of the palette by its number; other numbers throw std::out_of_range.
@@ -31,17 +47,17 @@ constexpr uint32_t QBColorValue(int number)
         throw std::out_of_range("colour number outside 0..15");
     return ToBgrValue(kQBColorPalette[std::size_t(number)]);
 }
-uint32_t RgbValue(int r, int g, int b);  // &HBBGGRR& from red, green and blue
+uint32_t RgbValue(int r, int g, int b); // &HBBGGRR& from red, green and blue
 
 bool IsSystemColour(uint32_t value);
-int SystemColourIndex(uint32_t value);  // nn of &H800000nn&; -1 for an ordinary colour
+int SystemColourIndex(uint32_t value); // nn of &H800000nn&; -1 for an ordinary colour
 
 // An opaque 0xAARRGGBB value (QRgb) for the painting layer.
 uint32_t ToArgb(RgbColour colour);
 
 // The colours the windows use by value.
 inline constexpr uint32_t kColourBlack = QBColorValue(0);
-inline constexpr uint32_t kColourGrey = QBColorValue(7);  // window and button grey, greyed-out text
+inline constexpr uint32_t kColourGrey = QBColorValue(7); // window and button grey, greyed-out text
 inline constexpr uint32_t kColourLightGrey = 0xE0E0E0;
 inline constexpr uint32_t kColourLightYellow = 0xC0FFFF;  // grid cells, unmarked holes
 inline constexpr uint32_t kColourLightCyan = 0xFFFFC0;    // fairway hit

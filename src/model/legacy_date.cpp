@@ -14,8 +14,8 @@ const char *const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "
 
 struct Token {
     bool literal = true;
-    QString text;   // literal text, or the mask text of a date part as written (for the AM/PM case)
-    char kind = 0;  // d m y h n s w q t (long time) c (general) a (AM/PM markers) M (minute)
+    QString text;  // literal text, or the mask text of a date part as written (for the AM/PM case)
+    char kind = 0; // d m y h n s w q t (long time) c (general) a (AM/PM markers) M (minute)
     int count = 0;
 };
 
@@ -67,12 +67,24 @@ std::vector<Token> tokenize(const QString &mask)
                 ++run;
             int maxRun = 2;
             switch (c) {
-            case 'd': maxRun = 6; break;
-            case 'm': maxRun = 4; break;
-            case 'y': maxRun = run >= 4 ? 4 : 2; break;
-            case 'q': case 'c': maxRun = 1; break;
-            case 't': maxRun = 5; break;
-            default: break;
+            case 'd':
+                maxRun = 6;
+                break;
+            case 'm':
+                maxRun = 4;
+                break;
+            case 'y':
+                maxRun = run >= 4 ? 4 : 2;
+                break;
+            case 'q':
+            case 'c':
+                maxRun = 1;
+                break;
+            case 't':
+                maxRun = 5;
+                break;
+            default:
+                break;
             }
             const int count = static_cast<int>(std::min<qsizetype>(run, maxRun));
             if (c == 't' && count != 5) {
@@ -103,7 +115,10 @@ std::vector<Token> tokenize(const QString &mask)
     return tokens;
 }
 
-QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+QString two(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
 
 QString halfOfDay(const QString &markerText, int count, bool pm)
 {
@@ -117,15 +132,19 @@ QString halfOfDay(const QString &markerText, int count, bool pm)
     return pm ? markerText.mid(3, 2) : markerText.left(2);
 }
 
-QString shortDate(const QDate &d) { return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year()); }
+QString shortDate(const QDate &d)
+{
+    return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
+}
 
 QString longTime(const QTime &t)
 {
     int h = t.hour() % 12;
     if (h == 0)
         h = 12;
-    return QStringLiteral("%1:%2:%3 %4").arg(h).arg(two(t.minute()), two(t.second()),
-                                                   t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return QStringLiteral("%1:%2:%3 %4")
+        .arg(h)
+        .arg(two(t.minute()), two(t.second()), t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
 QString render(const QDate &date, const QTime &time, const std::vector<Token> &tokens)
@@ -143,11 +162,21 @@ QString render(const QDate &date, const QTime &time, const std::vector<Token> &t
         switch (t.kind) {
         case 'd':
             switch (t.count) {
-            case 1: out += QString::number(date.day()); break;
-            case 2: out += two(date.day()); break;
-            case 3: out += WeekdayName(date.dayOfWeek(), true); break;
-            case 4: out += WeekdayName(date.dayOfWeek()); break;
-            case 5: out += shortDate(date); break;
+            case 1:
+                out += QString::number(date.day());
+                break;
+            case 2:
+                out += two(date.day());
+                break;
+            case 3:
+                out += WeekdayName(date.dayOfWeek(), true);
+                break;
+            case 4:
+                out += WeekdayName(date.dayOfWeek());
+                break;
+            case 5:
+                out += shortDate(date);
+                break;
             default:
                 out += WeekdayName(date.dayOfWeek()) + QStringLiteral(", ") + MonthName(date.month()) +
                        QLatin1Char(' ') + two(date.day()) + QStringLiteral(", ") + QString::number(date.year());
@@ -156,13 +185,23 @@ QString render(const QDate &date, const QTime &time, const std::vector<Token> &t
             break;
         case 'm':
             switch (t.count) {
-            case 1: out += QString::number(date.month()); break;
-            case 2: out += two(date.month()); break;
-            case 3: out += MonthName(date.month(), true); break;
-            default: out += MonthName(date.month()); break;
+            case 1:
+                out += QString::number(date.month());
+                break;
+            case 2:
+                out += two(date.month());
+                break;
+            case 3:
+                out += MonthName(date.month(), true);
+                break;
+            default:
+                out += MonthName(date.month());
+                break;
             }
             break;
-        case 'M': out += t.count == 1 ? QString::number(time.minute()) : two(time.minute()); break;
+        case 'M':
+            out += t.count == 1 ? QString::number(time.minute()) : two(time.minute());
+            break;
         case 'y':
             if (t.count == 1)
                 out += QString::number(date.dayOfYear());
@@ -181,25 +220,36 @@ QString render(const QDate &date, const QTime &time, const std::vector<Token> &t
             out += t.count == 1 ? QString::number(h) : two(h);
             break;
         }
-        case 'n': out += t.count == 1 ? QString::number(time.minute()) : two(time.minute()); break;
-        case 's': out += t.count == 1 ? QString::number(time.second()) : two(time.second()); break;
+        case 'n':
+            out += t.count == 1 ? QString::number(time.minute()) : two(time.minute());
+            break;
+        case 's':
+            out += t.count == 1 ? QString::number(time.second()) : two(time.second());
+            break;
         case 'w':
             if (t.count == 1) {
                 out += QString::number(date.dayOfWeek() % 7 + 1);
             } else {
-                const int jan1 = QDate(date.year(), 1, 1).dayOfWeek() % 7;  // 0 = Sunday
+                const int jan1 = QDate(date.year(), 1, 1).dayOfWeek() % 7; // 0 = Sunday
                 out += QString::number((date.dayOfYear() - 1 + jan1) / 7 + 1);
             }
             break;
-        case 'q': out += QString::number((date.month() - 1) / 3 + 1); break;
-        case 't': out += longTime(time); break;
+        case 'q':
+            out += QString::number((date.month() - 1) / 3 + 1);
+            break;
+        case 't':
+            out += longTime(time);
+            break;
         case 'c':
             out += shortDate(date);
             if (time != QTime(0, 0))
                 out += QLatin1Char(' ') + longTime(time);
             break;
-        case 'a': out += halfOfDay(t.text, t.count, time.hour() >= 12); break;
-        default: break;
+        case 'a':
+            out += halfOfDay(t.text, t.count, time.hour() >= 12);
+            break;
+        default:
+            break;
         }
     }
     return out;
@@ -232,7 +282,7 @@ int fullYear(const QString &digits)
         return y < 30 ? 2000 + y : 1900 + y;
     return y;
 }
-}  // namespace
+} // namespace
 
 QString MonthName(int month, bool abbreviate)
 {

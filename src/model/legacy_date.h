@@ -30,7 +30,7 @@ QString FormatOleDate(double oleDate, const QString &mask);
 // True when a mask has no number or text placeholders but date or time parts.
 bool IsDateMask(const QString &mask);
 
-QString MonthName(int month, bool abbreviate = false);    // 1..12
+QString MonthName(int month, bool abbreviate = false);     // 1..12
 QString WeekdayName(int weekday, bool abbreviate = false); // Qt's numbering: 1 = Monday .. 7 = Sunday
 
 // Reads a date text back: the texts the program writes ("May. 05, 1998", "May. 05,1998",

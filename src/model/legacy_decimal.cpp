@@ -17,7 +17,7 @@ void trimZeros(LegacyDecimal &d)
     d.pointPos -= static_cast<int>(start);
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
 }
-}  // namespace
+} // namespace
 
 LegacyDecimal LegacyDecimal::fromDouble(double value, int significantDigits)
 {
@@ -56,7 +56,7 @@ void LegacyDecimal::roundToDecimals(int decimals)
 {
     if (!finite || digits.empty())
         return;
-    const int keep = pointPos + decimals;  // number of digits that stay
+    const int keep = pointPos + decimals; // number of digits that stay
     if (keep >= static_cast<int>(digits.size()))
         return;
     if (keep < 0) {

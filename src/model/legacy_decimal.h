@@ -9,9 +9,9 @@
 
 struct LegacyDecimal {
     bool negative = false;
-    std::string digits;  // significant digits, no leading or trailing zeros; empty for zero
-    int pointPos = 0;    // digits before the decimal point: value = 0.digits x 10^pointPos
-    bool finite = true;  // false for infinity and NaN (never produced by the program's own figures)
+    std::string digits; // significant digits, no leading or trailing zeros; empty for zero
+    int pointPos = 0;   // digits before the decimal point: value = 0.digits x 10^pointPos
+    bool finite = true; // false for infinity and NaN (never produced by the program's own figures)
     bool nan = false;
 
     bool isZero() const { return finite && digits.empty(); }

@@ -114,7 +114,7 @@ QString formatNumber(LegacyDecimal d, const QString &mask)
     // Fraction digits, exactly `decimals` of them.
     std::string fracDigits;
     for (int k = 0; k < decimals; ++k) {
-        const int index = d.pointPos + k;  // index into d.digits
+        const int index = d.pointPos + k; // index into d.digits
         fracDigits += (index >= 0 && index < static_cast<int>(d.digits.size())) ? d.digits[index] : '0';
     }
     // A '#' place after the point shows its digit only while a non-zero digit or a '0' place follows.
@@ -144,7 +144,8 @@ QString formatNumber(LegacyDecimal d, const QString &mask)
             // No integer places: the digits still stand before the point (or at the end).
             const qsizetype at = point >= 0 ? point : static_cast<qsizetype>(chars.size()) - 1;
             if (at >= 0)
-                placeText[at] = intDigits + (point >= 0 ? "." : std::string(1, static_cast<char>(chars[at].ch.unicode())));
+                placeText[at] =
+                    intDigits + (point >= 0 ? "." : std::string(1, static_cast<char>(chars[at].ch.unicode())));
         }
     }
     for (int k = 0; k < decimals; ++k)
@@ -217,15 +218,20 @@ QString literalOnly(const QString &mask)
 QString formatDecimal(const LegacyDecimal &d, const QString &plainText, double asDouble, const QString &mask)
 {
     switch (kindOf(mask)) {
-    case MaskKind::Number: return formatNumber(d, mask);
-    case MaskKind::Text: return formatText(plainText, mask);
-    case MaskKind::Date: return FormatOleDate(asDouble, mask);
-    case MaskKind::Literal: return literalOnly(mask);
-    case MaskKind::Empty: break;
+    case MaskKind::Number:
+        return formatNumber(d, mask);
+    case MaskKind::Text:
+        return formatText(plainText, mask);
+    case MaskKind::Date:
+        return FormatOleDate(asDouble, mask);
+    case MaskKind::Literal:
+        return literalOnly(mask);
+    case MaskKind::Empty:
+        break;
     }
     return plainText;
 }
-}  // namespace
+} // namespace
 
 QString Format(double value, const QString &mask)
 {
@@ -249,16 +255,25 @@ QString Format(const QString &text, const QString &mask)
         if (IsNumeric(text))
             return Format(Val(text), mask);
         return text;
-    case MaskKind::Text: return formatText(text, mask);
+    case MaskKind::Text:
+        return formatText(text, mask);
     case MaskKind::Date:
         if (const auto date = DateValue(text))
             return FormatDate(*date, mask);
         return text;
-    case MaskKind::Literal: return literalOnly(mask);
-    case MaskKind::Empty: break;
+    case MaskKind::Literal:
+        return literalOnly(mask);
+    case MaskKind::Empty:
+        break;
     }
     return text;
 }
 
-QString Format(const QDate &date, const QString &mask) { return FormatDate(date, mask); }
-QString Format(const QDateTime &dateTime, const QString &mask) { return FormatDate(dateTime, mask); }
+QString Format(const QDate &date, const QString &mask)
+{
+    return FormatDate(date, mask);
+}
+QString Format(const QDateTime &dateTime, const QString &mask)
+{
+    return FormatDate(dateTime, mask);
+}

@@ -35,10 +35,15 @@ QString Format(double value, const QString &mask);
 QString Format(float value, const QString &mask);
 QString Format(int64_t value, const QString &mask);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString Format(T value, const QString &mask) { return Format(static_cast<int64_t>(value), mask); }
+requires(!std::same_as<T, bool>) QString Format(T value, const QString &mask)
+{
+    return Format(static_cast<int64_t>(value), mask);
+}
 
 QString Format(const QString &text, const QString &mask);
-inline QString Format(const char *text, const QString &mask) { return Format(QString::fromUtf8(text), mask); }
+inline QString Format(const char *text, const QString &mask)
+{
+    return Format(QString::fromUtf8(text), mask);
+}
 QString Format(const QDate &date, const QString &mask);
 QString Format(const QDateTime &dateTime, const QString &mask);

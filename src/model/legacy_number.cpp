@@ -7,7 +7,7 @@ double RoundHalfEven(double value)
     if (!std::isfinite(value))
         return value;
     const double lower = std::floor(value);
-    const double diff = value - lower;  // exact for doubles of this magnitude
+    const double diff = value - lower; // exact for doubles of this magnitude
     if (diff < 0.5)
         return lower;
     if (diff > 0.5)
@@ -45,7 +45,19 @@ int32_t CLng(double value)
     throw OverflowError("Overflow");
 }
 
-double Int(double value) { return std::floor(value); }
-float Int(float value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
-float Fix(float value) { return std::trunc(value); }
+double Int(double value)
+{
+    return std::floor(value);
+}
+float Int(float value)
+{
+    return std::floor(value);
+}
+double Fix(double value)
+{
+    return std::trunc(value);
+}
+float Fix(float value)
+{
+    return std::trunc(value);
+}

@@ -22,10 +22,10 @@ public:
 double RoundHalfEven(double value);
 
 std::optional<int16_t> TryCInt(double value);
-int16_t CInt(double value);  // throws OverflowError outside -32768..32767
+int16_t CInt(double value); // throws OverflowError outside -32768..32767
 
 std::optional<int32_t> TryCLng(double value);
-int32_t CLng(double value);  // throws OverflowError outside the 32-bit range
+int32_t CLng(double value); // throws OverflowError outside the 32-bit range
 
 double Int(double value);
 float Int(float value);
@@ -33,4 +33,7 @@ double Fix(double value);
 float Fix(float value);
 
 // Narrowing to a Single: the nearest 32-bit float.
-inline float CSng(double value) { return static_cast<float>(value); }
+inline float CSng(double value)
+{
+    return static_cast<float>(value);
+}

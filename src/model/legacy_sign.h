@@ -18,17 +18,32 @@ inline QString SignTextOf(double value, const char *positive, const char *zero, 
 }
 
 // SRP and other signed figures: "+ " above zero, "- " below, " " at zero.
-inline QString SignText(double value) { return SignTextOf(value, "+ ", " ", "- "); }
+inline QString SignText(double value)
+{
+    return SignTextOf(value, "+ ", " ", "- ");
+}
 
 // One sign character: "+", "-" or " ".
-inline QString SignChar(double value) { return SignTextOf(value, "+", " ", "-"); }
+inline QString SignChar(double value)
+{
+    return SignTextOf(value, "+", " ", "-");
+}
 
 // A score relative to par: the sign character and Str of the absolute value, so 5 gives "+ 5",
 // 0 gives "  0", -3 gives "- 3" and 12 gives "+ 12".  Val reads it back as the number.
-inline QString SignedScoreText(int value) { return SignChar(value) + Str(std::abs(value)); }
+inline QString SignedScoreText(int value)
+{
+    return SignChar(value) + Str(std::abs(value));
+}
 
 // A handicap index (a plus index is stored negative): "+ " before a plus index, " " before any other.
-inline QString IndexSignText(double index) { return index < 0 ? QStringLiteral("+ ") : QStringLiteral(" "); }
+inline QString IndexSignText(double index)
+{
+    return index < 0 ? QStringLiteral("+ ") : QStringLiteral(" ");
+}
 
 // A course handicap panel: "+" before a plus handicap (below zero), " " otherwise.
-inline QString PlusHandicapSignChar(double handicap) { return handicap < 0 ? QStringLiteral("+") : QStringLiteral(" "); }
+inline QString PlusHandicapSignChar(double handicap)
+{
+    return handicap < 0 ? QStringLiteral("+") : QStringLiteral(" ");
+}

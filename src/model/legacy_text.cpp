@@ -22,7 +22,10 @@ QString plain(const LegacyDecimal &d, int maxDigits)
     return QString::fromStdString(d.shortestText(maxDigits, true));
 }
 
-bool isBlankChar(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
+bool isBlankChar(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
 
 double parseDecimal(const std::string &s)
 {
@@ -118,15 +121,33 @@ QString withoutBlanks(const QString &text)
             s += c;
     return s;
 }
-}  // namespace
+} // namespace
 
-QString Str(double value) { return withSignBlank(LegacyDecimal::fromDouble(value), 15); }
-QString Str(float value) { return withSignBlank(LegacyDecimal::fromSingle(value), 7); }
-QString Str(int64_t value) { return withSignBlank(LegacyDecimal::fromInteger(value), 19); }
+QString Str(double value)
+{
+    return withSignBlank(LegacyDecimal::fromDouble(value), 15);
+}
+QString Str(float value)
+{
+    return withSignBlank(LegacyDecimal::fromSingle(value), 7);
+}
+QString Str(int64_t value)
+{
+    return withSignBlank(LegacyDecimal::fromInteger(value), 19);
+}
 
-QString CStr(double value) { return plain(LegacyDecimal::fromDouble(value), 15); }
-QString CStr(float value) { return plain(LegacyDecimal::fromSingle(value), 7); }
-QString CStr(int64_t value) { return plain(LegacyDecimal::fromInteger(value), 19); }
+QString CStr(double value)
+{
+    return plain(LegacyDecimal::fromDouble(value), 15);
+}
+QString CStr(float value)
+{
+    return plain(LegacyDecimal::fromSingle(value), 7);
+}
+QString CStr(int64_t value)
+{
+    return plain(LegacyDecimal::fromInteger(value), 19);
+}
 
 double Val(const QString &text)
 {
@@ -150,10 +171,11 @@ bool IsNumeric(const QString &text)
     const QString s = Trim(text);
     if (s.isEmpty())
         return false;
-    if (s.size() > 2 && s[0] == QLatin1Char('&') && (s[1].toUpper() == QLatin1Char('H') || s[1].toUpper() == QLatin1Char('O'))) {
+    if (s.size() > 2 && s[0] == QLatin1Char('&') &&
+        (s[1].toUpper() == QLatin1Char('H') || s[1].toUpper() == QLatin1Char('O'))) {
         const QString digits = s.mid(2);
-        const QString allowed = s[1].toUpper() == QLatin1Char('H') ? QStringLiteral("0123456789abcdefABCDEF")
-                                                                    : QStringLiteral("01234567");
+        const QString allowed =
+            s[1].toUpper() == QLatin1Char('H') ? QStringLiteral("0123456789abcdefABCDEF") : QStringLiteral("01234567");
         for (QChar c : digits)
             if (!allowed.contains(c))
                 return false;
@@ -179,7 +201,10 @@ QString RTrim(const QString &text)
     return text.left(n);
 }
 
-QString Trim(const QString &text) { return LTrim(RTrim(text)); }
+QString Trim(const QString &text)
+{
+    return LTrim(RTrim(text));
+}
 
 QString UCase(const QString &text)
 {

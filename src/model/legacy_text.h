@@ -35,15 +35,19 @@ QString Str(double value);
 QString Str(float value);
 QString Str(int64_t value);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString Str(T value) { return Str(static_cast<int64_t>(value)); }
+requires(!std::same_as<T, bool>) QString Str(T value)
+{
+    return Str(static_cast<int64_t>(value));
+}
 
 QString CStr(double value);
 QString CStr(float value);
 QString CStr(int64_t value);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString CStr(T value) { return CStr(static_cast<int64_t>(value)); }
+requires(!std::same_as<T, bool>) QString CStr(T value)
+{
+    return CStr(static_cast<int64_t>(value));
+}
 
 double Val(const QString &text);
 bool IsNumeric(const QString &text);

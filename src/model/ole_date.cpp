@@ -18,11 +18,11 @@ bool split(double value, qint64 &day, int &seconds)
     day = static_cast<qint64>(whole);
     if (seconds >= 86400) {
         seconds -= 86400;
-        day += 1;  // the time of day always runs forward, also on days before day 0
+        day += 1; // the time of day always runs forward, also on days before day 0
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 double ToOleDate(const QDate &date)
 {
@@ -56,7 +56,10 @@ double ToOleDateTime(const QDate &date, const QTime &time)
     return day < 0 ? day - fraction : day + fraction;
 }
 
-double ToOleDateTime(const QDateTime &dateTime) { return ToOleDateTime(dateTime.date(), dateTime.time()); }
+double ToOleDateTime(const QDateTime &dateTime)
+{
+    return ToOleDateTime(dateTime.date(), dateTime.time());
+}
 
 QDateTime FromOleDateTime(double value)
 {

@@ -8,12 +8,12 @@
 #include <QDateTime>
 #include <QTime>
 
-double ToOleDate(const QDate &date);               // whole days; 0 for an invalid date
-QDate FromOleDate(double value);                   // the day of the value, time ignored; invalid for NaN/out of range
-double ToOleDateTime(const QDateTime &dateTime);   // day and time of day (local wall-clock time)
+double ToOleDate(const QDate &date);             // whole days; 0 for an invalid date
+QDate FromOleDate(double value);                 // the day of the value, time ignored; invalid for NaN/out of range
+double ToOleDateTime(const QDateTime &dateTime); // day and time of day (local wall-clock time)
 double ToOleDateTime(const QDate &date, const QTime &time);
-QDateTime FromOleDateTime(double value);           // rounded to the nearest second
-QTime OleTimeOfDay(double value);                  // the time part, rounded to the nearest second
+QDateTime FromOleDateTime(double value); // rounded to the nearest second
+QTime OleTimeOfDay(double value);        // the time part, rounded to the nearest second
 
 // A date from year, month and day, where a month or day outside its range carries into the
 // neighbouring months and years: DateSerial(1998, 13, 1) is 1 January 1999 and DateSerial(1998, 3, 0)

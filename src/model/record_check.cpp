@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -42,13 +42,20 @@ DataFileKind DataFileKindOf(const QString &fileName)
 int RecordLengthOf(DataFileKind kind)
 {
     switch (kind) {
-    case DataFileKind::Settings: return kOwnerSettingsRecordLength;
-    case DataFileKind::Courses: return kCourseRecordLength;
-    case DataFileKind::Golfers: return kGolferRecordLength;
-    case DataFileKind::Rounds: return kRoundRecordLength;
-    case DataFileKind::HoleNotes: return kHoleNoteRecordLength;
-    case DataFileKind::RangeVisits: return kRangeRecordLength;
-    case DataFileKind::Other: break;
+    case DataFileKind::Settings:
+        return kOwnerSettingsRecordLength;
+    case DataFileKind::Courses:
+        return kCourseRecordLength;
+    case DataFileKind::Golfers:
+        return kGolferRecordLength;
+    case DataFileKind::Rounds:
+        return kRoundRecordLength;
+    case DataFileKind::HoleNotes:
+        return kHoleNoteRecordLength;
+    case DataFileKind::RangeVisits:
+        return kRangeRecordLength;
+    case DataFileKind::Other:
+        break;
     }
     return 0;
 }
@@ -56,21 +63,28 @@ int RecordLengthOf(DataFileKind kind)
 int RecordLimitOf(DataFileKind kind)
 {
     switch (kind) {
-    case DataFileKind::Settings: return INT_MAX; // only the first record is read
-    case DataFileKind::Courses: return kMaxCourses;
-    case DataFileKind::Golfers: return kMaxGolfers;
-    case DataFileKind::Rounds: return kMaxRounds;
-    case DataFileKind::HoleNotes: return kMaxHoleNotes;
-    case DataFileKind::RangeVisits: return kMaxRangeVisits;
-    case DataFileKind::Other: break;
+    case DataFileKind::Settings:
+        return INT_MAX; // only the first record is read
+    case DataFileKind::Courses:
+        return kMaxCourses;
+    case DataFileKind::Golfers:
+        return kMaxGolfers;
+    case DataFileKind::Rounds:
+        return kMaxRounds;
+    case DataFileKind::HoleNotes:
+        return kMaxHoleNotes;
+    case DataFileKind::RangeVisits:
+        return kMaxRangeVisits;
+    case DataFileKind::Other:
+        break;
     }
     return 0;
 }
 
 bool IsWriterTemporaryFile(const QString &fileName)
 {
-    for (const QString &temporary : {kCourseTempFileName, kGolferTempFileName, kRoundTempFileName,
-                                     kNoteTempFileName, kRangeTempFileName})
+    for (const QString &temporary :
+         {kCourseTempFileName, kGolferTempFileName, kRoundTempFileName, kNoteTempFileName, kRangeTempFileName})
         if (fileName.compare(temporary, Qt::CaseInsensitive) == 0)
             return true;
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".new"), Qt::CaseInsensitive);
@@ -94,13 +108,20 @@ bool SlotsDecodable(std::span<const uint8_t> bytes, int firstRecord, int &bad)
 bool PieceDecodable(DataFileKind kind, std::span<const uint8_t> bytes, int firstRecord, int &bad)
 {
     switch (kind) {
-    case DataFileKind::Settings: return SlotsDecodable<OwnerSettingsRecord>(bytes, firstRecord, bad);
-    case DataFileKind::Courses: return SlotsDecodable<CourseRecord>(bytes, firstRecord, bad);
-    case DataFileKind::Golfers: return SlotsDecodable<GolferRecord>(bytes, firstRecord, bad);
-    case DataFileKind::Rounds: return SlotsDecodable<RoundRecord>(bytes, firstRecord, bad);
-    case DataFileKind::HoleNotes: return SlotsDecodable<HoleNoteRecord>(bytes, firstRecord, bad);
-    case DataFileKind::RangeVisits: return SlotsDecodable<RangeRecord>(bytes, firstRecord, bad);
-    case DataFileKind::Other: break;
+    case DataFileKind::Settings:
+        return SlotsDecodable<OwnerSettingsRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Courses:
+        return SlotsDecodable<CourseRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Golfers:
+        return SlotsDecodable<GolferRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Rounds:
+        return SlotsDecodable<RoundRecord>(bytes, firstRecord, bad);
+    case DataFileKind::HoleNotes:
+        return SlotsDecodable<HoleNoteRecord>(bytes, firstRecord, bad);
+    case DataFileKind::RangeVisits:
+        return SlotsDecodable<RangeRecord>(bytes, firstRecord, bad);
+    case DataFileKind::Other:
+        break;
     }
     return true;
 }
@@ -113,7 +134,10 @@ DataFileCheck CannotRead(const QString &reason)
     return check;
 }
 
-QString SystemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString SystemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 } // namespace
 

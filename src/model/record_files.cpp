@@ -14,11 +14,20 @@
 
 namespace {
 
-QString folder() { return gDataFolder.isEmpty() ? QStringLiteral(".") : gDataFolder; }
+QString folder()
+{
+    return gDataFolder.isEmpty() ? QStringLiteral(".") : gDataFolder;
+}
 
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
-QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 // The bytes of one whole file.
 struct FileBytes {
@@ -338,7 +347,8 @@ int copyTail(const FileTail &tail, int out, off_t outOffset)
             if (got == 0)
                 return EIO; // the file became shorter while it was copied
             for (ssize_t put = 0; put < got;) {
-                const ssize_t n = ::pwrite(out, buffer.data() + put, std::size_t(got - put), outOffset + (pos - tail.from) + put);
+                const ssize_t n =
+                    ::pwrite(out, buffer.data() + put, std::size_t(got - put), outOffset + (pos - tail.from) + put);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n <= 0)
@@ -363,8 +373,8 @@ FileResult writeAtomically(const QString &fileName, const QString &tempFileName,
     if (FileResult r = FindDataFile(fileName, target); !r)
         return r;
     const QString targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString tempName = tempFileName.isEmpty() ? QStringLiteral(".") + targetName + QStringLiteral(".new")
-                                                    : tempFileName;
+    const QString tempName =
+        tempFileName.isEmpty() ? QStringLiteral(".") + targetName + QStringLiteral(".new") : tempFileName;
     // A temporary file left by a write that never ended (the program killed, the machine off) is
     // removed first, in whatever spelling: it may be torn, or a link or a FIFO that the new file must
     // not go through. The new one is made afresh.
@@ -448,7 +458,10 @@ QString WriteFailureMessage(const FileResult &failure)
     return text + QStringLiteral(".\nThe file has been left as it was.");
 }
 
-bool RecordCountFits(int newCount, int limit) { return newCount >= 0 && newCount <= limit; }
+bool RecordCountFits(int newCount, int limit)
+{
+    return newCount >= 0 && newCount <= limit;
+}
 
 QString TooManyRecordsMessage(const QString &fileName, int limit)
 {

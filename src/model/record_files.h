@@ -130,9 +130,11 @@ FileResult checkArguments(const QString &fileName, int recordLength, const Array
 {
     using R = std::remove_cvref_t<decltype(array[1])>;
     if (recordLength != RecordLength<R>)
-        return FileResult::Failure(fileName, QStringLiteral("record length %1 is not that of the records").arg(recordLength));
+        return FileResult::Failure(fileName,
+                                   QStringLiteral("record length %1 is not that of the records").arg(recordLength));
     if (count < 0 || count > array.UBound())
-        return FileResult::Failure(fileName, QStringLiteral("%1 records asked, the table holds %2").arg(count).arg(array.UBound()));
+        return FileResult::Failure(
+            fileName, QStringLiteral("%1 records asked, the table holds %2").arg(count).arg(array.UBound()));
     return FileResult::Success();
 }
 } // namespace record_files_detail
@@ -151,8 +153,8 @@ FileResult RewriteRecordFile(const QString &fileName, int recordLength, const Ar
 // Makes the file hold exactly array elements 1 to count (count 0: an empty file), written first
 // in full to tempFileName, which is then renamed over the data file and is gone afterwards.
 template <typename Array>
-FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileName, int recordLength,
-                             const Array &array, int count)
+FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileName, int recordLength, const Array &array,
+                             int count)
 {
     if (FileResult r = record_files_detail::checkArguments(fileName, recordLength, array, count); !r)
         return r;

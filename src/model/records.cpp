@@ -65,9 +65,18 @@ public:
 
     void field(int16_t &v) { v = i16(); }
     void field(float &v) { v = std::bit_cast<float>(u32()); }
-    template <std::size_t N> void field(FixedText<N> &t) { bytes(t.bytes().data(), N); }
-    template <std::size_t N> void field(std::array<uint8_t, N> &a) { bytes(a.data(), N); }
-    template <int Lo, int Hi> void field(IndexedArray<int16_t, Lo, Hi> &a)
+    template <std::size_t N>
+    void field(FixedText<N> &t)
+    {
+        bytes(t.bytes().data(), N);
+    }
+    template <std::size_t N>
+    void field(std::array<uint8_t, N> &a)
+    {
+        bytes(a.data(), N);
+    }
+    template <int Lo, int Hi>
+    void field(IndexedArray<int16_t, Lo, Hi> &a)
     {
         if constexpr (kLittleEndianHost) {
             bytes(reinterpret_cast<uint8_t *>(a.data()), 2 * a.Count); // the file's order already
@@ -80,10 +89,19 @@ public:
     void field(TaggedValue &v, int16_t /*usualCode*/)
     {
         switch (i16()) {
-        case 0: v = TaggedValue(); break;
-        case 2: v = TaggedValue::Integer(i16()); break;
-        case 7: v = TaggedValue::Date(f64()); break;
-        default: v = TaggedValue(); fail(); break;
+        case 0:
+            v = TaggedValue();
+            break;
+        case 2:
+            v = TaggedValue::Integer(i16());
+            break;
+        case 7:
+            v = TaggedValue::Date(f64());
+            break;
+        default:
+            v = TaggedValue();
+            fail();
+            break;
         }
     }
 };
@@ -101,9 +119,18 @@ public:
         p_ += 2;
     }
     void field(float v) { u32(std::bit_cast<uint32_t>(v)); }
-    template <std::size_t N> void field(const FixedText<N> &t) { bytes(t.bytes().data(), N); }
-    template <std::size_t N> void field(const std::array<uint8_t, N> &a) { bytes(a.data(), N); }
-    template <int Lo, int Hi> void field(const IndexedArray<int16_t, Lo, Hi> &a)
+    template <std::size_t N>
+    void field(const FixedText<N> &t)
+    {
+        bytes(t.bytes().data(), N);
+    }
+    template <std::size_t N>
+    void field(const std::array<uint8_t, N> &a)
+    {
+        bytes(a.data(), N);
+    }
+    template <int Lo, int Hi>
+    void field(const IndexedArray<int16_t, Lo, Hi> &a)
     {
         if constexpr (kLittleEndianHost) {
             bytes(reinterpret_cast<const uint8_t *>(a.data()), 2 * a.Count);
@@ -161,16 +188,35 @@ public:
 
     void field(int16_t) { take(2); }
     void field(float) { take(4); }
-    template <std::size_t N> void field(const FixedText<N> &) { take(N); }
-    template <std::size_t N> void field(const std::array<uint8_t, N> &) { take(N); }
-    template <int Lo, int Hi> void field(const IndexedArray<int16_t, Lo, Hi> &a) { take(2 * a.Count); }
+    template <std::size_t N>
+    void field(const FixedText<N> &)
+    {
+        take(N);
+    }
+    template <std::size_t N>
+    void field(const std::array<uint8_t, N> &)
+    {
+        take(N);
+    }
+    template <int Lo, int Hi>
+    void field(const IndexedArray<int16_t, Lo, Hi> &a)
+    {
+        take(2 * a.Count);
+    }
     void field(const TaggedValue &, int16_t)
     {
         switch (i16()) {
-        case 0: break;
-        case 2: take(2); break;
-        case 7: take(8); break;
-        default: fail(); break;
+        case 0:
+            break;
+        case 2:
+            take(2);
+            break;
+        case 7:
+            take(8);
+            break;
+        default:
+            fail();
+            break;
         }
     }
 };
@@ -295,7 +341,10 @@ void Fields(Io &io, R &r)
 
 // Records whose slot ends in bytes no field uses keep them (see kSlotTailBytes).
 template <class R>
-constexpr bool kKeepsTail = requires(R r) { r.Unused; };
+constexpr bool kKeepsTail = requires(R r)
+{
+    r.Unused;
+};
 
 template <class R>
 bool Walkable(std::span<const uint8_t> slot)
@@ -337,26 +386,83 @@ void EncodeFields(const R &r, std::span<uint8_t> slot)
 
 } // namespace
 
-bool Decode(std::span<const uint8_t> slot, CourseRecord &out) { return DecodeFields(slot, out); }
-bool Decode(std::span<const uint8_t> slot, GolferRecord &out) { return DecodeFields(slot, out); }
-bool Decode(std::span<const uint8_t> slot, RangeRecord &out) { return DecodeFields(slot, out); }
-bool Decode(std::span<const uint8_t> slot, OwnerSettingsRecord &out) { return DecodeFields(slot, out); }
-bool Decode(std::span<const uint8_t> slot, RoundRecord &out) { return DecodeFields(slot, out); }
-bool Decode(std::span<const uint8_t> slot, HoleNoteRecord &out) { return DecodeFields(slot, out); }
+bool Decode(std::span<const uint8_t> slot, CourseRecord &out)
+{
+    return DecodeFields(slot, out);
+}
+bool Decode(std::span<const uint8_t> slot, GolferRecord &out)
+{
+    return DecodeFields(slot, out);
+}
+bool Decode(std::span<const uint8_t> slot, RangeRecord &out)
+{
+    return DecodeFields(slot, out);
+}
+bool Decode(std::span<const uint8_t> slot, OwnerSettingsRecord &out)
+{
+    return DecodeFields(slot, out);
+}
+bool Decode(std::span<const uint8_t> slot, RoundRecord &out)
+{
+    return DecodeFields(slot, out);
+}
+bool Decode(std::span<const uint8_t> slot, HoleNoteRecord &out)
+{
+    return DecodeFields(slot, out);
+}
 
-void Encode(const CourseRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
-void Encode(const GolferRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
-void Encode(const RangeRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
-void Encode(const OwnerSettingsRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
-void Encode(const RoundRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
-void Encode(const HoleNoteRecord &rec, std::span<uint8_t> slot) { EncodeFields(rec, slot); }
+void Encode(const CourseRecord &rec, std::span<uint8_t> slot)
+{
+    EncodeFields(rec, slot);
+}
+void Encode(const GolferRecord &rec, std::span<uint8_t> slot)
+{
+    EncodeFields(rec, slot);
+}
+void Encode(const RangeRecord &rec, std::span<uint8_t> slot)
+{
+    EncodeFields(rec, slot);
+}
+void Encode(const OwnerSettingsRecord &rec, std::span<uint8_t> slot)
+{
+    EncodeFields(rec, slot);
+}
+void Encode(const RoundRecord &rec, std::span<uint8_t> slot)
+{
+    EncodeFields(rec, slot);
+}
+void Encode(const HoleNoteRecord &rec, std::span<uint8_t> slot)
+{
+    EncodeFields(rec, slot);
+}
 
-template <> bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot) { return Walkable<CourseRecord>(slot); }
-template <> bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot) { return Walkable<GolferRecord>(slot); }
-template <> bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot) { return Walkable<RangeRecord>(slot); }
-template <> bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot)
+template <>
+bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot)
+{
+    return Walkable<CourseRecord>(slot);
+}
+template <>
+bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot)
+{
+    return Walkable<GolferRecord>(slot);
+}
+template <>
+bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot)
+{
+    return Walkable<RangeRecord>(slot);
+}
+template <>
+bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot)
 {
     return Walkable<OwnerSettingsRecord>(slot);
 }
-template <> bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot) { return Walkable<RoundRecord>(slot); }
-template <> bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot) { return Walkable<HoleNoteRecord>(slot); }
+template <>
+bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot)
+{
+    return Walkable<RoundRecord>(slot);
+}
+template <>
+bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot)
+{
+    return Walkable<HoleNoteRecord>(slot);
+}

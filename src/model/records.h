@@ -43,17 +43,17 @@ inline constexpr int kSlotTailBytes = 14;
 using SlotTail = std::array<uint8_t, kSlotTailBytes>;
 
 struct CourseRecord {
-    FixedText<25> Name;        // sort key of the course file
-    FixedText<22> PhoneMain;   // as typed in the mask "(###)###-#### Ext.#####"
+    FixedText<25> Name;      // sort key of the course file
+    FixedText<22> PhoneMain; // as typed in the mask "(###)###-#### Ext.#####"
     FixedText<22> PhoneTeeOff;
     FixedText<22> PhoneOther;
     FixedText<255> Notes;
     FixedText<30> Address;
-    FixedText<30> City;        // city and state
+    FixedText<30> City; // city and state
     FixedText<10> Zip;
     FixedText<15> Country;
     float Fee = 0;
-    IndexedArray<int16_t, 1, 19> Par;          // by hole grid index; 10 is the Out position
+    IndexedArray<int16_t, 1, 19> Par; // by hole grid index; 10 is the Out position
     IndexedArray<int16_t, 1, 19> Yards;
     IndexedArray<int16_t, 1, 19> HoleHandicap; // stroke index
     float Slope = 0;
@@ -61,18 +61,18 @@ struct CourseRecord {
     int16_t TotalPar = 0;
     int16_t TotalYards = 0;
     int16_t Reserved1 = 0;
-    int16_t HoleCount = 0;                     // holes with a par (9 or 18)
+    int16_t HoleCount = 0; // holes with a par (9 or 18)
     std::array<uint8_t, 12> Reserved2{};
     FixedText<50> Reserved3;
 };
 
 struct GolferRecord {
-    FixedText<25> Name;       // sort key of the golfer file
-    int16_t Number = 0;       // names the golfer's files
+    FixedText<25> Name; // sort key of the golfer file
+    int16_t Number = 0; // names the golfer's files
     int16_t HandicapEnabled = 0;
     TaggedValue SexCode = TaggedValue::Integer(0); // 2 male, 3 female; stored as code 2 and an Integer
-    int16_t HolesMode = 0;    // 18 or 9
-    float EnteredIndex = 0;   // negative = plus index
+    int16_t HolesMode = 0;                         // 18 or 9
+    float EnteredIndex = 0;                        // negative = plus index
     SlotTail Unused{};
 };
 
@@ -87,22 +87,22 @@ struct RangeRecord {
 
 struct OwnerSettingsRecord {
     int16_t HandicapEnabled = 0;
-    int16_t HideTips = 0;     // 1 = no Tips and Trivia at start-up
-    int16_t SexCode = 0;      // 0 not yet asked, 2 male, 3 female
+    int16_t HideTips = 0; // 1 = no Tips and Trivia at start-up
+    int16_t SexCode = 0;  // 0 not yet asked, 2 male, 3 female
     int16_t Reserved1 = 0;
-    float EnteredIndex = 0;   // negative = plus index
-    int16_t HolesMode = 0;    // 18 or 9; 0 not yet asked
+    float EnteredIndex = 0; // negative = plus index
+    int16_t HolesMode = 0;  // 18 or 9; 0 not yet asked
 };
 
 struct RoundRecord {
     int16_t Id = 0;
-    float Differential = 0;   // kNoDifferential = none
+    float Differential = 0; // kNoDifferential = none
     FixedText<25> CourseName;
     float Fee = 0;
     IndexedArray<int16_t, 1, 19> Par;
     IndexedArray<int16_t, 1, 19> Yards;
     IndexedArray<int16_t, 0, 19> Strokes;
-    IndexedArray<int16_t, 0, 19> Srp;          // element k holds grid index k + 1
+    IndexedArray<int16_t, 0, 19> Srp; // element k holds grid index k + 1
     IndexedArray<int16_t, 0, 19> Putts;
     IndexedArray<int16_t, 0, 19> FairwayHit;
     float FairwayPercent = 0;
@@ -115,7 +115,7 @@ struct RoundRecord {
     FixedText<300> Notes;
     int16_t TotalStrokes = 0;
     int16_t TotalSrp = 0;
-    TaggedValue Date = TaggedValue::Date(0);   // stored as code 7 and a date; sort key
+    TaggedValue Date = TaggedValue::Date(0); // stored as code 7 and a date; sort key
     IndexedArray<int16_t, -20, 20> ScoreTypeCounts;
     float PuttsPerHole = 0;
     int16_t HolesInOne = 0;
@@ -123,9 +123,9 @@ struct RoundRecord {
     int16_t CourseHoles = 0;
     int16_t HolesPlayed = 0;
     IndexedArray<int16_t, 0, 19> GreenInRegulation;
-    IndexedArray<int16_t, 0, 19> Sand;         // 0 none, 1 bunker shot, 2 bunker shot and sand save
+    IndexedArray<int16_t, 0, 19> Sand; // 0 none, 1 bunker shot, 2 bunker shot and sand save
     IndexedArray<int16_t, 0, 19> Penalties;
-    float Tournament = 0;     // 1 = tournament round
+    float Tournament = 0; // 1 = tournament round
     float GreensPercent = 0;
     float SandShots = 0;
     float SandSaves = 0;
@@ -139,8 +139,8 @@ struct RoundRecord {
 };
 
 struct HoleNoteRecord {
-    int16_t RoundId = 0;      // Id of its round; 0 in memory marks a note about to be dropped
-    int16_t GridIndex = 0;    // 1-9 or 11-19
+    int16_t RoundId = 0;   // Id of its round; 0 in memory marks a note about to be dropped
+    int16_t GridIndex = 0; // 1-9 or 11-19
     FixedText<140> Text;
 };
 
@@ -155,13 +155,20 @@ bool Decode(std::span<const uint8_t> slot, HoleNoteRecord &out);
 
 // True when Decode would read the slot (a cheap check of its length and tag codes): a file can be
 // checked whole before any record of it is stored.
-template <typename R> bool SlotDecodable(std::span<const uint8_t> slot);
-template <> bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot);
-template <> bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot);
-template <> bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot);
-template <> bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot);
-template <> bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot);
-template <> bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot);
+template <typename R>
+bool SlotDecodable(std::span<const uint8_t> slot);
+template <>
+bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot);
+template <>
+bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot);
+template <>
+bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot);
+template <>
+bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot);
+template <>
+bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot);
+template <>
+bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot);
 
 // Encoders write exactly one record length of bytes into slot (which must be at least that
 // long). A tagged field is written with the code of the value it holds: empty as 0, an Integer
@@ -174,13 +181,20 @@ void Encode(const OwnerSettingsRecord &rec, std::span<uint8_t> slot);
 void Encode(const RoundRecord &rec, std::span<uint8_t> slot);
 void Encode(const HoleNoteRecord &rec, std::span<uint8_t> slot);
 
-template <typename R> inline constexpr int RecordLength = 0;
-template <> inline constexpr int RecordLength<CourseRecord> = kCourseRecordLength;
-template <> inline constexpr int RecordLength<GolferRecord> = kGolferRecordLength;
-template <> inline constexpr int RecordLength<RangeRecord> = kRangeRecordLength;
-template <> inline constexpr int RecordLength<OwnerSettingsRecord> = kOwnerSettingsRecordLength;
-template <> inline constexpr int RecordLength<RoundRecord> = kRoundRecordLength;
-template <> inline constexpr int RecordLength<HoleNoteRecord> = kHoleNoteRecordLength;
+template <typename R>
+inline constexpr int RecordLength = 0;
+template <>
+inline constexpr int RecordLength<CourseRecord> = kCourseRecordLength;
+template <>
+inline constexpr int RecordLength<GolferRecord> = kGolferRecordLength;
+template <>
+inline constexpr int RecordLength<RangeRecord> = kRangeRecordLength;
+template <>
+inline constexpr int RecordLength<OwnerSettingsRecord> = kOwnerSettingsRecordLength;
+template <>
+inline constexpr int RecordLength<RoundRecord> = kRoundRecordLength;
+template <>
+inline constexpr int RecordLength<HoleNoteRecord> = kHoleNoteRecordLength;
 
 // One record as a slot of bytes.
 template <typename R>

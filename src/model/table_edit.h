@@ -24,8 +24,7 @@ public:
     // by an earlier step of the same edit).
     TableEdit(Table &table, int16_t &count, int16_t countBefore)
         : m_table(table), m_count(count), m_savedTable(table), m_savedCount(countBefore)
-    {
-    }
+    {}
     TableEdit(const TableEdit &) = delete;
     TableEdit &operator=(const TableEdit &) = delete;
     ~TableEdit()

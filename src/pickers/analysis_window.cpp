@@ -49,9 +49,18 @@ void AnalysisWindow::HideCover()
         p1->hide();
 }
 
-QString AnalysisWindow::FromText() const { return m_from ? m_from->text() : QString(); }
-QString AnalysisWindow::ToText() const { return m_to ? m_to->text() : QString(); }
-QString AnalysisWindow::CourseText() const { return m_course ? m_course->text() : QString(); }
+QString AnalysisWindow::FromText() const
+{
+    return m_from ? m_from->text() : QString();
+}
+QString AnalysisWindow::ToText() const
+{
+    return m_to ? m_to->text() : QString();
+}
+QString AnalysisWindow::CourseText() const
+{
+    return m_course ? m_course->text() : QString();
+}
 
 round_filter::Selection AnalysisWindow::CurrentSelection() const
 {

@@ -34,8 +34,7 @@
 class QFrame;
 class QLabel;
 
-class AnalysisWindow : public Form
-{
+class AnalysisWindow : public Form {
     Q_OBJECT
 public:
     // When the load asks for a recomputation at the first activation.

@@ -2,11 +2,11 @@
 
 #include "handicap/handicap_procedures.h"
 #include "model/app_state.h"
+#include "model/clock.h"
 #include "model/legacy_format.h"
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
 #include "model/ole_date.h"
-#include "model/clock.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"

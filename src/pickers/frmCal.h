@@ -4,8 +4,8 @@
 // window that opened the calendar in that mode takes the date into its controls.
 #pragma once
 
-#include "platform/form.h"
 #include "pickers/calendar_logic.h"
+#include "platform/form.h"
 
 #include <QLabel>
 

@@ -93,7 +93,7 @@ frmFilter::frmFilter()
     txtyear->hide();
     for (int i = 0; i < 12; ++i) {
         QPushButton *month = MakeTwipsButton(Frame1, QString::fromLatin1(kMonthCaptions[i]), 150 + (i % 6) * 825,
-                                        1560 + (i / 6) * 360, 780, 330);
+                                             1560 + (i / 6) * 360, 780, 330);
         month->setEnabled(false);
         connect(month, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[static_cast<std::size_t>(i)] = month;
@@ -159,10 +159,22 @@ void frmFilter::Reload()
     Forms::Get<frmFilter>();
 }
 
-QString frmFilter::FromText() const { return pnlfrom->text(); }
-QString frmFilter::ToText() const { return pnlto->text(); }
-QString frmFilter::CourseText() const { return pnlall->text(); }
-QString frmFilter::CountText() const { return pnltotround->text(); }
+QString frmFilter::FromText() const
+{
+    return pnlfrom->text();
+}
+QString frmFilter::ToText() const
+{
+    return pnlto->text();
+}
+QString frmFilter::CourseText() const
+{
+    return pnlall->text();
+}
+QString frmFilter::CountText() const
+{
+    return pnltotround->text();
+}
 
 // ---- State in and out ----
 
@@ -254,7 +266,10 @@ void frmFilter::Form_Activate()
     }
 }
 
-void frmFilter::TitleBarClose() { Command2_Click(); }
+void frmFilter::TitleBarClose()
+{
+    Command2_Click();
+}
 
 // ---- Dates ----
 
@@ -274,10 +289,22 @@ void frmFilter::OpenCalendar(int target)
     Forms::Show<frmCal>();
 }
 
-void frmFilter::Command3d2_Click() { OpenCalendar(1); }
-void frmFilter::Command3d3_Click() { OpenCalendar(2); }
-void frmFilter::pnlFrom_Click() { cmdApply->setFocus(Qt::MouseFocusReason); }
-void frmFilter::pnlTo_Click() { cmdApply->setFocus(Qt::MouseFocusReason); }
+void frmFilter::Command3d2_Click()
+{
+    OpenCalendar(1);
+}
+void frmFilter::Command3d3_Click()
+{
+    OpenCalendar(2);
+}
+void frmFilter::pnlFrom_Click()
+{
+    cmdApply->setFocus(Qt::MouseFocusReason);
+}
+void frmFilter::pnlTo_Click()
+{
+    cmdApply->setFocus(Qt::MouseFocusReason);
+}
 
 void frmFilter::DatePicked(int mode, double oleDate, int target)
 {
@@ -329,7 +356,10 @@ void frmFilter::Txtyear_KeyPress(int &KeyAscii)
     }
 }
 
-void frmFilter::txtyear_LostFocus() { ApplyTypedYear(); }
+void frmFilter::txtyear_LostFocus()
+{
+    ApplyTypedYear();
+}
 
 bool frmFilter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -424,4 +454,7 @@ void frmFilter::Command2_Click()
         window->ActivateAfterFilter();
 }
 
-void frmFilter::Command3D4_Click() { PressHelpKey(); }
+void frmFilter::Command3D4_Click()
+{
+    PressHelpKey();
+}

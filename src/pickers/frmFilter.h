@@ -22,8 +22,7 @@ class QLineEdit;
 class QPushButton;
 
 // A label that reports a click.
-class ClickLabel : public QLabel
-{
+class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget *parent) : QLabel(parent) {}
@@ -34,8 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-class frmFilter : public Form
-{
+class frmFilter : public Form {
     Q_OBJECT
 public:
     frmFilter();
@@ -59,7 +57,7 @@ public:
     QLabel *Label1 = nullptr;
     QLineEdit *pnltotround = nullptr;
     QPushButton *cmdApply = nullptr;
-    QPushButton *Command2 = nullptr; // Cancel
+    QPushButton *Command2 = nullptr;   // Cancel
     QPushButton *Command3D4 = nullptr; // Help
 
     // What the windows read: From, To, the course text and the count.

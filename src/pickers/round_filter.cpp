@@ -24,7 +24,10 @@ std::optional<double> DateOfText(const QString &text)
     return ToOleDate(*date);
 }
 
-double RoundDate(const RoundRecord &round) { return round.Date.toDouble(); }
+double RoundDate(const RoundRecord &round)
+{
+    return round.Date.toDouble();
+}
 
 // The date range of the dialog's From and To texts.
 struct Range {
@@ -34,7 +37,10 @@ struct Range {
     bool contains(double date) const { return valid() && *from <= date && date <= *to; }
 };
 
-Range RangeOf(const DialogState &state) { return {DateOfText(state.from), DateOfText(state.to)}; }
+Range RangeOf(const DialogState &state)
+{
+    return {DateOfText(state.from), DateOfText(state.to)};
+}
 
 bool CountsInDialog(const RoundRecord &round, const Range &range, bool tournamentOnly)
 {
@@ -94,15 +100,17 @@ std::span<const RangeRecord> RangeVisitsOnFile()
 
 // ---- The selection of a window ----
 
-Selection SelectionOf(const QString &fromText, const QString &toText, const QString &courseText,
-                      bool tournamentOnly)
+Selection SelectionOf(const QString &fromText, const QString &toText, const QString &courseText, bool tournamentOnly)
 {
     Selection selection{DateOfText(fromText), DateOfText(toText), Trim(courseText), tournamentOnly};
     selection.allCourses = selection.course == kAllCoursesPlain;
     return selection;
 }
 
-bool SameCourse(const RoundRecord &round, const QString &course) { return Trim(round.CourseName.str()) == course; }
+bool SameCourse(const RoundRecord &round, const QString &course)
+{
+    return Trim(round.CourseName.str()) == course;
+}
 
 std::vector<int> SelectedRounds(std::span<const RoundRecord> rounds, const Selection &selection)
 {
@@ -290,9 +298,9 @@ struct CallerEntry {
 // The rounds list is enabled again only when it is visible and keeps no cancelled flag; the trend, score
 // distribution and hole windows also hide their cover.
 constexpr CallerEntry kCallers[] = {
-    {"frmRList", 23, {true, true, false, false}},   {"frmGpar", 41, {true, false, true, true}},
-    {"frmtrend1", 42, {true, false, true, true}},   {"frmhole", 429, {true, false, true, true}},
-    {"frmGDif", 44, {true, false, true, false}},    {"frmIndex", 944, {true, false, true, false}},
+    {"frmRList", 23, {true, true, false, false}},    {"frmGpar", 41, {true, false, true, true}},
+    {"frmtrend1", 42, {true, false, true, true}},    {"frmhole", 429, {true, false, true, true}},
+    {"frmGDif", 44, {true, false, true, false}},     {"frmIndex", 944, {true, false, true, false}},
     {"frmaverage", 440, {true, false, true, false}},
 };
 
@@ -305,7 +313,10 @@ const CallerEntry *FindCaller(const QString &name)
 }
 } // namespace
 
-bool IsFilterCaller(const QString &name) { return FindCaller(name) != nullptr; }
+bool IsFilterCaller(const QString &name)
+{
+    return FindCaller(name) != nullptr;
+}
 
 CancelRule CancelRuleFor(const QString &name)
 {

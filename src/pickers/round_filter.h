@@ -43,14 +43,13 @@ std::span<const RangeRecord> RangeVisitsOnFile();
 struct Selection {
     std::optional<double> from; // date values; no value when the text is no date (nothing is selected)
     std::optional<double> to;
-    QString course;             // the course text trimmed of blanks at both ends
+    QString course; // the course text trimmed of blanks at both ends
     bool tournamentOnly = false;
-    bool allCourses = false;    // the course is "ALL COURSES"
+    bool allCourses = false; // the course is "ALL COURSES"
 };
 
 // The selection of a window's three filter texts and the tournament flag.
-Selection SelectionOf(const QString &fromText, const QString &toText, const QString &courseText,
-                      bool tournamentOnly);
+Selection SelectionOf(const QString &fromText, const QString &toText, const QString &courseText, bool tournamentOnly);
 
 // From <= date <= To, both ends included.
 inline bool InDateRange(double date, const Selection &selection)
@@ -73,14 +72,14 @@ std::vector<int> SelectedRounds(std::span<const RoundRecord> rounds, const Selec
 
 // What the dialog shows and the two shared values its count reads and writes.
 struct DialogState {
-    QString from;                    // pnlfrom
-    QString to;                      // pnlto
-    QString course;                  // pnlall: kAllCourses, kNoRounds or a stored course name (25 characters)
-    QString count;                   // pnltotround: the number of rounds the choice selects ("" before a count)
-    QStringList courses;             // Combo1: each course of the date range once, in the order first played
+    QString from;                        // pnlfrom
+    QString to;                          // pnlto
+    QString course;                      // pnlall: kAllCourses, kNoRounds or a stored course name (25 characters)
+    QString count;                       // pnltotround: the number of rounds the choice selects ("" before a count)
+    QStringList courses;                 // Combo1: each course of the date range once, in the order first played
     std::array<bool, 12> monthEnabled{}; // the month buttons January to December
-    bool tournamentOnly = false;     // gFilterTournamentOnly
-    int dateChangeCode = 0;          // gDateChangeCode: 5 From was just picked, 10 To was just picked
+    bool tournamentOnly = false;         // gFilterTournamentOnly
+    int dateChangeCode = 0;              // gDateChangeCode: 5 From was just picked, 10 To was just picked
 };
 
 // A message the dialog shows (an OK box).
@@ -132,7 +131,7 @@ std::optional<Message> ApplyRefusal(const DialogState &state);
 
 // What Cancel does to the window that opened the dialog.
 struct CancelRule {
-    bool known = false;          // the name is one of the seven windows
+    bool known = false;           // the name is one of the seven windows
     bool onlyWhenVisible = false; // the window is enabled again only when it is visible
     bool setsCancelledFlag = false;
     bool hidesCover = false;

@@ -1,9 +1,9 @@
 #include "platform/data_folder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>

@@ -15,7 +15,7 @@ class QSocketNotifier;
 QString DataFolderPath();
 
 struct DataFolderResult {
-    QString path;  // absolute, without a trailing separator
+    QString path; // absolute, without a trailing separator
     bool ok = false;
     QString error; // why the folder could not be made, for a message
 };

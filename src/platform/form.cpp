@@ -158,8 +158,8 @@ QMargins Form::ExpectedFrameMargins() const
         return {};
     if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
         return own->frameMargins();
-    if (const Form *main = Forms::Main(); main && main != this && main->windowHandle() &&
-                                          !main->windowHandle()->frameMargins().isNull())
+    if (const Form *main = Forms::Main();
+        main && main != this && main->windowHandle() && !main->windowHandle()->frameMargins().isNull())
         return main->windowHandle()->frameMargins();
     // The desktop has not framed a window yet: a title bar and thin borders.
     const int border = 4;

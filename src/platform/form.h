@@ -79,8 +79,7 @@ public:
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
 
     // Frame of the window; controlBox gives the title bar its close button (and system menu).
-    void SetBorderStyle(BorderStyle style, bool controlBox = true, bool minButton = false,
-                        bool maxButton = false);
+    void SetBorderStyle(BorderStyle style, bool controlBox = true, bool minButton = false, bool maxButton = false);
     // Places the window in the middle of the screen it is on.
     void CenterOnScreen();
     // Places the window in the middle of the main window's client area, under its menu bar (and on the

@@ -46,14 +46,20 @@ void GraphData::SetValue(double value)
     m_values[size_t(m_current - 1)] = point;
 }
 
-double GraphData::Value() const { return ValueOf(m_current); }
+double GraphData::Value() const
+{
+    return ValueOf(m_current);
+}
 
 bool GraphData::IsSet(int point) const
 {
     return point >= 1 && size_t(point) <= m_values.size() && m_values[size_t(point - 1)].set;
 }
 
-double GraphData::ValueOf(int point) const { return IsSet(point) ? double(m_values[size_t(point - 1)].value) : 0.0; }
+double GraphData::ValueOf(int point) const
+{
+    return IsSet(point) ? double(m_values[size_t(point - 1)].value) : 0.0;
+}
 
 GraphPicture GraphData::Picture() const
 {
@@ -70,7 +76,7 @@ GraphPicture GraphData::Picture() const
 namespace {
 
 // The look: sizes in points (1/72 inch), colours for screen and paper alike.
-constexpr double kPad = 6;            // inside the frame
+constexpr double kPad = 6; // inside the frame
 constexpr double kTickFontSize = 7.5;
 constexpr double kTitleFontSize = 9;
 constexpr double kLineWidth = 1.6;
@@ -84,8 +90,14 @@ const QColor kZeroColour(0x9e, 0x9e, 0x9e);
 const QColor kTextColour(0x3c, 0x3c, 0x3c);
 const QColor kTitleColour(0x20, 0x20, 0x20);
 
-QFont TickFont() { return ScreenFont(QStringLiteral("Arial"), kTickFontSize); }
-QFont TitleFont() { return ScreenFont(QStringLiteral("Arial"), kTitleFontSize, true); }
+QFont TickFont()
+{
+    return ScreenFont(QStringLiteral("Arial"), kTickFontSize);
+}
+QFont TitleFont()
+{
+    return ScreenFont(QStringLiteral("Arial"), kTitleFontSize, true);
+}
 
 double DeviceDpi(const QPaintDevice *device)
 {
@@ -477,8 +489,7 @@ void RenderGraph(QPainter &painter, const QRectF &target, const GraphPicture &pi
         const QFontMetricsF fm(TitleFont(), painter.device());
         const QRectF titleBox(target.left() + kPad * u, target.top() + kPad * u, target.width() - 2 * kPad * u,
                               fm.height());
-        painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         picture.title.trimmed());
+        painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, picture.title.trimmed());
     }
     if (picture.points.empty()) {
         painter.restore();
@@ -529,7 +540,8 @@ void RenderGraph(QPainter &painter, const QRectF &target, const GraphPicture &pi
 
 // ---- The control ----
 
-Graph::Graph(QWidget *parent) : QWidget(parent) {}
+Graph::Graph(QWidget *parent) : QWidget(parent)
+{}
 
 void Graph::SetStyle(const GraphStyle &style)
 {
@@ -547,7 +559,10 @@ void Graph::SetDrawMode(int mode)
     }
 }
 
-void Graph::Render(QPainter &painter, const QRectF &target) const { RenderGraph(painter, target, m_drawn, m_style); }
+void Graph::Render(QPainter &painter, const QRectF &target) const
+{
+    RenderGraph(painter, target, m_drawn, m_style);
+}
 
 std::function<void(QPainter &, const QRectF &)> Graph::PagePrinter()
 {

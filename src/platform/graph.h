@@ -31,21 +31,19 @@ class QPainter;
 enum class GraphKind { Line, Bar };
 
 // Design-time settings of a graph.
-struct GraphStyle
-{
+struct GraphStyle {
     GraphKind kind = GraphKind::Line;
-    QStringList barLabels;    // the labels under bars 1, 2, ... (bar graphs); points without one show their number
+    QStringList barLabels; // the labels under bars 1, 2, ... (bar graphs); points without one show their number
     QColor colour = QColor(0x1f, 0x6f, 0x43); // the line or the bars
     // The value axis reaches at least this low and this high (a percentage graph: 0 and 100); values beyond
     // widen it. Without them the axis spans the values (a bar graph always shows 0).
     std::optional<double> axisLow, axisHigh;
-    QString valueSuffix;      // after the value printed on a bar ("%")
+    QString valueSuffix; // after the value printed on a bar ("%")
 
     bool operator==(const GraphStyle &) const = default;
 };
 
-struct GraphPoint
-{
+struct GraphPoint {
     float value = 0;
     bool set = false;
 
@@ -53,8 +51,7 @@ struct GraphPoint
 };
 
 // What a draw took from the data: the title and points 1 to the point count (point k at element k - 1).
-struct GraphPicture
-{
+struct GraphPicture {
     QString title;
     std::vector<GraphPoint> points;
 
@@ -66,15 +63,13 @@ inline constexpr int kGraphDrawPicture = 3; // draw the data as it stands
 inline constexpr int kGraphDrawPrint = 5;   // draw the last drawn picture where the print settings say
 
 // Where the graph prints itself: the printer's device context and the rectangle in its coordinates.
-struct GraphPrintInfo
-{
+struct GraphPrintInfo {
     QPainter *device = nullptr;
     QRectF place;
 };
 
 // The data of a graph and the operations that fill it.
-class GraphData
-{
+class GraphData {
 public:
     void Reset();
     // Below 0 counts as 0; the count stays within 16 bits.
@@ -102,17 +97,16 @@ private:
 };
 
 // The parts of a graph in a rectangle, as RenderGraph lays them out (tests find bars and lines with it).
-struct GraphLayout
-{
-    QRectF frame;        // the whole graph
-    QRectF plot;         // the area of the values
-    double axisLow = 0;  // value at the bottom of the plot
-    double axisHigh = 1; // value at the top
+struct GraphLayout {
+    QRectF frame;                   // the whole graph
+    QRectF plot;                    // the area of the values
+    double axisLow = 0;             // value at the bottom of the plot
+    double axisHigh = 1;            // value at the top
     std::vector<double> valueTicks; // values with a grid line and a label
     int tickDecimals = 0;
-    int places = 0;       // points given room along the bottom (a line graph leaves out unset points at its end)
+    int places = 0;              // points given room along the bottom (a line graph leaves out unset points at its end)
     std::vector<int> pointTicks; // points labelled along the bottom (line graphs)
-    double unit = 1;     // device pixels per point (1/72 inch)
+    double unit = 1;             // device pixels per point (1/72 inch)
 
     double SlotWidth() const { return places > 0 ? plot.width() / places : plot.width(); }
     double X(int point) const { return plot.left() + (point - 0.5) * SlotWidth(); } // centre of point's place
@@ -134,16 +128,14 @@ void RenderGraph(QPainter &painter, const QRectF &target, const GraphPicture &pi
 
 // Round steps for a value axis from low to high with about maxTicks labels: the axis ends and the step are
 // multiples of 1, 2, 2.5 or 5 times a power of ten (a whole step for whole values).
-struct AxisTicks
-{
+struct AxisTicks {
     double low = 0, high = 1, step = 1;
     int decimals = 0;
 };
 AxisTicks RoundAxis(double low, double high, int maxTicks, bool wholeValues);
 
 // The graph control on a window.
-class Graph : public QWidget
-{
+class Graph : public QWidget {
     Q_OBJECT
 public:
     explicit Graph(QWidget *parent = nullptr);

@@ -62,10 +62,10 @@ public:
 
     QPushButton *cmdBack = nullptr;
     QPushButton *cmdForward = nullptr;
-    QPushButton *cmdIndex = nullptr;   // shows and hides the index
-    QWidget *fraIndex = nullptr;       // the index: the filter box over the list of topics
+    QPushButton *cmdIndex = nullptr; // shows and hides the index
+    QWidget *fraIndex = nullptr;     // the index: the filter box over the list of topics
     QLineEdit *txtFind = nullptr;
-    QListWidget *lstTopics = nullptr;  // each item's data is its topic's context
+    QListWidget *lstTopics = nullptr; // each item's data is its topic's context
     QTextBrowser *txtTopic = nullptr;
 
 public slots:

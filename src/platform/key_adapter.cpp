@@ -53,10 +53,7 @@ protected:
     }
 
 private:
-    static bool IsTab(const QKeyEvent *event)
-    {
-        return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    }
+    static bool IsTab(const QKeyEvent *event) { return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab; }
 
     static bool LeftToFocusChain(const QKeyEvent *event)
     {
@@ -77,8 +74,10 @@ private:
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown: return true;
-        default: return false;
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -131,7 +130,9 @@ private:
         int key = event->key();
         if (ascii != original) {
             text = QString(QChar(ascii));
-            key = ascii == 13 ? int(Qt::Key_Return) : ascii == 8 ? int(Qt::Key_Backspace) : QChar(ascii).toUpper().unicode();
+            key = ascii == 13  ? int(Qt::Key_Return)
+                  : ascii == 8 ? int(Qt::Key_Backspace)
+                               : QChar(ascii).toUpper().unicode();
         }
         QKeyEvent edit(QEvent::KeyPress, key, event->modifiers(), text, event->isAutoRepeat(), event->count());
         QPointer<QObject> previous = m_redispatching;
@@ -215,8 +216,10 @@ bool IsModifierKey(int qtKey)
     case Qt::Key_Mode_switch:
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock: return true;
-    default: return false;
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -250,42 +253,76 @@ int VirtualKeyOf(const QKeyEvent &event)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return VK::F1 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return VK::Back;
+    case Qt::Key_Backspace:
+        return VK::Back;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK::Tab;
+    case Qt::Key_Backtab:
+        return VK::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK::Return;
-    case Qt::Key_Shift: return VK::Shift;
-    case Qt::Key_Control: return VK::Control;
-    case Qt::Key_Alt: return VK::Alt;
-    case Qt::Key_Pause: return VK::Pause;
-    case Qt::Key_CapsLock: return VK::CapsLock;
-    case Qt::Key_Escape: return VK::Escape;
-    case Qt::Key_Space: return VK::Space;
-    case Qt::Key_PageUp: return VK::PageUp;
-    case Qt::Key_PageDown: return VK::PageDown;
-    case Qt::Key_End: return VK::End;
-    case Qt::Key_Home: return VK::Home;
-    case Qt::Key_Left: return VK::Left;
-    case Qt::Key_Up: return VK::Up;
-    case Qt::Key_Right: return VK::Right;
-    case Qt::Key_Down: return VK::Down;
-    case Qt::Key_Insert: return VK::Insert;
-    case Qt::Key_Delete: return VK::Delete;
-    case Qt::Key_Asterisk: return keypad ? VK::Multiply : 56; // Shift+8 on the main keyboard
-    case Qt::Key_Plus: return keypad ? VK::Add : 187;
-    case Qt::Key_Minus: return keypad ? VK::Subtract : 189;
-    case Qt::Key_Period: return keypad ? VK::Decimal : 190;
-    case Qt::Key_Slash: return keypad ? VK::Divide : 191;
-    case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Semicolon: return 186;
-    case Qt::Key_QuoteLeft: return 192;
-    case Qt::Key_BracketLeft: return 219;
-    case Qt::Key_Backslash: return 220;
-    case Qt::Key_BracketRight: return 221;
-    case Qt::Key_Apostrophe: return 222;
-    default: return 0;
+    case Qt::Key_Enter:
+        return VK::Return;
+    case Qt::Key_Shift:
+        return VK::Shift;
+    case Qt::Key_Control:
+        return VK::Control;
+    case Qt::Key_Alt:
+        return VK::Alt;
+    case Qt::Key_Pause:
+        return VK::Pause;
+    case Qt::Key_CapsLock:
+        return VK::CapsLock;
+    case Qt::Key_Escape:
+        return VK::Escape;
+    case Qt::Key_Space:
+        return VK::Space;
+    case Qt::Key_PageUp:
+        return VK::PageUp;
+    case Qt::Key_PageDown:
+        return VK::PageDown;
+    case Qt::Key_End:
+        return VK::End;
+    case Qt::Key_Home:
+        return VK::Home;
+    case Qt::Key_Left:
+        return VK::Left;
+    case Qt::Key_Up:
+        return VK::Up;
+    case Qt::Key_Right:
+        return VK::Right;
+    case Qt::Key_Down:
+        return VK::Down;
+    case Qt::Key_Insert:
+        return VK::Insert;
+    case Qt::Key_Delete:
+        return VK::Delete;
+    case Qt::Key_Asterisk:
+        return keypad ? VK::Multiply : 56; // Shift+8 on the main keyboard
+    case Qt::Key_Plus:
+        return keypad ? VK::Add : 187;
+    case Qt::Key_Minus:
+        return keypad ? VK::Subtract : 189;
+    case Qt::Key_Period:
+        return keypad ? VK::Decimal : 190;
+    case Qt::Key_Slash:
+        return keypad ? VK::Divide : 191;
+    case Qt::Key_Equal:
+        return 187;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Semicolon:
+        return 186;
+    case Qt::Key_QuoteLeft:
+        return 192;
+    case Qt::Key_BracketLeft:
+        return 219;
+    case Qt::Key_Backslash:
+        return 220;
+    case Qt::Key_BracketRight:
+        return 221;
+    case Qt::Key_Apostrophe:
+        return 222;
+    default:
+        return 0;
     }
 }
 
@@ -293,13 +330,19 @@ int KeyAsciiOf(const QKeyEvent &event)
 {
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Delete: return 0;
-    default: break;
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Delete:
+        return 0;
+    default:
+        break;
     }
     // Ctrl with a letter types its control character (Ctrl+C 3, Ctrl+V 22), whatever text the window
     // system gives the event.
@@ -330,10 +373,17 @@ int ShiftStateOf(const QKeyEvent &event)
     // the window system reports the modifier state of its own event.
     int own = 0;
     switch (event.key()) {
-    case Qt::Key_Shift: own = ShiftState::Shift; break;
-    case Qt::Key_Control: own = ShiftState::Ctrl; break;
-    case Qt::Key_Alt: own = ShiftState::Alt; break;
-    default: break;
+    case Qt::Key_Shift:
+        own = ShiftState::Shift;
+        break;
+    case Qt::Key_Control:
+        own = ShiftState::Ctrl;
+        break;
+    case Qt::Key_Alt:
+        own = ShiftState::Alt;
+        break;
+    default:
+        break;
     }
     if (event.type() == QEvent::KeyRelease)
         shift &= ~own;

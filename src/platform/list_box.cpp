@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -195,11 +195,20 @@ void LineListBox::SetLines(const QStringList &lines)
     SetLines(static_cast<int>(lines.size()), [lines](int row) { return lines.at(row); });
 }
 
-void LineListBox::Clear() { SetLines(0, nullptr); }
+void LineListBox::Clear()
+{
+    SetLines(0, nullptr);
+}
 
-int LineListBox::ListCount() const { return m_lines->rowCount(); }
+int LineListBox::ListCount() const
+{
+    return m_lines->rowCount();
+}
 
-QString LineListBox::List(int index) const { return m_lines->Line(index); }
+QString LineListBox::List(int index) const
+{
+    return m_lines->Line(index);
+}
 
 int LineListBox::ListIndex() const
 {

@@ -11,7 +11,8 @@ bool IsQtMaskMeta(QChar c)
 
 } // namespace
 
-MaskedEdit::MaskedEdit(QWidget *parent) : QLineEdit(parent) {}
+MaskedEdit::MaskedEdit(QWidget *parent) : QLineEdit(parent)
+{}
 
 void MaskedEdit::setMask(const QString &mask)
 {

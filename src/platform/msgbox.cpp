@@ -5,8 +5,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSpacerItem>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QWindow>
 
 #include <algorithm>
@@ -24,25 +24,38 @@ struct ButtonSet {
 ButtonSet ButtonsOf(int style)
 {
     switch (style & MsgStyle::ButtonsMask) {
-    case MsgStyle::OkCancel: return {{MsgAnswer::Ok, MsgAnswer::Cancel}};
-    case MsgStyle::AbortRetryIgnore: return {{MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore}};
-    case MsgStyle::YesNoCancel: return {{MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}};
-    case MsgStyle::YesNo: return {{MsgAnswer::Yes, MsgAnswer::No}};
-    case MsgStyle::RetryCancel: return {{MsgAnswer::Retry, MsgAnswer::Cancel}};
-    default: return {{MsgAnswer::Ok}};
+    case MsgStyle::OkCancel:
+        return {{MsgAnswer::Ok, MsgAnswer::Cancel}};
+    case MsgStyle::AbortRetryIgnore:
+        return {{MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore}};
+    case MsgStyle::YesNoCancel:
+        return {{MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}};
+    case MsgStyle::YesNo:
+        return {{MsgAnswer::Yes, MsgAnswer::No}};
+    case MsgStyle::RetryCancel:
+        return {{MsgAnswer::Retry, MsgAnswer::Cancel}};
+    default:
+        return {{MsgAnswer::Ok}};
     }
 }
 
 QMessageBox::StandardButton StandardButtonOf(MsgAnswer answer)
 {
     switch (answer) {
-    case MsgAnswer::Ok: return QMessageBox::Ok;
-    case MsgAnswer::Cancel: return QMessageBox::Cancel;
-    case MsgAnswer::Abort: return QMessageBox::Abort;
-    case MsgAnswer::Retry: return QMessageBox::Retry;
-    case MsgAnswer::Ignore: return QMessageBox::Ignore;
-    case MsgAnswer::Yes: return QMessageBox::Yes;
-    case MsgAnswer::No: return QMessageBox::No;
+    case MsgAnswer::Ok:
+        return QMessageBox::Ok;
+    case MsgAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MsgAnswer::Abort:
+        return QMessageBox::Abort;
+    case MsgAnswer::Retry:
+        return QMessageBox::Retry;
+    case MsgAnswer::Ignore:
+        return QMessageBox::Ignore;
+    case MsgAnswer::Yes:
+        return QMessageBox::Yes;
+    case MsgAnswer::No:
+        return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -50,11 +63,16 @@ QMessageBox::StandardButton StandardButtonOf(MsgAnswer answer)
 QMessageBox::Icon IconOf(int style)
 {
     switch (style & MsgStyle::IconMask) {
-    case MsgStyle::Critical: return QMessageBox::Critical;
-    case MsgStyle::Question: return QMessageBox::Question;
-    case MsgStyle::Exclamation: return QMessageBox::Warning;
-    case MsgStyle::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MsgStyle::Critical:
+        return QMessageBox::Critical;
+    case MsgStyle::Question:
+        return QMessageBox::Question;
+    case MsgStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MsgStyle::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -89,10 +107,14 @@ MsgAnswer MsgEscapeAnswer(int style)
     switch (style & MsgStyle::ButtonsMask) {
     case MsgStyle::OkCancel:
     case MsgStyle::YesNoCancel:
-    case MsgStyle::RetryCancel: return MsgAnswer::Cancel;
-    case MsgStyle::YesNo: return MsgAnswer::No;
-    case MsgStyle::AbortRetryIgnore: return MsgAnswer::Abort;
-    default: return MsgAnswer::Ok;
+    case MsgStyle::RetryCancel:
+        return MsgAnswer::Cancel;
+    case MsgStyle::YesNo:
+        return MsgAnswer::No;
+    case MsgStyle::AbortRetryIgnore:
+        return MsgAnswer::Abort;
+    default:
+        return MsgAnswer::Ok;
     }
 }
 

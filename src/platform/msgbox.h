@@ -88,7 +88,11 @@ public:
     int Count() const { return static_cast<int>(m_calls.size()); }
     const MsgBoxCall &Last() const { return m_calls.back(); }
     int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
-    void Clear() { m_calls.clear(); m_answers.clear(); }
+    void Clear()
+    {
+        m_calls.clear();
+        m_answers.clear();
+    }
 
     // Called for a box that finds no queued answer.
     void OnUnexpected(std::function<void(const MsgBoxCall &)> handler) { m_unexpected = std::move(handler); }

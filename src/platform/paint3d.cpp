@@ -87,8 +87,8 @@ bool WindowGets3DFrame(bool borderless, bool sizable, bool hasControlBox)
 
 std::vector<PaintLine> WindowFrameLines(int w, int h, const QPalette &palette)
 {
-    const QColor shadow = palette.color(QPalette::Dark);   // inactive title bar grey
-    const QColor light = palette.color(QPalette::Light);   // title-bar text white
+    const QColor shadow = palette.color(QPalette::Dark); // inactive title bar grey
+    const QColor light = palette.color(QPalette::Light); // title-bar text white
     const QColor face = palette.color(QPalette::Button);
     const QColor black(0, 0, 0);
     return {
@@ -124,8 +124,8 @@ void Draw3DFrame(QWidget &window, QPainter &painter)
     const Qt::WindowFlags flags = window.windowFlags();
     const bool borderless = flags.testFlag(Qt::FramelessWindowHint);
     const bool sizable = window.minimumSize() != window.maximumSize();
-    const bool controlBox = !flags.testFlag(Qt::CustomizeWindowHint)
-        || flags.testAnyFlags(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    const bool controlBox = !flags.testFlag(Qt::CustomizeWindowHint) ||
+                            flags.testAnyFlags(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
     if (!WindowGets3DFrame(borderless, sizable, controlBox))
         return;
     drawLines(painter, WindowFrameLines(window.width(), window.height(), window.palette()), 1);

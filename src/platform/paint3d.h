@@ -21,8 +21,8 @@ class QWidget;
 void SetTag(QWidget *control, const QString &tag);
 QString Tag(const QWidget *control);
 
-bool TagWants3DFrame(const QString &tag);   // upper-cased tag contains "3D"
-bool TagWantsOutline(const QString &tag);   // upper-cased tag equals "OL"
+bool TagWants3DFrame(const QString &tag); // upper-cased tag contains "3D"
+bool TagWantsOutline(const QString &tag); // upper-cased tag equals "OL"
 
 struct PaintLine {
     QLine line;

@@ -15,7 +15,10 @@ PrintDialogResponder &Responder()
 }
 } // namespace
 
-void SetPrintDialogResponder(PrintDialogResponder responder) { Responder() = std::move(responder); }
+void SetPrintDialogResponder(PrintDialogResponder responder)
+{
+    Responder() = std::move(responder);
+}
 
 void PrintDialog::SetAction(int action)
 {

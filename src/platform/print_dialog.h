@@ -6,8 +6,7 @@
 #include <functional>
 #include <optional>
 
-class PrintDialog
-{
+class PrintDialog {
 public:
     int Flags = 0;
     bool CancelError = false;

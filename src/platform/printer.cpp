@@ -9,8 +9,7 @@ PrinterError::PrinterError(int number, const QString &detail)
                           (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail))
                              .toStdString()),
       number_(number)
-{
-}
+{}
 
 PrinterObject::PrinterObject() = default;
 PrinterObject::~PrinterObject() = default;
@@ -66,13 +65,31 @@ void PrinterObject::SetScaleMode(int mode)
     scaleMode_ = mode;
 }
 
-double PrinterObject::CurrentX() const { return FromTwips(x_); }
-double PrinterObject::CurrentY() const { return FromTwips(y_); }
-void PrinterObject::SetCurrentX(double x) { x_ = ToTwips(x); }
-void PrinterObject::SetCurrentY(double y) { y_ = ToTwips(y); }
+double PrinterObject::CurrentX() const
+{
+    return FromTwips(x_);
+}
+double PrinterObject::CurrentY() const
+{
+    return FromTwips(y_);
+}
+void PrinterObject::SetCurrentX(double x)
+{
+    x_ = ToTwips(x);
+}
+void PrinterObject::SetCurrentY(double y)
+{
+    y_ = ToTwips(y);
+}
 
-double PrinterObject::Width() const { return Backend().PageWidth(); }
-double PrinterObject::Height() const { return Backend().PageHeight(); }
+double PrinterObject::Width() const
+{
+    return Backend().PageWidth();
+}
+double PrinterObject::Height() const
+{
+    return Backend().PageHeight();
+}
 double PrinterObject::ScaleWidth() const
 {
     return FromTwips(Backend().PrintableWidth());
@@ -125,7 +142,10 @@ void PrinterObject::Print(const QString &text)
     y_ += Backend().LineHeight(Font());
 }
 
-void PrinterObject::PrintInline(const QString &text) { DrawTextAtCurrent(text); }
+void PrinterObject::PrintInline(const QString &text)
+{
+    DrawTextAtCurrent(text);
+}
 
 void PrinterObject::Tab(int column)
 {

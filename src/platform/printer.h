@@ -33,8 +33,7 @@ inline constexpr int kErrInvalidPropertyValue = 380;
 inline constexpr int kErrPrinter = 482;
 inline constexpr int kErrPrintDialogCancel = 32755;
 
-class PrinterError : public std::runtime_error
-{
+class PrinterError : public std::runtime_error {
 public:
     explicit PrinterError(int number, const QString &detail = {});
     int number() const { return number_; }
@@ -44,8 +43,7 @@ private:
 };
 
 // The font a text is printed in, as the reports name it ("arial", "courier new", "MS Sans Serif").
-struct PrinterFont
-{
+struct PrinterFont {
     QString name = QStringLiteral("arial");
     double size = 8.0; // points
     bool bold = false;
@@ -57,8 +55,7 @@ struct PrinterFont
 
 // The device under the printer object. All lengths are twips; (0, 0) is the top left corner of the printable
 // area; a text is placed by the top of its line. Operations return false when the device fails.
-class PrinterBackend
-{
+class PrinterBackend {
 public:
     virtual ~PrinterBackend() = default;
 
@@ -75,7 +72,7 @@ public:
     virtual double LineHeight(const PrinterFont &font) const = 0;
     virtual double AverageCharWidth(const PrinterFont &font) const = 0;
 
-    virtual double PageWidth() const = 0;  // the physical page
+    virtual double PageWidth() const = 0; // the physical page
     virtual double PageHeight() const = 0;
     virtual double PrintableWidth() const = 0;
     virtual double PrintableHeight() const = 0;
@@ -87,8 +84,7 @@ public:
     virtual QPainter *DeviceContext(const QRectF &picture) = 0;
 };
 
-class PrinterObject
-{
+class PrinterObject {
 public:
     PrinterObject();
     ~PrinterObject();

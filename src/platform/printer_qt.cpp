@@ -32,14 +32,27 @@ QFont PrinterQFont(const PrinterFont &font)
     return q;
 }
 
-QtPrinterBackend::QtPrinterBackend(QPrinter &printer) : printer_(printer) {}
+QtPrinterBackend::QtPrinterBackend(QPrinter &printer) : printer_(printer)
+{}
 
-QtPrinterBackend::~QtPrinterBackend() { FinishFile(); }
+QtPrinterBackend::~QtPrinterBackend()
+{
+    FinishFile();
+}
 
-bool QtPrinterBackend::ToFile() const { return !printer_.outputFileName().isEmpty(); }
+bool QtPrinterBackend::ToFile() const
+{
+    return !printer_.outputFileName().isEmpty();
+}
 
-double QtPrinterBackend::Px(double twips) const { return twips * printer_.resolution() / 1440.0; }
-double QtPrinterBackend::Twips(double px) const { return px * 1440.0 / printer_.resolution(); }
+double QtPrinterBackend::Px(double twips) const
+{
+    return twips * printer_.resolution() / 1440.0;
+}
+double QtPrinterBackend::Twips(double px) const
+{
+    return px * 1440.0 / printer_.resolution();
+}
 
 bool QtPrinterBackend::BeginDocument()
 {
@@ -53,7 +66,10 @@ bool QtPrinterBackend::BeginDocument()
     return painter_.begin(&printer_);
 }
 
-bool QtPrinterBackend::NewPage() { return painter_.isActive() && printer_.newPage(); }
+bool QtPrinterBackend::NewPage()
+{
+    return painter_.isActive() && printer_.newPage();
+}
 
 bool QtPrinterBackend::EndDocument()
 {
@@ -120,11 +136,26 @@ double QtPrinterBackend::AverageCharWidth(const PrinterFont &font) const
     return Twips(QFontMetricsF(PrinterQFont(font), &printer_).averageCharWidth());
 }
 
-double QtPrinterBackend::PageWidth() const { return printer_.pageLayout().fullRectPoints().width() * 20.0; }
-double QtPrinterBackend::PageHeight() const { return printer_.pageLayout().fullRectPoints().height() * 20.0; }
-double QtPrinterBackend::PrintableWidth() const { return printer_.pageLayout().paintRectPoints().width() * 20.0; }
-double QtPrinterBackend::PrintableHeight() const { return printer_.pageLayout().paintRectPoints().height() * 20.0; }
-double QtPrinterBackend::PixelsPerInch() const { return printer_.resolution(); }
+double QtPrinterBackend::PageWidth() const
+{
+    return printer_.pageLayout().fullRectPoints().width() * 20.0;
+}
+double QtPrinterBackend::PageHeight() const
+{
+    return printer_.pageLayout().fullRectPoints().height() * 20.0;
+}
+double QtPrinterBackend::PrintableWidth() const
+{
+    return printer_.pageLayout().paintRectPoints().width() * 20.0;
+}
+double QtPrinterBackend::PrintableHeight() const
+{
+    return printer_.pageLayout().paintRectPoints().height() * 20.0;
+}
+double QtPrinterBackend::PixelsPerInch() const
+{
+    return printer_.resolution();
+}
 
 QPainter *QtPrinterBackend::DeviceContext(const QRectF &)
 {

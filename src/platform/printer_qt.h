@@ -17,8 +17,7 @@ QPrinter &SystemPrinter();
 // Liberation Mono (the same metrics, so that printed columns fall where the reports expect them).
 QFont PrinterQFont(const PrinterFont &font);
 
-class QtPrinterBackend : public PrinterBackend
-{
+class QtPrinterBackend : public PrinterBackend {
 public:
     explicit QtPrinterBackend(QPrinter &printer);
     ~QtPrinterBackend() override;

@@ -66,9 +66,15 @@ double RecordingPrinterBackend::TextWidth(const QString &text, const PrinterFont
     return text.size() * AverageCharWidth(font);
 }
 
-double RecordingPrinterBackend::LineHeight(const PrinterFont &font) const { return font.size * 24.0; }
+double RecordingPrinterBackend::LineHeight(const PrinterFont &font) const
+{
+    return font.size * 24.0;
+}
 
-double RecordingPrinterBackend::AverageCharWidth(const PrinterFont &font) const { return font.size * 10.0; }
+double RecordingPrinterBackend::AverageCharWidth(const PrinterFont &font) const
+{
+    return font.size * 10.0;
+}
 
 QPainter *RecordingPrinterBackend::DeviceContext(const QRectF &picture)
 {

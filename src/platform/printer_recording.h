@@ -6,12 +6,11 @@
 
 #include "platform/printer.h"
 
-#include <QPicture>
 #include <QPainter>
+#include <QPicture>
 #include <QVector>
 
-struct RecordedText
-{
+struct RecordedText {
     int document = 0; // 1 for the first document
     int page = 0;     // 1 for the first page of its document
     double x = 0;     // twips
@@ -21,22 +20,19 @@ struct RecordedText
     QColor color;
 };
 
-struct RecordedLine
-{
+struct RecordedLine {
     int document = 0;
     int page = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // twips
 };
 
-struct RecordedPicture
-{
+struct RecordedPicture {
     int document = 0;
     int page = 0;
     QRectF rect; // device pixels
 };
 
-class RecordingPrinterBackend : public PrinterBackend
-{
+class RecordingPrinterBackend : public PrinterBackend {
 public:
     bool BeginDocument() override;
     bool NewPage() override;
@@ -59,8 +55,8 @@ public:
     QVector<RecordedLine> lines;
     QVector<RecordedPicture> pictures;
     int documentsBegun = 0;
-    int documentsEnded = 0;  // ended normally
-    int documentsAborted = 0; // ended after an error
+    int documentsEnded = 0;        // ended normally
+    int documentsAborted = 0;      // ended after an error
     QVector<int> pagesPerDocument; // of every ended document
 
     // What was drawn through the device context in the last ended document (device pixels).

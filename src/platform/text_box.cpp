@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{}
 
 int MultiLineTextBox::Room() const
 {
@@ -49,8 +50,7 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     QInputMethodEvent fitted(event->preeditString(), event->attributes());
-    fitted.setCommitString(FitText(event->commitString(), room), event->replacementStart(),
-                           event->replacementLength());
+    fitted.setCommitString(FitText(event->commitString(), room), event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&fitted);
 }
 

@@ -16,7 +16,10 @@ constexpr int TwipsToPixels(int twips)
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 // A rectangle given as left, top, width and height in twips, in pixels.
 QRect TwipsRect(int left, int top, int width, int height);

@@ -1,9 +1,9 @@
 #include "reports/frmprt.h"
 
 #include "model/app_state.h"
+#include "platform/paint3d.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
-#include "platform/paint3d.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -32,7 +32,10 @@ frmprt::frmprt()
     SetBarWidth(1);
 }
 
-double frmprt::FullBarWidth() const { return PixelsToTwips(frameGeometry().width()) * 0.8; }
+double frmprt::FullBarWidth() const
+{
+    return PixelsToTwips(frameGeometry().width()) * 0.8;
+}
 
 void frmprt::Form_Load()
 {
@@ -40,7 +43,10 @@ void frmprt::Form_Load()
     SetBarWidth(1);
 }
 
-void frmprt::Form_Paint() { Draw3DFrame(*this); }
+void frmprt::Form_Paint()
+{
+    Draw3DFrame(*this);
+}
 
 void frmprt::SetBarWidth(double twips)
 {

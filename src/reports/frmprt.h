@@ -7,8 +7,7 @@
 class QFrame;
 class QLabel;
 
-class frmprt : public Form
-{
+class frmprt : public Form {
     Q_OBJECT
 public:
     frmprt();
@@ -31,8 +30,7 @@ private:
 
 // The progress of a report on the "Printing" window (loading it when needed). The full width of the bar is
 // gPrintProgressWidth.
-class PrintingWindowProgress : public ReportProgress
-{
+class PrintingWindowProgress : public ReportProgress {
 public:
     void SetBar(double widthTwips) override;
     void Show() override;

@@ -12,7 +12,10 @@ QString ReportOwnerLine(const QString &ownerName)
     return kReportProductName + QStringLiteral(" - ") + owner;
 }
 
-QString ReportGolferText(const QString &golferName) { return QStringLiteral("Golfer: ") + golferName; }
+QString ReportGolferText(const QString &golferName)
+{
+    return QStringLiteral("Golfer: ") + golferName;
+}
 
 void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QString &golferName, double alignWidth)
 {

@@ -15,8 +15,7 @@ QString ReportGolferText(const QString &golferName);
 
 // Prints the owner line and, on the same line, the golfer text so that it ends at 0.94 x alignWidth, and ends
 // the line. The font is the printer's current one.
-void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QString &golferName,
-                     double alignWidth);
+void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QString &golferName, double alignWidth);
 
 // Sets the printer's font for a line of a report: name, size and weight, neither italic nor underlined.
 void SetReportFont(PrinterObject &printer, const QString &name, double size, bool bold);

@@ -18,8 +18,7 @@ constexpr int kErrAutomation = 440; // the graph failed while it drew
 
 // Keeps the device context's state for the duration of a drawing: whatever the graph changes, and however
 // it ends, the painter is as it was for the text printed after it.
-class PainterStateGuard
-{
+class PainterStateGuard {
 public:
     explicit PainterStateGuard(QPainter &painter) : m_painter(painter) { m_painter.save(); }
     ~PainterStateGuard() { m_painter.restore(); }

@@ -2,8 +2,7 @@
 // Reports take it as an argument so that their layout can be printed and checked without windows.
 #pragma once
 
-class ReportProgress
-{
+class ReportProgress {
 public:
     virtual ~ReportProgress() = default;
     virtual void SetBar(double widthTwips) = 0;
@@ -13,8 +12,7 @@ public:
 };
 
 // A progress that goes nowhere.
-class NoReportProgress : public ReportProgress
-{
+class NoReportProgress : public ReportProgress {
 public:
     void SetBar(double) override {}
     void Show() override {}

@@ -15,8 +15,9 @@ RoundMessage EighteenHoleCoursesOnlyMessage()
 
 RoundMessage ChangeCourseWarning()
 {
-    return {QStringLiteral("Changing the Course Name will remove all Round Data!!\nDo you want Change the Course Name?"),
-            kStyleYesNoExclamation, QStringLiteral("Warning")};
+    return {
+        QStringLiteral("Changing the Course Name will remove all Round Data!!\nDo you want Change the Course Name?"),
+        kStyleYesNoExclamation, QStringLiteral("Warning")};
 }
 
 bool CourseRefusedForGolfer(const CourseRecord &course, int holesMode)

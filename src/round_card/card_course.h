@@ -29,8 +29,8 @@ inline constexpr int kStyleOkInformation = 64;
 using RoundAsk = std::function<bool(const RoundMessage &)>;
 
 // The fixed messages of the course choice.
-RoundMessage EighteenHoleCoursesOnlyMessage();   // "18 hole golfers may only use 18 hole courses."
-RoundMessage ChangeCourseWarning();              // Yes/No: the entered round data will be removed
+RoundMessage EighteenHoleCoursesOnlyMessage(); // "18 hole golfers may only use 18 hole courses."
+RoundMessage ChangeCourseWarning();            // Yes/No: the entered round data will be removed
 
 // True when a golfer of this holes type may not play the course: an 18-hole golfer on a course of
 // fewer than 18 holes.
@@ -38,7 +38,7 @@ bool CourseRefusedForGolfer(const CourseRecord &course, int holesMode);
 
 // The rating proposed for 9 holes played on a longer course, and the message that explains it.
 struct NineHoleRatingProposal {
-    QString ratingText;   // 9 / holes x rating, one decimal ("35.6" for 18 holes rated 71.2)
+    QString ratingText; // 9 / holes x rating, one decimal ("35.6" for 18 holes rated 71.2)
     RoundMessage message;
 };
 // For a 9-hole golfer on a course of 10 or more holes, outside mode 100; nothing otherwise.
@@ -55,7 +55,7 @@ void PrepareNewRound(RoundCard &card, const CourseRecord &course, int roundCount
 // PrepareNewRound with gCurrentCourse = listIndex + 1, gDataChanged = 0 and gAskSaveOnSwitch = 0, and the
 // proposed 9-hole rating. `ask` shows each message. An index that names no course ends the click at once.
 struct CourseClickResult {
-    bool prepared = false;        // the card now holds the chosen course
+    bool prepared = false;         // the card now holds the chosen course
     bool focusFirstStroke = false; // the focus goes into the strokes cell of hole 1
 };
 CourseClickResult CourseClick(RoundCard &card, int listIndex, const RoundAsk &ask);

@@ -20,9 +20,15 @@ MarkColumn::MarkColumn()
         back[g] = IsHoleCell(g) ? kUnmarked : kSumCellBack;
 }
 
-double CellValue(const QString &text) { return Val(text); }
+double CellValue(const QString &text)
+{
+    return Val(text);
+}
 
-int CellInt(const QString &text) { return TryCInt(Val(text)).value_or(0); }
+int CellInt(const QString &text)
+{
+    return TryCInt(Val(text)).value_or(0);
+}
 
 namespace {
 
@@ -30,9 +36,15 @@ constexpr int kNineFirst[2] = {1, 11};
 constexpr int kNineSum[2] = {kOut, kIn};
 
 // A nine's strokes or putts sum: a leading blank while it has one digit (" 0" for an empty nine).
-QString NineSumText(int sum) { return sum > 9 ? CStr(sum) : QLatin1Char(' ') + CStr(sum); }
+QString NineSumText(int sum)
+{
+    return sum > 9 ? CStr(sum) : QLatin1Char(' ') + CStr(sum);
+}
 
-bool HasStrokes(const RoundCard &card, int g) { return CellValue(card.st[g]) > 0; }
+bool HasStrokes(const RoundCard &card, int g)
+{
+    return CellValue(card.st[g]) > 0;
+}
 
 // The text colours of the net score, course handicap and adjusted gross labels, for an index above 0.
 void SetHandicapColours(RoundCard &card, const CardContext &ctx, bool nine)
@@ -45,8 +57,8 @@ void SetHandicapColours(RoundCard &card, const CardContext &ctx, bool nine)
         return;
     }
     // One of the golfer's first five rounds: its index is still the starting value.
-    const bool early = ctx.formMode == kModeStoredRound ? (ctx.listIndex >= 0 && ctx.listIndex <= 4)
-                                                         : ctx.roundCount < 5;
+    const bool early =
+        ctx.formMode == kModeStoredRound ? (ctx.listIndex >= 0 && ctx.listIndex <= 4) : ctx.roundCount < 5;
     if (early) {
         card.pnlnsColour = kTextGrey;
         card.pnlhandicapColour = nine ? kTextGrey : kTextBlack;
@@ -194,9 +206,15 @@ void StoreCardFigures(const CardFigures &figures)
     }
 }
 
-CardFigures difcal(RoundCard &card, const CardContext &ctx) { return Recalculate(card, ctx, false); }
+CardFigures difcal(RoundCard &card, const CardContext &ctx)
+{
+    return Recalculate(card, ctx, false);
+}
 
-CardFigures difcal9(RoundCard &card, const CardContext &ctx) { return Recalculate(card, ctx, true); }
+CardFigures difcal9(RoundCard &card, const CardContext &ctx)
+{
+    return Recalculate(card, ctx, true);
+}
 
 CardFigures RecalculateCard(RoundCard &card, const CardContext &ctx)
 {

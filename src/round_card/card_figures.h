@@ -19,23 +19,23 @@ namespace round_card {
 
 // What the recalculation reads besides the card.
 struct CardContext {
-    int formMode = 12;               // 11 a new round, 12 a stored round, 23 the rounds list on top
-    int holesMode = 18;              // 18: the 18-hole card; any other value: the 9-hole card
-    handicap::Fixed handicapIndex;   // the golfer's current index (a plus index negative; 3000 = none yet)
-    int roundCount = 0;              // stored rounds of the golfer
-    int handicapEnabled = 0;         // 1 = handicap features on
-    int listIndex = -1;              // selection of the round list (-1 = none)
-    int courseHoles = 0;             // holes of the course in hand, as the state holds it
+    int formMode = 12;             // 11 a new round, 12 a stored round, 23 the rounds list on top
+    int holesMode = 18;            // 18: the 18-hole card; any other value: the 9-hole card
+    handicap::Fixed handicapIndex; // the golfer's current index (a plus index negative; 3000 = none yet)
+    int roundCount = 0;            // stored rounds of the golfer
+    int handicapEnabled = 0;       // 1 = handicap features on
+    int listIndex = -1;            // selection of the round list (-1 = none)
+    int courseHoles = 0;           // holes of the course in hand, as the state holds it
 };
 
 // The working values of one recalculation, for the shared state.
 struct CardFigures {
     int holesPlayed = 0;
-    bool gatePassed = false;             // enough holes for ESC, adjusted gross, differential and net
-    int courseHandicap = 0;              // the course handicap used (valid when gatePassed)
-    int escMax = 0;                      // 2 under the par + 2 rule (valid when gatePassed)
-    int escExcess = 0;                   // (valid when gatePassed)
-    int courseHoles = 0;                 // the holes of the course in hand after the call
+    bool gatePassed = false; // enough holes for ESC, adjusted gross, differential and net
+    int courseHandicap = 0;  // the course handicap used (valid when gatePassed)
+    int escMax = 0;          // 2 under the par + 2 rule (valid when gatePassed)
+    int escExcess = 0;       // (valid when gatePassed)
+    int courseHoles = 0;     // the holes of the course in hand after the call
 };
 
 // The context from the shared state (gFormMode, gHolesMode, gHandicapIndex, gRoundCount, gHandicapEnabled,

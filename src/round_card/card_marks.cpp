@@ -7,7 +7,10 @@ namespace round_card {
 
 namespace {
 
-bool PlayedHole(const RoundCard &card, int g) { return IsHoleCell(g) && CellValue(card.st[g]) >= 1; }
+bool PlayedHole(const RoundCard &card, int g)
+{
+    return IsHoleCell(g) && CellValue(card.st[g]) >= 1;
+}
 
 } // namespace
 

@@ -37,9 +37,9 @@ PenaltyClick PenaltyMouseDown(RoundCard &card, int g, bool leftButton, bool note
 inline constexpr int kHoleNoteMaxLength = 140;
 
 struct HoleNoteOpening {
-    int noteHole = 0;  // the hole number 1-18
-    QString caption;   // "Hole #" and the number
-    QString text;      // the note without leading and trailing blanks
+    int noteHole = 0; // the hole number 1-18
+    QString caption;  // "Hole #" and the number
+    QString text;     // the note without leading and trailing blanks
 };
 // A click on note item g opens the editor on a played hole; nothing otherwise.
 std::optional<HoleNoteOpening> OpenHoleNote(const RoundCard &card, const HoleNotes &holeNotes, int g);

@@ -45,19 +45,28 @@ inline constexpr int kIn = 20;
 inline constexpr int kTotal = 21;
 
 // True for the cells of a hole (1-9 and 11-19), false for the heading and the sum cells.
-constexpr bool IsHoleCell(int g) { return (g >= 1 && g <= 9) || (g >= 11 && g <= 19); }
+constexpr bool IsHoleCell(int g)
+{
+    return (g >= 1 && g <= 9) || (g >= 11 && g <= 19);
+}
 // Grid item of a hole number 1-18 and back.
-constexpr int GridOfHole(int hole) { return hole <= 9 ? hole : hole + 1; }
-constexpr int HoleOfGrid(int g) { return g <= 9 ? g : g - 1; }
+constexpr int GridOfHole(int hole)
+{
+    return hole <= 9 ? hole : hole + 1;
+}
+constexpr int HoleOfGrid(int g)
+{
+    return g <= 9 ? g : g - 1;
+}
 
 // The colours that carry meaning on the card (&HBBGGRR& values).
-inline constexpr uint32_t kUnmarked = kColourLightYellow;        // hole cell of gr, fh, sand, save without its mark
-inline constexpr uint32_t kFairwayHit = kColourLightCyan;        // fh hole cell
-inline constexpr uint32_t kGreenInRegulation = kColourGreen;     // gr hole cell
-inline constexpr uint32_t kSandMark = kColourLightGreen;         // sand (bunker shot) or save (sand save) hole cell
-inline constexpr uint32_t kSumCellBack = kColourGrey;            // Out, In and Total cells of the details frame
-inline constexpr uint32_t kTextBlack = kColourBlack;             // text colour of a handicap label in use
-inline constexpr uint32_t kTextGrey = kColourGrey;               // text colour that hides a label on the grey card
+inline constexpr uint32_t kUnmarked = kColourLightYellow;    // hole cell of gr, fh, sand, save without its mark
+inline constexpr uint32_t kFairwayHit = kColourLightCyan;    // fh hole cell
+inline constexpr uint32_t kGreenInRegulation = kColourGreen; // gr hole cell
+inline constexpr uint32_t kSandMark = kColourLightGreen;     // sand (bunker shot) or save (sand save) hole cell
+inline constexpr uint32_t kSumCellBack = kColourGrey;        // Out, In and Total cells of the details frame
+inline constexpr uint32_t kTextBlack = kColourBlack;         // text colour of a handicap label in use
+inline constexpr uint32_t kTextGrey = kColourGrey;           // text colour that hides a label on the grey card
 
 using CellTexts = std::array<QString, kGridItems>;
 
@@ -102,15 +111,15 @@ struct RoundCard {
     CellTexts note; // "N" when the hole has a note
 
     // Summary labels.
-    QString pnlhandicap; // course handicap as shown
-    QString pnldif;      // handicap differential
-    QString PnlPutavg;   // average putts per hole
-    QString pfdog, PNLFHTOT;     // fairway hits and their percentage
-    QString pfcat, pnlgregtot;   // greens in regulation and their percentage
-    QString pnlsand, pnlsave;    // bunker holes and sand-save percentage
-    QString pnlpen;              // penalty strokes
-    QString pnlns;               // net score
-    QString pnlag;               // adjusted gross score
+    QString pnlhandicap;             // course handicap as shown
+    QString pnldif;                  // handicap differential
+    QString PnlPutavg;               // average putts per hole
+    QString pfdog, PNLFHTOT;         // fairway hits and their percentage
+    QString pfcat, pnlgregtot;       // greens in regulation and their percentage
+    QString pnlsand, pnlsave;        // bunker holes and sand-save percentage
+    QString pnlpen;                  // penalty strokes
+    QString pnlns;                   // net score
+    QString pnlag;                   // adjusted gross score
     std::array<QString, 8> pnlscore; // score distribution counts (items 0-7 of the label array)
 
     // Text colours of the handicap labels.
@@ -120,15 +129,15 @@ struct RoundCard {
     uint32_t pnldifColour = kTextBlack;
 
     // Window variables.
-    int ShownListIndex = 0;        // list index of the stored round on the card
-    double CardRoundDate = 0;      // its date (days since 30 December 1899)
-    int CardCourseHandicap = 0;    // course handicap of the round on the card; Save stores it
-    int FairwayHoleCount = 0;      // holes of par 4 or more with strokes: the fairway percentage's denominator
+    int ShownListIndex = 0;     // list index of the stored round on the card
+    double CardRoundDate = 0;   // its date (days since 30 December 1899)
+    int CardCourseHandicap = 0; // course handicap of the round on the card; Save stores it
+    int FairwayHoleCount = 0;   // holes of par 4 or more with strokes: the fairway percentage's denominator
 };
 
 // The shared arrays that belong to the card on screen.
-using HoleNotes = IndexedArray<QString, 0, 18>;           // element g - 1 for grid item g
-using ScoreTypeCounts = IndexedArray<int16_t, -20, 20>;   // holes by strokes - par
+using HoleNotes = IndexedArray<QString, 0, 18>;         // element g - 1 for grid item g
+using ScoreTypeCounts = IndexedArray<int16_t, -20, 20>; // holes by strokes - par
 
 // The number a cell, label or box text begins with (blanks skipped, a sign allowed; 0 when none).
 double CellValue(const QString &text);

@@ -15,7 +15,10 @@ namespace round_card {
 namespace {
 
 // A whole number as a cell shows it, or an empty cell when it is below 1.
-QString PositiveOrEmpty(int v) { return v < 1 ? QString() : CStr(v); }
+QString PositiveOrEmpty(int v)
+{
+    return v < 1 ? QString() : CStr(v);
+}
 
 void SetSandMarks(RoundCard &card, int g, int sand)
 {
@@ -102,8 +105,8 @@ void WriteRound(RoundCard &card, const RoundRecord &r, std::span<const HoleNoteR
     card.pnlsand = CStr(r.SandShots);
     card.pnltournament = r.Tournament == 1.0f ? kTournamentText : QString();
     const double sandShots = CellValue(card.pnlsand);
-    card.pnlsave = sandShots > 0 ? Format(double(r.SandSaves) / sandShots * 100.0, QStringLiteral("0.0"))
-                                 : QStringLiteral("0");
+    card.pnlsave =
+        sandShots > 0 ? Format(double(r.SandSaves) / sandShots * 100.0, QStringLiteral("0.0")) : QStringLiteral("0");
     card.pfdog = CStr(hits);
 
     constexpr int kCountOfItem[8] = {-2, -1, 0, 1, 2, 3, 0, -3}; // item 6 holds the holes in one
@@ -121,7 +124,8 @@ std::optional<CardFigures> ShowRound(RoundCard &card, int index, const CardConte
         card.caption = QStringLiteral("Add Round # ") + CStr(ctx.roundCount + 1) + QStringLiteral(" for ") + golferName;
         return std::nullopt;
     }
-    card.caption = QStringLiteral("View/Edit Round # ") + CStr(int64_t(index) + 1) + QStringLiteral(" for ") + golferName;
+    card.caption =
+        QStringLiteral("View/Edit Round # ") + CStr(int64_t(index) + 1) + QStringLiteral(" for ") + golferName;
 
     holeNotes.fill(QString());
     card.FairwayHoleCount = 0;
@@ -152,8 +156,8 @@ std::optional<CardFigures> ShowRound(RoundCard &card, int index, const CardConte
 
 void ShowRoundFromState(RoundCard &card, int index, int listIndex, const QString &golferName)
 {
-    const RoundRecord *round = index >= 0 && index < gRoundCount && index + 1 <= gRounds.UBound() ? &gRounds[index + 1]
-                                                                                                   : nullptr;
+    const RoundRecord *round =
+        index >= 0 && index < gRoundCount && index + 1 <= gRounds.UBound() ? &gRounds[index + 1] : nullptr;
     std::span<const HoleNoteRecord> notes;
     if (gHoleNoteCount > 0 && gHoleNoteCount <= gHoleNoteRecords.UBound())
         notes = std::span<const HoleNoteRecord>(gHoleNoteRecords.vec().data(), size_t(gHoleNoteCount));
@@ -181,9 +185,9 @@ void ClearRoundCard(RoundCard &card, HoleNotes &holeNotes)
     }
     for (QString &count : card.pnlscore)
         count.clear();
-    for (QString *label : {&card.pnlsand, &card.pnlsave, &card.pnlag, &card.pnlns, &card.pnlpen, &card.pnlgregtot,
-                           &card.pfcat, &card.PNLFHTOT, &card.pfdog, &card.PnlPutavg, &card.pnldif, &card.pnlhandicap,
-                           &card.pnltournament})
+    for (QString *label :
+         {&card.pnlsand, &card.pnlsave, &card.pnlag, &card.pnlns, &card.pnlpen, &card.pnlgregtot, &card.pfcat,
+          &card.PNLFHTOT, &card.pfdog, &card.PnlPutavg, &card.pnldif, &card.pnlhandicap, &card.pnltournament})
         label->clear();
 }
 

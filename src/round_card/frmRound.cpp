@@ -1,5 +1,6 @@
 #include "round_card/frmRound.h"
 
+#include "handicap/round_rules.h"
 #include "model/app_state.h"
 #include "model/colours.h"
 #include "model/legacy_text.h"
@@ -15,7 +16,6 @@
 #include "round_card/card_marks.h"
 #include "round_card/card_show.h"
 #include "round_list/frmRList.h"
-#include "handicap/round_rules.h"
 #include "session/app_events.h"
 
 #include <QApplication>
@@ -43,8 +43,8 @@ using namespace round_card;
 namespace {
 
 constexpr int kMargin = 120;
-constexpr int kGridTop = 1680;   // the heading line of the hole columns
-constexpr int kRowPitch = 300;   // one hole line; cells are 15 twips (one pixel) apart
+constexpr int kGridTop = 1680; // the heading line of the hole columns
+constexpr int kRowPitch = 300; // one hole line; cells are 15 twips (one pixel) apart
 constexpr int kCellHeight = kRowPitch - 15;
 constexpr int kGridHeight = kRowPitch * kGridItems - 15;
 constexpr int kRightLeft = 4560; // the round list, the figures and the details frame
@@ -59,22 +59,24 @@ struct Column {
     int left, width;
 };
 // The hole columns of the score grid.
-constexpr Column kHoleCol{kMargin, 600}, kHcpCol{735, 480}, kYrdCol{1230, 630}, kParCol{1875, 480},
-    kStCol{2370, 660}, kPuttCol{3045, 660}, kSrpCol{3720, 660};
+constexpr Column kHoleCol{kMargin, 600}, kHcpCol{735, 480}, kYrdCol{1230, 630}, kParCol{1875, 480}, kStCol{2370, 660},
+    kPuttCol{3045, 660}, kSrpCol{3720, 660};
 constexpr int kGridRight = 4380;
 // The columns of the details frame, inside the frame.
 constexpr Column kHole2Col{0, 540}, kGrCol{555, 450}, kFhCol{1020, 450}, kSandCol{1485, 510}, kSaveCol{2010, 510},
     kPenCol{2535, 615}, kNoteCol{3165, 555};
 constexpr int kDetailsRight = 3720;
 
-constexpr int RowTop(int g) { return kGridTop + g * kRowPitch; }
+constexpr int RowTop(int g)
+{
+    return kGridTop + g * kRowPitch;
+}
 
 constexpr int kNoteTextLength = kHoleNoteMaxLength; // what a note record keeps
 constexpr int kRoundNotesLength = 300;              // what a round record keeps
 
-const char *const kHoleCaptions[kGridItems] = {"Hole", "1",  "2",  "3",  "4",  "5",  "6",  "7",
-                                               "8",    "9",  "Out", "10", "11", "12", "13", "14",
-                                               "15",   "16", "17", "18", "In", "Total"};
+const char *const kHoleCaptions[kGridItems] = {"Hole", "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "Out",
+                                               "10",   "11", "12", "13", "14", "15", "16", "17", "18", "In", "Total"};
 
 QColor Bgr(uint32_t value)
 {
@@ -82,9 +84,15 @@ QColor Bgr(uint32_t value)
     return QColor(c.r, c.g, c.b);
 }
 
-QFont SansSerif(double points, bool bold = false) { return ScreenFont(QStringLiteral("MS Sans Serif"), points, bold); }
+QFont SansSerif(double points, bool bold = false)
+{
+    return ScreenFont(QStringLiteral("MS Sans Serif"), points, bold);
+}
 
-bool IsSumCell(int g) { return g == kOut || g == kIn || g == kTotal; }
+bool IsSumCell(int g)
+{
+    return g == kOut || g == kIn || g == kTotal;
+}
 
 // Colours and texts are written only when they change, so that a card shown again repaints little.
 void SetRole(QWidget *w, QPalette::ColorRole role, const QColor &colour)
@@ -161,8 +169,8 @@ void CardCell::mousePressEvent(QMouseEvent *event)
 {
     QLabel::mousePressEvent(event);
     m_pressed = event->button() == Qt::LeftButton;
-    const int button = event->button() == Qt::LeftButton    ? 1
-                       : event->button() == Qt::RightButton ? 2
+    const int button = event->button() == Qt::LeftButton     ? 1
+                       : event->button() == Qt::RightButton  ? 2
                        : event->button() == Qt::MiddleButton ? 4
                                                              : 0;
     if (button)
@@ -403,7 +411,7 @@ void frmRound::BuildControls()
     const struct {
         int count, caption;
         const char *text;
-    } distribution[8] = {{6, 15, "Holes in One"}, {7, 8, "Dbl. Eagle"}, {0, 14, "Eagles"},  {1, 13, "Birdies"},
+    } distribution[8] = {{6, 15, "Holes in One"}, {7, 8, "Dbl. Eagle"}, {0, 14, "Eagles"},     {1, 13, "Birdies"},
                          {2, 12, "Pars"},         {3, 11, "Bogies"},    {4, 10, "DBl.Bogies"}, {5, 9, "Over 2+"}};
     top = kGridTop;
     for (const auto &d : distribution) {
@@ -526,10 +534,10 @@ void frmRound::BuildControls()
     }
     chain(txtnotes);
     chain(rndlst);
-    for (QWidget *w : {static_cast<QWidget *>(Command5), static_cast<QWidget *>(Command1),
-                       static_cast<QWidget *>(cmdrlist), static_cast<QWidget *>(cmdprint),
-                       static_cast<QWidget *>(cmdhelp), static_cast<QWidget *>(Command3d1),
-                       static_cast<QWidget *>(cmdexit), static_cast<QWidget *>(cmdtournament)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Command5), static_cast<QWidget *>(Command1), static_cast<QWidget *>(cmdrlist),
+          static_cast<QWidget *>(cmdprint), static_cast<QWidget *>(cmdhelp), static_cast<QWidget *>(Command3d1),
+          static_cast<QWidget *>(cmdexit), static_cast<QWidget *>(cmdtournament)})
         chain(w);
 }
 
@@ -594,20 +602,20 @@ void frmRound::ConnectHandlers()
         if (kept != text)
             txtslope->setText(kept);
     });
-    for (QWidget *w : {static_cast<QWidget *>(txtfee), static_cast<QWidget *>(txtRating),
-                       static_cast<QWidget *>(txtslope), static_cast<QWidget *>(txtnotes->viewport()),
-                       static_cast<QWidget *>(Label17), static_cast<QWidget *>(Label18),
-                       static_cast<QWidget *>(Label19)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(txtfee), static_cast<QWidget *>(txtRating), static_cast<QWidget *>(txtslope),
+          static_cast<QWidget *>(txtnotes->viewport()), static_cast<QWidget *>(Label17),
+          static_cast<QWidget *>(Label18), static_cast<QWidget *>(Label19)})
         w->installEventFilter(this);
 
     // The focus rule of the note editor: moving the mouse over these puts the focus back into the note.
-    std::vector<QWidget *> watched = {cmdexit, cmdprint, cmdrlist, cmdtournament, Command1, Command2, Command3,
-                                      Command4, command3d5, Command5, cmdhelp, txtfee, txtRating, txtslope};
+    std::vector<QWidget *> watched = {cmdexit,  cmdprint,   cmdrlist, cmdtournament, Command1, Command2,  Command3,
+                                      Command4, command3d5, Command5, cmdhelp,       txtfee,   txtRating, txtslope};
     for (int g = 0; g < kGridItems; ++g)
-        for (QWidget *w : {static_cast<QWidget *>(gr[g]), static_cast<QWidget *>(putt[g]),
-                           static_cast<QWidget *>(sand[g]), static_cast<QWidget *>(save[g]),
-                           static_cast<QWidget *>(srp[g]), static_cast<QWidget *>(st[g]),
-                           static_cast<QWidget *>(yrd[g])})
+        for (QWidget *w :
+             {static_cast<QWidget *>(gr[g]), static_cast<QWidget *>(putt[g]), static_cast<QWidget *>(sand[g]),
+              static_cast<QWidget *>(save[g]), static_cast<QWidget *>(srp[g]), static_cast<QWidget *>(st[g]),
+              static_cast<QWidget *>(yrd[g])})
             watched.push_back(w);
     for (QWidget *w : watched) {
         w->setMouseTracking(true);
@@ -653,7 +661,10 @@ void frmRound::OpenForNewRound()
     f.Show();
 }
 
-void frmRound::OpenOnStoredRounds() { Forms::Show<frmRound>(); }
+void frmRound::OpenOnStoredRounds()
+{
+    Forms::Show<frmRound>();
+}
 
 void frmRound::OpenOnRequestedRound()
 {
@@ -763,7 +774,10 @@ void frmRound::Form_Unload(int &)
     Forms::EnableMain(true);
 }
 
-void frmRound::TitleBarClose() { CMDEXIT_Click(); }
+void frmRound::TitleBarClose()
+{
+    CMDEXIT_Click();
+}
 
 void frmRound::Timer1_Timer()
 {
@@ -820,10 +834,18 @@ void frmRound::WriteCard()
     const struct {
         QLabel *label;
         const QString &text;
-    } labels[] = {{pnlhandicap, m_card.pnlhandicap}, {pnldif, m_card.pnldif},   {PnlPutavg, m_card.PnlPutavg},
-                  {pfdog, m_card.pfdog},             {PNLFHTOT, m_card.PNLFHTOT}, {pfcat, m_card.pfcat},
-                  {pnlgregtot, m_card.pnlgregtot},   {pnlsand, m_card.pnlsand}, {pnlsave, m_card.pnlsave},
-                  {pnlpen, m_card.pnlpen},           {pnlns, m_card.pnlns},     {pnlag, m_card.pnlag}};
+    } labels[] = {{pnlhandicap, m_card.pnlhandicap},
+                  {pnldif, m_card.pnldif},
+                  {PnlPutavg, m_card.PnlPutavg},
+                  {pfdog, m_card.pfdog},
+                  {PNLFHTOT, m_card.PNLFHTOT},
+                  {pfcat, m_card.pfcat},
+                  {pnlgregtot, m_card.pnlgregtot},
+                  {pnlsand, m_card.pnlsand},
+                  {pnlsave, m_card.pnlsave},
+                  {pnlpen, m_card.pnlpen},
+                  {pnlns, m_card.pnlns},
+                  {pnlag, m_card.pnlag}};
     for (const auto &l : labels)
         SetText(l.label, l.text);
     for (int i = 0; i < 8; ++i)
@@ -894,7 +916,10 @@ void frmRound::penalty()
     WriteCard();
 }
 
-void frmRound::fairway() { AskRound(FairwayPar3Message()); }
+void frmRound::fairway()
+{
+    AskRound(FairwayPar3Message());
+}
 
 // ---- The round list, Back and Next ----
 
@@ -912,9 +937,9 @@ void frmRound::rndlst_Click()
 
 void frmRound::AskSaveRoundChanges()
 {
-    const MsgAnswer answer =
-        MsgBox(MsgLines({QStringLiteral("The round record has changed."), QStringLiteral("Do you want to save changes?")}),
-               MsgStyle::YesNo | MsgStyle::Exclamation, QStringLiteral("Warning"));
+    const MsgAnswer answer = MsgBox(
+        MsgLines({QStringLiteral("The round record has changed."), QStringLiteral("Do you want to save changes?")}),
+        MsgStyle::YesNo | MsgStyle::Exclamation, QStringLiteral("Warning"));
     if (answer == MsgAnswer::Yes) {
         // Save writes the card to the round it shows, not to the one just chosen.
         if (!Command5_Click())
@@ -1012,7 +1037,10 @@ void frmRound::Command3D5_Click()
     Forms::Show<frmCal>();
 }
 
-void frmRound::cmdhelp_Click() { PressHelpKey(); }
+void frmRound::cmdhelp_Click()
+{
+    PressHelpKey();
+}
 
 void frmRound::CMDEXIT_Click()
 {
@@ -1150,17 +1178,16 @@ void frmRound::Command2_Click()
 void frmRound::SetCardEnabledForNote(bool enabled)
 {
     for (int g = 0; g < kGridItems; ++g)
-        for (QWidget *w : {static_cast<QWidget *>(st[g]), static_cast<QWidget *>(putt[g]),
-                           static_cast<QWidget *>(sand[g]), static_cast<QWidget *>(save[g]),
-                           static_cast<QWidget *>(pen[g]), static_cast<QWidget *>(note[g]),
-                           static_cast<QWidget *>(fh[g])})
+        for (QWidget *w :
+             {static_cast<QWidget *>(st[g]), static_cast<QWidget *>(putt[g]), static_cast<QWidget *>(sand[g]),
+              static_cast<QWidget *>(save[g]), static_cast<QWidget *>(pen[g]), static_cast<QWidget *>(note[g]),
+              static_cast<QWidget *>(fh[g])})
             w->setEnabled(enabled);
-    for (QWidget *w : {static_cast<QWidget *>(Command3d1), static_cast<QWidget *>(Command3),
-                       static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command4),
-                       static_cast<QWidget *>(Command5), static_cast<QWidget *>(command3d5),
-                       static_cast<QWidget *>(cmdrlist), static_cast<QWidget *>(cmdprint),
-                       static_cast<QWidget *>(cmdhelp), static_cast<QWidget *>(cmdexit),
-                       static_cast<QWidget *>(cmdtournament), static_cast<QWidget *>(cboCourse)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Command3d1), static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command1),
+          static_cast<QWidget *>(Command4), static_cast<QWidget *>(Command5), static_cast<QWidget *>(command3d5),
+          static_cast<QWidget *>(cmdrlist), static_cast<QWidget *>(cmdprint), static_cast<QWidget *>(cmdhelp),
+          static_cast<QWidget *>(cmdexit), static_cast<QWidget *>(cmdtournament), static_cast<QWidget *>(cboCourse)})
         w->setEnabled(enabled);
 }
 
@@ -1174,9 +1201,15 @@ void frmRound::SetNewRoundButtons()
     Command4->hide();
 }
 
-void frmRound::FocusNoteText() { Text1->setFocus(Qt::OtherFocusReason); }
+void frmRound::FocusNoteText()
+{
+    Text1->setFocus(Qt::OtherFocusReason);
+}
 
-bool frmRound::NoteEditorOpen() const { return !frnote->isHidden(); }
+bool frmRound::NoteEditorOpen() const
+{
+    return !frnote->isHidden();
+}
 
 // ---- What other windows tell the card ----
 
@@ -1276,7 +1309,7 @@ void frmRound::ApplyEntry()
     // The focus where the rules put it.
     const round_entry::EntryFocus focus = m_keys.focus();
     QWidget *target = focus.place == round_entry::FocusPlace::CourseCombo ? static_cast<QWidget *>(cboCourse)
-                                                                         : EntryCellWidget(focus);
+                                                                          : EntryCellWidget(focus);
     if (target && QApplication::focusWidget() != target && target->isEnabled() && !target->isHidden()) {
         m_movingFocus = true;
         target->setFocus(Qt::OtherFocusReason);
@@ -1466,14 +1499,20 @@ void frmRound::txtSLOPE_KeyPress(int &keyAscii)
     ApplyHeader(txtslope, outcome);
 }
 
-void frmRound::txtFee_KeyPress(int &) { gDataChanged = 1; }
+void frmRound::txtFee_KeyPress(int &)
+{
+    gDataChanged = 1;
+}
 
-void frmRound::txtnotes_KeyPress(int &) { gDataChanged = 1; }
+void frmRound::txtnotes_KeyPress(int &)
+{
+    gDataChanged = 1;
+}
 
 void frmRound::HeaderBoxPressed()
 {
-    const round_header::HeaderMouseOutcome outcome = round_header::HeaderBoxMouseDown(
-        round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text()));
+    const round_header::HeaderMouseOutcome outcome =
+        round_header::HeaderBoxMouseDown(round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text()));
     if (outcome.clearDataChanged)
         gDataChanged = 0;
     if (outcome.message)
@@ -1481,10 +1520,22 @@ void frmRound::HeaderBoxPressed()
     HeaderFocusTo(outcome.focus);
 }
 
-void frmRound::txtfee_MouseDown(int) { HeaderBoxPressed(); }
-void frmRound::txtnotes_MouseDown(int) { HeaderBoxPressed(); }
-void frmRound::txtRating_MouseDown(int) { HeaderBoxPressed(); }
-void frmRound::txtslope_MouseDown(int) { HeaderBoxPressed(); }
+void frmRound::txtfee_MouseDown(int)
+{
+    HeaderBoxPressed();
+}
+void frmRound::txtnotes_MouseDown(int)
+{
+    HeaderBoxPressed();
+}
+void frmRound::txtRating_MouseDown(int)
+{
+    HeaderBoxPressed();
+}
+void frmRound::txtslope_MouseDown(int)
+{
+    HeaderBoxPressed();
+}
 
 void frmRound::Label17_MouseDown(int)
 {

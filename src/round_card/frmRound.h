@@ -103,8 +103,8 @@ public:
     std::array<QLabel *, 16> pnlscore{}; // 0-7 the score distribution counts, 8-15 their captions
     QPlainTextEdit *txtnotes = nullptr;
     // Buttons.
-    QPushButton *Command5 = nullptr, *Command1 = nullptr, *cmdrlist = nullptr, *cmdprint = nullptr,
-                *cmdhelp = nullptr, *Command3d1 = nullptr, *cmdexit = nullptr, *cmdtournament = nullptr;
+    QPushButton *Command5 = nullptr, *Command1 = nullptr, *cmdrlist = nullptr, *cmdprint = nullptr, *cmdhelp = nullptr,
+                *Command3d1 = nullptr, *cmdexit = nullptr, *cmdtournament = nullptr;
     // Hole-note editor, cover, timer, print dialog.
     QGroupBox *frnote = nullptr;
     QPlainTextEdit *Text1 = nullptr;
@@ -239,7 +239,7 @@ private:
         int roundId = 0;
     };
     std::optional<Pick> m_pick;
-    bool m_quietList = false; // the round list's selection is being put back: its click does nothing
-    RoundEntryKeys m_keys;     // the key rules of the strokes and putts columns
+    bool m_quietList = false;   // the round list's selection is being put back: its click does nothing
+    RoundEntryKeys m_keys;      // the key rules of the strokes and putts columns
     bool m_movingFocus = false; // the entry rules move the focus: the cells' focus events are theirs
 };

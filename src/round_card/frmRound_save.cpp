@@ -169,8 +169,8 @@ bool frmRound::Command5_Click()
     FileResult failure = roundsWritten;
     if (roundsWritten) {
         round_save::SortNotesByRound(gHoleNoteRecords, gHoleNoteCount);
-        failure = ReplaceRecordFile(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength,
-                                    gHoleNoteRecords, gHoleNoteCount);
+        failure = ReplaceRecordFile(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength, gHoleNoteRecords,
+                                    gHoleNoteCount);
     }
     if (!failure) {
         (void)roundsEdit.Commit(failure);
@@ -181,8 +181,7 @@ bool frmRound::Command5_Click()
         ReportWriteFailure(failure, kSaveTitle);
         if (roundsWritten) {
             // The round file goes back to the rounds as they were.
-            const FileResult back =
-                RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount);
+            const FileResult back = RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount);
             if (!back)
                 ReportWriteFailure(back, kSaveTitle);
         }
@@ -234,8 +233,8 @@ bool frmRound::AfterNewRoundSaved()
     m_pick.reset();
     AppEvents::instance().roundsChanged();
 
-    const MsgAnswer answer = MsgBox(QStringLiteral("Current Round Saved...Add Another?"),
-                                    MsgStyle::YesNo | MsgStyle::Question, kSaveTitle);
+    const MsgAnswer answer =
+        MsgBox(QStringLiteral("Current Round Saved...Add Another?"), MsgStyle::YesNo | MsgStyle::Question, kSaveTitle);
     if (answer != MsgAnswer::Yes) {
         gDataChanged = 0;
         Forms::EnableMain(true);
@@ -260,8 +259,8 @@ bool frmRound::AfterNewRoundSaved()
 
     ReadCard();
     ClearRoundCard(m_card, gHoleNotes);
-    for (QString *text : {&m_card.pnlhandicap, &m_card.pfdog, &m_card.pfcat, &m_card.pnlgregtot, &m_card.pnlag,
-                          &m_card.pnlns})
+    for (QString *text :
+         {&m_card.pnlhandicap, &m_card.pfdog, &m_card.pfcat, &m_card.pnlgregtot, &m_card.pnlag, &m_card.pnlns})
         text->clear();
     WriteCard();
     m_keys.ReadCard(m_card);
@@ -305,8 +304,8 @@ void frmRound::Command3d1_Click()
         // No round left: no note belongs to any round.
         TableEdit notesEdit(gHoleNoteRecords, gHoleNoteCount);
         gHoleNoteCount = 0;
-        const FileResult notesWritten = ReplaceRecordFile(CurrentNoteFileName(), kNoteTempFileName,
-                                                          kHoleNoteRecordLength, gHoleNoteRecords, 0);
+        const FileResult notesWritten =
+            ReplaceRecordFile(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength, gHoleNoteRecords, 0);
         if (!notesEdit.Commit(notesWritten))
             ReportWriteFailure(notesWritten, kDeleteTitle);
         AppEvents::instance().roundsChanged();

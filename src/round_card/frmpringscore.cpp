@@ -29,7 +29,10 @@ namespace {
 constexpr int kHeadingTop = 1020;
 constexpr int kCellHeight = 195;
 constexpr int kBoxHeight = 210;
-constexpr int RowTop(int k) { return 1230 + 240 * (k - 1); }
+constexpr int RowTop(int k)
+{
+    return 1230 + 240 * (k - 1);
+}
 
 // The card's background rectangle.
 constexpr int kShapeLeft = 180, kShapeTop = 990, kShapeWidth = 3060, kShapeHeight = 5295;
@@ -38,9 +41,15 @@ const QColor kCardYellow(255, 255, 192); // &HC0FFFF&
 const QColor kGrey(192, 192, 192);       // &HC0C0C0&
 const QColor kDarkGrey(128, 128, 128);
 
-bool IsSumItem(int k) { return k == kOut || k == kIn || k == kTotal; }
+bool IsSumItem(int k)
+{
+    return k == kOut || k == kIn || k == kTotal;
+}
 
-QFont CardFont(bool bold = false) { return ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+QFont CardFont(bool bold = false)
+{
+    return ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
+}
 
 QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h, bool bold = false)
 {
@@ -181,8 +190,8 @@ frmpringscore::frmpringscore()
     f1 = new QFrame(this);
     f1->hide();
     const std::pair<std::array<QLabel *, kGridItems> *, const char *> frameColumns[] = {
-        {&gr, "GR"}, {&fh, "FH"}, {&sand, "Sand"}, {&save, "Save"}, {&note, "Notes "}, {&hole2, "Hole"},
-        {&pen, "Penalty"}};
+        {&gr, "GR"},       {&fh, "FH"},      {&sand, "Sand"},  {&save, "Save"},
+        {&note, "Notes "}, {&hole2, "Hole"}, {&pen, "Penalty"}};
     for (const auto &[column, heading] : frameColumns)
         for (int k = 0; k < kGridItems; ++k)
             (*column)[static_cast<size_t>(k)] = new QLabel(k == 0 ? QString::fromLatin1(heading) : QString(), f1);
@@ -265,9 +274,9 @@ void frmpringscore::Command1_Click()
             texts[k] = boxes[k]->text();
         return texts;
     };
-    page.columns = {captions(hole), captions(hcp),  captions(yrd), captions(par),
-                    boxTexts(st, Label4), boxTexts(putt, Label1), captions(srp), captions(gr),
-                    captions(fh),   captions(sand), captions(save), captions(pen)};
+    page.columns = {captions(hole),       captions(hcp),          captions(yrd),  captions(par),
+                    boxTexts(st, Label4), boxTexts(putt, Label1), captions(srp),  captions(gr),
+                    captions(fh),         captions(sand),         captions(save), captions(pen)};
     page.comboText = CBOCNAME->Text();
     page.dateCaption = Label3->text();
     page.courseFigures = gCurrentCourse != 1;

@@ -23,17 +23,17 @@ public:
     frmpringscore();
 
     // ---- Controls ----
-    ComboBox *CBOCNAME = nullptr; // "Blank Score Card", then the courses in course order
-    QLabel *Label2 = nullptr;     // the box around the date
-    QLabel *Label3 = nullptr;     // the date
+    ComboBox *CBOCNAME = nullptr;    // "Blank Score Card", then the courses in course order
+    QLabel *Label2 = nullptr;        // the box around the date
+    QLabel *Label3 = nullptr;        // the date
     QPushButton *Command3 = nullptr; // opens the calendar
-    QWidget *Shape1 = nullptr;    // the card's background with its lines
+    QWidget *Shape1 = nullptr;       // the card's background with its lines
     std::array<QLabel *, round_card::kGridItems> hole{}, hcp{}, yrd{}, par{}, srp{};
-    QLabel *Label4 = nullptr; // "Score"
-    QLabel *Label1 = nullptr; // "Putts"
+    QLabel *Label4 = nullptr;                                     // "Score"
+    QLabel *Label1 = nullptr;                                     // "Putts"
     std::array<QLineEdit *, round_card::kGridItems> st{}, putt{}; // items 1-21
-    QPushButton *Command1 = nullptr; // "&Print"
-    QPushButton *Command2 = nullptr; // "&Close"
+    QPushButton *Command1 = nullptr;                              // "&Print"
+    QPushButton *Command2 = nullptr;                              // "&Close"
     // Hidden: the chosen course's name, rating, fee and SLOPE as shown, and the frame with the columns of
     // the marks, the penalties and the notes.
     QLineEdit *txtCNAME = nullptr, *txtRating = nullptr, *txtfee = nullptr, *txtslope = nullptr;

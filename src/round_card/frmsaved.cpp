@@ -60,13 +60,28 @@ void frmsaved::Form_Activate()
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void frmsaved::Timer1_Timer() { CloseNotice(); }
-void frmsaved::Form_KeyDown() { CloseNotice(); }
-void frmsaved::Form_MouseMove() { CloseNotice(); }
+void frmsaved::Timer1_Timer()
+{
+    CloseNotice();
+}
+void frmsaved::Form_KeyDown()
+{
+    CloseNotice();
+}
+void frmsaved::Form_MouseMove()
+{
+    CloseNotice();
+}
 
-void frmsaved::keyPressEvent(QKeyEvent *) { Form_KeyDown(); }
+void frmsaved::keyPressEvent(QKeyEvent *)
+{
+    Form_KeyDown();
+}
 
-void frmsaved::mouseMoveEvent(QMouseEvent *) { Form_MouseMove(); }
+void frmsaved::mouseMoveEvent(QMouseEvent *)
+{
+    Form_MouseMove();
+}
 
 bool frmsaved::eventFilter(QObject *watched, QEvent *event)
 {

@@ -14,7 +14,10 @@ void EntryCell::setText(const QString &t)
     selLength = 0;
 }
 
-bool IsHoleItem(int g) { return (g >= 1 && g <= 9) || (g >= 11 && g <= 19); }
+bool IsHoleItem(int g)
+{
+    return (g >= 1 && g <= 9) || (g >= 11 && g <= 19);
+}
 
 bool KeyReachesCell(int keyCode, int shift)
 {
@@ -29,8 +32,10 @@ bool KeyReachesCell(int keyCode, int shift)
     case kRightWindows:
     case kNumLock:
     case kScrollLock:
-    case kF1: return false;
-    default: return true;
+    case kF1:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -41,9 +46,15 @@ bool CourseStillToPick(int formMode, const QString &courseNameBox, const QString
 
 namespace {
 
-QString Digits(double d) { return CStr(std::fabs(d)); }
+QString Digits(double d)
+{
+    return CStr(std::fabs(d));
+}
 
-bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(int ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 
 } // namespace
 
@@ -59,7 +70,10 @@ QString BackNineSrpText(double d)
     return QLatin1String(sign) + Digits(d);
 }
 
-bool GreenInRegulation(double strokes, double putts, double par) { return par - (strokes - putts) > 1; }
+bool GreenInRegulation(double strokes, double putts, double par)
+{
+    return par - (strokes - putts) > 1;
+}
 
 int FirstHoleStrokesNotAbovePutts(const std::array<QString, 22> &strokes, const std::array<QString, 22> &putts)
 {
@@ -109,11 +123,16 @@ using namespace round_entry;
 
 namespace {
 
-bool IsArrow(int k) { return k >= kLeft && k <= kDown; }
+bool IsArrow(int k)
+{
+    return k >= kLeft && k <= kDown;
+}
 
 // The text a kept value writes back: the number's plain text.
-QString KeptText(double value) { return CStr(value); }
-
+QString KeptText(double value)
+{
+    return CStr(value);
+}
 
 } // namespace
 

@@ -150,8 +150,8 @@ bool GreenInRegulation(double strokes, double putts, double par);
 int FirstHoleStrokesNotAbovePutts(const std::array<QString, 22> &strokes, const std::array<QString, 22> &putts);
 
 // Navigation tables. Each gives the cell the focus goes to; the cell itself where the focus stays.
-EntryFocus MoveBack(EntryColumn column, int g);        // Left, Up
-EntryFocus MoveOn(EntryColumn column, int g);          // Right, Down, Enter
+EntryFocus MoveBack(EntryColumn column, int g);          // Left, Up
+EntryFocus MoveOn(EntryColumn column, int g);            // Right, Down, Enter
 EntryFocus AdvanceAfterValue(EntryColumn column, int g); // key-up after a complete value; sum cells stay
 
 } // namespace round_entry

@@ -14,7 +14,10 @@ using round_entry::kEnter;
 
 namespace {
 
-bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(int ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 
 QString Kept(const QString &pasted, bool (*taken)(int))
 {
@@ -27,11 +30,20 @@ QString Kept(const QString &pasted, bool (*taken)(int))
 
 } // namespace
 
-bool RatingKeyTaken(int ch) { return ch == kBack || ch == '.' || IsDigit(ch); }
+bool RatingKeyTaken(int ch)
+{
+    return ch == kBack || ch == '.' || IsDigit(ch);
+}
 
-bool SlopeKeyTaken(int ch) { return ch == kBack || IsDigit(ch); }
+bool SlopeKeyTaken(int ch)
+{
+    return ch == kBack || IsDigit(ch);
+}
 
-QString RatingEnterText(const QString &text) { return Format(CellValue(text), QStringLiteral("##.0")); }
+QString RatingEnterText(const QString &text)
+{
+    return Format(CellValue(text), QStringLiteral("##.0"));
+}
 
 bool SlopeValueInRange(const QString &text)
 {
@@ -69,9 +81,15 @@ HeaderKeyOutcome SlopeKeyPress(const QString &text, int ch)
     return out;
 }
 
-QString RatingPasteText(const QString &pasted) { return Kept(pasted, RatingKeyTaken); }
+QString RatingPasteText(const QString &pasted)
+{
+    return Kept(pasted, RatingKeyTaken);
+}
 
-QString SlopePasteText(const QString &pasted) { return Kept(pasted, SlopeKeyTaken); }
+QString SlopePasteText(const QString &pasted)
+{
+    return Kept(pasted, SlopeKeyTaken);
+}
 
 QString CourseHandicapPanelText(int courseHandicap)
 {
@@ -92,9 +110,12 @@ HeaderMouseOutcome HeaderBoxMouseDown(bool courseStillToPick)
 HeaderFocus LabelMouseDown(HeaderLabel label)
 {
     switch (label) {
-    case HeaderLabel::Label19: return HeaderFocus::Rating;
-    case HeaderLabel::Label18: return HeaderFocus::Fee;
-    case HeaderLabel::Label17: return HeaderFocus::Slope;
+    case HeaderLabel::Label19:
+        return HeaderFocus::Rating;
+    case HeaderLabel::Label18:
+        return HeaderFocus::Fee;
+    case HeaderLabel::Label17:
+        return HeaderFocus::Slope;
     }
     return HeaderFocus::Stay;
 }

@@ -24,7 +24,7 @@ inline constexpr int kNotesLength = 300;
 enum class HeaderFocus { Stay, RoundList, Rating, Slope, Fee, CourseCombo };
 
 struct HeaderKeyOutcome {
-    int ch = 0;                                      // the character that goes into the box; 0 = refused
+    int ch = 0;                                       // the character that goes into the box; 0 = refused
     std::optional<round_entry::EntryMessage> message; // shown first
     std::optional<QString> text;                      // the box's new text
     // The course handicap of the current Tracking Handicap Index at this SLOPE (index x SLOPE / 113,

@@ -33,8 +33,14 @@ round_entry::EntryMessage NoDifferential(int holesMode)
     return {text + QStringLiteral("\n "), kStyleCritical, QStringLiteral("ROUND SAVE WARNING")};
 }
 
-float CellFloat(const QString &text) { return float(CellValue(text)); }
-int16_t Cell16(const QString &text) { return int16_t(CellInt(text)); }
+float CellFloat(const QString &text)
+{
+    return float(CellValue(text));
+}
+int16_t Cell16(const QString &text)
+{
+    return int16_t(CellInt(text));
+}
 
 } // namespace
 
@@ -62,20 +68,20 @@ std::optional<SaveRefusal> CheckCard(const RoundCard &card, int formMode, int ho
     return std::nullopt;
 }
 
-std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId,
-                                                     int holeNoteCount, const round_card::HoleNotes &notes)
+std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int holeNoteCount,
+                                                     const round_card::HoleNotes &notes)
 {
     const QString title = QStringLiteral("ROUND SAVE WARNING");
     if (formMode == kModeAddRound && (roundCount >= kMaxRounds || lastRoundId >= kLimit16))
-        return round_entry::EntryMessage{
-            QStringLiteral("No more rounds can be stored for this golfer."), kStyleCritical, title};
+        return round_entry::EntryMessage{QStringLiteral("No more rounds can be stored for this golfer."),
+                                         kStyleCritical, title};
     int cardNotes = 0;
     for (int k = 0; k <= 18; ++k)
         if (!notes[k].trimmed().isEmpty())
             ++cardNotes;
     if (holeNoteCount + cardNotes > kMaxHoleNotes)
-        return round_entry::EntryMessage{
-            QStringLiteral("No more hole notes can be stored for this golfer."), kStyleCritical, title};
+        return round_entry::EntryMessage{QStringLiteral("No more hole notes can be stored for this golfer."),
+                                         kStyleCritical, title};
     return std::nullopt;
 }
 

@@ -2,8 +2,8 @@
 // merge of the card's hole notes into the golfer's notes, and the date order of the rounds.
 #pragma once
 
-#include "model/records.h"
 #include "model/one_based_array.h"
+#include "model/records.h"
 #include "round_card/card_model.h"
 #include "round_card/round_entry_keys.h"
 
@@ -25,8 +25,8 @@ std::optional<SaveRefusal> CheckCard(const round_card::RoundCard &card, int form
 
 // The refusals of a new round past the 16-bit limits, checked before anything changes: the round count,
 // the round id, the hole notes after the merge.
-std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId,
-                                                     int holeNoteCount, const round_card::HoleNotes &notes);
+std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int holeNoteCount,
+                                                     const round_card::HoleNotes &notes);
 
 // What the card carries into the round record besides its cells.
 struct SlotSources {

@@ -13,9 +13,9 @@ namespace {
 
 // The heading cells of the round window's card, item 0 of each column.
 const std::array<QString, 12> kHeadings = {
-    QStringLiteral("Hole"), QStringLiteral("Hcp"),  QStringLiteral("Yards"), QStringLiteral("Par"),
+    QStringLiteral("Hole"),  QStringLiteral("Hcp"),   QStringLiteral("Yards"), QStringLiteral("Par"),
     QStringLiteral("Score"), QStringLiteral("Putts"), QStringLiteral("SRP"),   QStringLiteral("GR"),
-    QStringLiteral("FH"),   QStringLiteral("Sand"), QStringLiteral("Save"),  QStringLiteral("Penalty"),
+    QStringLiteral("FH"),    QStringLiteral("Sand"),  QStringLiteral("Save"),  QStringLiteral("Penalty"),
 };
 
 enum Column { kHoleColumn, kHcp, kYrd, kPar, kSt, kPutt, kSrp, kGr, kFh, kSand, kSave, kPen };
@@ -38,9 +38,15 @@ void AddToSum(int16_t &sum, int value)
 
 } // namespace
 
-CardRule CardRowRule(int r) { return {kCardLeft, CardRowTop(r), kCardRuleRight, CardRowTop(r)}; }
+CardRule CardRowRule(int r)
+{
+    return {kCardLeft, CardRowTop(r), kCardRuleRight, CardRowTop(r)};
+}
 
-bool CardRowHasDoubleRule(int r) { return r == 0 || r == 1 || r == kTotal; }
+bool CardRowHasDoubleRule(int r)
+{
+    return r == 0 || r == 1 || r == kTotal;
+}
 
 CardRule CardRowSecondRule(int r)
 {
@@ -61,7 +67,10 @@ std::vector<CardRule> CardClosingRules()
     return rules;
 }
 
-bool CardRowBold(int r) { return r == 0 || r == kOut || r == kIn || r == kTotal; }
+bool CardRowBold(int r)
+{
+    return r == 0 || r == kOut || r == kIn || r == kTotal;
+}
 
 CardGrid CardGridOf(const CardColumnTexts &columns)
 {
@@ -115,7 +124,10 @@ CardColumnTexts RoundCardColumns(const RoundCard &card)
     return c;
 }
 
-CardGrid RoundCardGrid(const RoundCard &card) { return CardGridOf(RoundCardColumns(card)); }
+CardGrid RoundCardGrid(const RoundCard &card)
+{
+    return CardGridOf(RoundCardColumns(card));
+}
 
 RoundStatistics RoundStatisticsLines(const RoundCard &card, int handicapEnabled, int listIndex)
 {
@@ -148,14 +160,10 @@ RoundStatistics RoundStatisticsLines(const RoundCard &card, int handicapEnabled,
     };
     const auto &n = card.pnlscore;
     s.distribution = {
-        QStringLiteral("Hole in One  ") + n[6],
-        QStringLiteral("Dbl. Eagle   ") + n[7],
-        QStringLiteral("Eagles       ") + n[0],
-        QStringLiteral("Birdies      ") + n[1],
-        QStringLiteral("Pars         ") + n[2],
-        QStringLiteral("Bogies       ") + n[3],
-        QStringLiteral("DBl.Bogies   ") + n[4],
-        QStringLiteral("Over 2+      ") + n[5],
+        QStringLiteral("Hole in One  ") + n[6], QStringLiteral("Dbl. Eagle   ") + n[7],
+        QStringLiteral("Eagles       ") + n[0], QStringLiteral("Birdies      ") + n[1],
+        QStringLiteral("Pars         ") + n[2], QStringLiteral("Bogies       ") + n[3],
+        QStringLiteral("DBl.Bogies   ") + n[4], QStringLiteral("Over 2+      ") + n[5],
     };
     return s;
 }
@@ -171,9 +179,15 @@ QString CardTitleLine(const QString &course, const QString &date)
     return course + QString(17, QLatin1Char(' ')) + date;
 }
 
-QString HoleNoteHeading(int g) { return QStringLiteral("Hole # ") + CStr(HoleOfGrid(g)); }
+QString HoleNoteHeading(int g)
+{
+    return QStringLiteral("Hole # ") + CStr(HoleOfGrid(g));
+}
 
-QStringList CardNoteLines(const QString &note) { return WrapNoteLines(note); }
+QStringList CardNoteLines(const QString &note)
+{
+    return WrapNoteLines(note);
+}
 
 bool BlockStartsNewPage(double y, double height, double printableHeight)
 {

@@ -21,8 +21,8 @@ namespace round_card {
 // ---- The ruled grid: 22 rows (0 the headings, 1-9, 10 Out, 11-19, 20 In, 21 Total) of 13 columns ----
 inline constexpr int kCardRows = 22;
 inline constexpr int kCardColumns = 13;
-inline constexpr double kCardLeft = 1100;        // first vertical rule; title lines and note headings
-inline constexpr double kCardTop = 1000;         // top rule of the heading row
+inline constexpr double kCardLeft = 1100; // first vertical rule; title lines and note headings
+inline constexpr double kCardTop = 1000;  // top rule of the heading row
 inline constexpr double kCardRowHeight = 280;
 inline constexpr double kCardColumnWidth = 530;
 inline constexpr double kCardRuleRight = 8000;   // right end of every horizontal rule
@@ -34,12 +34,24 @@ inline constexpr double kCardSideLeft = 8500;    // statistics column and course
 inline constexpr double kCardSideTop = 1440;
 
 // Top rule of row r (0-21).
-constexpr double CardRowTop(int r) { return kCardTop + kCardRowHeight * r; }
+constexpr double CardRowTop(int r)
+{
+    return kCardTop + kCardRowHeight * r;
+}
 // Left rule of column k (1-13); k = 14 is the right edge (7990).
-constexpr double CardColumnLeft(int k) { return kCardLeft + kCardColumnWidth * (k - 1); }
+constexpr double CardColumnLeft(int k)
+{
+    return kCardLeft + kCardColumnWidth * (k - 1);
+}
 // Where the text of a cell starts.
-constexpr double CardCellX(int k) { return CardColumnLeft(k) + kCardCellInset; }
-constexpr double CardCellY(int r) { return CardRowTop(r) + kCardCellInset; }
+constexpr double CardCellX(int k)
+{
+    return CardColumnLeft(k) + kCardCellInset;
+}
+constexpr double CardCellY(int r)
+{
+    return CardRowTop(r) + kCardCellInset;
+}
 
 struct CardRule {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -16,7 +16,10 @@ const QString kArial = QStringLiteral("arial");
 const QString kCourierNew = QStringLiteral("courier new");
 constexpr int kNoteColumn = 11; // the print column of a note's lines
 
-void DrawRule(PrinterObject &p, const CardRule &rule) { p.Line(rule.x1, rule.y1, rule.x2, rule.y2); }
+void DrawRule(PrinterObject &p, const CardRule &rule)
+{
+    p.Line(rule.x1, rule.y1, rule.x2, rule.y2);
+}
 
 // The first two lines of both cards: owner and golfer in Arial 8, then in Arial 15 bold the course and the
 // date, and "Score Card  " on a line of its own.
@@ -238,8 +241,8 @@ void PrintBlankCardCopy(PrinterObject &p, const BlankCardPrintout &page, ReportP
     p.ForeColor = Qt::black;
     SetReportFont(p, kArial, 12, false);
     progress.SetBar(0.7 * full);
-    const QStringList figures = page.courseFigures ? CardFigureLines(page.fee, page.rating, page.slope)
-                                                   : CardFigureLines({}, {}, {});
+    const QStringList figures =
+        page.courseFigures ? CardFigureLines(page.fee, page.rating, page.slope) : CardFigureLines({}, {}, {});
     p.SetCurrentY(kCardSideTop);
     for (qsizetype i = 0; i < figures.size(); ++i) {
         if (i > 0)

@@ -38,10 +38,10 @@ void PrintRoundScoreCard(const RoundCard &card, int listIndex, PrintDialog &dial
 
 // Everything the blank or course card reads from the score card window.
 struct BlankCardPrintout {
-    CardColumnTexts columns; // the on-screen card's columns (hole, hcp, yrd, par, st, putt, srp, gr, fh, sand,
-                             // save, pen), item 0 the heading
-    QString comboText;       // the course box's text, chosen or typed
-    QString dateCaption;     // the date label
+    CardColumnTexts columns;    // the on-screen card's columns (hole, hcp, yrd, par, st, putt, srp, gr, fh, sand,
+                                // save, pen), item 0 the heading
+    QString comboText;          // the course box's text, chosen or typed
+    QString dateCaption;        // the date label
     bool courseFigures = false; // a course is chosen: the fee, rating and SLOPE texts follow their labels
     QString fee, rating, slope;
     QString ownerName;

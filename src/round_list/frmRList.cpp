@@ -109,12 +109,18 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
         const char *caption;
     };
     const PanelPlace roundPanels[] = {
-        {&pnltotround, "Rounds"},          {&pnltournament, "Tournament"},
-        {&pnlpen, "Penalty Strokes"},      {&pnltotcost, "Total Costs $"},
-        {&pnlavgs, "Average SRP"},         {&pnlhighs, "Highest SRP"},
-        {&pnllows, "Lowest SRP"},          {&pnlputtavg, "Avg. Putts"},
-        {&pnltotdist, "Avg. Fairway Hit % "}, {&pnlgr, "Avg. Greens in Reg.%"},
-        {&pnlsand, "Sand"},                {&pnlsave, "Save %"},
+        {&pnltotround, "Rounds"},
+        {&pnltournament, "Tournament"},
+        {&pnlpen, "Penalty Strokes"},
+        {&pnltotcost, "Total Costs $"},
+        {&pnlavgs, "Average SRP"},
+        {&pnlhighs, "Highest SRP"},
+        {&pnllows, "Lowest SRP"},
+        {&pnlputtavg, "Avg. Putts"},
+        {&pnltotdist, "Avg. Fairway Hit % "},
+        {&pnlgr, "Avg. Greens in Reg.%"},
+        {&pnlsand, "Sand"},
+        {&pnlsave, "Save %"},
     };
     for (int i = 0; i < 12; ++i) {
         const int left = 270 + (i / 4) * 2280;
@@ -123,7 +129,10 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
         MakeLabel(this, QString::fromLatin1(roundPanels[i].caption), left + 810, top, 1680, 285);
     }
     const PanelPlace rangePanels[] = {
-        {&pnldrive, "Drives"}, {&pnliron, "Irons"}, {&pnltotball, "Total Balls"}, {&pnltotrange, "Range Costs $"},
+        {&pnldrive, "Drives"},
+        {&pnliron, "Irons"},
+        {&pnltotball, "Total Balls"},
+        {&pnltotrange, "Range Costs $"},
     };
     for (int i = 0; i < 4; ++i) {
         const int top = 4650 + i * 390;
@@ -171,17 +180,22 @@ void frmRList::Form_Load()
     AnalysisWindow::Form_Load();
 }
 
-void frmRList::Form_Paint() { PaintOutlinedControls(*this); }
+void frmRList::Form_Paint()
+{
+    PaintOutlinedControls(*this);
+}
 
-void frmRList::TitleBarClose() { CmdCancel_Click(); }
+void frmRList::TitleBarClose()
+{
+    CmdCancel_Click();
+}
 
 void frmRList::dibble()
 {
     mBestLine = 0;
     gCalendarClosed = 0;
-    const RoundsList list =
-        BuildRoundsList(round_filter::RoundsOnFile(), round_filter::RangeVisitsOnFile(), CurrentSelection(),
-                        gHandicapEnabled == 1);
+    const RoundsList list = BuildRoundsList(round_filter::RoundsOnFile(), round_filter::RangeVisitsOnFile(),
+                                            CurrentSelection(), gHandicapEnabled == 1);
     lstLRound->SetRedraw(false);
     const RoundLines lines = list.lines;
     lstLRound->SetLines(lines.size(), [lines](int i) { return lines.at(i); });
@@ -237,8 +251,14 @@ void frmRList::OpenSelectedRound()
     emit AppEvents::instance().roundWindowRequested();
 }
 
-void frmRList::CmdView_Click() { OpenSelectedRound(); }
-void frmRList::lstLRound_DblClick() { OpenSelectedRound(); }
+void frmRList::CmdView_Click()
+{
+    OpenSelectedRound();
+}
+void frmRList::lstLRound_DblClick()
+{
+    OpenSelectedRound();
+}
 
 void frmRList::lstLRound_KeyPress(int &KeyAscii)
 {
@@ -256,15 +276,19 @@ void frmRList::cmdPrint_Click()
     printout.from = pnlfrom->text();
     printout.to = pnlto->text();
     printout.count = pnltotround->text();
-    printout.round = {pnltotround->text(), pnltournament->text(), pnlavgs->text(), pnlhighs->text(),
-                  pnllows->text(),     pnlputtavg->text(),    pnltotdist->text(), pnlgr->text(),
-                  pnlsand->text(),     pnlsave->text(),       pnlpen->text(),     pnltotcost->text()};
+    printout.round = {pnltotround->text(), pnltournament->text(), pnlavgs->text(),    pnlhighs->text(),
+                      pnllows->text(),     pnlputtavg->text(),    pnltotdist->text(), pnlgr->text(),
+                      pnlsand->text(),     pnlsave->text(),       pnlpen->text(),     pnltotcost->text()};
     printout.range = {pnldrive->text(), pnliron->text(), pnltotball->text(), pnltotrange->text()};
     printout.handicapEnabled = gHandicapEnabled == 1;
-    RunFramedReport(dialPrint, this, [&printout](ReportProgress &progress) { PrintRoundsList(Printer(), printout, progress); });
+    RunFramedReport(dialPrint, this,
+                    [&printout](ReportProgress &progress) { PrintRoundsList(Printer(), printout, progress); });
 }
 
-void frmRList::CmdFilter_Click() { OpenFilter(); }
+void frmRList::CmdFilter_Click()
+{
+    OpenFilter();
+}
 
 void frmRList::CmdCancel_Click()
 {
@@ -273,4 +297,7 @@ void frmRList::CmdCancel_Click()
     Unload();
 }
 
-void frmRList::Command3D1_Click() { PressHelpKey(); }
+void frmRList::Command3D1_Click()
+{
+    PressHelpKey();
+}

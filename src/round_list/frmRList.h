@@ -22,8 +22,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class frmRList : public AnalysisWindow
-{
+class frmRList : public AnalysisWindow {
     Q_OBJECT
 public:
     frmRList();
@@ -37,8 +36,8 @@ public:
     QPushButton *CmdFilter = nullptr;
     QPushButton *CmdCancel = nullptr;
     QPushButton *Command3D1 = nullptr;
-    QLabel *Label3 = nullptr; // "Round Details"
-    QLabel *Label1 = nullptr; // the column heading
+    QLabel *Label3 = nullptr;  // "Round Details"
+    QLabel *Label1 = nullptr;  // the column heading
     QLabel *Label22 = nullptr; // "Handicap"
     LineListBox *lstLRound = nullptr;
     QLabel *pnlcall = nullptr;

@@ -16,9 +16,9 @@ class frmone : public Form {
 public:
     frmone();
 
-    QLabel *Label1 = nullptr;        // the column heading
-    ListBox *List1 = nullptr;        // one line per hole in one
-    QPushButton *CMDEXIT = nullptr;  // "&Close"
+    QLabel *Label1 = nullptr;       // the column heading
+    ListBox *List1 = nullptr;       // one line per hole in one
+    QPushButton *CMDEXIT = nullptr; // "&Close"
 
     // The id of the round each line of List1 shows, by line.
     std::vector<int16_t> HoleInOneRoundIds;

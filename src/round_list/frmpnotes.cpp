@@ -14,7 +14,10 @@
 
 namespace {
 
-QFont SansSerif() { return ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+QFont SansSerif()
+{
+    return ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
 
 } // namespace
 
@@ -75,8 +78,8 @@ void frmpnotes::cmdPrint_Click()
 {
     SetBusyPointer(true);
     gReportKind = TaggedValue(3);
-    emit PreviewRequested(RoundNotesLines(pnlcourse->text(), gRounds, gRoundCount, gHoleNoteRecords,
-                                          gHoleNoteCount, Clock::Today()));
+    emit PreviewRequested(
+        RoundNotesLines(pnlcourse->text(), gRounds, gRoundCount, gHoleNoteRecords, gHoleNoteCount, Clock::Today()));
     setEnabled(false);
 }
 

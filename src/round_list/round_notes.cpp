@@ -18,7 +18,10 @@ void AddNote(QStringList &lines, const QString &note)
         lines << kNoteIndent + line;
 }
 
-QString LongDate(const RoundRecord &round) { return FormatOleDate(round.Date.toDouble(), QStringLiteral("dddddd")); }
+QString LongDate(const RoundRecord &round)
+{
+    return FormatOleDate(round.Date.toDouble(), QStringLiteral("dddddd"));
+}
 
 } // namespace
 

@@ -24,7 +24,10 @@ const QString kNoDifferentialText = QStringLiteral("-----");
 constexpr float kNoDifferentialValue = 5000.0f;
 
 // A whole number of a sum that may pass the 16-bit range of a single round's figures.
-QString Whole(double value) { return QString::number(static_cast<long long>(value)); }
+QString Whole(double value)
+{
+    return QString::number(static_cast<long long>(value));
+}
 
 // A running whole-number sum: each addition rounded half to even (a whole addend needs no rounding).
 double RoundedSum(double sum, float addend)
@@ -34,7 +37,10 @@ double RoundedSum(double sum, float addend)
 }
 
 // A signed SRP figure: its sign character, then Str of its absolute value ("+ 5", "- 12", "  0").
-QString SignedSrp(double sign, double value) { return SignChar(sign) + Str(static_cast<int64_t>(std::fabs(value))); }
+QString SignedSrp(double sign, double value)
+{
+    return SignChar(sign) + Str(static_cast<int64_t>(std::fabs(value)));
+}
 
 } // namespace
 
@@ -93,8 +99,7 @@ namespace {
 // A line written piece by piece into a fixed buffer. Every piece of a line is short (the longest, a course
 // name, has 25 characters), so a line stays far below the buffer's size; a piece that would not fit is
 // left out rather than written past the end.
-class LineText
-{
+class LineText {
 public:
     void Put(QChar c)
     {
@@ -169,8 +174,7 @@ CivilDate CivilFromOleDay(long long oleDay)
 }
 
 // Builds the lines of one list, keeping the texts of the values that recur (courses and figures).
-class LineBuilder
-{
+class LineBuilder {
 public:
     explicit LineBuilder(bool handicapEnabled) : m_handicap(handicapEnabled) {}
 
@@ -305,13 +309,15 @@ struct RoundLines::Data {
 RoundLines::RoundLines() = default;
 RoundLines::RoundLines(std::vector<LineFields> rounds, bool handicapEnabled)
     : m_data(std::make_shared<Data>(std::move(rounds), handicapEnabled))
-{
-}
+{}
 RoundLines::~RoundLines() = default;
 RoundLines::RoundLines(const RoundLines &) = default;
 RoundLines &RoundLines::operator=(const RoundLines &) = default;
 
-int RoundLines::size() const { return m_data ? static_cast<int>(m_data->rounds.size()) : 0; }
+int RoundLines::size() const
+{
+    return m_data ? static_cast<int>(m_data->rounds.size()) : 0;
+}
 
 QString RoundLines::at(int index) const
 {

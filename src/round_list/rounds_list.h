@@ -75,8 +75,7 @@ LineFields LineFieldsOf(int position, const RoundRecord &round);
 
 // The lines of a list, each made from its round's figures (as the list was computed) when it is read: a
 // long list shows only a few lines at a time. Copies share the figures.
-class RoundLines
-{
+class RoundLines {
 public:
     RoundLines();
     RoundLines(std::vector<LineFields> rounds, bool handicapEnabled);
@@ -126,8 +125,8 @@ int PositionOfRound(std::span<const RoundRecord> rounds, int16_t id);
 inline const QString kPrintTitle =
     QStringLiteral("ROUNDS LIST") + QString(44, QLatin1Char(' ')) + QStringLiteral("Printed on ");
 inline const QString kPrintHeading1 = QString(65, QLatin1Char(' ')) + QStringLiteral("Handicap   Average  ");
-inline const QString kPrintHeading2 = QStringLiteral(
-    " Rnd#    Date         Course Name                 Tourn.    SRP Differential Putts    FH%     GR%");
+inline const QString kPrintHeading2 =
+    QStringLiteral(" Rnd#    Date         Course Name                 Tourn.    SRP Differential Putts    FH%     GR%");
 inline const QString kPrintRule = QStringLiteral("  ") + QString(82, QLatin1Char('='));
 
 // The lines of the "ROUNDS SUMMARY" block after its title, as printed at column 11 ("" for an empty line):

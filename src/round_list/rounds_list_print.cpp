@@ -79,7 +79,8 @@ void PrintRoundsList(PrinterObject &p, const RoundsListPrintout &data, ReportPro
         }
         p.Tab(11);
         p.Print(data.lines.at(i));
-        const int position = i < static_cast<int>(data.linePositions.size()) ? data.linePositions[static_cast<std::size_t>(i)] : 0;
+        const int position =
+            i < static_cast<int>(data.linePositions.size()) ? data.linePositions[static_cast<std::size_t>(i)] : 0;
         if (data.roundCount > 0)
             progress.SetBar(progress.FullWidth() * 0.88 * position / data.roundCount);
     }
@@ -89,8 +90,8 @@ void PrintRoundsList(PrinterObject &p, const RoundsListPrintout &data, ReportPro
     const QStringList rangeLines = PrintedRangeSummary(data.range);
     const double title = LineHeightIn(p, QStringLiteral("Arial"), 15, true);
     const double body = LineHeightIn(p, QStringLiteral("Arial"), 12, false);
-    const double summaryHeight = 2 * p.TextHeight() + 4 * title +
-                                 static_cast<double>(roundLines.size() + rangeLines.size() + 1) * body;
+    const double summaryHeight =
+        2 * p.TextHeight() + 4 * title + static_cast<double>(roundLines.size() + rangeLines.size() + 1) * body;
     if (!NewPageUnlessFits(p, summaryHeight)) {
         p.Print();
         p.Print();

@@ -16,9 +16,9 @@ class ReportProgress;
 
 // What the printout takes from the rounds list window, as its last recomputation left it.
 struct RoundsListPrintout {
-    QStringList lines;              // the list's lines, in list order
-    std::vector<int> linePositions; // the position among the golfer's rounds of each line's round
-    int roundCount = 0;             // the golfer's number of rounds (gRoundCount), for the progress bar
+    QStringList lines;               // the list's lines, in list order
+    std::vector<int> linePositions;  // the position among the golfer's rounds of each line's round
+    int roundCount = 0;              // the golfer's number of rounds (gRoundCount), for the progress bar
     QString course, from, to, count; // pnlcall, pnlfrom, pnlto, pnltotround
     rounds_list::RoundSummary round;
     rounds_list::RangeSummary range;

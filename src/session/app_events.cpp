@@ -4,8 +4,7 @@
 
 namespace {
 // Passes what the handicap procedures show on to the notifier's signals.
-class HandicapSignals : public HandicapDisplay
-{
+class HandicapSignals : public HandicapDisplay {
 public:
     explicit HandicapSignals(AppEvents &events) : m_events(events) {}
     void SetIndexLabelText(const QString &text) override { m_events.setIndexLabelText(text); }

@@ -9,8 +9,7 @@
 
 #include <cstdint>
 
-class AppEvents : public QObject
-{
+class AppEvents : public QObject {
     Q_OBJECT
 
 public:

@@ -2,8 +2,8 @@
 
 #include "handicap/handicap_display.h"
 #include "model/app_state.h"
-#include "model/ole_date.h"
 #include "model/clock.h"
+#include "model/ole_date.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
 

@@ -4,8 +4,7 @@
 
 #include "shell/backup_window.h"
 
-class CopydatD : public BackupWindowBase
-{
+class CopydatD : public BackupWindowBase {
     Q_OBJECT
 public:
     CopydatD();

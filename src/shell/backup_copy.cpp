@@ -35,16 +35,46 @@ FolderListing ListFolderFiles(const QString &folder)
 
 // ---- The system calls ----
 
-int FileCalls::Open(const char *path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-int FileCalls::Fstat(int fd, struct stat *st) { return ::fstat(fd, st); }
-ssize_t FileCalls::Read(int fd, void *buffer, size_t size) { return ::read(fd, buffer, size); }
-ssize_t FileCalls::Write(int fd, const void *buffer, size_t size) { return ::write(fd, buffer, size); }
-int FileCalls::Fsync(int fd) { return ::fsync(fd); }
-int FileCalls::Close(int fd) { return ::close(fd); }
-int FileCalls::Lstat(const char *path, struct stat *st) { return ::lstat(path, st); }
-int FileCalls::Link(const char *from, const char *to) { return ::link(from, to); }
-int FileCalls::Rename(const char *from, const char *to) { return ::rename(from, to); }
-int FileCalls::Unlink(const char *path) { return ::unlink(path); }
+int FileCalls::Open(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+int FileCalls::Fstat(int fd, struct stat *st)
+{
+    return ::fstat(fd, st);
+}
+ssize_t FileCalls::Read(int fd, void *buffer, size_t size)
+{
+    return ::read(fd, buffer, size);
+}
+ssize_t FileCalls::Write(int fd, const void *buffer, size_t size)
+{
+    return ::write(fd, buffer, size);
+}
+int FileCalls::Fsync(int fd)
+{
+    return ::fsync(fd);
+}
+int FileCalls::Close(int fd)
+{
+    return ::close(fd);
+}
+int FileCalls::Lstat(const char *path, struct stat *st)
+{
+    return ::lstat(path, st);
+}
+int FileCalls::Link(const char *from, const char *to)
+{
+    return ::link(from, to);
+}
+int FileCalls::Rename(const char *from, const char *to)
+{
+    return ::rename(from, to);
+}
+int FileCalls::Unlink(const char *path)
+{
+    return ::unlink(path);
+}
 
 FileCalls &SystemFileCalls()
 {
@@ -55,10 +85,14 @@ FileCalls &SystemFileCalls()
 // ---- Copying a set of files ----
 
 namespace {
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 } // namespace
 
-FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder(folder), m_calls(calls) {}
+FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder(folder), m_calls(calls)
+{}
 
 FileSetCopy::~FileSetCopy()
 {

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
-int KnownRecordLength(const QString &fileName) { return RecordLengthOf(DataFileKindOf(fileName)); }
+int KnownRecordLength(const QString &fileName)
+{
+    return RecordLengthOf(DataFileKindOf(fileName));
+}
 
 DataFileListing ListDataFiles(const QString &folder)
 {
@@ -26,7 +29,10 @@ DataFileListing ListDataFiles(const QString &folder)
     return listing;
 }
 
-QStringList DataFileNames(const QString &folder) { return ListDataFiles(folder).names; }
+QStringList DataFileNames(const QString &folder)
+{
+    return ListDataFiles(folder).names;
+}
 
 namespace {
 QString CannotReadFolder(const QString &folder, const QString &reason = QString())
@@ -77,9 +83,10 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder)
         case DataFileProblem::NotWholeRecords:
             return DamagedBackupFile(name, QStringLiteral("it does not hold whole records"));
         case DataFileProblem::TooManyRecords:
-            return DamagedBackupFile(name, kind == DataFileKind::Golfers
-                                               ? QStringLiteral("it holds more than %1 golfers").arg(kMaxGolfers)
-                                               : QStringLiteral("it holds more than %1 records").arg(RecordLimitOf(kind)));
+            return DamagedBackupFile(name,
+                                     kind == DataFileKind::Golfers
+                                         ? QStringLiteral("it holds more than %1 golfers").arg(kMaxGolfers)
+                                         : QStringLiteral("it holds more than %1 records").arg(RecordLimitOf(kind)));
         case DataFileProblem::BadRecord:
             return DamagedBackupFile(name, QStringLiteral("record %1 cannot be read").arg(check.record));
         }
@@ -197,7 +204,7 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
         return cannotGoOn(previous);
     result.outcome = RestoreOutcome::PutBack;
     result.message = QStringLiteral("The restored file ") + restored.fileName + QStringLiteral(" cannot be read.\n") +
-                     QStringLiteral("Your previous files have been put back: nothing has been restored from ") + source +
-                     QStringLiteral(".");
+                     QStringLiteral("Your previous files have been put back: nothing has been restored from ") +
+                     source + QStringLiteral(".");
     return result;
 }

@@ -38,8 +38,8 @@ enum class CopyOutcome { Copied, Aborted, Failed };
 
 struct CopyResult {
     CopyOutcome outcome = CopyOutcome::Failed;
-    QStringList copied; // names written in the destination
-    QString error;      // what went wrong, for Failed
+    QStringList copied;      // names written in the destination
+    QString error;           // what went wrong, for Failed
     bool leftAsItWas = true; // for Failed: false when some replaced file could not be put back
     // For Copied: the copy, which holds the replaced files aside until it is committed (when it goes,
     // at the latest) or put back.

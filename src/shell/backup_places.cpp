@@ -8,15 +8,15 @@ QVector<BackupPlace> BackupPlaces()
     QVector<BackupPlace> places;
     places.append({QStringLiteral("Home folder (") + QDir::homePath() + QLatin1Char(')'), QDir::homePath()});
     places.append({QStringLiteral("Root folder (/)"), QStringLiteral("/")});
-    static const QStringList pseudo = {QStringLiteral("proc"), QStringLiteral("sysfs"), QStringLiteral("tmpfs"),
-                                       QStringLiteral("devtmpfs"), QStringLiteral("devpts"), QStringLiteral("cgroup"),
-                                       QStringLiteral("cgroup2"), QStringLiteral("overlay"), QStringLiteral("squashfs"),
-                                       QStringLiteral("securityfs"), QStringLiteral("debugfs"),
-                                       QStringLiteral("tracefs"), QStringLiteral("mqueue"), QStringLiteral("pstore"),
-                                       QStringLiteral("bpf"), QStringLiteral("configfs"), QStringLiteral("fusectl"),
-                                       QStringLiteral("hugetlbfs"), QStringLiteral("autofs"), QStringLiteral("ramfs"),
-                                       QStringLiteral("binfmt_misc"), QStringLiteral("nsfs"),
-                                       QStringLiteral("efivarfs")};
+    static const QStringList pseudo = {
+        QStringLiteral("proc"),       QStringLiteral("sysfs"),   QStringLiteral("tmpfs"),
+        QStringLiteral("devtmpfs"),   QStringLiteral("devpts"),  QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),    QStringLiteral("overlay"), QStringLiteral("squashfs"),
+        QStringLiteral("securityfs"), QStringLiteral("debugfs"), QStringLiteral("tracefs"),
+        QStringLiteral("mqueue"),     QStringLiteral("pstore"),  QStringLiteral("bpf"),
+        QStringLiteral("configfs"),   QStringLiteral("fusectl"), QStringLiteral("hugetlbfs"),
+        QStringLiteral("autofs"),     QStringLiteral("ramfs"),   QStringLiteral("binfmt_misc"),
+        QStringLiteral("nsfs"),       QStringLiteral("efivarfs")};
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady() || volume.isRoot())
             continue;
@@ -28,8 +28,8 @@ QVector<BackupPlace> BackupPlaces()
             root == QLatin1String("/boot") || root.startsWith(QLatin1String("/boot/")))
             continue;
         const QString name = volume.displayName();
-        places.append({(name.isEmpty() || name == root ? root : name + QStringLiteral(" (") + root + QLatin1Char(')')),
-                       root});
+        places.append(
+            {(name.isEmpty() || name == root ? root : name + QStringLiteral(" (") + root + QLatin1Char(')')), root});
     }
     return places;
 }
@@ -41,7 +41,8 @@ int PlaceOfPath(const QVector<BackupPlace> &places, const QString &path)
     const QString clean = QDir::cleanPath(path);
     for (int i = 0; i < places.size(); ++i) {
         const QString root = QDir::cleanPath(places[i].path);
-        const bool inside = clean == root || clean.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+        const bool inside =
+            clean == root || clean.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
         if (inside && root.size() > bestLength) {
             best = i;
             bestLength = root.size();

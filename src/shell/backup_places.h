@@ -5,8 +5,7 @@
 #include <QString>
 #include <QVector>
 
-struct BackupPlace
-{
+struct BackupPlace {
     QString label; // as the list shows it
     QString path;  // the folder it opens on
 };

@@ -60,7 +60,10 @@ void BackupWindowBase::Form_Load()
     ShowPlace(QDir::homePath());
 }
 
-QString FullFolderPath(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString FullFolderPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 void BackupWindowBase::ShowPlace(const QString &path)
 {
@@ -135,4 +138,7 @@ void BackupWindowBase::Command3_Click()
     Unload();
 }
 
-void BackupWindowBase::TitleBarClose() { Command3_Click(); }
+void BackupWindowBase::TitleBarClose()
+{
+    Command3_Click();
+}

@@ -12,8 +12,7 @@ class QModelIndex;
 class QPushButton;
 class QTreeView;
 
-class BackupWindowBase : public Form
-{
+class BackupWindowBase : public Form {
     Q_OBJECT
 public:
     explicit BackupWindowBase(const QString &prompt);

@@ -26,7 +26,10 @@ copydatC::copydatC() : BackupWindowBase(kBackupPrompt)
     connect(Command1, &QPushButton::clicked, this, &copydatC::Command1_Click);
 }
 
-void copydatC::Dir2_Click() { ShowStatus(prompt_); }
+void copydatC::Dir2_Click()
+{
+    ShowStatus(prompt_);
+}
 
 void copydatC::Command1_Click()
 {
@@ -43,13 +46,14 @@ void copydatC::Command1_Click()
     } else {
         result = CopyDataFiles(gDataFolder, destination, [&](const QStringList &replaced) {
             if (replaced.isEmpty()) {
-                declined = MsgBox(QStringLiteral("Back up your golf data files to ") + destination + QStringLiteral("?"),
-                                  MsgStyle::YesNo | MsgStyle::Question, kBackupTitle) != MsgAnswer::Yes;
+                declined =
+                    MsgBox(QStringLiteral("Back up your golf data files to ") + destination + QStringLiteral("?"),
+                           MsgStyle::YesNo | MsgStyle::Question, kBackupTitle) != MsgAnswer::Yes;
                 return !declined;
             }
             return MsgBox(QStringLiteral("The folder ") + destination +
-                              QStringLiteral(" already holds a backup of these files:\n") + replaced.join(QStringLiteral(", ")) +
-                              QStringLiteral("\nReplace them?"),
+                              QStringLiteral(" already holds a backup of these files:\n") +
+                              replaced.join(QStringLiteral(", ")) + QStringLiteral("\nReplace them?"),
                           MsgStyle::YesNo | MsgStyle::Question, kBackupTitle) == MsgAnswer::Yes;
         });
     }
@@ -61,10 +65,10 @@ void copydatC::Command1_Click()
             QString text = QStringLiteral("Operation Failed");
             if (!result.error.isEmpty())
                 text += QLatin1Char('\n') + result.error;
-            text += QLatin1Char('\n') + (result.leftAsItWas ? QStringLiteral("Nothing has been copied to ") + destination +
-                                                                  QLatin1Char('.')
-                                                            : QStringLiteral("Some files in ") + destination +
-                                                                  QStringLiteral(" could not be put back as they were."));
+            text += QLatin1Char('\n') +
+                    (result.leftAsItWas ? QStringLiteral("Nothing has been copied to ") + destination + QLatin1Char('.')
+                                        : QStringLiteral("Some files in ") + destination +
+                                              QStringLiteral(" could not be put back as they were."));
             MsgBox(text, MsgStyle::OkOnly);
         }
         ShowStatus(prompt_);

@@ -3,8 +3,7 @@
 
 #include "shell/backup_window.h"
 
-class copydatC : public BackupWindowBase
-{
+class copydatC : public BackupWindowBase {
     Q_OBJECT
 public:
     copydatC();

@@ -1,5 +1,8 @@
 #include "shell/form1.h"
 
+#include "golfers_courses/frmCourse.h"
+#include "golfers_courses/frmRange.h"
+#include "golfers_courses/frmgolfer.h"
 #include "handicap/handicap_procedures.h"
 #include "handicap_views/FRMHANDICAP.h"
 #include "handicap_views/frmIndex.h"
@@ -9,37 +12,34 @@
 #include "handicap_views/h9orig.h"
 #include "handicap_views/owner_questions.h"
 #include "model/app_state.h"
+#include "model/clock.h"
 #include "model/colours.h"
 #include "model/ole_date.h"
 #include "model/record_files.h"
-#include "model/clock.h"
+#include "pickers/frmCal.h"
+#include "platform/data_folder.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/shell_ops.h"
-#include "platform/data_folder.h"
-#include "platform/help.h"
 #include "platform/twips.h"
-#include "shell/CopydatD.h"
-#include "shell/Orvo.h"
-#include "shell/ToolTips.h"
-#include "shell/handicap_gate.h"
-#include "golfers_courses/frmCourse.h"
-#include "shell/copydatC.h"
-#include "golfers_courses/frmRange.h"
-#include "golfers_courses/frmgolfer.h"
+#include "reports/frmprt.h"
 #include "round_card/frmRound.h"
+#include "round_card/frmpringscore.h"
 #include "round_list/frmRList.h"
 #include "round_list/frmone.h"
 #include "round_list/frmpnotes.h"
-#include "pickers/frmCal.h"
-#include "shell/frmprint.h"
-#include "reports/frmprt.h"
-#include "round_card/frmpringscore.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
+#include "shell/CopydatD.h"
+#include "shell/Orvo.h"
+#include "shell/ToolTips.h"
+#include "shell/copydatC.h"
+#include "shell/frmprint.h"
+#include "shell/handicap_gate.h"
 #include "shell/pictures.h"
-#include "statistics/frmtrend1.h"
 #include "shell/shell_texts.h"
+#include "statistics/frmtrend1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,8 +125,7 @@ void form1::ConnectToAppEvents()
     });
     // A day picked in the main window's calendar: the round window opens on the round of that day.
     connect(&events, &AppEvents::roundWindowRequested, this, [] { frmRound::OpenOnRequestedRound(); });
-    connect(&events, &AppEvents::roundsChanged, this,
-            [this] { Panel3D1->setText(RoundsOnFileText(gRoundCount)); });
+    connect(&events, &AppEvents::roundsChanged, this, [this] { Panel3D1->setText(RoundsOnFileText(gRoundCount)); });
 }
 
 void form1::ShowHandicapFeatures(bool on)
@@ -220,8 +219,8 @@ void form1::BuildMenus()
     mnuaverage = item(mnuStats, QStringLiteral("Tracking &Average"), "mnuaverage", 457, &form1::mnuaverage_Click);
     mnuone = item(mnuStats, QStringLiteral("Holes in &One"), "mnuone", 0, &form1::mnuone_Click);
     fghjk = separator(mnuStats, "fghjk");
-    mnuGDif = item(mnuStats, QStringLiteral("&Performance by Handicap Differential"), "mnuGDif", 460,
-                   &form1::mnuGDif_Click);
+    mnuGDif =
+        item(mnuStats, QStringLiteral("&Performance by Handicap Differential"), "mnuGDif", 460, &form1::mnuGDif_Click);
     mnuHdicap = submenu(mnuStats->menu(), QStringLiteral("Tracking Handicap &Index"), "mnuHdicap", 458);
     mnuchi = item(mnuHdicap, QStringLiteral("&Current"), "mnuchi", 458, &form1::mnuchi_Click);
     mnuthi = item(mnuHdicap, QStringLiteral("&History"), "mnuthi", 458, &form1::mnuthi_Click);
@@ -230,8 +229,8 @@ void form1::BuildMenus()
 
     mnugolfers = submenu(nullptr, QStringLiteral("&Golfers"), "mnugolfers", 0);
     mnuaddgolfer = item(mnugolfers, QStringLiteral("&Add a Golfer"), "mnuaddgolfer", 422, &form1::mnuaddgolfer_Click);
-    mnusagolfer = item(mnugolfers, QStringLiteral("&Select / Delete a Golfer"), "mnusagolfer", 422,
-                       &form1::mnusagolfer_Click);
+    mnusagolfer =
+        item(mnugolfers, QStringLiteral("&Select / Delete a Golfer"), "mnusagolfer", 422, &form1::mnusagolfer_Click);
 
     mnuHelp = submenu(nullptr, QStringLiteral("&Help"), "mnuHelp", 505);
     mnuAHelp = item(mnuHelp, QStringLiteral("&About Help"), "mnuAHelp", 505, &form1::mnuAHelp_Click);
@@ -444,8 +443,8 @@ void form1::Form_Unload(int &)
     for (;;) {
         Forms::UnloadAll(this);
         const std::vector<Form *> loaded = Forms::AllLoaded();
-        const std::size_t others = std::size_t(std::count_if(loaded.begin(), loaded.end(),
-                                                             [this](Form *f) { return f != this; }));
+        const std::size_t others =
+            std::size_t(std::count_if(loaded.begin(), loaded.end(), [this](Form *f) { return f != this; }));
         if (others == 0 || others >= left) // none left, or only windows that refuse to close
             break;
         left = others;

@@ -42,23 +42,23 @@ public:
 
     // ---- Controls (inside Client, the area under the menu bar). ----
     QWidget *Client = nullptr;
-    QFrame *panel3d6 = nullptr;      // the light grey bar across the top
+    QFrame *panel3d6 = nullptr;        // the light grey bar across the top
     QPushButton *Command3D1 = nullptr; // the Tracking Handicap Index button
     QPushButton *Command3d2 = nullptr; // the calendar button
     QFrame *Frame1 = nullptr;
-    QLabel *pnlindex = nullptr;      // the current index text
-    QLabel *pnlt = nullptr;          // "Tracking Handicap Index"
+    QLabel *pnlindex = nullptr; // the current index text
+    QLabel *pnlt = nullptr;     // "Tracking Handicap Index"
     QFrame *Frame2 = nullptr;
-    QLabel *Label1 = nullptr;        // "Golfer:"
-    QLabel *pnlgolfer = nullptr;     // the current golfer's name
-    QLabel *Label4 = nullptr;        // "Hole"
-    QLabel *pnlnumber = nullptr;     // the holes type: 18, 9 or 0
-    QFrame *Line1 = nullptr;         // rule under the top bar
-    QFrame *Frame3 = nullptr;        // the status bar
-    QLabel *Panel3D1 = nullptr;      // rounds on file
-    QLabel *Panel3D2 = nullptr;      // clock
-    QTimer *Timer1 = nullptr;        // clock
-    QTimer *Timer2 = nullptr;        // tips at start-up
+    QLabel *Label1 = nullptr;    // "Golfer:"
+    QLabel *pnlgolfer = nullptr; // the current golfer's name
+    QLabel *Label4 = nullptr;    // "Hole"
+    QLabel *pnlnumber = nullptr; // the holes type: 18, 9 or 0
+    QFrame *Line1 = nullptr;     // rule under the top bar
+    QFrame *Frame3 = nullptr;    // the status bar
+    QLabel *Panel3D1 = nullptr;  // rounds on file
+    QLabel *Panel3D2 = nullptr;  // clock
+    QTimer *Timer1 = nullptr;    // clock
+    QTimer *Timer2 = nullptr;    // tips at start-up
 
     // Enables or disables the four handicap menu entries (Performance by Handicap Differential, the Tracking
     // Handicap Index submenu, Course Handicaps, Handicap Calculator).

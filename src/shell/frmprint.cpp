@@ -2,14 +2,13 @@
 
 #include "model/app_state.h"
 #include "model/clock.h"
+#include "platform/paint3d.h"
 #include "platform/printer.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
-#include "shell/list_preview_lines.h"
-#include "platform/paint3d.h"
-#include "platform/screen_font.h"
-#include "shell/report_lists_print.h"
 #include "reports/report_services.h"
+#include "shell/list_preview_lines.h"
+#include "shell/report_lists_print.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -61,7 +60,10 @@ void frmprint::Form_Activate()
     Forms::EnableMain(false);
 }
 
-void frmprint::Form_Paint() { Draw3DFrame(*this); }
+void frmprint::Form_Paint()
+{
+    Draw3DFrame(*this);
+}
 
 void frmprint::Form_Unload(int &)
 {
@@ -71,7 +73,10 @@ void frmprint::Form_Unload(int &)
     gReportKind = TaggedValue(0);
 }
 
-void frmprint::TitleBarClose() { CMDEXIT_Click(); }
+void frmprint::TitleBarClose()
+{
+    CMDEXIT_Click();
+}
 
 void frmprint::CMDEXIT_Click()
 {

@@ -10,8 +10,7 @@
 class QListWidget;
 class QPushButton;
 
-class frmprint : public Form
-{
+class frmprint : public Form {
     Q_OBJECT
 public:
     frmprint();

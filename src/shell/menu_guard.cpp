@@ -72,12 +72,13 @@ GuardVerdict GuardCommand(MenuCommand command, const GuardFacts &f)
     const QString warning = QStringLiteral("Warning");
     const Test noCourses = message(f.courseCount < 1, WarnNoCoursesText(), warning);
     const Test noRounds = message(rounds < 1, WarnNoRoundsText(), warning);
-    const Test fiveRounds = message(f.handicapEnabled == 1 && rounds < 5,
-                                    QStringLiteral("You must enter at least 5 rounds to calculate a Tracking Handicap Index"),
-                                    QStringLiteral("Tracking Handicap Index"), false);
-    const Test golferLimit = message(f.golferCount > 7,
-                                     QStringLiteral("Only 9 Golfers Allowed - You must delete one before adding another"),
-                                     QStringLiteral("Add a Golfer"), false);
+    const Test fiveRounds =
+        message(f.handicapEnabled == 1 && rounds < 5,
+                QStringLiteral("You must enter at least 5 rounds to calculate a Tracking Handicap Index"),
+                QStringLiteral("Tracking Handicap Index"), false);
+    const Test golferLimit =
+        message(f.golferCount > 7, QStringLiteral("Only 9 Golfers Allowed - You must delete one before adding another"),
+                QStringLiteral("Add a Golfer"), false);
 
     switch (command) {
     case MenuCommand::AddRound:
@@ -97,9 +98,9 @@ GuardVerdict GuardCommand(MenuCommand command, const GuardFacts &f)
 
     case MenuCommand::TrendByRound:
     case MenuCommand::TrendByHole:
-        return firstFailure({message(rounds < 1, NoRoundsMessageText(), QStringLiteral("  SRP/Putt/Fairway Analysis")),
-                             message(rounds < 2, twoRounds(QStringLiteral("Trend Analysis")),
-                                     QStringLiteral("Trend Analysis"))});
+        return firstFailure(
+            {message(rounds < 1, NoRoundsMessageText(), QStringLiteral("  SRP/Putt/Fairway Analysis")),
+             message(rounds < 2, twoRounds(QStringLiteral("Trend Analysis")), QStringLiteral("Trend Analysis"))});
 
     case MenuCommand::ScoreDistribution:
         return firstFailure({message(rounds < 1, NoRoundsMessageText(), QStringLiteral("Hole Trend Analysis"))});
@@ -120,19 +121,20 @@ GuardVerdict GuardCommand(MenuCommand command, const GuardFacts &f)
                      QStringLiteral("Performance Analysis"))});
 
     case MenuCommand::IndexCurrent:
-        return firstFailure({fiveRounds, silent(handicapOff),
-                             message(rounds < 1, NoRoundsMessageText(), QStringLiteral("Handicap"))});
+        return firstFailure(
+            {fiveRounds, silent(handicapOff), message(rounds < 1, NoRoundsMessageText(), QStringLiteral("Handicap"))});
 
     case MenuCommand::IndexButton: {
-        GuardVerdict v = firstFailure({fiveRounds, {handicapOff, GuardVerdict::RunGate, {}, {}, false},
+        GuardVerdict v = firstFailure({fiveRounds,
+                                       {handicapOff, GuardVerdict::RunGate, {}, {}, false},
                                        message(rounds < 1, NoRoundsMessageText(), QStringLiteral("Handicap"))});
         return v;
     }
 
     case MenuCommand::IndexButtonAfterGate:
         // The five-rounds test is not repeated once the gate has switched the handicap features on.
-        return firstFailure({silent(handicapOff),
-                             message(rounds < 1, NoRoundsMessageText(), QStringLiteral("Handicap"))});
+        return firstFailure(
+            {silent(handicapOff), message(rounds < 1, NoRoundsMessageText(), QStringLiteral("Handicap"))});
 
     case MenuCommand::IndexHistory:
         return firstFailure({silent(handicapOff),
@@ -141,9 +143,8 @@ GuardVerdict GuardCommand(MenuCommand command, const GuardFacts &f)
                                      QStringLiteral("Tracking Handicap Index"))});
 
     case MenuCommand::CourseHandicaps:
-        return firstFailure(
-            {message(rounds < 5, TooFewRoundsMessageText(5), QStringLiteral("Current Course Handicap")),
-             silent(handicapOff)});
+        return firstFailure({message(rounds < 5, TooFewRoundsMessageText(5), QStringLiteral("Current Course Handicap")),
+                             silent(handicapOff)});
 
     case MenuCommand::HandicapCalculator:
         return firstFailure({message(rounds < 5 || f.handicapIndex > 99, TooFewRoundsMessageText(5),

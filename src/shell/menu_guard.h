@@ -28,7 +28,7 @@ enum class MenuCommand {
     CourseList,
     PhoneNumbers,
     ViewRange,
-    Calendar,            // View > Calendar and the calendar button
+    Calendar, // View > Calendar and the calendar button
     TrendByRound,
     TrendByHole,
     ScoreDistribution,
@@ -36,9 +36,9 @@ enum class MenuCommand {
     TrackingAverage,
     HolesInOne,
     PerformanceByDifferential,
-    IndexCurrent,        // Stats > Tracking Handicap Index > Current
-    IndexButton,         // the index button: as IndexCurrent, but a switched-off handicap runs the gate
-    IndexButtonAfterGate,// the index button's remaining tests once the gate has switched the handicap on
+    IndexCurrent,         // Stats > Tracking Handicap Index > Current
+    IndexButton,          // the index button: as IndexCurrent, but a switched-off handicap runs the gate
+    IndexButtonAfterGate, // the index button's remaining tests once the gate has switched the handicap on
     IndexHistory,
     CourseHandicaps,
     HandicapCalculator,
@@ -51,7 +51,7 @@ enum class MenuCommand {
 };
 
 struct GuardFacts {
-    int roundCount = 0;       // rounds of the current golfer
+    int roundCount = 0; // rounds of the current golfer
     int courseCount = 0;
     int golferCount = 0;      // golfers besides the owner
     int handicapEnabled = 1;  // 1 = the handicap features are on
@@ -60,16 +60,16 @@ struct GuardFacts {
 
 struct GuardVerdict {
     enum Action {
-        Proceed,       // every test passed
-        StopSilently,  // the handicap features are off: end without a word
-        ShowMessage,   // show text/title (one OK button) and end
-        RunGate,       // the index button: ask the handicap gate, then ask again with IndexButtonAfterGate
+        Proceed,      // every test passed
+        StopSilently, // the handicap features are off: end without a word
+        ShowMessage,  // show text/title (one OK button) and end
+        RunGate,      // the index button: ask the handicap gate, then ask again with IndexButtonAfterGate
     };
     Action action = Proceed;
-    QString text;             // lines joined by "\n"
+    QString text; // lines joined by "\n"
     QString title;
     bool informationIcon = false;
-    int test = 0;             // 1-based position of the test that stopped the command, 0 when it proceeds
+    int test = 0; // 1-based position of the test that stopped the command, 0 when it proceeds
 };
 
 GuardVerdict GuardCommand(MenuCommand command, const GuardFacts &facts);

@@ -12,8 +12,14 @@ namespace {
 const QString kSeven(7, QLatin1Char(' '));
 
 // A number printed as a number: its sign place, its digits and a blank.
-QString AsNumber(float value) { return Str(value) + QLatin1Char(' '); }
-QString AsNumber(int16_t value) { return Str(value) + QLatin1Char(' '); }
+QString AsNumber(float value)
+{
+    return Str(value) + QLatin1Char(' ');
+}
+QString AsNumber(int16_t value)
+{
+    return Str(value) + QLatin1Char(' ');
+}
 
 void SetFont(PrinterObject &p, const QString &name, double size, bool bold, bool underline = false)
 {
@@ -24,7 +30,10 @@ void SetFont(PrinterObject &p, const QString &name, double size, bool bold, bool
     p.FontUnderline = underline;
 }
 
-QString TitleDate(const QDate &today) { return Format(today, QStringLiteral("mmm. dd, yyyy")); }
+QString TitleDate(const QDate &today)
+{
+    return Format(today, QStringLiteral("mmm. dd, yyyy"));
+}
 
 // Before a block: a new page when more than nine tenths of the page are used, or when the block would run past
 // the foot of the page.
@@ -44,8 +53,8 @@ void PrintListHeading(PrinterObject &p, const QString &ownerName, const QString 
     SetFont(p, QStringLiteral("arial"), 12, true);
 }
 
-void PrintCourseListReport(PrinterObject &p, const OneBasedArray<CourseRecord> &courses, int count,
-                           const QDate &today, ReportProgress &progress)
+void PrintCourseListReport(PrinterObject &p, const OneBasedArray<CourseRecord> &courses, int count, const QDate &today,
+                           ReportProgress &progress)
 {
     p.Tab(8);
     p.Print(QStringLiteral("COURSE LIST                                             Printed on ") + TitleDate(today));
@@ -111,8 +120,8 @@ void PrintPhoneNumbersReport(PrinterObject &p, const OneBasedArray<CourseRecord>
 }
 
 void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneBasedArray<RoundRecord> &rounds,
-                         int roundCount, const OneBasedArray<HoleNoteRecord> &notes, int noteCount,
-                         const QDate &today, ReportProgress &progress)
+                         int roundCount, const OneBasedArray<HoleNoteRecord> &notes, int noteCount, const QDate &today,
+                         ReportProgress &progress)
 {
     const QString course = Trim(courseText);
     auto playedHere = [&](const RoundRecord &r) { return Trim(r.CourseName.str()) == course; };
@@ -153,7 +162,8 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
                 PageTest(p, (4 + lines.size()) * p.TextHeight());
                 p.Print();
                 p.Tab(11);
-                p.Print(longDate(round) + QStringLiteral("           Hole  SRP : ") + HoleSrpSignText(round.Srp[h - 1]));
+                p.Print(longDate(round) + QStringLiteral("           Hole  SRP : ") +
+                        HoleSrpSignText(round.Srp[h - 1]));
                 p.Print(QString(5, QLatin1Char(' ')));
                 for (const QString &line : lines) {
                     p.Tab(11);

@@ -21,5 +21,5 @@ void PrintPhoneNumbersReport(PrinterObject &printer, const OneBasedArray<CourseR
                              const QDate &today, ReportProgress &progress);
 // The notes of the rounds played on the course named courseText (compared trimmed at both ends).
 void PrintNoteListReport(PrinterObject &printer, const QString &courseText, const OneBasedArray<RoundRecord> &rounds,
-                         int roundCount, const OneBasedArray<HoleNoteRecord> &notes, int noteCount,
-                         const QDate &today, ReportProgress &progress);
+                         int roundCount, const OneBasedArray<HoleNoteRecord> &notes, int noteCount, const QDate &today,
+                         ReportProgress &progress);

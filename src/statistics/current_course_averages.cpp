@@ -129,7 +129,10 @@ std::optional<QString> CourseAveragesDateLine(std::span<const RoundRecord> round
            FormatOleDate(rounds.back().Date.toDouble(), QStringLiteral("dddd, mmmm d, yyyy"));
 }
 
-QString CourseAveragesReportLine(const QString &line) { return QStringLiteral("  ") + line; }
+QString CourseAveragesReportLine(const QString &line)
+{
+    return QStringLiteral("  ") + line;
+}
 
 double CourseAveragesProgressBefore(int lineNumber, int lineCount)
 {

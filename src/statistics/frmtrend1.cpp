@@ -108,8 +108,8 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
                               LineStyle(QColor(0x1f, 0x6f, 0x43), true));
     panel3d7 = MakeGraphFrame(this, QStringLiteral("Frame1"), 60, 3930, 9405, 1875, graphgr,
                               LineStyle(QColor(0x8a, 0x4b, 0x08), true));
-    panel3d4 = MakeGraphFrame(this, QStringLiteral("Round SRP (Score Relative to Par)"), 60, 30, 9405, 5775,
-                              GraphScore, LineStyle(QColor(0xa0, 0x1c, 0x1c), false));
+    panel3d4 = MakeGraphFrame(this, QStringLiteral("Round SRP (Score Relative to Par)"), 60, 30, 9405, 5775, GraphScore,
+                              LineStyle(QColor(0xa0, 0x1c, 0x1c), false));
 
     // The figures of the bunker shots and penalties, and the filter under them.
     Label1 = MakeLabel(this, QStringLiteral("Sand"), 120, 5925, 450, 285);
@@ -170,9 +170,15 @@ void frmtrend1::Form_Load()
     AnalysisWindow::Form_Load();
 }
 
-void frmtrend1::Form_Paint() { PaintOutlinedControls(*this); }
+void frmtrend1::Form_Paint()
+{
+    PaintOutlinedControls(*this);
+}
 
-void frmtrend1::TitleBarClose() { Command1_Click(); }
+void frmtrend1::TitleBarClose()
+{
+    Command1_Click();
+}
 
 void frmtrend1::Recompute()
 {
@@ -185,8 +191,9 @@ void frmtrend1::Recompute()
         GraphOf(g)->SetPointCount(gRoundCount);
     }
     const round_filter::Selection selection = CurrentSelection();
-    const std::optional<TrendResult> result = ComputeTrend(
-        round_filter::RoundsOnFile(), [&selection](const RoundRecord &r) { return round_filter::IsSelected(r, selection); });
+    const std::optional<TrendResult> result =
+        ComputeTrend(round_filter::RoundsOnFile(),
+                     [&selection](const RoundRecord &r) { return round_filter::IsSelected(r, selection); });
     if (!result) {
         // The figures, captions and graphs keep what the last computation that found rounds gave them.
         MsgBox(kTrendNoRoundsText, MsgStyle::OkOnly, kTrendTitle);
@@ -232,7 +239,10 @@ void frmtrend1::Command3D1_Click()
     Command3D1->setText(TrendSwitchCaption(next));
 }
 
-void frmtrend1::cmdcancel_Click() { OpenFilter(); }
+void frmtrend1::cmdcancel_Click()
+{
+    OpenFilter();
+}
 
 void frmtrend1::cmdPrint_Click()
 {
@@ -254,6 +264,12 @@ void frmtrend1::cmdPrint_Click()
     });
 }
 
-void frmtrend1::Command1_Click() { Unload(); }
+void frmtrend1::Command1_Click()
+{
+    Unload();
+}
 
-void frmtrend1::Command3D4_Click() { PressHelpKey(); }
+void frmtrend1::Command3D4_Click()
+{
+    PressHelpKey();
+}

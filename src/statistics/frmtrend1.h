@@ -19,8 +19,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class frmtrend1 : public AnalysisWindow
-{
+class frmtrend1 : public AnalysisWindow {
     Q_OBJECT
 public:
     frmtrend1();
@@ -32,7 +31,7 @@ public:
     QGroupBox *panel3d6 = nullptr;
     Graph *GraphFH = nullptr; // fairway-hit percentage
     QGroupBox *panel3d7 = nullptr;
-    Graph *graphgr = nullptr; // greens-in-regulation percentage
+    Graph *graphgr = nullptr;          // greens-in-regulation percentage
     QPushButton *Command3D1 = nullptr; // the view switch
     QPushButton *cmdcancel = nullptr;  // "&Filter"
     QPushButton *cmdPrint = nullptr;

@@ -10,13 +10,25 @@
 
 namespace statistics {
 
-int HoleKeyOfButton(int buttonIndex) { return buttonIndex <= 8 ? buttonIndex : buttonIndex + 1; }
+int HoleKeyOfButton(int buttonIndex)
+{
+    return buttonIndex <= 8 ? buttonIndex : buttonIndex + 1;
+}
 
-int HoleKeyOfNumber(int holeNumber) { return HoleKeyOfButton(holeNumber - 1); }
+int HoleKeyOfNumber(int holeNumber)
+{
+    return HoleKeyOfButton(holeNumber - 1);
+}
 
-int HoleNumberOfKey(int holeKey) { return holeKey <= 8 ? holeKey + 1 : holeKey; }
+int HoleNumberOfKey(int holeKey)
+{
+    return holeKey <= 8 ? holeKey + 1 : holeKey;
+}
 
-int HoleNumberToAnalyse(int savedHole) { return savedHole == 0 ? 1 : savedHole; }
+int HoleNumberToAnalyse(int savedHole)
+{
+    return savedHole == 0 ? 1 : savedHole;
+}
 
 std::optional<int> HoleCategoryRow(int srp)
 {
@@ -47,10 +59,16 @@ const std::vector<float> &HoleAnalysis::Series(HoleGraph graph) const
 namespace {
 
 // A whole-number SRP as the captions show it: the sign text and the absolute value ("+ 2", "- 1", " 0").
-QString SrpText(int64_t srp) { return SignText(double(srp)) + CStr(std::llabs(srp)); }
+QString SrpText(int64_t srp)
+{
+    return SignText(double(srp)) + CStr(std::llabs(srp));
+}
 
 // num / den rounded half to even (den > 0).
-int64_t Quotient(int64_t num, int64_t den) { return handicap::DivHalfEven(num, den); }
+int64_t Quotient(int64_t num, int64_t den)
+{
+    return handicap::DivHalfEven(num, den);
+}
 
 } // namespace
 

@@ -39,8 +39,8 @@ int HoleNumberToAnalyse(int savedHole);
 // ---- Categories ----
 // The nine rows ph(i) / pper(i), i = 0 to 8, and their captions.
 inline const std::array<QString, 9> kHoleCategoryCaptions = {
-    QStringLiteral("< Dbl.Eagle"), QStringLiteral("Dbl.Eagle"),  QStringLiteral("Eagles "),
-    QStringLiteral("Birdies"),     QStringLiteral("Pars"),       QStringLiteral("Bogies"),
+    QStringLiteral("< Dbl.Eagle"), QStringLiteral("Dbl.Eagle"),   QStringLiteral("Eagles "),
+    QStringLiteral("Birdies"),     QStringLiteral("Pars"),        QStringLiteral("Bogies"),
     QStringLiteral("Dbl.Bogies"),  QStringLiteral("Trpl.Bogies"), QStringLiteral("Over 3+")};
 // The row of an SRP value: -5 and -4 row 0, -3 to 3 rows 1 to 7, 4 to 21 row 8; none outside -5 to 21.
 std::optional<int> HoleCategoryRow(int srp);
@@ -56,11 +56,11 @@ struct HoleCategory {
 
 // The figures the printed report reads (the window's form-level state after an analysis).
 struct HoleFigures {
-    float HoleSrpAverage = 0;     // one decimal; the SRP sum when no selected round played the hole
-    float HolePuttsAverage = 0;   // three decimals; likewise the putts sum
-    float HoleFairwayPercent = 0; // whole per cent; likewise the fairway sum
-    float HoleGreensPercent = 0;  // whole per cent; likewise the greens sum
-    int32_t HoleHighestSrp = 0, HoleLowestSrp = 0;     // 0 without a played round
+    float HoleSrpAverage = 0;                      // one decimal; the SRP sum when no selected round played the hole
+    float HolePuttsAverage = 0;                    // three decimals; likewise the putts sum
+    float HoleFairwayPercent = 0;                  // whole per cent; likewise the fairway sum
+    float HoleGreensPercent = 0;                   // whole per cent; likewise the greens sum
+    int32_t HoleHighestSrp = 0, HoleLowestSrp = 0; // 0 without a played round
     int32_t HoleHighestPutts = 0, HoleLowestPutts = 0; // 0 without a played round
     int32_t HoleFairwayHits = 0, HoleGreensHit = 0;
     int32_t HolePlayedRounds = 0;
@@ -85,10 +85,10 @@ struct HoleAnalysis {
     const std::vector<float> &Series(HoleGraph graph) const;
 
     // The window's texts.
-    QString panel3D4;  // "Hole SRP ... Average  SRP : ... Highest: ... Lowest: ..."
-    QString panel3d1;  // putts
-    QString panel3d6;  // fairway hits
-    QString panel3d9;  // greens in regulation
+    QString panel3D4; // "Hole SRP ... Average  SRP : ... Highest: ... Lowest: ..."
+    QString panel3d1; // putts
+    QString panel3d6; // fairway hits
+    QString panel3d9; // greens in regulation
     QString pnlsand, pnlsave, pnlpen, pnlRounds;
 };
 

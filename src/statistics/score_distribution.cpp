@@ -10,13 +10,22 @@ namespace statistics {
 
 namespace {
 
-int GroupIndex(ParGroup group) { return static_cast<int>(group); }
+int GroupIndex(ParGroup group)
+{
+    return static_cast<int>(group);
+}
 
-inline int Category(int srp) { return std::clamp(srp, -2, 3) + 3; }
+inline int Category(int srp)
+{
+    return std::clamp(srp, -2, 3) + 3;
+}
 
 } // namespace
 
-int ScoreCategory(int srp) { return Category(srp); }
+int ScoreCategory(int srp)
+{
+    return Category(srp);
+}
 
 int32_t ScoreDistribution::Count(ParGroup group, int category) const
 {
@@ -100,7 +109,10 @@ QString ScoreDistributionGraphTitle(const ScoreDistribution &d, ParGroup group)
     return QString::fromLatin1(kNames[GroupIndex(group)]) + Str(d.Holes(group)) + QStringLiteral(" Holes Played");
 }
 
-QString ScoreDistributionRoundsText(const ScoreDistribution &d) { return CStr(d.selectedRounds); }
+QString ScoreDistributionRoundsText(const ScoreDistribution &d)
+{
+    return CStr(d.selectedRounds);
+}
 
 QString ScoreDistributionLine(int category, int32_t count, int32_t divisor)
 {

@@ -37,14 +37,14 @@ int ScoreCategory(int srp);
 inline const std::array<QString, 6> kScoreCategoryCaptions = {
     QStringLiteral("< 1 under:      "), QStringLiteral("Birdies:        "), QStringLiteral("Pars:           "),
     QStringLiteral("Bogies:         "), QStringLiteral("Double Bogies:  "), QStringLiteral("> Double Bogie: ")};
-inline const std::array<QString, 6> kScoreCategoryBarLabels = {
-    QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"),
-    QStringLiteral("+1"),  QStringLiteral("+2"), QStringLiteral(">+2")};
+inline const std::array<QString, 6> kScoreCategoryBarLabels = {QStringLiteral("<-1"), QStringLiteral("-1"),
+                                                               QStringLiteral("Par"), QStringLiteral("+1"),
+                                                               QStringLiteral("+2"),  QStringLiteral(">+2")};
 
 // The counts of one computation: what the window keeps for its Details view and its print.
 struct ScoreDistribution {
-    int32_t selectedRounds = 0;            // pnlrounds: rounds selected, with or without counted holes
-    IndexedArray<int32_t, 1, 24> Counts;   // category + 6 x group (group 0 par 3 ... 3 all holes)
+    int32_t selectedRounds = 0;          // pnlrounds: rounds selected, with or without counted holes
+    IndexedArray<int32_t, 1, 24> Counts; // category + 6 x group (group 0 par 3 ... 3 all holes)
     int32_t Par3Holes = 0;
     int32_t Par4Holes = 0;
     int32_t Par5Holes = 0;

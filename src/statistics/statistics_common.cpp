@@ -18,9 +18,15 @@ GraphRect FullWidthGraphRect(double scaleWidth, double scaleHeight)
     return r;
 }
 
-double FullWidthSummaryY(double scaleHeight) { return double(CInt(scaleHeight)) / 2; }
+double FullWidthSummaryY(double scaleHeight)
+{
+    return double(CInt(scaleHeight)) / 2;
+}
 
-int GraphPointCount(int values) { return values > 2 ? values : 2; }
+int GraphPointCount(int values)
+{
+    return values > 2 ? values : 2;
+}
 
 QString PlainTenthsText(int64_t tenths)
 {
@@ -31,7 +37,10 @@ QString PlainTenthsText(int64_t tenths)
     return text;
 }
 
-QString SignedTenthsText(int64_t tenths) { return SignText(double(tenths)) + PlainTenthsText(tenths); }
+QString SignedTenthsText(int64_t tenths)
+{
+    return SignText(double(tenths)) + PlainTenthsText(tenths);
+}
 
 void PrefetchHoles(const RoundRecord &round)
 {

@@ -11,7 +11,10 @@ namespace statistics {
 namespace {
 
 // A stored value as the labels show it: sign text and shortest absolute value.
-QString SignedValueText(float value) { return SignText(value) + CStr(std::fabs(value)); }
+QString SignedValueText(float value)
+{
+    return SignText(value) + CStr(std::fabs(value));
+}
 
 } // namespace
 
@@ -51,7 +54,10 @@ std::optional<TrackingAverage> ComputeTrackingAverage(std::span<const RoundRecor
     return t;
 }
 
-int TrackingAverageResetPointCount(int roundsOnFile) { return roundsOnFile + 5; }
+int TrackingAverageResetPointCount(int roundsOnFile)
+{
+    return roundsOnFile + 5;
+}
 
 QString TrackingSummaryLine(const QString &pnlavg, const QString &pnlhigh, const QString &pnllow)
 {

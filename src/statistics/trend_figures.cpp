@@ -87,9 +87,15 @@ std::optional<TrendResult> ComputeTrend(std::span<const RoundRecord> rounds,
     return r;
 }
 
-int TrendPointCount(int rounds) { return rounds > 2 ? rounds : 2; }
+int TrendPointCount(int rounds)
+{
+    return rounds > 2 ? rounds : 2;
+}
 
-QString TrendSrpText(int srp) { return SignText(srp) + QString::number(std::abs(srp)); }
+QString TrendSrpText(int srp)
+{
+    return SignText(srp) + QString::number(std::abs(srp));
+}
 
 TrendTexts TrendWindowTexts(const TrendResult &result)
 {
@@ -97,8 +103,7 @@ TrendTexts TrendWindowTexts(const TrendResult &result)
     TrendTexts t;
     t.panel3d4 = QStringLiteral("Round SRP                             Average  SRP : ") +
                  TrendSrpText(f.TrendSrpAverage) + QStringLiteral("        Highest: ") +
-                 TrendSrpText(f.TrendHighestSrp) +
-                 QStringLiteral("         Lowest: ") + TrendSrpText(f.TrendLowestSrp);
+                 TrendSrpText(f.TrendHighestSrp) + QStringLiteral("         Lowest: ") + TrendSrpText(f.TrendLowestSrp);
     t.panel3d1 = QStringLiteral("Average Putts                                          Average: ") +
                  Format(f.TrendPuttsAverage, QStringLiteral("#.000")) + QStringLiteral("       Highest: ") +
                  Format(f.TrendHighestPutts, QStringLiteral("#.000")) + QStringLiteral("        Lowest: ") +
@@ -194,7 +199,10 @@ namespace {
 
 // A number as the printer prints it: its shortest text with a blank (or the minus sign) before and a blank
 // after.
-QString Printed(float value) { return Str(value) + QLatin1Char(' '); }
+QString Printed(float value)
+{
+    return Str(value) + QLatin1Char(' ');
+}
 
 } // namespace
 

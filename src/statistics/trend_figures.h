@@ -79,7 +79,7 @@ inline const QString kTrendTitle = QStringLiteral("Trend Analysis");
 // The view switch Command3D1 is captioned with the view it switches to.
 enum class TrendView { Srp, PuttsFairwayGreens };
 inline const QString kTrendSwitchToOthers = QStringLiteral("PUTTS/FH/GR"); // caption in the SRP view
-inline const QString kTrendSwitchToSrp = QStringLiteral("SRP");             // caption in the other view
+inline const QString kTrendSwitchToSrp = QStringLiteral("SRP");            // caption in the other view
 // The view a caption of Command3D1 stands for (a computation keeps the view the user chose).
 TrendView TrendViewOfSwitchCaption(const QString &caption);
 QString TrendSwitchCaption(TrendView view);
@@ -92,16 +92,15 @@ std::vector<TrendGraph> TrendGraphsOfView(TrendView view);
 // "TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on " and the date ("mmm. dd, yyyy"), at print column 9.
 QString TrendReportTitle(const QDate &today);
 // "For " course "  from  " from "  to  " to "              " rounds " Rounds", at print column 11.
-QString TrendReportFilterLine(const QString &course, const QString &from, const QString &to,
-                              const QString &rounds);
+QString TrendReportFilterLine(const QString &course, const QString &from, const QString &to, const QString &rounds);
 
 // One graph of the page, in printer pixels (W and H: the printer's scale width and height in pixels).
 struct TrendReportBlock {
     TrendGraph graph;
-    QString title;               // Arial 12 bold at print column 11
-    std::optional<double> titleY; // none: on the current line
+    QString title;                                    // Arial 12 bold at print column 11
+    std::optional<double> titleY;                     // none: on the current line
     int16_t left = 0, top = 0, right = 0, height = 0; // for PrintMetafile
-    double progressAfter = 0;    // the "Printing" bar after the block, a fraction of its full width
+    double progressAfter = 0; // the "Printing" bar after the block, a fraction of its full width
 
     bool operator==(const TrendReportBlock &) const = default;
 };
@@ -121,7 +120,6 @@ struct TrendReportLine {
 // the figures of the last computation that found rounds, numbers as the printer prints them (a blank or minus
 // sign before, a blank after: " 1.8 "). Without such a computation only the SRP caption line.
 std::vector<TrendReportLine> TrendReportSummaryLines(const QString &srpCaption,
-                                                     const std::optional<TrendFigures> &figures,
-                                                     double scaleHeight);
+                                                     const std::optional<TrendFigures> &figures, double scaleHeight);
 
 } // namespace statistics

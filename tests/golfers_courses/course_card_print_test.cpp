@@ -54,8 +54,7 @@ CourseCardTexts SampleCard(bool nineHoles)
     return c;
 }
 
-class RecordingProgress : public ReportProgress
-{
+class RecordingProgress : public ReportProgress {
 public:
     void SetBar(double w) override { bars.push_back(w); }
     void Show() override { ++shown; }
@@ -90,8 +89,7 @@ TEST(CourseCard, LayoutOnTheRecordingPrinter)
     EXPECT_EQ(rec.texts[1].y, 0);
     EXPECT_EQ(rec.texts[1].font.size, 8);
 
-    struct Expect
-    {
+    struct Expect {
         QString text;
         double x, y, size;
         bool bold;

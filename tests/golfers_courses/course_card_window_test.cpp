@@ -11,14 +11,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class CourseCardWindowTest : public ::testing::Test
-{
+class CourseCardWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -36,7 +36,7 @@ void Play(SimulatedCourseGrid &g, const QString &keys)
         } else if (k.startsWith(QLatin1Char('{'))) {
             static const std::pair<const char *, int> named[] = {
                 {"{Ins}", kInsert}, {"{Home}", kHome}, {"{End}", kEnd},     {"{PgUp}", kPageUp}, {"{PgDn}", kPageDown},
-                {"{Left}", kLeft},   {"{Up}", kUp},     {"{Right}", kRight}, {"{Down}", kDown},   {"{Del}", kDelete}};
+                {"{Left}", kLeft},  {"{Up}", kUp},     {"{Right}", kRight}, {"{Down}", kDown},   {"{Del}", kDelete}};
             bool found = false;
             for (const auto &[name, code] : named)
                 if (k == QLatin1String(name)) {
@@ -67,7 +67,10 @@ struct KeyCase {
     const char *expect; // cell texts afterwards
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class CourseGridKeyTable : public ::testing::TestWithParam<KeyCase> {};
 
@@ -84,8 +87,7 @@ TEST_P(CourseGridKeyTable, StrokesGiveTextsAndFocus)
     EXPECT_EQ(g.focusItem(), f.item) << kc.what;
     for (const QString &kv : QString::fromUtf8(kc.expect).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const CellRef c = ParseCell(kv.section(QLatin1Char('='), 0, 0));
-        EXPECT_EQ(g.text(c.column, c.item), kv.section(QLatin1Char('='), 1))
-            << kc.what << ": " << kv.toStdString();
+        EXPECT_EQ(g.text(c.column, c.item), kv.section(QLatin1Char('='), 1)) << kc.what << ": " << kv.toStdString();
     }
 }
 
@@ -100,8 +102,8 @@ const KeyCase kParCases[] = {
     {"9 keeps the focus", "", "@par1 9", "par1", "par1=9"},
     {"0 keeps the focus", "", "@par1 0", "par1", "par1=0"},
     {"a par row typed through", "", "@par1 4 4 3 5 4 4 3 4 5", "par11", "par10=36 par9=5"},
-    {"a key without a character empties the cell and lowers the sums", "par1=4 par2=3 par10=7 par21=7",
-     "@par1 {Ins}", "par1", "par1= par10=3 par21=3"},
+    {"a key without a character empties the cell and lowers the sums", "par1=4 par2=3 par10=7 par21=7", "@par1 {Ins}",
+     "par1", "par1= par10=3 par21=3"},
     {"Home in a par cell holding 4 moves on at key-up", "par1=4", "@par1 {Home}", "par2", "par1=4 par10=4"},
     {"End likewise", "par3=5", "@par3 {End}", "par4", "par3=5 par10=5"},
     {"Page Down in an incomplete cell only sums", "par3=8", "@par3 {PgDn}", "par3", "par3=8 par10=8"},
@@ -190,8 +192,8 @@ TEST(CourseGridKeys, RefusedCharacterHidesTheCellUntilTheNextGoodOne)
 TEST(CourseGridKeys, DataChangedByEveryKeyButTheMovingOnes)
 {
     using namespace course_keys;
-    const std::pair<int, int> cases[] = {{kInsert, 1}, {kDelete, 1}, {kHome, 0}, {kEnd, 0}, {kPageUp, 0},
-                                         {kDown, 0},  {kUp, 0},     {kEnter, 0}, {'5', 1}};
+    const std::pair<int, int> cases[] = {{kInsert, 1}, {kDelete, 1}, {kHome, 0},  {kEnd, 0}, {kPageUp, 0},
+                                         {kDown, 0},   {kUp, 0},     {kEnter, 0}, {'5', 1}};
     for (const auto &[key, expected] : cases) {
         SimulatedCourseGrid g;
         int changed = 0;
@@ -221,11 +223,11 @@ TEST(CourseGridKeys, DisabledCellsStopTheMovesAsInViewMode)
 TEST(CourseGridKeys, SumsRoundEachAdditionHalvesToEven)
 {
     std::array<QString, 22> cells;
-    cells[1] = QStringLiteral("1.5"); // 2
-    cells[2] = QStringLiteral("1.5"); // 3.5 -> 4
-    cells[3] = QStringLiteral("4x");  // 8
-    cells[4] = QStringLiteral("x4");  // nothing
-    cells[10] = QStringLiteral("99"); // never counted
+    cells[1] = QStringLiteral("1.5");  // 2
+    cells[2] = QStringLiteral("1.5");  // 3.5 -> 4
+    cells[3] = QStringLiteral("4x");   // 8
+    cells[4] = QStringLiteral("x4");   // nothing
+    cells[10] = QStringLiteral("99");  // never counted
     cells[11] = QStringLiteral("0.5"); // 0.5 -> 0
     cells[12] = QStringLiteral("2.5"); // 2.5 -> 2
     const CourseColumnSums s = CourseSumColumn(cells);
@@ -236,9 +238,9 @@ TEST(CourseGridKeys, SumsRoundEachAdditionHalvesToEven)
 
 TEST(CourseGridKeys, TextValueIsTheLeadingNumber)
 {
-    const std::pair<const char *, double> cases[] = {{"", 0},      {"38", 38},    {"38a", 38}, {"a38", 0},
-                                                     {" 25", 25},  {"12.5", 12.5}, {".5", 0.5}, {"7.2.5", 7.2},
-                                                     {"-5", 0},    {".", 0},      {"0", 0}};
+    const std::pair<const char *, double> cases[] = {{"", 0},     {"38", 38},     {"38a", 38}, {"a38", 0},
+                                                     {" 25", 25}, {"12.5", 12.5}, {".5", 0.5}, {"7.2.5", 7.2},
+                                                     {"-5", 0},   {".", 0},       {"0", 0}};
     for (const auto &[text, value] : cases)
         EXPECT_DOUBLE_EQ(CourseTextValue(QString::fromUtf8(text)), value) << text;
 }

@@ -1,8 +1,8 @@
 // The main window's Add, View and Edit > Course commands open the course window in its modes; the course
 // window gives the main window back when it closes or when its last course is deleted.
 #include "golfers_courses/frmCourse.h"
-#include "shell/form1.h"
 #include "platform/list_box.h"
+#include "shell/form1.h"
 #include "shell/shell_fixture.h"
 
 #include <QLineEdit>

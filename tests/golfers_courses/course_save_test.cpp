@@ -30,16 +30,19 @@ CourseEntryTexts Entry(const char *name, int parHoles, const char *rating, const
 struct SaveCase {
     const char *what;
     CourseEntryTexts entry;
-    std::vector<bool> answers;         // OK (true) or Cancel for the questions asked, in order
-    std::vector<const char *> titles;  // titles of the boxes shown, in order
-    const char *lastText;              // text of the last box
+    std::vector<bool> answers;        // OK (true) or Cancel for the questions asked, in order
+    std::vector<const char *> titles; // titles of the boxes shown, in order
+    const char *lastText;             // text of the last box
     bool accepted;
     CourseSaveFocus focus;
     const char *rating; // rating and SLOPE texts afterwards
     const char *slope;
 };
 
-void PrintTo(const SaveCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const SaveCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class CourseSaveChecks : public ::testing::TestWithParam<SaveCase> {};
 
@@ -72,41 +75,146 @@ TEST_P(CourseSaveChecks, RunInOrderWithTheirMessagesAndFocus)
 
 using F = CourseSaveFocus;
 const SaveCase kSaveCases[] = {
-    {"empty name", Entry("", 18, "72", "113"), {}, {"Save A Course"},
-     "A Course Name must be entered to Save Course Details.\n", false, F::None, "72", "113"},
-    {"a name of blanks only", Entry("   ", 18, "72", "113"), {}, {"Save A Course"},
-     "A Course Name must be entered to Save Course Details.\n", false, F::None, "72", "113"},
-    {"par for 8 holes", Entry("Pine", 8, "36", "113"), {}, {"Save A Course"},
-     "Par values must be included for at least 9 holes to Save Course Details.\n", false, F::None, "36", "113"},
+    {"empty name",
+     Entry("", 18, "72", "113"),
+     {},
+     {"Save A Course"},
+     "A Course Name must be entered to Save Course Details.\n",
+     false,
+     F::None,
+     "72",
+     "113"},
+    {"a name of blanks only",
+     Entry("   ", 18, "72", "113"),
+     {},
+     {"Save A Course"},
+     "A Course Name must be entered to Save Course Details.\n",
+     false,
+     F::None,
+     "72",
+     "113"},
+    {"par for 8 holes",
+     Entry("Pine", 8, "36", "113"),
+     {},
+     {"Save A Course"},
+     "Par values must be included for at least 9 holes to Save Course Details.\n",
+     false,
+     F::None,
+     "36",
+     "113"},
     {"par for 9 holes passes", Entry("Pine", 9, "36", "113"), {}, {}, "", true, F::None, "36", "113"},
-    {"no rating: offer of the par total, OK", Entry("Pine", 18, "", "113"), {true}, {"Save A Course"},
-     "You have not selected a Rating value. Set the rating to 72.0?\n", true, F::None, "72.0", "113"},
-    {"no rating: Cancel", Entry("Pine", 18, "", "113"), {false}, {"Save A Course"},
-     "You have not selected a Rating value. Set the rating to 72.0?\n", false, F::Rating, "", "113"},
-    {"a rating below 1 counts as none", Entry("Pine", 9, ".5", "113"), {true}, {"Save A Course"},
-     "You have not selected a Rating value. Set the rating to 36.0?\n", true, F::None, "36.0", "113"},
+    {"no rating: offer of the par total, OK",
+     Entry("Pine", 18, "", "113"),
+     {true},
+     {"Save A Course"},
+     "You have not selected a Rating value. Set the rating to 72.0?\n",
+     true,
+     F::None,
+     "72.0",
+     "113"},
+    {"no rating: Cancel",
+     Entry("Pine", 18, "", "113"),
+     {false},
+     {"Save A Course"},
+     "You have not selected a Rating value. Set the rating to 72.0?\n",
+     false,
+     F::Rating,
+     "",
+     "113"},
+    {"a rating below 1 counts as none",
+     Entry("Pine", 9, ".5", "113"),
+     {true},
+     {"Save A Course"},
+     "You have not selected a Rating value. Set the rating to 36.0?\n",
+     true,
+     F::None,
+     "36.0",
+     "113"},
     {"rating 62 with par 72 passes", Entry("Pine", 18, "62", "113"), {}, {}, "", true, F::None, "62", "113"},
-    {"rating 61.9 with par 72 refused", Entry("Pine", 18, "61.9", "113"), {}, {"Rating"},
-     "Rating value must be within 10 of course par.", false, F::Rating, "61.9", "113"},
+    {"rating 61.9 with par 72 refused",
+     Entry("Pine", 18, "61.9", "113"),
+     {},
+     {"Rating"},
+     "Rating value must be within 10 of course par.",
+     false,
+     F::Rating,
+     "61.9",
+     "113"},
     {"rating 82 with par 72 passes", Entry("Pine", 18, "82", "113"), {}, {}, "", true, F::None, "82", "113"},
-    {"rating 82.1 with par 72 refused", Entry("Pine", 18, "82.1", "113"), {}, {"Rating"},
-     "Rating value must be within 10 of course par.", false, F::Rating, "82.1", "113"},
-    {"no SLOPE: offer of 113, OK", Entry("Pine", 18, "72", ""), {true}, {"Save A Course"},
-     "You have not selected a SLOPE value. Set the SLOPE to 113?\n", true, F::None, "72", "113"},
-    {"no SLOPE: Cancel", Entry("Pine", 18, "72", ""), {false}, {"Save A Course"},
-     "You have not selected a SLOPE value. Set the SLOPE to 113?\n", false, F::Slope, "72", ""},
-    {"both offers, both taken", Entry("Pine", 18, "", ""), {true, true}, {"Save A Course", "Save A Course"},
-     "You have not selected a SLOPE value. Set the SLOPE to 113?\n", true, F::None, "72.0", "113"},
-    {"rating offer taken, SLOPE refused: the rating stays offered", Entry("Pine", 18, "", "54"), {true},
-     {"Save A Course", "SLOPE"}, "SLOPE value must be from 55 to 155.", false, F::Slope, "72.0", "54"},
-    {"SLOPE 54 refused", Entry("Pine", 18, "72", "54"), {}, {"SLOPE"}, "SLOPE value must be from 55 to 155.", false,
-     F::Slope, "72", "54"},
-    {"SLOPE 156 refused", Entry("Pine", 18, "72", "156"), {}, {"SLOPE"}, "SLOPE value must be from 55 to 155.",
-     false, F::Slope, "72", "156"},
+    {"rating 82.1 with par 72 refused",
+     Entry("Pine", 18, "82.1", "113"),
+     {},
+     {"Rating"},
+     "Rating value must be within 10 of course par.",
+     false,
+     F::Rating,
+     "82.1",
+     "113"},
+    {"no SLOPE: offer of 113, OK",
+     Entry("Pine", 18, "72", ""),
+     {true},
+     {"Save A Course"},
+     "You have not selected a SLOPE value. Set the SLOPE to 113?\n",
+     true,
+     F::None,
+     "72",
+     "113"},
+    {"no SLOPE: Cancel",
+     Entry("Pine", 18, "72", ""),
+     {false},
+     {"Save A Course"},
+     "You have not selected a SLOPE value. Set the SLOPE to 113?\n",
+     false,
+     F::Slope,
+     "72",
+     ""},
+    {"both offers, both taken",
+     Entry("Pine", 18, "", ""),
+     {true, true},
+     {"Save A Course", "Save A Course"},
+     "You have not selected a SLOPE value. Set the SLOPE to 113?\n",
+     true,
+     F::None,
+     "72.0",
+     "113"},
+    {"rating offer taken, SLOPE refused: the rating stays offered",
+     Entry("Pine", 18, "", "54"),
+     {true},
+     {"Save A Course", "SLOPE"},
+     "SLOPE value must be from 55 to 155.",
+     false,
+     F::Slope,
+     "72.0",
+     "54"},
+    {"SLOPE 54 refused",
+     Entry("Pine", 18, "72", "54"),
+     {},
+     {"SLOPE"},
+     "SLOPE value must be from 55 to 155.",
+     false,
+     F::Slope,
+     "72",
+     "54"},
+    {"SLOPE 156 refused",
+     Entry("Pine", 18, "72", "156"),
+     {},
+     {"SLOPE"},
+     "SLOPE value must be from 55 to 155.",
+     false,
+     F::Slope,
+     "72",
+     "156"},
     {"SLOPE 55 passes", Entry("Pine", 18, "72", "55"), {}, {}, "", true, F::None, "72", "55"},
     {"SLOPE 155 passes", Entry("Pine", 18, "72", "155"), {}, {}, "", true, F::None, "72", "155"},
-    {"the name check comes before the par check", Entry("", 0, "", ""), {}, {"Save A Course"},
-     "A Course Name must be entered to Save Course Details.\n", false, F::None, "", ""},
+    {"the name check comes before the par check",
+     Entry("", 0, "", ""),
+     {},
+     {"Save A Course"},
+     "A Course Name must be entered to Save Course Details.\n",
+     false,
+     F::None,
+     "",
+     ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CourseSaveChecks, ::testing::ValuesIn(kSaveCases));
 
@@ -169,16 +277,16 @@ TEST(CourseSave, FillsTheRecordOfANineHoleCourse)
     EXPECT_EQ(Hex(c, 96, 250), QByteArray(250, ' ').toHex(' '));
     EXPECT_EQ(Hex(c, 406, 10), QByteArray("08021     ").toHex(' '));
     EXPECT_EQ(Hex(c, 416, 15), QByteArray("USA            ").toHex(' '));
-    EXPECT_EQ(Hex(c, 431, 4), "00 00 48 41");              // fee 12.5
-    EXPECT_EQ(Hex(c, 435, 6), "04 00 03 00 04 00");        // par 4, 3, 4
-    EXPECT_EQ(Hex(c, 435 + 18, 6), "00 00 00 00 00 00");   // Out place and hole 10: zero
-    EXPECT_EQ(Hex(c, 473, 4), "81 01 96 00");              // 385, 150 yards
-    EXPECT_EQ(Hex(c, 511, 4), "02 00 04 00");              // stroke index 2, 4
-    EXPECT_EQ(Hex(c, 549, 4), "00 00 e2 42");              // SLOPE 113
-    EXPECT_EQ(Hex(c, 553, 4), "9a 99 11 42");              // rating 36.4
-    EXPECT_EQ(Hex(c, 557, 2), "23 00");                    // total par 35
-    EXPECT_EQ(Hex(c, 559, 2), "ff 0c");                    // 3327 yards
-    EXPECT_EQ(Hex(c, 563, 2), "09 00");                    // 9 holes
+    EXPECT_EQ(Hex(c, 431, 4), "00 00 48 41");            // fee 12.5
+    EXPECT_EQ(Hex(c, 435, 6), "04 00 03 00 04 00");      // par 4, 3, 4
+    EXPECT_EQ(Hex(c, 435 + 18, 6), "00 00 00 00 00 00"); // Out place and hole 10: zero
+    EXPECT_EQ(Hex(c, 473, 4), "81 01 96 00");            // 385, 150 yards
+    EXPECT_EQ(Hex(c, 511, 4), "02 00 04 00");            // stroke index 2, 4
+    EXPECT_EQ(Hex(c, 549, 4), "00 00 e2 42");            // SLOPE 113
+    EXPECT_EQ(Hex(c, 553, 4), "9a 99 11 42");            // rating 36.4
+    EXPECT_EQ(Hex(c, 557, 2), "23 00");                  // total par 35
+    EXPECT_EQ(Hex(c, 559, 2), "ff 0c");                  // 3327 yards
+    EXPECT_EQ(Hex(c, 563, 2), "09 00");                  // 9 holes
     EXPECT_EQ(Hex(c, 561, 2) + Hex(c, 565, 62), Hex(CourseRecord{}, 561, 2) + Hex(CourseRecord{}, 565, 62))
         << "reserved bytes untouched";
 }
@@ -249,11 +357,16 @@ TEST(CourseSort, ExchangeSortOnTheUpperCaseNameWithoutLeadingBlanks)
         // Leading blanks are not part of the key; the trailing blanks that fill the 25 characters are.
         // A leading blank makes the key one blank shorter: the name sorts before the same name without it.
         {{QStringLiteral("Pine"), QStringLiteral(" Pine")}, {QStringLiteral(" Pine/2"), QStringLiteral("Pine/1")}},
-        {{QStringLiteral("Pine Hill"), QStringLiteral("Pine.Hill"), QStringLiteral("Pine9"), QStringLiteral("PineA")}, {QStringLiteral("Pine Hill/1"), QStringLiteral("Pine.Hill/2"), QStringLiteral("Pine9/3"), QStringLiteral("PineA/4")}},
-        {{QStringLiteral("Zeta"), QStringLiteral("alpha"), QStringLiteral("Mid")}, {QStringLiteral("alpha/2"), QStringLiteral("Mid/3"), QStringLiteral("Zeta/1")}},
+        {{QStringLiteral("Pine Hill"), QStringLiteral("Pine.Hill"), QStringLiteral("Pine9"), QStringLiteral("PineA")},
+         {QStringLiteral("Pine Hill/1"), QStringLiteral("Pine.Hill/2"), QStringLiteral("Pine9/3"),
+          QStringLiteral("PineA/4")}},
+        {{QStringLiteral("Zeta"), QStringLiteral("alpha"), QStringLiteral("Mid")},
+         {QStringLiteral("alpha/2"), QStringLiteral("Mid/3"), QStringLiteral("Zeta/1")}},
         // Equal keys are not kept in their order: the exchange sort moves the first of a run to its end.
-        {{QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A")}, {QStringLiteral("A/3"), QStringLiteral("B/2"), QStringLiteral("B/1")}},
-        {{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A")}, {QStringLiteral("A/4"), QStringLiteral("B/3"), QStringLiteral("B/2"), QStringLiteral("C/1")}},
+        {{QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A")},
+         {QStringLiteral("A/3"), QStringLiteral("B/2"), QStringLiteral("B/1")}},
+        {{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A")},
+         {QStringLiteral("A/4"), QStringLiteral("B/3"), QStringLiteral("B/2"), QStringLiteral("C/1")}},
     };
     for (const Case &c : cases) {
         std::vector<CourseRecord> v = Courses(c.in);
@@ -309,9 +422,9 @@ TEST(CourseShow, TextsOfAStoredCourse)
 
 TEST(CourseFields, RatingFormattingAndKeyFilters)
 {
-    const std::pair<const char *, const char *> ratings[] = {
-        {"72", "72.0"}, {"0.5", ".5"}, {"7.25", "7.3"}, {"72.05", "72.1"}, {"0", ".0"},
-        {"", ""},       {".", "."},    {"7.2.5", "7.2.5"}, {"69.5", "69.5"}};
+    const std::pair<const char *, const char *> ratings[] = {{"72", "72.0"},    {"0.5", ".5"},      {"7.25", "7.3"},
+                                                             {"72.05", "72.1"}, {"0", ".0"},        {"", ""},
+                                                             {".", "."},        {"7.2.5", "7.2.5"}, {"69.5", "69.5"}};
     for (const auto &[in, out] : ratings)
         EXPECT_EQ(FormatRatingText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 
@@ -324,8 +437,8 @@ TEST(CourseFields, RatingFormattingAndKeyFilters)
     for (int ch : {int('.'), int('a'), 13})
         EXPECT_FALSE(SlopeCharAllowed(ch)) << ch;
 
-    const std::pair<const char *, bool> slopes[] = {{"54", false}, {"55", true}, {"155", true},
-                                                    {"156", false}, {"", false}, {"113", true}};
+    const std::pair<const char *, bool> slopes[] = {{"54", false},  {"55", true}, {"155", true},
+                                                    {"156", false}, {"", false},  {"113", true}};
     for (const auto &[in, ok] : slopes)
         EXPECT_EQ(SlopeInRange(QString::fromUtf8(in)), ok) << in;
 }

@@ -163,13 +163,13 @@ TEST_F(CourseWindow, AddModeOpensEmptyAndSavesANineHoleCourse)
     EXPECT_EQ(bytes.mid(0, 25), QByteArray("Pine Valley              "));
     EXPECT_EQ(bytes.mid(25, 22), QByteArray("(555)123-4567 Ext.1234"));
     EXPECT_EQ(bytes.mid(47, 22), QByteArray("(   )   -     Ext.    "));
-    EXPECT_EQ(bytes.mid(431, 4).toHex(' '), QByteArray("00 00 48 41"));          // fee 12.5
-    EXPECT_EQ(bytes.mid(435, 4).toHex(' '), QByteArray("04 00 03 00"));          // par 4, 3
-    EXPECT_EQ(bytes.mid(473, 6).toHex(' '), QByteArray("81 01 96 00 00 00"));    // 385, 150, none
+    EXPECT_EQ(bytes.mid(431, 4).toHex(' '), QByteArray("00 00 48 41"));             // fee 12.5
+    EXPECT_EQ(bytes.mid(435, 4).toHex(' '), QByteArray("04 00 03 00"));             // par 4, 3
+    EXPECT_EQ(bytes.mid(473, 6).toHex(' '), QByteArray("81 01 96 00 00 00"));       // 385, 150, none
     EXPECT_EQ(bytes.mid(549, 8).toHex(' '), QByteArray("00 00 e2 42 00 00 0c 42")); // SLOPE 113, rating 35
-    EXPECT_EQ(bytes.mid(557, 2).toHex(' '), QByteArray("23 00"));                // total par 35
-    EXPECT_EQ(bytes.mid(559, 2).toHex(' '), QByteArray("17 02"));                // 535 yards
-    EXPECT_EQ(bytes.mid(563, 2).toHex(' '), QByteArray("09 00"));                // 9 holes
+    EXPECT_EQ(bytes.mid(557, 2).toHex(' '), QByteArray("23 00"));                   // total par 35
+    EXPECT_EQ(bytes.mid(559, 2).toHex(' '), QByteArray("17 02"));                   // 535 yards
+    EXPECT_EQ(bytes.mid(563, 2).toHex(' '), QByteArray("09 00"));                   // 9 holes
     EXPECT_EQ(gCourseCount, 1);
 
     // The window is empty again for the next course, and nothing is left unsaved.
@@ -212,9 +212,8 @@ TEST_F(CourseWindow, EighteenHoleCourseAddedAmongStoredOnesIsSortedIntoTheFile)
     EXPECT_EQ(bytes.mid(0, 5), QByteArray("Birch"));
     const QByteArray maple = bytes.mid(kCourseRecordLength, kCourseRecordLength);
     EXPECT_EQ(maple.mid(0, 25), QByteArray("maple                    "));
-    EXPECT_EQ(maple.mid(435, 38).toHex(' '),
-              QByteArray("04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 00 00 "
-                         "04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00"));
+    EXPECT_EQ(maple.mid(435, 38).toHex(' '), QByteArray("04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 00 00 "
+                                                        "04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00 04 00"));
     EXPECT_EQ(maple.mid(511, 4).toHex(' '), QByteArray("01 00 0f 00"));
     EXPECT_EQ(maple.mid(549, 8).toHex(' '), QByteArray("00 00 02 43 00 00 8f 42")); // SLOPE 130, rating 71.5
     EXPECT_EQ(maple.mid(557, 2).toHex(' '), QByteArray("48 00"));

@@ -1,5 +1,5 @@
-#include "golfers_courses/golfer_logic.h"
 #include "golfers_courses/course_logic.h"
+#include "golfers_courses/golfer_logic.h"
 #include "model/app_state.h"
 #include "model/legacy_text.h"
 #include "model/records.h"
@@ -45,7 +45,10 @@ TEST(GolferList, SexHolesText)
 TEST(GolferList, NameSortWithEqualKeys)
 {
     // ANN (3), ann (2) and Zed on file; Abe added at the end.
-    OneBased g{{{{QStringLiteral("ANN")}, 3}, {{QStringLiteral("ann")}, 2}, {{QStringLiteral("Zed")}, 4}, {{QStringLiteral("Abe")}, 5}}};
+    OneBased g{{{{QStringLiteral("ANN")}, 3},
+                {{QStringLiteral("ann")}, 2},
+                {{QStringLiteral("Zed")}, 4},
+                {{QStringLiteral("Abe")}, 5}}};
     SortGolfersByName(g, 4);
     EXPECT_EQ(Order(g), (std::vector<std::string>{"Abe/5", "ann/2", "ANN/3", "Zed/4"}));
 
@@ -54,7 +57,10 @@ TEST(GolferList, NameSortWithEqualKeys)
     EXPECT_EQ(Order(h), (std::vector<std::string>{"Bob/3", "Zed/2"}));
 
     // Leading blanks do not count, trailing blanks do: "Al" before "Al B", " Al C" after "Al B".
-    OneBased k{{{{QStringLiteral(" Al C")}, 2}, {{QStringLiteral("Al B")}, 3}, {{QStringLiteral("Al")}, 4}, {{QStringLiteral("al")}, 5}}};
+    OneBased k{{{{QStringLiteral(" Al C")}, 2},
+                {{QStringLiteral("Al B")}, 3},
+                {{QStringLiteral("Al")}, 4},
+                {{QStringLiteral("al")}, 5}}};
     SortGolfersByName(k, 4);
     EXPECT_EQ(Order(k), (std::vector<std::string>{"Al/4", "al/5", "Al B/3", " Al C/2"}));
     EXPECT_EQ(NameSortKey(QStringLiteral("  bob  ")), QStringLiteral("BOB  "));
@@ -91,7 +97,11 @@ TEST(GolferFiles, NumbersOfStemsAndNewGolfers)
 
 TEST(GolferList, Geometry)
 {
-    struct Case { GolferWindowMode mode; int n; int ownerTop, ownerLabel, option3, buttons, close, height; } cases[] = {
+    struct Case {
+        GolferWindowMode mode;
+        int n;
+        int ownerTop, ownerLabel, option3, buttons, close, height;
+    } cases[] = {
         {GolferWindowMode::Select, 0, 30, 180, 1230, 681, 681, 1627},
         {GolferWindowMode::Select, 2, 30, 180, 1230, 830 + 744, 1574, 2557},
         {GolferWindowMode::Select, 8, 30, 180, 1230, 3230 + 883, 4113, 5347},

@@ -3,8 +3,8 @@
 
 #include "golfers_courses/frmRange.h"
 #include "golfers_courses/frmgolfer.h"
-#include "shell/form1.h"
 #include "pickers/frmCal.h"
+#include "shell/form1.h"
 
 #include <QAction>
 #include <QLabel>

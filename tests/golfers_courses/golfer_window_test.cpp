@@ -2,15 +2,15 @@
 // the limit of eight), deleting one with his files, and the switch to another golfer's files.
 #include "golfers_courses/frmgolfer.h"
 #include "golfers_courses/frmsex.h"
-#include "handicap/handicap_display.h"
-#include "session/app_events.h"
-#include "session/golfer_switch.h"
 #include "golfers_courses/h9or18.h"
+#include "handicap/handicap_display.h"
 #include "model/app_state.h"
 #include "model/records.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
+#include "session/app_events.h"
+#include "session/golfer_switch.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,8 +65,8 @@ protected:
     }
     void TearDown() override
     {
-        for (auto unload : {+[] { Forms::Unload<h9or18>(); }, +[] { Forms::Unload<frmsex>(); },
-                            +[] { Forms::Unload<frmgolfer>(); }})
+        for (auto unload :
+             {+[] { Forms::Unload<h9or18>(); }, +[] { Forms::Unload<frmsex>(); }, +[] { Forms::Unload<frmgolfer>(); }})
             unload();
         Forms::FlushDeleted();
         ResetAppState();
@@ -121,7 +121,12 @@ TEST_F(GolferWindowTest, FirstGolferAddedWritesHisRecord)
     EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
     EXPECT_FALSE(Forms::IsLoaded<h9or18>());
     QByteArray expected = QByteArray("Bob") + QByteArray(22, ' ');
-    expected += QByteArray::fromHex("0200" "0000" "02000200" "1200" "00000000") + QByteArray(12, '\0');
+    expected += QByteArray::fromHex("0200"
+                                    "0000"
+                                    "02000200"
+                                    "1200"
+                                    "00000000") +
+                QByteArray(12, '\0');
     EXPECT_EQ(ReadFile(QStringLiteral("Golfer.dat")).toHex(), expected.toHex());
     EXPECT_EQ(gLastGolferNumber, 2);
     EXPECT_EQ(gCurrentGolfer, 0);
@@ -196,7 +201,7 @@ TEST_F(GolferWindowTest, FifthGolferClosesTheWindowAtTheSexQuestion)
 TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
 {
     OnFile({Golfer("Al", 2), Golfer("Bea", 3, 3, 9), Golfer("Cy", 4)});
-    SetFileStems(GolferStemsByNumber(2)); // Al is in use
+    SetFileStems(GolferStemsByNumber(2));          // Al is in use
     for (const char *name : {"r3.dat", "ra3.dat"}) // his hole-note file never existed
         WriteFile(QLatin1String(name), "x");
     PrepareGolfersWindowToSelect().Show();
@@ -259,14 +264,18 @@ public:
         AppEvents &e = AppEvents::instance();
         auto step = [this](const QString &s) { steps.push_back(s); };
         m_connections = {
-            QObject::connect(&e, &AppEvents::indexLabelTextChanged, [=](const QString &t) { step(QStringLiteral("index:") + t); }),
-            QObject::connect(&e, &AppEvents::indexLabelColourChanged,
-                             [=](uint32_t c) { step(c == kHandicapBlack ? QStringLiteral("black") : QStringLiteral("colour")); }),
-            QObject::connect(&e, &AppEvents::golferChanged, [=](const QString &n) { step(QStringLiteral("golfer:") + n); }),
+            QObject::connect(&e, &AppEvents::indexLabelTextChanged,
+                             [=](const QString &t) { step(QStringLiteral("index:") + t); }),
+            QObject::connect(
+                &e, &AppEvents::indexLabelColourChanged,
+                [=](uint32_t c) { step(c == kHandicapBlack ? QStringLiteral("black") : QStringLiteral("colour")); }),
+            QObject::connect(&e, &AppEvents::golferChanged,
+                             [=](const QString &n) { step(QStringLiteral("golfer:") + n); }),
             QObject::connect(&e, &AppEvents::holesModeChanged,
                              [=](int h) { step(QStringLiteral("holes:") + QString::number(h)); }),
-            QObject::connect(&e, &AppEvents::handicapFeaturesChanged,
-                             [=](bool on) { step(on ? QStringLiteral("menus and labels") : QStringLiteral("no handicap")); }),
+            QObject::connect(
+                &e, &AppEvents::handicapFeaturesChanged,
+                [=](bool on) { step(on ? QStringLiteral("menus and labels") : QStringLiteral("no handicap")); }),
             QObject::connect(&e, &AppEvents::indexRecomputed,
                              [=](int h) { step(QStringLiteral("index%1:%2").arg(h).arg(gRoundCount)); }),
             QObject::connect(&e, &AppEvents::golferDataReloaded, [=] { step(QStringLiteral("reloaded")); }),
@@ -300,7 +309,8 @@ TEST_F(GolferWindowTest, SwitchOpensTheGolfersOwnFiles)
     EXPECT_EQ(gRangeFileBase, QStringLiteral("ra7"));
     EXPECT_TRUE(Exists(QStringLiteral("n7.dat")));
     EXPECT_TRUE(Exists(QStringLiteral("ra7.dat")));
-    EXPECT_FALSE(Exists(QStringLiteral("r7.dat")) && Exists(QStringLiteral("R7.dat")) && QDir(dir.path()).entryList({QStringLiteral("r7.dat")}).size() > 1);
+    EXPECT_FALSE(Exists(QStringLiteral("r7.dat")) && Exists(QStringLiteral("R7.dat")) &&
+                 QDir(dir.path()).entryList({QStringLiteral("r7.dat")}).size() > 1);
     EXPECT_EQ(gRoundCount, 2);
     EXPECT_EQ(gLastRoundId, 5);
     EXPECT_EQ(gGolferSexCode, 3);
@@ -308,8 +318,12 @@ TEST_F(GolferWindowTest, SwitchOpensTheGolfersOwnFiles)
     EXPECT_FLOAT_EQ(gEnteredIndex, -1.5f);
     EXPECT_EQ(gHandicapEnabled, 1);
     // Each computation shows its own index text (none yet with two rounds).
-    const std::vector<QString> expected = {QStringLiteral("index:"), QStringLiteral("golfer:Bea                      "), QStringLiteral("holes:9"), QStringLiteral("menus and labels"),
-                                           QStringLiteral("index:"), QStringLiteral("index9:2"), QStringLiteral("black"), QStringLiteral("index:"), QStringLiteral("index9:2"), QStringLiteral("reloaded")};
+    const std::vector<QString> expected = {
+        QStringLiteral("index:"),   QStringLiteral("golfer:Bea                      "),
+        QStringLiteral("holes:9"),  QStringLiteral("menus and labels"),
+        QStringLiteral("index:"),   QStringLiteral("index9:2"),
+        QStringLiteral("black"),    QStringLiteral("index:"),
+        QStringLiteral("index9:2"), QStringLiteral("reloaded")};
     EXPECT_EQ(windows.steps, expected);
     EXPECT_EQ(GolferInUseIndex(), 1);
 

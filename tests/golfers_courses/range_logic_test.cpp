@@ -9,7 +9,10 @@
 using namespace range;
 
 namespace {
-double V(int y, int m, int d) { return static_cast<double>(QDate(y, m, d).toJulianDay() - 2415019); }
+double V(int y, int m, int d)
+{
+    return static_cast<double>(QDate(y, m, d).toJulianDay() - 2415019);
+}
 
 struct Visit {
     double Date = 0;
@@ -26,14 +29,19 @@ TEST(RangeEntry, KeyRules)
 {
     // Each row: box, keys typed (each followed by its release), text after the keys, expected after the
     // last release: box emptied, limit message.
-    struct Case { RangeBox box; const char *typed; bool emptied; bool message; } cases[] = {
+    struct Case {
+        RangeBox box;
+        const char *typed;
+        bool emptied;
+        bool message;
+    } cases[] = {
         {RangeBox::Drives, "499", false, false},
         {RangeBox::Drives, "500", true, true},
         {RangeBox::Irons, "750", true, true},
-        {RangeBox::Drives, "4.", true, false},   // "." refused in drives: the whole box is emptied
-        {RangeBox::Cost, "7.5", false, false},   // ... and taken in the cost
-        {RangeBox::Cost, "999", false, false},   // no limit on the cost
-        {RangeBox::Cost, "12\b", true, false},   // Backspace empties the whole box
+        {RangeBox::Drives, "4.", true, false}, // "." refused in drives: the whole box is emptied
+        {RangeBox::Cost, "7.5", false, false}, // ... and taken in the cost
+        {RangeBox::Cost, "999", false, false}, // no limit on the cost
+        {RangeBox::Cost, "12\b", true, false}, // Backspace empties the whole box
         {RangeBox::Irons, "a", true, false},
     };
     for (const auto &c : cases) {

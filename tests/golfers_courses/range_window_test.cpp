@@ -19,7 +19,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-double V(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+double V(int y, int m, int d)
+{
+    return ToOleDate(QDate(y, m, d));
+}
 
 class RangeWindowTest : public ::testing::Test {
 protected:
@@ -94,8 +97,13 @@ TEST_F(RangeWindowTest, SaveWritesTheVisitInDateOrder)
 {
     frmRange &w = Forms::Show<frmRange>();
     Enter(w, "50", "75", "7.5");
-    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).left(20).toHex(),
-              QByteArray::fromHex("0700" "00000000C0A4E140" "3200" "4B00" "7D00" "0000F040").toHex());
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).left(20).toHex(), QByteArray::fromHex("0700"
+                                                                                          "00000000C0A4E140"
+                                                                                          "3200"
+                                                                                          "4B00"
+                                                                                          "7D00"
+                                                                                          "0000F040")
+                                                                          .toHex());
     EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 26);
     EXPECT_EQ(w.txtDrives->text(), QString());
     EXPECT_EQ(w.txtcost->text(), QString());
@@ -106,7 +114,8 @@ TEST_F(RangeWindowTest, SaveWritesTheVisitInDateOrder)
     w.SetVisitDate(V(1999, 1, 2));
     Enter(w, "", "30", "123.5");
     Enter(w, "", "", ""); // an empty total saves nothing
-    EXPECT_EQ(Lines(w), (QStringList{QStringLiteral("11-01-98    20    0   20  "), QStringLiteral("12-05-98    50   75  125  $07.50"),
+    EXPECT_EQ(Lines(w), (QStringList{QStringLiteral("11-01-98    20    0   20  "),
+                                     QStringLiteral("12-05-98    50   75  125  $07.50"),
                                      QStringLiteral("01-02-99     0   30   30  $123.50")}));
     EXPECT_EQ(w.lstRange->currentRow(), 2);
     EXPECT_EQ(w.pnldrives->text(), QStringLiteral("70"));
@@ -138,7 +147,7 @@ TEST_F(RangeWindowTest, EnterChainEndsOnSaveAndEnterThereSaves)
 TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)
 {
     frmRange &w = Forms::Show<frmRange>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // its activation builds the list and the sums
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));   // its activation builds the list and the sums
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton); // nothing on file: nothing happens
     EXPECT_EQ(w.pnlcost->text(), QStringLiteral("$00.00"));
     EXPECT_EQ(w.pnldrives->text(), QStringLiteral("0"));
@@ -149,7 +158,8 @@ TEST_F(RangeWindowTest, DeleteRemovesTheSelectedVisit)
     }
     w.lstRange->setCurrentRow(0);
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(Lines(w), (QStringList{QStringLiteral("03-02-01    20    0   20  "), QStringLiteral("03-03-01    30    0   30  ")}));
+    EXPECT_EQ(Lines(w), (QStringList{QStringLiteral("03-02-01    20    0   20  "),
+                                     QStringLiteral("03-03-01    30    0   30  ")}));
     EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 2 * 26);
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Range1.dat"))));
 

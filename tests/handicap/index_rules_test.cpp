@@ -30,18 +30,18 @@ TEST(IndexFromBest, NinetySixPercentCutToTenths)
         std::vector<Fixed> best;
         int64_t expected;
     } cases[] = {
-        {Tenths({100}), 96},                 // 10.0 -> 9.6
-        {Tenths({75}), 72},                  // 7.2 exactly: no tenth lost
-        {Tenths({150}), 144},                // 14.4 exactly
-        {Tenths({140}), 134},                // 13.44 -> 13.4
-        {Tenths({190, 195}), 184},           // 18.48 -> 18.4
-        {Tenths({-14}), -13},                // -1.344 -> -1.3: toward zero
+        {Tenths({100}), 96},                                               // 10.0 -> 9.6
+        {Tenths({75}), 72},                                                // 7.2 exactly: no tenth lost
+        {Tenths({150}), 144},                                              // 14.4 exactly
+        {Tenths({140}), 134},                                              // 13.44 -> 13.4
+        {Tenths({190, 195}), 184},                                         // 18.48 -> 18.4
+        {Tenths({-14}), -13},                                              // -1.344 -> -1.3: toward zero
         {Tenths({100, 110, 120, 130, 140, 150, 160, 170, 180, 190}), 139}, // 14.5 x .96 = 13.92
-        {Tenths({129}), 123},                // 12.384 -> 12.3: never rounded up
+        {Tenths({129}), 123},                                              // 12.384 -> 12.3: never rounded up
     };
     for (const auto &c : cases)
         EXPECT_EQ(IndexTenthsFromBest(c.best), c.expected);
-    EXPECT_TRUE(IndexFactorBelow400(Tenths({4166})));   // 399.9
+    EXPECT_TRUE(IndexFactorBelow400(Tenths({4166})));  // 399.9
     EXPECT_FALSE(IndexFactorBelow400(Tenths({4167}))); // 400.03
 }
 
@@ -93,7 +93,7 @@ TEST(IndexLabel, SignTextAndNineHoleLetter)
         int sex;
         const char *letter;
     } cases[] = {
-        {123, 2, "N"}, {182, 2, "N"}, {183, 2, "J"}, {380, 2, "J"}, {202, 3, "N"},
+        {123, 2, "N"}, {182, 2, "N"},  {183, 2, "J"}, {380, 2, "J"}, {202, 3, "N"},
         {203, 3, "J"}, {-190, 2, "J"}, {-13, 3, "N"}, {250, 0, ""},  {250, 5, ""},
     };
     for (const auto &c : cases)

@@ -14,7 +14,10 @@
 
 namespace {
 
-double Ole(int y, int m, int d) { return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
+double Ole(int y, int m, int d)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+}
 
 // Records what the procedures show.
 struct RecordingDisplay : HandicapDisplay {
@@ -437,8 +440,10 @@ TEST_F(HandicapProcedures, RebuildRoundFigures)
     // (its scores relative to par over 2 are cut), a higher one by the strokes limit.
     SetRounds({200, 200, 200, 200, 200, 200});
     RoundRecord &r = gRounds[6];
-    r.Strokes[1] = 9; r.Srp[0] = 5;   // 9 on a par 4
-    r.Strokes[11] = 8; r.Srp[10] = 4; // 8 on a par 4 (hole 10)
+    r.Strokes[1] = 9;
+    r.Srp[0] = 5; // 9 on a par 4
+    r.Strokes[11] = 8;
+    r.Srp[10] = 4; // 8 on a par 4 (hole 10)
     r.TotalStrokes = 97;
     RebuildRoundHistory18(); // index 19.2 -> course handicap 19 -> M = 7: 2 + 1 removed
     EXPECT_EQ(r.CourseHandicap, 19.0f);
@@ -456,9 +461,9 @@ TEST_F(HandicapProcedures, DamagedFiguresAreSkippedNotTrusted)
     const float inf = std::numeric_limits<float>::infinity();
     std::vector<int> t(25, 200);
     SetRounds(t, {7, 8, 9});
-    gRounds[3].Rating = nan;          // no differential can be computed: the stored one stays
+    gRounds[3].Rating = nan; // no differential can be computed: the stored one stays
     gRounds[3].Differential = 20.0f;
-    gRounds[4].Slope = inf;           // no course handicap, no differential
+    gRounds[4].Slope = inf; // no course handicap, no differential
     gRounds[8].Date = TaggedValue::Date(std::numeric_limits<double>::quiet_NaN());
     gRounds[9].Differential = nan;
     gRounds[9].Rating = 1e30f;
@@ -505,8 +510,8 @@ TEST_F(HandicapProcedures, NineHoleRebuildTakesTheNineHoleEscTableForLaterRounds
         float handicap; // its course handicap
         float differential;
     } cases[] = {
-        {42, 4.0f, 4, 23.0f},   // par + 2
-        {53, 5.0f, 5, 26.0f},   // M = 7 (18 holes: par + 2, 23.0)
+        {42, 4.0f, 4, 23.0f},    // par + 2
+        {53, 5.0f, 5, 26.0f},    // M = 7 (18 holes: par + 2, 23.0)
         {125, 12.0f, 12, 29.0f}, // M = 8 (18 holes: 7, 26.0)
         {198, 19.0f, 19, 31.0f}, // M = 9 (18 holes: 7, 26.0)
         {209, 20.0f, 20, 32.0f}, // M = 10 (18 holes: 8, 29.0)

@@ -9,7 +9,10 @@
 using namespace handicap;
 
 namespace {
-Fixed T(int64_t tenths) { return Fixed::Tenths(tenths); }
+Fixed T(int64_t tenths)
+{
+    return Fixed::Tenths(tenths);
+}
 } // namespace
 
 TEST(CourseHandicap, RoundsHalvesAwayFromZero)
@@ -19,10 +22,10 @@ TEST(CourseHandicap, RoundsHalvesAwayFromZero)
         float slope;
         int expected;
     } cases[] = {
-        {12.5f, 113, 13},  {-12.5f, 113, -13}, {13.5f, 113, 14},  {10.0f, 130, 12},
-        {0.0f, 155, 0},    {0.0f, 55, 0},      {11.3f, 65, 7},    {-11.3f, 65, -7},
-        {33.9f, 55, 17},   {0.5f, 113, 1},     {-0.5f, 113, -1},  {36.4f, 113, 36},
-        {3000.0f, 113, 3000}, {15.3f, 128, 17}, {12.4f, 113, 12}, {5.0f, 0, 0},
+        {12.5f, 113, 13},     {-12.5f, 113, -13}, {13.5f, 113, 14}, {10.0f, 130, 12},
+        {0.0f, 155, 0},       {0.0f, 55, 0},      {11.3f, 65, 7},   {-11.3f, 65, -7},
+        {33.9f, 55, 17},      {0.5f, 113, 1},     {-0.5f, 113, -1}, {36.4f, 113, 36},
+        {3000.0f, 113, 3000}, {15.3f, 128, 17},   {12.4f, 113, 12}, {5.0f, 0, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CourseHandicap(c.index, c.slope), std::optional<int16_t>(int16_t(c.expected)))
@@ -52,16 +55,26 @@ TEST(EscMaximum, BracketsOfBothTypes)
         int c;
         EscLimit expected;
     } cases[] = {
-        {HolesType::Eighteen, -3, par2},        {HolesType::Eighteen, 9, par2},
-        {HolesType::Eighteen, 10, {false, 7}},  {HolesType::Eighteen, 19, {false, 7}},
-        {HolesType::Eighteen, 20, {false, 8}},  {HolesType::Eighteen, 29, {false, 8}},
-        {HolesType::Eighteen, 30, {false, 9}},  {HolesType::Eighteen, 39, {false, 9}},
-        {HolesType::Eighteen, 40, {false, 10}}, {HolesType::Eighteen, 3000, {false, 10}},
-        {HolesType::Nine, -5, par2},            {HolesType::Nine, 4, par2},
-        {HolesType::Nine, 5, {false, 7}},       {HolesType::Nine, 9, {false, 7}},
-        {HolesType::Nine, 10, {false, 8}},      {HolesType::Nine, 14, {false, 8}},
-        {HolesType::Nine, 15, {false, 9}},      {HolesType::Nine, 19, {false, 9}},
-        {HolesType::Nine, 20, {false, 10}},     {HolesType::Nine, 27, {false, 10}},
+        {HolesType::Eighteen, -3, par2},
+        {HolesType::Eighteen, 9, par2},
+        {HolesType::Eighteen, 10, {false, 7}},
+        {HolesType::Eighteen, 19, {false, 7}},
+        {HolesType::Eighteen, 20, {false, 8}},
+        {HolesType::Eighteen, 29, {false, 8}},
+        {HolesType::Eighteen, 30, {false, 9}},
+        {HolesType::Eighteen, 39, {false, 9}},
+        {HolesType::Eighteen, 40, {false, 10}},
+        {HolesType::Eighteen, 3000, {false, 10}},
+        {HolesType::Nine, -5, par2},
+        {HolesType::Nine, 4, par2},
+        {HolesType::Nine, 5, {false, 7}},
+        {HolesType::Nine, 9, {false, 7}},
+        {HolesType::Nine, 10, {false, 8}},
+        {HolesType::Nine, 14, {false, 8}},
+        {HolesType::Nine, 15, {false, 9}},
+        {HolesType::Nine, 19, {false, 9}},
+        {HolesType::Nine, 20, {false, 10}},
+        {HolesType::Nine, 27, {false, 10}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(EscMaximum(c.type, c.c), c.expected) << c.c;
@@ -93,15 +106,13 @@ TEST(Differential, TenthsWithTiesToEven)
         int slope;
         int expected;
     } cases[] = {
-        {85, 713, 130, 119},  // 11.908 -> 11.9
-        {78, 715, 130, 56},   // exactly 5.65 -> 5.6
-        {91, 715, 130, 170},  // exactly 16.95 -> 17.0
-        {77, 717, 106, 56},   // exactly 5.65 -> 5.6 (card and stored round agree)
-        {72, 720, 113, 0},    // A = R
-        {71, 716, 113, -6},   // below the rating: negative
-        {91, 713, 128, 174},
-        {49, 356, 120, 126},
-        {47, 356, 113, 114},
+        {85, 713, 130, 119}, // 11.908 -> 11.9
+        {78, 715, 130, 56},  // exactly 5.65 -> 5.6
+        {91, 715, 130, 170}, // exactly 16.95 -> 17.0
+        {77, 717, 106, 56},  // exactly 5.65 -> 5.6 (card and stored round agree)
+        {72, 720, 113, 0},   // A = R
+        {71, 716, 113, -6},  // below the rating: negative
+        {91, 713, 128, 174}, {49, 356, 120, 126}, {47, 356, 113, 114},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(DifferentialTenths(c.a, Fixed::Tenths(c.ratingTenths), Fixed::Whole(c.slope)),

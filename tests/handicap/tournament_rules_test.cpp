@@ -12,8 +12,14 @@
 using namespace handicap;
 
 namespace {
-double Ole(int y, int m, int d) { return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
-Fixed T(int64_t tenths) { return Fixed::Tenths(tenths); }
+double Ole(int y, int m, int d)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+}
+Fixed T(int64_t tenths)
+{
+    return Fixed::Tenths(tenths);
+}
 } // namespace
 
 TEST(ReductionTable, EveryColumnAndBandBoundary)
@@ -25,28 +31,17 @@ TEST(ReductionTable, EveryColumnAndBandBoundary)
         int low, high;
         int r[8];
     } rows[] = {
-        {30, 39, {-1, -1, -1, -1, -1, -1, -1, -1}},
-        {40, 44, {10, -1, -1, -1, -1, -1, -1, -1}},
-        {45, 49, {18, 10, -1, -1, -1, -1, -1, -1}},
-        {50, 54, {26, 19, 10, -1, -1, -1, -1, -1}},
-        {55, 59, {34, 27, 19, 10, -1, -1, -1, -1}},
-        {60, 64, {41, 35, 28, 19, 10, -1, -1, -1}},
-        {65, 69, {48, 43, 37, 29, 20, 10, -1, -1}},
-        {70, 74, {55, 50, 45, 38, 30, 21, 10, -1}},
-        {75, 79, {62, 57, 53, 47, 39, 31, 22, 10}},
-        {80, 84, {68, 64, 60, 55, 48, 41, 32, 22}},
-        {85, 89, {74, 71, 67, 62, 57, 50, 42, 33}},
-        {90, 94, {81, 78, 74, 70, 65, 59, 52, 44}},
-        {95, 99, {87, 84, 81, 77, 73, 67, 61, 54}},
-        {100, 104, {92, 90, 88, 84, 80, 76, 70, 64}},
-        {105, 109, {98, 95, 94, 91, 87, 83, 78, 72}},
-        {110, 114, {104, 102, 100, 97, 94, 91, 86, 81}},
-        {115, 119, {110, 108, 106, 104, 101, 98, 94, 89}},
-        {120, 124, {115, 114, 112, 110, 107, 105, 101, 97}},
-        {125, 129, {121, 119, 118, 116, 114, 111, 108, 105}},
-        {130, 134, {126, 125, 124, 122, 120, 118, 115, 112}},
-        {135, 139, {132, 131, 129, 128, 126, 124, 122, 119}},
-        {140, 1000, {137, 136, 135, 134, 132, 130, 128, 126}},
+        {30, 39, {-1, -1, -1, -1, -1, -1, -1, -1}},           {40, 44, {10, -1, -1, -1, -1, -1, -1, -1}},
+        {45, 49, {18, 10, -1, -1, -1, -1, -1, -1}},           {50, 54, {26, 19, 10, -1, -1, -1, -1, -1}},
+        {55, 59, {34, 27, 19, 10, -1, -1, -1, -1}},           {60, 64, {41, 35, 28, 19, 10, -1, -1, -1}},
+        {65, 69, {48, 43, 37, 29, 20, 10, -1, -1}},           {70, 74, {55, 50, 45, 38, 30, 21, 10, -1}},
+        {75, 79, {62, 57, 53, 47, 39, 31, 22, 10}},           {80, 84, {68, 64, 60, 55, 48, 41, 32, 22}},
+        {85, 89, {74, 71, 67, 62, 57, 50, 42, 33}},           {90, 94, {81, 78, 74, 70, 65, 59, 52, 44}},
+        {95, 99, {87, 84, 81, 77, 73, 67, 61, 54}},           {100, 104, {92, 90, 88, 84, 80, 76, 70, 64}},
+        {105, 109, {98, 95, 94, 91, 87, 83, 78, 72}},         {110, 114, {104, 102, 100, 97, 94, 91, 86, 81}},
+        {115, 119, {110, 108, 106, 104, 101, 98, 94, 89}},    {120, 124, {115, 114, 112, 110, 107, 105, 101, 97}},
+        {125, 129, {121, 119, 118, 116, 114, 111, 108, 105}}, {130, 134, {126, 125, 124, 122, 120, 118, 115, 112}},
+        {135, 139, {132, 131, 129, 128, 126, 124, 122, 119}}, {140, 1000, {137, 136, 135, 134, 132, 130, 128, 126}},
     };
     for (const auto &row : rows)
         for (int col = 0; col < 8; ++col)
@@ -72,19 +67,19 @@ TEST(ReductionLookup, DifferenceRoundingAndReducedIndex)
         int count;
         std::optional<int64_t> expected;
     } cases[] = {
-        {T(103), T(30), 5, std::nullopt},         // 3.0: no reduction
-        {T(103), T(39), 40, std::nullopt},        // 3.9: no reduction
-        {T(103), T(40), 2, 93},                   // 10.3 - 1.0
-        {T(103), T(40), 3, std::nullopt},         // empty cell
+        {T(103), T(30), 5, std::nullopt},  // 3.0: no reduction
+        {T(103), T(39), 40, std::nullopt}, // 3.9: no reduction
+        {T(103), T(40), 2, 93},            // 10.3 - 1.0
+        {T(103), T(40), 3, std::nullopt},  // empty cell
         {T(200), T(70), 40, std::nullopt},
         {T(200), T(75), 40, 190},
-        {T(300), T(140), 10, 168},                // 14.0 and 100.0 share the row
+        {T(300), T(140), 10, 168}, // 14.0 and 100.0 share the row
         {T(300), T(1000), 10, 168},
-        {T(41), T(62), 2, 0},                     // a reduction to exactly 0.0 is one
-        {T(20), T(60), 2, -21},                   // beyond the index: a plus index
-        {T(123), Fixed{4'450'000}, 2, 105},       // 4.45 reads as 4.5 (1.8)
-        {T(123), Fixed{4'449'000}, 2, 113},       // 4.449 reads as 4.4 (1.0)
-        {T(123), Fixed{4'250'000}, 2, 113},       // 4.25 reads as 4.3
+        {T(41), T(62), 2, 0},               // a reduction to exactly 0.0 is one
+        {T(20), T(60), 2, -21},             // beyond the index: a plus index
+        {T(123), Fixed{4'450'000}, 2, 105}, // 4.45 reads as 4.5 (1.8)
+        {T(123), Fixed{4'449'000}, 2, 113}, // 4.449 reads as 4.4 (1.0)
+        {T(123), Fixed{4'250'000}, 2, 113}, // 4.25 reads as 4.3
     };
     for (const auto &c : cases)
         EXPECT_EQ(LookupReducedIndexTenths(c.index, RoundDifferenceTenths(c.difference), c.count), c.expected)
@@ -101,16 +96,15 @@ TEST(ReductionDecision, GateDifferenceAndCount)
         std::optional<int64_t> expected;
         int64_t difference;
     } cases[] = {
-        {120, 40, 50, 2, 58, 75},            // gate 7.0, difference 7.5, reduction 6.2
-        {120, 40, 91, 2, std::nullopt, 0},   // gate 2.9 < 3
-        {103, 60, 70, 2, std::nullopt, 38},  // difference 3.8: band without a reduction
-        {41, -22, -20, 2, 0, 62},            // reduced exactly to 0.0: applied
-        {152, 80, 90, 3, 109, 67},           // 15.2 - 4.3
-        {200, 100, 110, 5, 123, 95},         // column 5-9: 20.0 - 7.7
-        {90, 50, 60, 2, std::nullopt, 35},   // gate exactly 3.0 passes; 3.5 gives nothing
-        {120, 40, 50, 1, std::nullopt, 0},   // one score
-        {120, 40, 91, 3, std::nullopt, 0},
-        {120, 40, 49, 2, 58, 76},            // 7.55 rounds up to 7.6
+        {120, 40, 50, 2, 58, 75},                                     // gate 7.0, difference 7.5, reduction 6.2
+        {120, 40, 91, 2, std::nullopt, 0},                            // gate 2.9 < 3
+        {103, 60, 70, 2, std::nullopt, 38},                           // difference 3.8: band without a reduction
+        {41, -22, -20, 2, 0, 62},                                     // reduced exactly to 0.0: applied
+        {152, 80, 90, 3, 109, 67},                                    // 15.2 - 4.3
+        {200, 100, 110, 5, 123, 95},                                  // column 5-9: 20.0 - 7.7
+        {90, 50, 60, 2, std::nullopt, 35},                            // gate exactly 3.0 passes; 3.5 gives nothing
+        {120, 40, 50, 1, std::nullopt, 0},                            // one score
+        {120, 40, 91, 3, std::nullopt, 0},  {120, 40, 49, 2, 58, 76}, // 7.55 rounds up to 7.6
     };
     for (const auto &c : cases) {
         int64_t diff = 0;
@@ -125,14 +119,11 @@ TEST(TwelveMonthWindow, DayAfterTheSameDateAYearEarlier)
     struct Case {
         QDate date, start;
     } cases[] = {
-        {{2001, 5, 5}, {2000, 5, 6}},
-        {{2004, 2, 29}, {2003, 3, 2}},  // no 29 February a year before
-        {{2004, 3, 1}, {2003, 3, 2}},   // 366 days: 29 February between
-        {{2005, 2, 28}, {2004, 2, 29}}, // 365 days back reaches 29 February
-        {{2005, 3, 1}, {2004, 3, 2}},
-        {{2004, 2, 28}, {2003, 3, 1}},
-        {{2001, 1, 1}, {2000, 1, 2}},
-        {{2100, 3, 1}, {2099, 3, 2}},
+        {{2001, 5, 5}, {2000, 5, 6}},   {{2004, 2, 29}, {2003, 3, 2}}, // no 29 February a year before
+        {{2004, 3, 1}, {2003, 3, 2}},                                  // 366 days: 29 February between
+        {{2005, 2, 28}, {2004, 2, 29}},                                // 365 days back reaches 29 February
+        {{2005, 3, 1}, {2004, 3, 2}},   {{2004, 2, 28}, {2003, 3, 1}},
+        {{2001, 1, 1}, {2000, 1, 2}},   {{2100, 3, 1}, {2099, 3, 2}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TwelveMonthWindowStart(Ole(c.date.year(), c.date.month(), c.date.day())),
@@ -144,8 +135,11 @@ TEST(TournamentEligibility, TwelveMonthsOrTwentyRounds)
 {
     using V = TournamentRoundView;
     // Newest round 5 May 2001: 6 May 2000 counts, 5 May 2000 does not.
-    std::vector<V> r = {{Ole(2000, 5, 5), 1, 3.0f}, {Ole(2000, 5, 6), 1, 4.0f}, {Ole(2000, 6, 1), 0, 1.0f},
-                        {Ole(2001, 1, 1), 1, 6.0f}, {Ole(2001, 5, 5), 1, 7.0f}};
+    std::vector<V> r = {{Ole(2000, 5, 5), 1, 3.0f},
+                        {Ole(2000, 5, 6), 1, 4.0f},
+                        {Ole(2000, 6, 1), 0, 1.0f},
+                        {Ole(2001, 1, 1), 1, 6.0f},
+                        {Ole(2001, 5, 5), 1, 7.0f}};
     // The five rounds span more than 364 days, so the twenty-round rule takes every tournament round.
     EXPECT_EQ(EligibleTournamentDifferentials(r, 4, 4), (std::vector<float>{7.0f, 6.0f, 4.0f, 3.0f}));
     // 25 rounds: the last 20 span less than a year, so only the twelve months count.

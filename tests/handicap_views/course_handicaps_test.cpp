@@ -61,12 +61,8 @@ TEST(CourseHandicaps, SignTextsOfTheThreePlaces)
         const char *calculator; // as it stands
     };
     const Case cases[] = {
-        {12.5f, "   13", "  13", "  13"},
-        {8.0f, "   8 ", "  8", "  8"},
-        {0.0f, "   0 ", "   0", "   0"},
-        {-0.5f, "+ 1  ", "+  1", "+ 1"},
-        {-3.5f, "+ 4  ", "+  4", "+ 4"},
-        {120.0f, "   120", "  120", "  120"},
+        {12.5f, "   13", "  13", "  13"}, {8.0f, "   8 ", "  8", "  8"},   {0.0f, "   0 ", "   0", "   0"},
+        {-0.5f, "+ 1  ", "+  1", "+ 1"},  {-3.5f, "+ 4  ", "+  4", "+ 4"}, {120.0f, "   120", "  120", "  120"},
     };
     OneBasedArray<CourseRecord> courses(1);
     courses[1] = Course("Pine Valley", 113, 18);
@@ -79,7 +75,8 @@ TEST(CourseHandicaps, SignTextsOfTheThreePlaces)
         EXPECT_EQ(CourseHandicapWindowLines(courses, 1, index, 9),
                   QStringList{QStringLiteral("   ") + name + QStringLiteral(" 9       ") + QLatin1String(c.window)})
             << c.index;
-        EXPECT_EQ(CourseHandicapReportLines(courses, 1, index, 18), QStringList{name + QLatin1String(c.report)}) << c.index;
+        EXPECT_EQ(CourseHandicapReportLines(courses, 1, index, 18), QStringList{name + QLatin1String(c.report)})
+            << c.index;
         EXPECT_EQ(CalculatorResultText(index, 113), QString::fromLatin1(c.calculator)) << c.index;
     }
 }
@@ -103,9 +100,11 @@ TEST(CourseHandicaps, WindowAndPrintoutChooseTheirCourses)
     };
     // An 18-hole golfer: the window lists the 18-hole courses, the printout every course of 10 holes or more.
     const QStringList window18 = CourseHandicapWindowLines(courses, 5, index, 18);
-    EXPECT_EQ(names(window18, 3), (QStringList{QStringLiteral("Eighteen"), QStringLiteral("Twenty-five characters ab")}));
+    EXPECT_EQ(names(window18, 3),
+              (QStringList{QStringLiteral("Eighteen"), QStringLiteral("Twenty-five characters ab")}));
     const QStringList report18 = CourseHandicapReportLines(courses, 5, index, 18);
-    EXPECT_EQ(names(report18, 0), (QStringList{QStringLiteral("Eighteen"), QStringLiteral("Fourteen"), QStringLiteral("Ten"), QStringLiteral("Twenty-five characters ab")}));
+    EXPECT_EQ(names(report18, 0), (QStringList{QStringLiteral("Eighteen"), QStringLiteral("Fourteen"),
+                                               QStringLiteral("Ten"), QStringLiteral("Twenty-five characters ab")}));
     // The 14-hole course is printed unscaled: 12.5 x 130 / 113 = 14.38.
     EXPECT_EQ(report18[1], QStringLiteral("Fourteen") + QString(22, QLatin1Char(' ')) + QStringLiteral("  14"));
     EXPECT_EQ(window18[1], QStringLiteral("   Twenty-five characters ab     18          17"));
@@ -186,7 +185,7 @@ TEST(HandicapCalculator, ClampTheValueComputedWith)
         const char *after;
     };
     const Case cases[] = {
-        {"113", 113, "113"}, {"155", 155, "155"}, {"155.1", 155, "155"}, {"55", 55, "55"},
+        {"113", 113, "113"}, {"155", 155, "155"},     {"155.1", 155, "155"}, {"55", 55, "55"},
         {"54.9", 55, "55"},  {" 120 ", 120, " 120 "}, {"99999", 155, "155"}, {"120.5", 120.5, "120.5"},
     };
     for (const Case &c : cases) {

@@ -187,13 +187,14 @@ TEST_F(CourseHandicapsWindow, PrintedToPdf)
     for (const char *expected : {"Printed on Dec. 12, 2026", "COURSE HANDICAPS - 18 Holes", "Golfer:"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     for (const char *course : {"Eighteen", "Flat", "Fourteen", "Steep"})
-        EXPECT_TRUE(text.contains(QRegularExpression(QString(course) + " +" ))) << course;
+        EXPECT_TRUE(text.contains(QRegularExpression(QString(course) + " +"))) << course;
     EXPECT_TRUE(text.contains(QRegularExpression("Fourteen +14"))) << text.toStdString();
     EXPECT_FALSE(text.contains("Nine"));
 
     const QString shots = qEnvironmentVariable("PARVANE_SHOTS");
     if (!shots.isEmpty())
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, QDir(shots).filePath("course-handicaps-pdf")});
+        QProcess::execute("pdftoppm",
+                          {"-png", "-r", "60", "-singlefile", pdf, QDir(shots).filePath("course-handicaps-pdf")});
 }
 
 } // namespace

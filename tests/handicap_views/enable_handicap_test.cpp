@@ -13,7 +13,8 @@
 
 namespace {
 
-const QString kExit = QStringLiteral("The information supplied was incomplete or invalid. Please correct or click on Exit.");
+const QString kExit =
+    QStringLiteral("The information supplied was incomplete or invalid. Please correct or click on Exit.");
 const QString kCancel =
     QStringLiteral("The information supplied was incomplete or invalid. Please correct or click on Cancel.");
 
@@ -30,11 +31,30 @@ TEST(EnableHandicapChecks, CountryListByPosition)
 
     // The 24 accepted positions and the names that stand there.
     const std::pair<int, const char *> accepted[] = {
-        {0, "USA"}, {24, "Bermuda"}, {31, "Brunei Darussalam"}, {38, "Canada"}, {44, "China"},
-        {45, "Colombia S.A."}, {49, "Costa Rica"}, {54, "Czechoslovakia"}, {59, "Ecuador"}, {83, "Guam"},
-        {90, "Hong Kong"}, {93, "India "}, {95, "Indonesia"}, {107, "Korea"}, {123, "Malaysia"}, {132, "Mexico"},
-        {159, "Paraguay"}, {160, "Peru"}, {161, "Philippines "}, {164, "Portugal"}, {165, "Puerto Rico"},
-        {183, "Singapore"}, {190, "Spain"}, {221, "Venezuela"},
+        {0, "USA"},
+        {24, "Bermuda"},
+        {31, "Brunei Darussalam"},
+        {38, "Canada"},
+        {44, "China"},
+        {45, "Colombia S.A."},
+        {49, "Costa Rica"},
+        {54, "Czechoslovakia"},
+        {59, "Ecuador"},
+        {83, "Guam"},
+        {90, "Hong Kong"},
+        {93, "India "},
+        {95, "Indonesia"},
+        {107, "Korea"},
+        {123, "Malaysia"},
+        {132, "Mexico"},
+        {159, "Paraguay"},
+        {160, "Peru"},
+        {161, "Philippines "},
+        {164, "Portugal"},
+        {165, "Puerto Rico"},
+        {183, "Singapore"},
+        {190, "Spain"},
+        {221, "Venezuela"},
     };
     int count = 0;
     for (int i = -1; i <= 232; ++i)
@@ -198,7 +218,12 @@ TEST_F(EnableHandicapStore, OwnerSettingsWrittenAsFourteenBytes)
     EXPECT_EQ(gRounds[2].IndexAtRound, 22.0f);
 
     // HandicapEnabled 1, HideTips 1, SexCode 3, Reserved1 7, EnteredIndex -2.1f, HolesMode 18.
-    const QByteArray expected = QByteArray::fromHex("0100" "0100" "0300" "0700" "666606c0" "1200");
+    const QByteArray expected = QByteArray::fromHex("0100"
+                                                    "0100"
+                                                    "0300"
+                                                    "0700"
+                                                    "666606c0"
+                                                    "1200");
     EXPECT_EQ(read(QStringLiteral("licence.dat")), expected);
     EXPECT_EQ(read(QStringLiteral("Golfer.dat")), "<missing>");
 }

@@ -40,13 +40,14 @@ TEST(EscNotice, LayoutAndButtonByDate)
 TEST(EscNotice, TextsThatAreComposed)
 {
     EXPECT_EQ(notice_text::OverrideNote(),
-              QStringLiteral("NOTE: Beginning January 1, 1999 the \"optional/new ESC component\" will automatically override the "
-                             "\"old ESC component.\""));
-    EXPECT_TRUE(notice_text::EscChanges().startsWith(
-        QStringLiteral("Changes to the Equitable Stroke Control component of the Handicap System (\"the ESC Changes\") were made")));
-    EXPECT_TRUE(notice_text::EscChoice().startsWith(
-        QStringLiteral("This product enables the user to choose either the \"optional/new ESC component\" or the \"old ESC "
-                       "component.\"  If the authorized")));
+              QStringLiteral(
+                  "NOTE: Beginning January 1, 1999 the \"optional/new ESC component\" will automatically override the "
+                  "\"old ESC component.\""));
+    EXPECT_TRUE(notice_text::EscChanges().startsWith(QStringLiteral(
+        "Changes to the Equitable Stroke Control component of the Handicap System (\"the ESC Changes\") were made")));
+    EXPECT_TRUE(notice_text::EscChoice().startsWith(QStringLiteral(
+        "This product enables the user to choose either the \"optional/new ESC component\" or the \"old ESC "
+        "component.\"  If the authorized")));
     EXPECT_EQ(notice_text::EscChoice().count(QStringLiteral("\"optional/new ESC component\"")), 3);
     EXPECT_TRUE(notice_text::Revisions().endsWith(QStringLiteral("golf association,")));
     EXPECT_TRUE(notice_text::FurtherInformation().endsWith(QStringLiteral("in your area. ")));

@@ -21,14 +21,13 @@ struct R {
 std::vector<RoundRecord> Rounds()
 {
     const R rows[] = {
-        {"Pine", 20.1f, 36.4f, false}, {"Pine", 19.0f, 36.4f, false}, {"Pine", 18.2f, 36.4f, true},
-        {"Oak", 17.5f, 36.4f, false},  {"Pine", 16.0f, 36.4f, false},
-        {"Pine", 10.0f, 12.3f, false},    // 6: plotted
-        {"Pine", 5000.0f, 11.0f, false},  // 7: no differential
-        {"Oak", 9.0f, 100.0f, true},      // 8: the no-index value 100.0
-        {"Oak", -1.0f, -2.3f, true},      // 9: a plus index
-        {"Pine", 8.0f, 3000.0f, false},   // 10: the 9-hole marker
-        {"Oak ", 9.5f, 12.3f, false},     // 11: ties the highest; stored with a trailing blank
+        {"Pine", 20.1f, 36.4f, false},   {"Pine", 19.0f, 36.4f, false}, {"Pine", 18.2f, 36.4f, true},
+        {"Oak", 17.5f, 36.4f, false},    {"Pine", 16.0f, 36.4f, false}, {"Pine", 10.0f, 12.3f, false}, // 6: plotted
+        {"Pine", 5000.0f, 11.0f, false}, // 7: no differential
+        {"Oak", 9.0f, 100.0f, true},     // 8: the no-index value 100.0
+        {"Oak", -1.0f, -2.3f, true},     // 9: a plus index
+        {"Pine", 8.0f, 3000.0f, false},  // 10: the 9-hole marker
+        {"Oak ", 9.5f, 12.3f, false},    // 11: ties the highest; stored with a trailing blank
     };
     std::vector<RoundRecord> rounds;
     double day = 45000;
@@ -110,7 +109,7 @@ TEST(IndexHistory, CurrentIndexWhenTheFilterReachesTheNewestRound)
     EXPECT_TRUE(IndexHistoryTakesCurrentIndex(rounds, Sel(45000, 45010)));
     EXPECT_TRUE(IndexHistoryTakesCurrentIndex(rounds, Sel(45000, 46000)));
     EXPECT_FALSE(IndexHistoryTakesCurrentIndex(rounds, Sel(45000, 45009)));
-    EXPECT_TRUE(IndexHistoryTakesCurrentIndex(rounds, Sel(45000, 45010, "Oak")));  // trimmed name of the newest
+    EXPECT_TRUE(IndexHistoryTakesCurrentIndex(rounds, Sel(45000, 45010, "Oak"))); // trimmed name of the newest
     EXPECT_FALSE(IndexHistoryTakesCurrentIndex(rounds, Sel(45000, 45010, "Pine")));
     // Neither the From date nor the tournament-only choice counts.
     EXPECT_TRUE(IndexHistoryTakesCurrentIndex(rounds, Sel(45020, 45030)));
@@ -129,10 +128,9 @@ TEST(IndexHistory, HighestAndLowestLabels)
         const char *label;
     };
     const Case cases[] = {
-        {-2.3f, 18, 2, "+ 2.3"},  {12.4f, 18, 2, " 12.4"}, {0.0f, 18, 2, " 0.0"},
-        {36.4f, 18, 3, " 36.4"},  {19.0f, 9, 2, " 19.0J"}, {12.4f, 9, 2, " 12.4N"},
-        {19.0f, 9, 3, " 19.0N"},  {20.3f, 9, 3, " 20.3J"}, {18.2f, 9, 2, " 18.2N"},
-        {18.26f, 9, 2, " 18.3J"}, {-19.0f, 9, 2, "+ 19.0J"}, {19.0f, 9, 0, " 19.0"},
+        {-2.3f, 18, 2, "+ 2.3"}, {12.4f, 18, 2, " 12.4"},  {0.0f, 18, 2, " 0.0"},     {36.4f, 18, 3, " 36.4"},
+        {19.0f, 9, 2, " 19.0J"}, {12.4f, 9, 2, " 12.4N"},  {19.0f, 9, 3, " 19.0N"},   {20.3f, 9, 3, " 20.3J"},
+        {18.2f, 9, 2, " 18.2N"}, {18.26f, 9, 2, " 18.3J"}, {-19.0f, 9, 2, "+ 19.0J"}, {19.0f, 9, 0, " 19.0"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(IndexHistoryLabel(c.index, c.holes, c.sex), QString::fromLatin1(c.label))

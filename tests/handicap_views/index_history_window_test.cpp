@@ -36,9 +36,9 @@ protected:
             float index;
             bool tournament;
         };
-        const R rows[] = {{"Pine", 36.4f, false}, {"Pine", 36.4f, false}, {"Pine", 36.4f, true},
-                          {"Oak", 36.4f, false},  {"Pine", 36.4f, false}, {"Pine", 12.3f, false},
-                          {"Pine", 11.0f, false}, {"Oak", 100.0f, true},  {"Oak", -2.3f, true},
+        const R rows[] = {{"Pine", 36.4f, false},   {"Pine", 36.4f, false}, {"Pine", 36.4f, true},
+                          {"Oak", 36.4f, false},    {"Pine", 36.4f, false}, {"Pine", 12.3f, false},
+                          {"Pine", 11.0f, false},   {"Oak", 100.0f, true},  {"Oak", -2.3f, true},
                           {"Pine", 3000.0f, false}, {"Oak", 12.3f, false}};
         std::vector<RoundRecord> rounds;
         for (int i = 0; i < count; ++i) {

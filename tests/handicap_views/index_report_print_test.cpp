@@ -10,17 +10,20 @@
 #include "support/recording_printer.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace handicap_views;
 
 namespace {
 
-double Ole(int y, int m, int d) { return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
+double Ole(int y, int m, int d)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+}
 
 class IndexReportPrint : public ::testing::Test {
 protected:

@@ -17,7 +17,10 @@ using namespace handicap_views;
 
 namespace {
 
-double Ole(int y, int m, int d) { return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
+double Ole(int y, int m, int d)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+}
 
 constexpr int X = 50000; // tenths of the no-differential marker
 
@@ -108,7 +111,8 @@ TEST_F(IndexWindow, TwentyFiveRoundsTwoWithoutADifferential)
     EXPECT_EQ(Positions(c), listed);
     // The ten lowest of the listed differentials: 10.0 10.3 10.6 10.9 11.2 11.5 11.8 12.4 12.7 13.0.
     EXPECT_EQ(Marked(c), std::vector<int>({4, 5, 8, 11, 12, 15, 18, 19, 22, 25}));
-    EXPECT_EQ(c.Panel3D2, QStringLiteral("TRACKING HANDICAP INDEX CALCULATED FROM BEST 10 OF LAST  20 HANDICAP ROUNDS"));
+    EXPECT_EQ(c.Panel3D2,
+              QStringLiteral("TRACKING HANDICAP INDEX CALCULATED FROM BEST 10 OF LAST  20 HANDICAP ROUNDS"));
     EXPECT_EQ(c.Panel3D4, QStringLiteral(" Tracking Handicap Index as of Monday, March 25, 2024:    10.9"));
     EXPECT_EQ(c.indexFromTournaments, 0);
     EXPECT_EQ(c.lines.front().roundId, 104);
@@ -142,7 +146,8 @@ TEST_F(IndexWindow, WhichRoundsAreListed)
         {"23 rounds with 18 differentials: from round 1, the 18",
          eighteenOf23,
          {1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 23}},
-        {"30 rounds: the newest 20", std::vector<int>(30, 150), [] {
+        {"30 rounds: the newest 20", std::vector<int>(30, 150),
+         [] {
              std::vector<int> p;
              for (int i = 11; i <= 30; ++i)
                  p.push_back(i);
@@ -154,7 +159,8 @@ TEST_F(IndexWindow, WhichRoundsAreListed)
         SetRounds(c.tenths);
         const IndexWindowContent content = BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral(" 14.4")));
         EXPECT_EQ(Positions(content), c.listed);
-        EXPECT_TRUE(content.Panel3D2.endsWith(QStringLiteral("OF LAST ") + Str(int(c.listed.size())) + QStringLiteral(" HANDICAP ROUNDS")));
+        EXPECT_TRUE(content.Panel3D2.endsWith(QStringLiteral("OF LAST ") + Str(int(c.listed.size())) +
+                                              QStringLiteral(" HANDICAP ROUNDS")));
     }
 }
 
@@ -237,15 +243,11 @@ TEST_F(IndexWindow, IndexLineSignAndNineHoleLetter)
         const char *ending;
     };
     const Case cases[] = {
-        {-1.3f, 18, 2, "+ 1.3", ":  + 1.3"},
-        {12.0f, 18, 2, " 12.0", ":    12.0"},
+        {-1.3f, 18, 2, "+ 1.3", ":  + 1.3"},   {12.0f, 18, 2, " 12.0", ":    12.0"},
         {36.4, 18, 2, " 36.4", ":    36.4"}, // the cap, held as a Double
-        {0.0f, 18, 3, " 0.0", ":    0.0"},
-        {18.2f, 9, 2, " 18.2N", ":    18.2N"},
-        {18.3f, 9, 2, " 18.3J", ":    18.3J"},
-        {20.2f, 9, 3, " 20.2N", ":    20.2N"},
-        {20.3f, 9, 3, " 20.3J", ":    20.3J"},
-        {19.0f, 9, 0, " 19.0", ":    19.0"}, // sex not known: no letter
+        {0.0f, 18, 3, " 0.0", ":    0.0"},     {18.2f, 9, 2, " 18.2N", ":    18.2N"},
+        {18.3f, 9, 2, " 18.3J", ":    18.3J"}, {20.2f, 9, 3, " 20.2N", ":    20.2N"},
+        {20.3f, 9, 3, " 20.3J", ":    20.3J"}, {19.0f, 9, 0, " 19.0", ":    19.0"}, // sex not known: no letter
         {-2.0f, 9, 2, "+ 2.0N", ":  + 2.0N"},
     };
     for (const Case &c : cases) {
@@ -301,7 +303,7 @@ TEST_F(IndexWindow, DoubleClickOpensTheRoundListedOnTheLine)
     SetRounds({120, 130, 140, 150, 160, 170});
     IndexWindowContent c = BuildIndexWindow(IndexWindowStateFromApp(QStringLiteral("")));
     const std::span<const RoundRecord> rounds(gRounds.vec().data(), 6);
-    EXPECT_EQ(RoundOfListLine(c, 2, rounds), 3); // the third line: Id 103, the third round
+    EXPECT_EQ(RoundOfListLine(c, 2, rounds), 3);             // the third line: Id 103, the third round
     EXPECT_EQ(RoundOfListLine(c, -1, rounds), std::nullopt); // no selection: nothing happens
     EXPECT_EQ(RoundOfListLine(c, 6, rounds), std::nullopt);
     c.lines[0].roundId = 999; // a round no longer on file
@@ -310,8 +312,10 @@ TEST_F(IndexWindow, DoubleClickOpensTheRoundListedOnTheLine)
 
 TEST(IndexReport, FixedLinesAndProgress)
 {
-    EXPECT_EQ(IndexReportPrintedOn(QDateTime(QDate(2024, 9, 4), QTime(10, 0))), QStringLiteral(" Printed on Sep. 04, 2024"));
-    EXPECT_EQ(IndexReportTitleLine(QStringLiteral("TRACKING HANDICAP INDEX ")), QStringLiteral("   TRACKING HANDICAP INDEX "));
+    EXPECT_EQ(IndexReportPrintedOn(QDateTime(QDate(2024, 9, 4), QTime(10, 0))),
+              QStringLiteral(" Printed on Sep. 04, 2024"));
+    EXPECT_EQ(IndexReportTitleLine(QStringLiteral("TRACKING HANDICAP INDEX ")),
+              QStringLiteral("   TRACKING HANDICAP INDEX "));
     ASSERT_EQ(IndexReportHeads().size(), IndexReportRules().size());
     for (size_t i = 0; i < IndexReportHeads().size(); ++i) {
         EXPECT_EQ(IndexReportHeads()[i].column, IndexReportRules()[i].column);

@@ -45,7 +45,8 @@ TEST_F(IndexWindowMenu, CurrentAndTheButtonOpenTheWindowAfreshOnTheIndexJustComp
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(first->List1->ListCount(), 6);
     EXPECT_EQ(m.pnlindex->text(), QStringLiteral(" 11.5"));
-    EXPECT_EQ(first->Panel3D4->text(), QStringLiteral(" Tracking Handicap Index as of Wednesday, March 06, 2024:    11.5"));
+    EXPECT_EQ(first->Panel3D4->text(),
+              QStringLiteral(" Tracking Handicap Index as of Wednesday, March 06, 2024:    11.5"));
     shoot(*first, QStringLiteral("FRMHANDICAP-menu"));
 
     // The button, with the window still open: the open one goes and a new one comes, on the rounds now held.

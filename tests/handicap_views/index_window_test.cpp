@@ -35,7 +35,10 @@ namespace {
 
 constexpr int kNone = -1; // a round without a differential
 
-double Ole(int y, int m, int d) { return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
+double Ole(int y, int m, int d)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+}
 
 // A double-click as the mouse makes it: a click, then the second press that the system reports as a double-click.
 void DoubleClick(QWidget *widget, QPoint at)
@@ -45,8 +48,14 @@ void DoubleClick(QWidget *widget, QPoint at)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
-QColor TextColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
-QColor Colour(uint32_t bgr) { return QColor::fromRgb(ToArgb(FromBgrValue(bgr))); }
+QColor TextColour(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+QColor Colour(uint32_t bgr)
+{
+    return QColor::fromRgb(ToArgb(FromBgrValue(bgr)));
+}
 
 class IndexWindow : public WindowTest {
 protected:
@@ -118,8 +127,11 @@ TEST_F(IndexWindow, RefusesWithItsMessageAndLeavesTheMainWindowEnabled)
         QString text;
     };
     const Case cases[] = {
-        {"four rounds", {100, 110, 120, 130}, QStringLiteral("You must enter at least 5 rounds to calculate a Tracking Handicap Index")},
-        {"no round with a differential", {kNone, kNone, kNone, kNone, kNone, kNone},
+        {"four rounds",
+         {100, 110, 120, 130},
+         QStringLiteral("You must enter at least 5 rounds to calculate a Tracking Handicap Index")},
+        {"no round with a differential",
+         {kNone, kNone, kNone, kNone, kNone, kNone},
          QStringLiteral("There are no Handicap Rounds to Calculate a Tracking Handicap Index!")},
     };
     for (const Case &c : cases) {
@@ -189,8 +201,7 @@ TEST_F(IndexWindow, ListsTheNewestTwentyHandicapRoundsAndMarksThoseThatMadeTheIn
     for (int k = 0; k < w->List1->ListCount(); ++k)
         EXPECT_LE(w->List1->fontMetrics().horizontalAdvance(w->List1->List(k)), w->List1->viewport()->width()) << k;
     for (const QLabel *shown : {w->panel3d3, w->Panel3D2, w->Panel3D4})
-        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width())
-            << shown->text().toStdString();
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width()) << shown->text().toStdString();
 
     // A picture to look at: $PARVANE_SHOTS/FRMHANDICAP.png when that folder is set.
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
@@ -373,7 +384,8 @@ TEST_F(IndexWindow, TournamentReportInPdf)
     const QString text = PdfText(path);
     const QStringList round18 = text.split('\n').filter("03-18-24");
     ASSERT_EQ(round18.size(), 1) << text.toStdString();
-    EXPECT_TRUE(round18[0].contains("St Andrews Old Course Ltd") && round18[0].contains(" T ")) << round18[0].toStdString();
+    EXPECT_TRUE(round18[0].contains("St Andrews Old Course Ltd") && round18[0].contains(" T "))
+        << round18[0].toStdString();
     EXPECT_TRUE(round18[0].contains("4.0") && round18[0].endsWith("<--")) << round18[0].toStdString();
     EXPECT_TRUE(text.contains("TRACKING HANDICAP INDEX")) << text.toStdString();
     EXPECT_TRUE(text.contains("Calculated using Tournament Rounds")) << text.toStdString();

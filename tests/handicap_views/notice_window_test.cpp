@@ -85,8 +85,8 @@ TEST_F(NoticeWindow, SecondPageUpToTheFirstOfJanuary1998)
         bool early;
     };
     form1 &m = mainWindow(18, 1);
-    for (const Case &c : {Case{"31 December 1997", QDate(1997, 12, 31), true},
-                          Case{"1 January 1998", QDate(1998, 1, 1), false}}) {
+    for (const Case &c :
+         {Case{"31 December 1997", QDate(1997, 12, 31), true}, Case{"1 January 1998", QDate(1998, 1, 1), false}}) {
         SCOPED_TRACE(c.label);
         FixedClock day(QDateTime(c.today, QTime(9, 0)));
         Notice &n = openFromEnable(m);

@@ -23,7 +23,8 @@
 
 namespace {
 
-const QString kExit = QStringLiteral("The information supplied was incomplete or invalid. Please correct or click on Exit.");
+const QString kExit =
+    QStringLiteral("The information supplied was incomplete or invalid. Please correct or click on Exit.");
 const QString kCancel =
     QStringLiteral("The information supplied was incomplete or invalid. Please correct or click on Cancel.");
 
@@ -215,7 +216,12 @@ TEST_F(QuennetWindow, OkForTheOwnerStoresTheIndexAndShowsTheNotice)
     EXPECT_EQ(gEnteredIndex, -2.1f);
     EXPECT_EQ(gRounds[1].IndexAtRound, 36.4f);
     // HandicapEnabled 1, HideTips 1, SexCode 2, Reserved1 0, EnteredIndex -2.1f, HolesMode 18.
-    EXPECT_EQ(fileBytes("licence.dat"), QByteArray::fromHex("0100" "0100" "0200" "0000" "666606c0" "1200"));
+    EXPECT_EQ(fileBytes("licence.dat"), QByteArray::fromHex("0100"
+                                                            "0100"
+                                                            "0200"
+                                                            "0000"
+                                                            "666606c0"
+                                                            "1200"));
     ASSERT_EQ(switched.count(), 1);
     EXPECT_TRUE(switched.at(0).at(0).toBool());
     for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})

@@ -7,7 +7,8 @@ TEST(AppState, StemsFollowTheGolferNumberNotHisPosition)
 {
     EXPECT_EQ(OwnerStems(), (GolferStems{QStringLiteral("round"), QStringLiteral("note"), QStringLiteral("range")}));
     EXPECT_EQ(GolferStemsByNumber(3), (GolferStems{QStringLiteral("r3"), QStringLiteral("n3"), QStringLiteral("ra3")}));
-    EXPECT_EQ(GolferStemsByNumber(12), (GolferStems{QStringLiteral("r12"), QStringLiteral("n12"), QStringLiteral("ra12")}));
+    EXPECT_EQ(GolferStemsByNumber(12),
+              (GolferStems{QStringLiteral("r12"), QStringLiteral("n12"), QStringLiteral("ra12")}));
 
     SetFileStems(GolferStemsByNumber(12));
     EXPECT_EQ(gRoundFileBase.type(), TaggedValue::Type::Text);
@@ -86,7 +87,7 @@ TEST(TaggedValue, KeepsItsTypeAndConverts)
         {TaggedValue(0), TaggedValue::Type::Integer, 0, 0, QStringLiteral("0")},
         {TaggedValue(40000), TaggedValue::Type::Long, 40000, 40000, QStringLiteral("40000")},
         {TaggedValue(36.4f), TaggedValue::Type::Single, double(36.4f), 36, QStringLiteral("36.4")},
-        {TaggedValue(2.5), TaggedValue::Type::Double, 2.5, 2, QStringLiteral("2.5")},   // halves go to even
+        {TaggedValue(2.5), TaggedValue::Type::Double, 2.5, 2, QStringLiteral("2.5")}, // halves go to even
         {TaggedValue(-3.5), TaggedValue::Type::Double, -3.5, -4, QStringLiteral("-3.5")},
         {TaggedValue::Date(36134), TaggedValue::Type::Date, 36134, 36134, QStringLiteral("36134")},
         {TaggedValue(QStringLiteral("round")), TaggedValue::Type::Text, 0, 0, QStringLiteral("round")},

@@ -51,7 +51,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-template <typename R> Bytes slotBytes(const std::vector<R> &records)
+template <typename R>
+Bytes slotBytes(const std::vector<R> &records)
 {
     Bytes out;
     for (const R &r : records) {
@@ -92,8 +93,7 @@ public:
               for (const QString &f : fifos)
                   m_fds.push_back(::open(QFile::encodeName(f).constData(), O_RDWR | O_NONBLOCK));
           })
-    {
-    }
+    {}
     ~HangGuard() { finish(); }
     bool finish()
     {
@@ -149,11 +149,14 @@ protected:
         const QByteArray all = f.readAll();
         return Bytes(all.begin(), all.end());
     }
-    void makeFifo(const QString &name) const { ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0); }
+    void makeFifo(const QString &name) const
+    {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+    }
     QStringList files() const
     {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
     // The six files of a first start, holding the records given.
     void writeOwnerFiles()
@@ -162,7 +165,8 @@ protected:
         s.SexCode = kSexMale;
         s.HolesMode = 18;
         write(QStringLiteral("licence.dat"), EncodeRecord(s));
-        write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
+        write(QStringLiteral("Course.dat"),
+              slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
         write(QStringLiteral("Golfer.dat"), {});
         write(QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
         write(QStringLiteral("range.dat"), {});
@@ -194,7 +198,8 @@ TEST_F(DamagedFolder, AHugeOrSparseFileIsACorruptedFileNotACrash)
         const FileResult r = LoadAllDataAtStartup();
         EXPECT_FALSE(r);
         EXPECT_EQ(r.fileName, name);
-        EXPECT_TRUE(CorruptedFileMessage(r.fileName).startsWith(QStringLiteral("Your %1 file has been corrupted").arg(name)));
+        EXPECT_TRUE(
+            CorruptedFileMessage(r.fileName).startsWith(QStringLiteral("Your %1 file has been corrupted").arg(name)));
         expectTheFirstLoadStands();
         write(name, before);
     }
@@ -237,7 +242,8 @@ TEST_F(DamagedFolder, AFifoNamedLikeADataFileIsAnUnreadableFile)
         {QStringLiteral("Course.dat"), LoadAllDataAtStartup},
         {QStringLiteral("round.dat"), LoadAllDataAtStartup},
         {QStringLiteral("note.dat"), LoadHoleNotes},
-        {QStringLiteral("Course.dat"), [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); }},
+        {QStringLiteral("Course.dat"),
+         [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); }},
         {QStringLiteral("Golfer.dat"), [] { return EnsureDataFileExists(kGolferFileName); }},
     };
     for (const Case &c : cases) {
@@ -263,7 +269,8 @@ TEST_F(DamagedFolder, AFolderThatFailsWhileListedIsAnErrorNamingTheFile)
     s.SexCode = kSexMale;
     s.HolesMode = 18;
     write(QStringLiteral("LICENCE.DAT"), EncodeRecord(s));
-    write(QStringLiteral("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
+    write(QStringLiteral("COURSE.DAT"),
+          slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
     write(QStringLiteral("GOLFER.DAT"), {});
     write(QStringLiteral("ROUND.DAT"), slotBytes<RoundRecord>({makeRound(1), makeRound(2), makeRound(3)}));
     write(QStringLiteral("RANGE.DAT"), {});
@@ -290,9 +297,11 @@ TEST_F(DamagedFolder, AFolderThatFailsWhileListedIsAnErrorNamingTheFile)
 
     gListingFailsAfter = -1;
     EXPECT_EQ(files(), before) << "no file was made beside the one in capitals";
-    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
+    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")),
+              slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
     ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount));
-    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Alder")), makeCourse(QStringLiteral("Pines"))}));
+    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")),
+              slotBytes<CourseRecord>({makeCourse(QStringLiteral("Alder")), makeCourse(QStringLiteral("Pines"))}));
 }
 
 TEST_F(DamagedFolder, StaleTemporaryFilesAreRemovedAtTheNextWrite)
@@ -304,7 +313,8 @@ TEST_F(DamagedFolder, StaleTemporaryFilesAreRemovedAtTheNextWrite)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\x01\x02\x03\x04", 4);
     }
-    write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("B"))}));
+    write(QStringLiteral("Course.dat"),
+          slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("B"))}));
     gCourses.Redim(3);
     gCourses[1] = makeCourse(QStringLiteral("New"));
     gRounds.Redim(3);
@@ -334,8 +344,7 @@ TEST_F(DamagedFolder, StaleTemporaryFilesAreRemovedAtTheNextWrite)
          [&] { ASSERT_TRUE(QFile::link(victim, path(QStringLiteral(".Course.dat.new")))); },
          [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); },
          QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("New"))})},
-        {"a FIFO",
-         [&] { makeFifo(QStringLiteral("ROUND2.DAT")); },
+        {"a FIFO", [&] { makeFifo(QStringLiteral("ROUND2.DAT")); },
          [] { return ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, 1); },
          QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(9)})},
     };
@@ -351,7 +360,9 @@ TEST_F(DamagedFolder, StaleTemporaryFilesAreRemovedAtTheNextWrite)
         ASSERT_TRUE(v.open(QIODevice::ReadOnly));
         EXPECT_EQ(v.readAll(), QByteArray("\x01\x02\x03\x04", 4)) << "nothing was written through the link";
         const QStringList left = files();
-        EXPECT_EQ(left, c.file == QStringLiteral("round.dat") ? QStringList({QStringLiteral("Course.dat"), QStringLiteral("round.dat")}) : QStringList{QStringLiteral("Course.dat")});
+        EXPECT_EQ(left, c.file == QStringLiteral("round.dat")
+                            ? QStringList({QStringLiteral("Course.dat"), QStringLiteral("round.dat")})
+                            : QStringList{QStringLiteral("Course.dat")});
     }
 }
 

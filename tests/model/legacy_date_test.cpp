@@ -12,8 +12,8 @@ TEST(OleDate, CountsDaysFromTheThirtiethOfDecember1899)
         QDate date;
         double value;
     } cases[] = {
-        {{1899, 12, 30}, 0},     {{1899, 12, 31}, 1},     {{1900, 1, 1}, 2},       {{1900, 3, 1}, 61},
-        {{1998, 5, 5}, 35920},   {{1980, 1, 1}, 29221},   {{2000, 2, 29}, 36585},  {{2019, 12, 31}, 43830},
+        {{1899, 12, 30}, 0},     {{1899, 12, 31}, 1},   {{1900, 1, 1}, 2},      {{1900, 3, 1}, 61},
+        {{1998, 5, 5}, 35920},   {{1980, 1, 1}, 29221}, {{2000, 2, 29}, 36585}, {{2019, 12, 31}, 43830},
         {{2099, 12, 31}, 73050}, {{1899, 12, 29}, -1},
     };
     for (const auto &c : cases) {
@@ -75,8 +75,8 @@ TEST(OleDate, DateSerialTakesExtremeMonthsAndDays)
 
 TEST(LegacyDate, FormatsEveryDateMaskOfTheProgram)
 {
-    const QDate may5(1998, 5, 5);  // a Tuesday
-    const QDate jan1(2004, 1, 1);  // a Thursday
+    const QDate may5(1998, 5, 5); // a Tuesday
+    const QDate jan1(2004, 1, 1); // a Thursday
     struct Case {
         QDate date;
         const char *mask;
@@ -111,14 +111,10 @@ TEST(LegacyDate, FormatsTheClockTwelveHourLowerCase)
         const char *mask;
         const char *out;
     } cases[] = {
-        {{15, 7}, "hh:mm am/pm", "03:07 pm"},
-        {{0, 30}, "hh:mm am/pm", "12:30 am"},
-        {{12, 0}, "hh:mm am/pm", "12:00 pm"},
-        {{11, 59}, "hh:mm am/pm", "11:59 am"},
-        {{9, 5}, "h:nn AM/PM", "9:05 AM"},
-        {{21, 5}, "h:mm A/P", "9:05 P"},
-        {{21, 5, 9}, "hh:mm:ss", "21:05:09"},
-        {{21, 5, 9}, "ttttt", "9:05:09 PM"},
+        {{15, 7}, "hh:mm am/pm", "03:07 pm"},   {{0, 30}, "hh:mm am/pm", "12:30 am"},
+        {{12, 0}, "hh:mm am/pm", "12:00 pm"},   {{11, 59}, "hh:mm am/pm", "11:59 am"},
+        {{9, 5}, "h:nn AM/PM", "9:05 AM"},      {{21, 5}, "h:mm A/P", "9:05 P"},
+        {{21, 5, 9}, "hh:mm:ss", "21:05:09"},   {{21, 5, 9}, "ttttt", "9:05:09 PM"},
         {{0, 0}, "mm/dd hh:mm", "05/05 00:00"},
     };
     for (const auto &c : cases)
@@ -141,11 +137,19 @@ TEST(LegacyDate, DateValueReadsTheProgramsOwnDateTextsBack)
         const char *text;
         QDate date;
     } cases[] = {
-        {"May. 05, 1998", {1998, 5, 5}},      {"May. 05,1998", {1998, 5, 5}},       {"Jan. 01,2004", {2004, 1, 1}},
-        {"Dec. 31, 2019", {2019, 12, 31}},    {"Tuesday, May 05, 1998", {1998, 5, 5}},
-        {"Thursday, January 1, 2004", {2004, 1, 1}},                                 {"05-May-98", {1998, 5, 5}},
-        {"05-05-98", {1998, 5, 5}},           {"12-31-29", {2029, 12, 31}},         {"01-01-30", {1930, 1, 1}},
-        {"5/5/1998", {1998, 5, 5}},           {"1998-05-05", {1998, 5, 5}},         {"May 1998", {1998, 5, 1}},
+        {"May. 05, 1998", {1998, 5, 5}},
+        {"May. 05,1998", {1998, 5, 5}},
+        {"Jan. 01,2004", {2004, 1, 1}},
+        {"Dec. 31, 2019", {2019, 12, 31}},
+        {"Tuesday, May 05, 1998", {1998, 5, 5}},
+        {"Thursday, January 1, 2004", {2004, 1, 1}},
+        {"05-May-98", {1998, 5, 5}},
+        {"05-05-98", {1998, 5, 5}},
+        {"12-31-29", {2029, 12, 31}},
+        {"01-01-30", {1930, 1, 1}},
+        {"5/5/1998", {1998, 5, 5}},
+        {"1998-05-05", {1998, 5, 5}},
+        {"May 1998", {1998, 5, 1}},
         {"sept 9 2001", {2001, 9, 9}},
     };
     for (const auto &c : cases)

@@ -17,7 +17,7 @@ void expectAll(std::initializer_list<Case> cases)
         ++row;
     }
 }
-}  // namespace
+} // namespace
 
 TEST(LegacyFormat, OneDecimalMasks)
 {
@@ -52,8 +52,8 @@ TEST(LegacyFormat, OneDecimalMasks)
 TEST(LegacyFormat, RoundsHalfAwayFromZeroOnTheDecimalValue)
 {
     expectAll({
-        {Format(72.05, QStringLiteral("##.0")), "72.1"},     // the double is 72.04999...; its 15-digit text is 72.05
-        {Format(72.05f, QStringLiteral("##.0")), "72.1"},    // likewise for the 7-digit text of a Single
+        {Format(72.05, QStringLiteral("##.0")), "72.1"},  // the double is 72.04999...; its 15-digit text is 72.05
+        {Format(72.05f, QStringLiteral("##.0")), "72.1"}, // likewise for the 7-digit text of a Single
         {Format(12.25, QStringLiteral("#0.0")), "12.3"},
         {Format(-12.25, QStringLiteral("#0.0")), "-12.3"},
         {Format(12.35f, QStringLiteral("#0.0")), "12.4"},

@@ -15,12 +15,23 @@ TEST(LegacySign, SignTextsOfTheWindowsAndReports)
         QString out;
         const char *expected;
     } cases[] = {
-        {SignText(3), "+ "},           {SignText(0), " "},           {SignText(-2), "- "},
-        {SignText(0.3), "+ "},         {SignChar(4), "+"},           {SignChar(0), " "},
-        {SignChar(-4), "-"},           {SignedScoreText(5), "+ 5"},  {SignedScoreText(0), "  0"},
-        {SignedScoreText(-3), "- 3"},  {SignedScoreText(12), "+ 12"}, {IndexSignText(-1.3), "+ "},
-        {IndexSignText(0), " "},       {IndexSignText(12.3), " "},   {PlusHandicapSignChar(-3), "+"},
-        {PlusHandicapSignChar(0), " "}, {SignTextOf(0, " ", "  ", "+ "), "  "},
+        {SignText(3), "+ "},
+        {SignText(0), " "},
+        {SignText(-2), "- "},
+        {SignText(0.3), "+ "},
+        {SignChar(4), "+"},
+        {SignChar(0), " "},
+        {SignChar(-4), "-"},
+        {SignedScoreText(5), "+ 5"},
+        {SignedScoreText(0), "  0"},
+        {SignedScoreText(-3), "- 3"},
+        {SignedScoreText(12), "+ 12"},
+        {IndexSignText(-1.3), "+ "},
+        {IndexSignText(0), " "},
+        {IndexSignText(12.3), " "},
+        {PlusHandicapSignChar(-3), "+"},
+        {PlusHandicapSignChar(0), " "},
+        {SignTextOf(0, " ", "  ", "+ "), "  "},
         {SignTextOf(-1, " ", "  ", "+ "), "+ "},
     };
     for (const auto &c : cases)
@@ -63,16 +74,28 @@ TEST(ExchangeSort, SortsAscendingAndLeavesEqualKeysInItsOwnOrder)
 
 TEST(Colours, PaletteAndBgrValues)
 {
-    const std::array<RgbColour, 16> palette{{{0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
-                                             {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
-                                             {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
-                                             {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255}}};
+    const std::array<RgbColour, 16> palette{{{0, 0, 0},
+                                             {0, 0, 128},
+                                             {0, 128, 0},
+                                             {0, 128, 128},
+                                             {128, 0, 0},
+                                             {128, 0, 128},
+                                             {128, 128, 0},
+                                             {192, 192, 192},
+                                             {128, 128, 128},
+                                             {0, 0, 255},
+                                             {0, 255, 0},
+                                             {0, 255, 255},
+                                             {255, 0, 0},
+                                             {255, 0, 255},
+                                             {255, 255, 0},
+                                             {255, 255, 255}}};
     for (int n = 0; n < 16; ++n)
         EXPECT_EQ(QBColor(n), palette[n]) << n;
     EXPECT_THROW(QBColor(16), std::out_of_range);
     EXPECT_THROW(QBColor(-1), std::out_of_range);
     EXPECT_EQ(QBColorValue(10), 0x00FF00u);
-    EXPECT_EQ(QBColorValue(12), 0x0000FFu);  // red is the low byte
+    EXPECT_EQ(QBColorValue(12), 0x0000FFu); // red is the low byte
     EXPECT_EQ(FromBgrValue(0xC0FFFF), (RgbColour{255, 255, 192}));
     EXPECT_EQ(FromBgrValue(0x800000), (RgbColour{0, 0, 128}));
     EXPECT_EQ(ToBgrValue(RgbColour{0x12, 0x34, 0x56}), 0x563412u);

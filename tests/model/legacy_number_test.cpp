@@ -12,9 +12,8 @@ TEST(LegacyNumber, CIntRoundsHalvesToEvenWithinSixteenBits)
         double in;
         int out;
     } cases[] = {
-        {0.5, 0},   {1.5, 2},     {2.5, 2},       {3.5, 4},         {-0.5, 0},        {-1.5, -2},
-        {-2.5, -2}, {2.4999, 2},  {2.5001, 3},    {-2.6, -3},       {32767.4, 32767}, {-32768.5, -32768},
-        {71.7f, 72},       {-71.5f, -72},
+        {0.5, 0},    {1.5, 2},    {2.5, 2},   {3.5, 4},         {-0.5, 0},          {-1.5, -2},  {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {32767.4, 32767}, {-32768.5, -32768}, {71.7f, 72}, {-71.5f, -72},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CInt(c.in), c.out) << c.in;
@@ -97,13 +96,12 @@ TEST(LegacyText, ValReadsTheNumberATextBeginsWith)
         const char *in;
         double out;
     } cases[] = {
-        {"", 0},           {"abc", 0},        {"  12", 12},     {"12abc", 12},     {" 12.5", 12.5},
-        {".5", 0.5},       {"-.5", -0.5},     {"+7", 7},        {"+ 5", 5},        {"- 3", -3},
-        {"  0", 0},        {"36.4N", 36.4},   {" 18.3J", 18.3}, {"1.2.3", 1.2},    {"1 2", 12},
-        {"\t4\n2", 42},    {"1e3", 1000},     {"1E+2x", 100},   {"2d2", 200},      {"1e", 1},
-        {"1e+", 1},        {"--1", 0},        {"+-1", 0},       {".", 0},          {"$5", 0},
-        {"1,5", 1},        {"&HFF", 255},     {"&hff", 255},    {"&HFFFF", -1},    {"&HFFFF&", 65535},
-        {"&O17", 15},      {"&", 0},          {"72.05", 72.05}, {"0.1", 0.1},
+        {"", 0},          {"abc", 0},     {"  12", 12},     {"12abc", 12},  {" 12.5", 12.5}, {".5", 0.5},
+        {"-.5", -0.5},    {"+7", 7},      {"+ 5", 5},       {"- 3", -3},    {"  0", 0},      {"36.4N", 36.4},
+        {" 18.3J", 18.3}, {"1.2.3", 1.2}, {"1 2", 12},      {"\t4\n2", 42}, {"1e3", 1000},   {"1E+2x", 100},
+        {"2d2", 200},     {"1e", 1},      {"1e+", 1},       {"--1", 0},     {"+-1", 0},      {".", 0},
+        {"$5", 0},        {"1,5", 1},     {"&HFF", 255},    {"&hff", 255},  {"&HFFFF", -1},  {"&HFFFF&", 65535},
+        {"&O17", 15},     {"&", 0},       {"72.05", 72.05}, {"0.1", 0.1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Val(QString::fromUtf8(c.in)), c.out) << c.in;
@@ -143,11 +141,11 @@ TEST(LegacyText, UCaseKeepsTheLengthAndTheCodePage)
         const char *upper;
     } cases[] = {
         {"Pine Hills 9", "PINE HILLS 9"},
-        {"Straße", "STRAßE"},       // no one-character capital: kept, so the length stays
+        {"Straße", "STRAßE"}, // no one-character capital: kept, so the length stays
         {"église à côté", "ÉGLISE À CÔTÉ"},
-        {"ÿšžœ", "ŸŠŽŒ"},           // capitals the code page has outside Latin-1
-        {"µ", "µ"},                 // its capital (Greek Mu) is not in the code page
-        {"ǆ", "ǆ"},                 // nor is the title-case digraph's
+        {"ÿšžœ", "ŸŠŽŒ"}, // capitals the code page has outside Latin-1
+        {"µ", "µ"},       // its capital (Greek Mu) is not in the code page
+        {"ǆ", "ǆ"},       // nor is the title-case digraph's
         {"", ""},
     };
     for (const auto &c : cases) {

@@ -42,12 +42,16 @@ protected:
         const QByteArray all = f.readAll();
         return Bytes(all.begin(), all.end());
     }
-    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+    QStringList files() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
 
     QTemporaryDir dir;
 };
 
-template <typename R> Bytes slotBytes(const std::vector<R> &records)
+template <typename R>
+Bytes slotBytes(const std::vector<R> &records)
 {
     Bytes out;
     for (const R &r : records) {
@@ -90,7 +94,9 @@ TEST_F(RecordFiles, FirstStartInAnEmptyFolderCreatesSixEmptyFiles)
 {
     const FileResult r = LoadAllDataAtStartup();
     ASSERT_TRUE(r) << r.fileName.toStdString();
-    EXPECT_EQ(files(), (QStringList{QStringLiteral("Course.dat"), QStringLiteral("Golfer.dat"), QStringLiteral("licence.dat"), QStringLiteral("note.dat"), QStringLiteral("range.dat"), QStringLiteral("round.dat")}));
+    EXPECT_EQ(files(),
+              (QStringList{QStringLiteral("Course.dat"), QStringLiteral("Golfer.dat"), QStringLiteral("licence.dat"),
+                           QStringLiteral("note.dat"), QStringLiteral("range.dat"), QStringLiteral("round.dat")}));
     for (const QString &f : files())
         EXPECT_EQ(QFileInfo(path(f)).size(), 0) << f.toStdString();
     EXPECT_EQ(gCourseCount, 0);
@@ -120,7 +126,8 @@ TEST_F(RecordFiles, StartupTakesTheOwnersSettings)
     s.HolesMode = 9;
     write(QStringLiteral("licence.dat"), EncodeRecord(s));
     write(QStringLiteral("round.dat"), slotBytes<RoundRecord>({makeRound(4), makeRound(9), makeRound(2)}));
-    write(QStringLiteral("Golfer.dat"), slotBytes<GolferRecord>({makeGolfer(QStringLiteral("Ann"), 3), makeGolfer(QStringLiteral("Bob"), 12)}));
+    write(QStringLiteral("Golfer.dat"),
+          slotBytes<GolferRecord>({makeGolfer(QStringLiteral("Ann"), 3), makeGolfer(QStringLiteral("Bob"), 12)}));
     write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks"))}));
 
     ASSERT_TRUE(LoadAllDataAtStartup());
@@ -212,8 +219,9 @@ TEST_F(RecordFiles, UnreadableRecordIsAReadErrorNamingTheFile)
     EXPECT_EQ(r.fileName, QStringLiteral("ra3.dat"));
     EXPECT_EQ(gRangeCount, 1);
     EXPECT_EQ(gRangeVisits[1].Drives, 5);
-    EXPECT_EQ(CorruptedFileMessage(r.fileName),
-              QStringLiteral("Your ra3.dat file has been corrupted, please contact support@parvane.org for assistance"));
+    EXPECT_EQ(
+        CorruptedFileMessage(r.fileName),
+        QStringLiteral("Your ra3.dat file has been corrupted, please contact support@parvane.org for assistance"));
 }
 
 TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)
@@ -222,7 +230,8 @@ TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)
     s.SexCode = kSexMale;
     s.HolesMode = 18;
     write(QStringLiteral("LICENCE.DAT"), EncodeRecord(s));
-    write(QStringLiteral("COURSE.DAT"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
+    write(QStringLiteral("COURSE.DAT"),
+          slotBytes<CourseRecord>({makeCourse(QStringLiteral("Oaks")), makeCourse(QStringLiteral("Pines"))}));
     write(QStringLiteral("GOLFER.DAT"), slotBytes<GolferRecord>({makeGolfer(QStringLiteral("Ann"), 5)}));
     write(QStringLiteral("ROUND.DAT"), slotBytes<RoundRecord>({makeRound(7)}));
     write(QStringLiteral("Range.DAT"), {});
@@ -237,8 +246,11 @@ TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)
     gCourses[1].Name.set(QStringLiteral("Alder"));
     ASSERT_TRUE(RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount));
     ASSERT_TRUE(ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, 0));
-    EXPECT_EQ(files(), (QStringList{QStringLiteral("COURSE.DAT"), QStringLiteral("GOLFER.DAT"), QStringLiteral("LICENCE.DAT"), QStringLiteral("NOTE.dat"), QStringLiteral("ROUND.DAT"), QStringLiteral("Range.DAT")}));
-    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("Alder")), makeCourse(QStringLiteral("Pines"))}));
+    EXPECT_EQ(files(),
+              (QStringList{QStringLiteral("COURSE.DAT"), QStringLiteral("GOLFER.DAT"), QStringLiteral("LICENCE.DAT"),
+                           QStringLiteral("NOTE.dat"), QStringLiteral("ROUND.DAT"), QStringLiteral("Range.DAT")}));
+    EXPECT_EQ(read(QStringLiteral("COURSE.DAT")),
+              slotBytes<CourseRecord>({makeCourse(QStringLiteral("Alder")), makeCourse(QStringLiteral("Pines"))}));
     EXPECT_TRUE(read(QStringLiteral("ROUND.DAT")).empty());
 }
 
@@ -274,15 +286,21 @@ TEST_F(RecordFiles, RewriteKeepsTheSlotsBeyondTheCount)
 
 TEST_F(RecordFiles, ReplaceLeavesExactlyCountSlotsAndNoTemporaryFile)
 {
-    write(QStringLiteral("Course.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("B")), makeCourse(QStringLiteral("C")), makeCourse(QStringLiteral("D")), makeCourse(QStringLiteral("E"))}));
+    write(QStringLiteral("Course.dat"),
+          slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("B")),
+                                   makeCourse(QStringLiteral("C")), makeCourse(QStringLiteral("D")),
+                                   makeCourse(QStringLiteral("E"))}));
     // A stale temporary file of an earlier failure holds more records than will be written.
-    write(QStringLiteral("Cx1.dat"), slotBytes<CourseRecord>({makeCourse(QStringLiteral("X1")), makeCourse(QStringLiteral("X2")), makeCourse(QStringLiteral("X3")), makeCourse(QStringLiteral("X4"))}));
+    write(QStringLiteral("Cx1.dat"),
+          slotBytes<CourseRecord>({makeCourse(QStringLiteral("X1")), makeCourse(QStringLiteral("X2")),
+                                   makeCourse(QStringLiteral("X3")), makeCourse(QStringLiteral("X4"))}));
 
     gCourses.Redim(4);
     gCourses[1] = makeCourse(QStringLiteral("A"));
     gCourses[2] = makeCourse(QStringLiteral("C"));
     ASSERT_TRUE(ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 2));
-    EXPECT_EQ(read(QStringLiteral("Course.dat")), slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("C"))}));
+    EXPECT_EQ(read(QStringLiteral("Course.dat")),
+              slotBytes<CourseRecord>({makeCourse(QStringLiteral("A")), makeCourse(QStringLiteral("C"))}));
     EXPECT_EQ(files(), QStringList{QStringLiteral("Course.dat")});
 
     ASSERT_TRUE(ReplaceRecordFile(kCourseFileName, kCourseTempFileName, kCourseRecordLength, gCourses, 0));
@@ -310,8 +328,7 @@ TEST_F(RecordFiles, FailedWritesLeaveTheOldFileAsItWas)
         {"a directory where the rewrite's temporary file goes",
          [&] { QDir(dir.path()).mkdir(QStringLiteral(".Course.dat.new")); },
          [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 1); }},
-        {"a count past the table",
-         [] {},
+        {"a count past the table", [] {},
          [] { return RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, 3); }},
     };
     for (const Case &c : cases) {

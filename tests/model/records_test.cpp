@@ -31,7 +31,8 @@ struct Slot {
     }
 };
 
-template <typename R> R decoded(const Bytes &b)
+template <typename R>
+R decoded(const Bytes &b)
 {
     R r;
     EXPECT_TRUE(Decode(b, r));
@@ -90,17 +91,17 @@ TEST(CourseRecord, DecodesEveryFieldAndWritesTheSameBytes)
         .text(25, "(609)555-0101 Ext.12  ")
         .text(91, "Caf\xE9 closes at 5")
         .text(406, "08021     ")
-        .at(431, {0x00, 0x00, 0x48, 0x41})  // fee 12.5
-        .at(435, {0x04, 0x00})              // par of hole 1
-        .at(435 + 2 * 10, {0xFF, 0xFF})     // par at grid index 11 = -1
-        .at(473 + 2 * 18, {0x90, 0x01})     // yards at grid index 19 = 400
-        .at(511 + 2 * 9, {0x24, 0x00})      // the Out position of the stroke-index column
-        .at(549, {0x00, 0x00, 0xE2, 0x42})  // SLOPE 113
-        .at(553, {0x00, 0x00, 0x90, 0x42})  // rating 72
-        .at(557, {0x48, 0x00})              // total par 72
-        .at(559, {0xB2, 0x18})              // total yards 6322
-        .at(561, {0xAB, 0xCD})              // reserved
-        .at(563, {0x12, 0x00})              // 18 holes
+        .at(431, {0x00, 0x00, 0x48, 0x41}) // fee 12.5
+        .at(435, {0x04, 0x00})             // par of hole 1
+        .at(435 + 2 * 10, {0xFF, 0xFF})    // par at grid index 11 = -1
+        .at(473 + 2 * 18, {0x90, 0x01})    // yards at grid index 19 = 400
+        .at(511 + 2 * 9, {0x24, 0x00})     // the Out position of the stroke-index column
+        .at(549, {0x00, 0x00, 0xE2, 0x42}) // SLOPE 113
+        .at(553, {0x00, 0x00, 0x90, 0x42}) // rating 72
+        .at(557, {0x48, 0x00})             // total par 72
+        .at(559, {0xB2, 0x18})             // total yards 6322
+        .at(561, {0xAB, 0xCD})             // reserved
+        .at(563, {0x12, 0x00})             // 18 holes
         .fill(565, 12, 0x5A)
         .text(577, "reserved text");
     const auto c = decoded<CourseRecord>(s.b);
@@ -161,7 +162,7 @@ TEST(GolferRecord, UnusualTagCodesShiftTheFollowingFields)
         Slot s(kGolferRecordLength);
         s.text(0, "Ann").at(25, {0x07, 0x00}).at(29, c.sex);
         s.at(c.holesAt, {0x09, 0x00}).at(c.holesAt + 2, {0x00, 0x00, 0xC8, 0x41}); // 9 holes, index 25
-        s.fill(c.holesAt + 6, kGolferRecordLength - c.holesAt - 6, 0x77);           // unused bytes
+        s.fill(c.holesAt + 6, kGolferRecordLength - c.holesAt - 6, 0x77);          // unused bytes
         const auto g = decoded<GolferRecord>(s.b);
         EXPECT_EQ(g.Number, 7);
         EXPECT_EQ(g.SexCode, c.expected);
@@ -250,29 +251,29 @@ TEST(OwnerSettingsRecord, FourteenBytesIncludingTheReservedField)
 TEST(RoundRecord, FieldsLieAtTheirOffsets)
 {
     Slot s(kRoundRecordLength);
-    s.at(0, {0x2A, 0x00})                          // id 42
-        .at(2, {0x00, 0x40, 0x9C, 0x45})           // differential 5000: none
+    s.at(0, {0x2A, 0x00})                // id 42
+        .at(2, {0x00, 0x40, 0x9C, 0x45}) // differential 5000: none
         .text(6, "Pine Valley")
-        .at(35, {0x04, 0x00})                      // par of hole 1
-        .at(111 + 2 * 10, {0x26, 0x00})            // strokes, Out cell = 38
-        .at(151 + 2 * 10, {0x01, 0x00})            // Srp element 10 = hole 10
-        .at(275, {0x9A, 0x99, 0x11, 0x42})         // index at round 36.4
-        .at(287, {0x00, 0x00, 0x8B, 0x42})         // rating 69.5
-        .at(291, {0x11, 0x22})                     // reserved
+        .at(35, {0x04, 0x00})              // par of hole 1
+        .at(111 + 2 * 10, {0x26, 0x00})    // strokes, Out cell = 38
+        .at(151 + 2 * 10, {0x01, 0x00})    // Srp element 10 = hole 10
+        .at(275, {0x9A, 0x99, 0x11, 0x42}) // index at round 36.4
+        .at(287, {0x00, 0x00, 0x8B, 0x42}) // rating 69.5
+        .at(291, {0x11, 0x22})             // reserved
         .text(295, "Windy")
-        .at(597, {0xFD, 0xFF})                     // total SRP -3
+        .at(597, {0xFD, 0xFF}) // total SRP -3
         .at(599, {0x07, 0x00, 0, 0, 0, 0, 0xC0, 0xA4, 0xE1, 0x40})
-        .at(609, {0x05, 0x00})                     // score-type count -20
-        .at(609 + 2 * 17, {0x02, 0x00})            // count -3
-        .at(609 + 2 * 40, {0x01, 0x00})            // count 20
-        .at(697 + 2 * 18, {0x12, 0x00})            // stroke index at grid 19
-        .at(779 + 2 * 19, {0x02, 0x00})            // sand save at grid 19
-        .at(859, {0x00, 0x00, 0x80, 0x3F})         // tournament
+        .at(609, {0x05, 0x00})             // score-type count -20
+        .at(609 + 2 * 17, {0x02, 0x00})    // count -3
+        .at(609 + 2 * 40, {0x01, 0x00})    // count 20
+        .at(697 + 2 * 18, {0x12, 0x00})    // stroke index at grid 19
+        .at(779 + 2 * 19, {0x02, 0x00})    // sand save at grid 19
+        .at(859, {0x00, 0x00, 0x80, 0x3F}) // tournament
         .text(875, "old reserved text")
         .at(975, {0x01, 0x02, 0x03, 0x04})
-        .at(979, {0x03, 0x00})                     // penalties
-        .at(981, {0x00, 0x00, 0x00, 0xBF})         // course average -0.5
-        .at(985, {9, 9, 9, 9, 9, 9});              // unused end of the slot
+        .at(979, {0x03, 0x00})             // penalties
+        .at(981, {0x00, 0x00, 0x00, 0xBF}) // course average -0.5
+        .at(985, {9, 9, 9, 9, 9, 9});      // unused end of the slot
     const auto r = decoded<RoundRecord>(s.b);
     EXPECT_EQ(r.Id, 42);
     EXPECT_EQ(r.Differential, kNoDifferential);
@@ -300,9 +301,9 @@ TEST(RoundRecord, DateWithCodeZeroShiftsTheRestOfTheRecord)
 {
     Slot s(kRoundRecordLength);
     s.at(0, {0x05, 0x00}).at(599, {0x00, 0x00}).at(601, {0x07, 0x00}); // count -20 = 7 right after the code
-    s.at(601 + 82 + 4 + 2 + 38, {0x09, 0x00});                           // course holes
-    s.at(979 - 8, {0x04, 0x00});                                         // total penalties
-    s.fill(977, 14, 0x33);                                               // unused tail, 14 bytes now
+    s.at(601 + 82 + 4 + 2 + 38, {0x09, 0x00});                         // course holes
+    s.at(979 - 8, {0x04, 0x00});                                       // total penalties
+    s.fill(977, 14, 0x33);                                             // unused tail, 14 bytes now
     const auto r = decoded<RoundRecord>(s.b);
     EXPECT_TRUE(r.Date.isEmpty());
     EXPECT_EQ(r.ScoreTypeCounts[-20], 7);

@@ -2,11 +2,11 @@
 // active, and what a pick writes for each caller, with small stand-ins for the callers' windows.
 #include "golfers_courses/frmRange.h"
 #include "model/app_state.h"
+#include "model/clock.h"
 #include "model/legacy_format.h"
 #include "model/ole_date.h"
-#include "model/clock.h"
-#include "platform/form.h"
 #include "pickers/frmCal.h"
+#include "platform/form.h"
 #include "session/app_events.h"
 
 #include <QLabel>
@@ -19,7 +19,10 @@
 using namespace calendar;
 
 namespace {
-double V(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+double V(int y, int m, int d)
+{
+    return ToOleDate(QDate(y, m, d));
+}
 
 // What the stand-in caller windows received.
 struct Received {
@@ -38,22 +41,23 @@ protected:
         AppEvents &events = AppEvents::instance();
         m_connections = {
             QObject::connect(&events, &AppEvents::roundWindowRequested, [this] { ++got.opened; }),
-            QObject::connect(&events, &AppEvents::datePicked, [this](int mode, double picked, int target) {
-                const QDate date = FromOleDate(picked);
-                if (mode == kModeAddRound || mode == kModeStoredRound) {
-                    const RoundCardPick pick = RoundCardForPickedDay(picked, got.slope);
-                    got.roundDate = pick.dateText;
-                    if (pick.grey >= 0)
-                        got.greyed = pick.grey;
-                    got.courseHandicap = pick.courseHandicap;
-                }
-                if (mode == kModePrintScorecard)
-                    got.scoreCardDate = Format(date, QStringLiteral("dddddd"));
-                if (target == 1)
-                    got.from = Format(date, QStringLiteral("mmm. dd, yyyy"));
-                if (target == 2)
-                    got.to = Format(date, QStringLiteral("mmm. dd, yyyy"));
-            }),
+            QObject::connect(&events, &AppEvents::datePicked,
+                             [this](int mode, double picked, int target) {
+                                 const QDate date = FromOleDate(picked);
+                                 if (mode == kModeAddRound || mode == kModeStoredRound) {
+                                     const RoundCardPick pick = RoundCardForPickedDay(picked, got.slope);
+                                     got.roundDate = pick.dateText;
+                                     if (pick.grey >= 0)
+                                         got.greyed = pick.grey;
+                                     got.courseHandicap = pick.courseHandicap;
+                                 }
+                                 if (mode == kModePrintScorecard)
+                                     got.scoreCardDate = Format(date, QStringLiteral("dddddd"));
+                                 if (target == 1)
+                                     got.from = Format(date, QStringLiteral("mmm. dd, yyyy"));
+                                 if (target == 2)
+                                     got.to = Format(date, QStringLiteral("mmm. dd, yyyy"));
+                             }),
         };
         m_filter.setObjectName(QStringLiteral("frmFilter"));
     }
@@ -208,10 +212,16 @@ TEST_F(CalendarFormTest, RoundWindowModesWriteDateIndexAndCourseHandicap)
 {
     AddRound(V(1998, 5, 2), -2.7f);
     AddRound(V(1998, 5, 20), 12.0f);
-    struct Case { int mode; int day; const char *slope; double index; const char *handicap; } cases[] = {
-        {11, 1, "113", -2.7, "+ 3"},  // before the oldest round: the index of round 1
-        {12, 5, "130", 12.0, " 14"},  // the index in force for the next round
-        {11, 5, "", 12.0, " 0"},      // no SLOPE
+    struct Case {
+        int mode;
+        int day;
+        const char *slope;
+        double index;
+        const char *handicap;
+    } cases[] = {
+        {11, 1, "113", -2.7, "+ 3"}, // before the oldest round: the index of round 1
+        {12, 5, "130", 12.0, " 14"}, // the index in force for the next round
+        {11, 5, "", 12.0, " 0"},     // no SLOPE
     };
     for (const auto &c : cases) {
         gFormMode = static_cast<int16_t>(c.mode);

@@ -7,13 +7,19 @@
 using namespace calendar;
 
 namespace {
-double V(int y, int m, int d) { return ValueOfDate(QDate(y, m, d)); }
+double V(int y, int m, int d)
+{
+    return ValueOfDate(QDate(y, m, d));
+}
 } // namespace
 
 TEST(CalendarPosition, MonthsAndPositions)
 {
-    struct Case { int position; YearMonth month; } cases[] = {
-        {0, {1980, 1}}, {1, {1980, 1}}, {12, {1980, 12}}, {13, {1981, 1}},
+    struct Case {
+        int position;
+        YearMonth month;
+    } cases[] = {
+        {0, {1980, 1}},    {1, {1980, 1}},   {12, {1980, 12}},           {13, {1981, 1}},
         {480, {2019, 12}}, {481, {2020, 1}}, {kMaxPosition, {2099, 12}}, {kMaxPosition + 5, {2099, 12}},
     };
     for (const auto &c : cases)
@@ -29,15 +35,18 @@ TEST(CalendarPosition, MonthsAndPositions)
 
 TEST(CalendarLayout, MonthLayouts)
 {
-    struct Case { int year, month, offset, length; QString caption; } cases[] = {
-        {1980, 1, 2, 31, QStringLiteral("January 1980")},   // Tuesday
+    struct Case {
+        int year, month, offset, length;
+        QString caption;
+    } cases[] = {
+        {1980, 1, 2, 31, QStringLiteral("January 1980")}, // Tuesday
         {2000, 2, 2, 29, QStringLiteral("February 2000")},
         {2016, 2, 1, 29, QStringLiteral("February 2016")},
         {1990, 2, 4, 28, QStringLiteral("February 1990")},
         {2024, 2, 4, 29, QStringLiteral("February 2024")},
         {2099, 12, 2, 31, QStringLiteral("December 2099")},
-        {2026, 8, 6, 31, QStringLiteral("August 2026")},    // a 31-day month starting on a Saturday
-        {2015, 2, 0, 28, QStringLiteral("February 2015")},  // 28 days starting on a Sunday
+        {2026, 8, 6, 31, QStringLiteral("August 2026")},   // a 31-day month starting on a Saturday
+        {2015, 2, 0, 28, QStringLiteral("February 2015")}, // 28 days starting on a Sunday
     };
     for (const auto &c : cases) {
         const MonthLayout layout = LayoutMonth({c.year, c.month});
@@ -60,11 +69,10 @@ TEST(CalendarMarks, RoundDaysAreGreenAndTodayRed)
 {
     const MonthLayout may = LayoutMonth({1998, 5}); // starts on a Friday: day d is panel d + 4
     const std::vector<double> rounds = {
-        V(1998, 4, 30), // the month before: no mark
-        V(1998, 5, 2), V(1998, 5, 2) + 0.5, // two rounds on one day: one mark
+        V(1998, 4, 30),                      // the month before: no mark
+        V(1998, 5, 2),  V(1998, 5, 2) + 0.5, // two rounds on one day: one mark
         V(1998, 5, 17), V(1998, 5, 31),
-        V(1998, 6, 1),
-        V(1998, 5, 20), // after a later month in the list: the scan has stopped
+        V(1998, 6, 1),  V(1998, 5, 20), // after a later month in the list: the scan has stopped
     };
     const auto marks = RoundDayMarks(may, rounds);
     std::vector<int> marked;
@@ -91,12 +99,15 @@ TEST(CalendarMarks, RoundDaysAreGreenAndTodayRed)
 TEST(CalendarPick, RoundChoices)
 {
     const std::vector<double> rounds = {V(2001, 3, 1), V(2001, 3, 10), V(2001, 3, 10), V(2001, 4, 2)};
-    struct Case { double picked; int opened; int indexFrom; } cases[] = {
-        {V(2001, 2, 1), 1, 1},   // before the oldest round: round 1
-        {V(2001, 3, 10), 2, 2},  // a round day: its first round
-        {V(2001, 3, 11), 4, 4},
-        {V(2001, 4, 2), 4, 4},
-        {V(2001, 4, 3), 4, 0},   // after the newest: the newest opens, the index is computed anew
+    struct Case {
+        double picked;
+        int opened;
+        int indexFrom;
+    } cases[] = {
+        {V(2001, 2, 1), 1, 1},  // before the oldest round: round 1
+        {V(2001, 3, 10), 2, 2}, // a round day: its first round
+        {V(2001, 3, 11), 4, 4}, {V(2001, 4, 2), 4, 4},
+        {V(2001, 4, 3), 4, 0}, // after the newest: the newest opens, the index is computed anew
     };
     for (const auto &c : cases) {
         EXPECT_EQ(RoundOpenedByPick(rounds, c.picked), c.opened);
@@ -110,10 +121,13 @@ TEST(CalendarPick, RoundChoices)
 
 TEST(CalendarPick, CourseHandicapText)
 {
-    struct Case { double index, slope; const char *text; } cases[] = {
-        {12.0, 113, " 12"}, {-2.7, 113, "+ 3"}, {-0.5, 113, "+ 1"}, {0.5, 113, " 1"},
-        {12.3, 0, " 0"},   {-0.4, 113, " 0"},  {10.4f, 130, " 12"}, {1.5, 113, " 2"}, {-1.5, 113, "+ 2"},
-        {36.4f, 155, " 50"}, {0.0, 125, " 0"},
+    struct Case {
+        double index, slope;
+        const char *text;
+    } cases[] = {
+        {12.0, 113, " 12"}, {-2.7, 113, "+ 3"},  {-0.5, 113, "+ 1"},  {0.5, 113, " 1"},
+        {12.3, 0, " 0"},    {-0.4, 113, " 0"},   {10.4f, 130, " 12"}, {1.5, 113, " 2"},
+        {-1.5, 113, "+ 2"}, {36.4f, 155, " 50"}, {0.0, 125, " 0"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CourseHandicapText(c.index, c.slope), QString::fromLatin1(c.text)) << c.index << " " << c.slope;
@@ -121,7 +135,11 @@ TEST(CalendarPick, CourseHandicapText)
 
 TEST(CalendarHelp, ContextByMode)
 {
-    struct Case { int mode; bool filter; int context; } cases[] = {
+    struct Case {
+        int mode;
+        bool filter;
+        int context;
+    } cases[] = {
         {11, false, 410}, {12, false, 430}, {34, false, 448}, {50, false, 420}, {100, false, 405},
         {23, false, 405}, {0, false, 405},  {23, true, 445},  {11, true, 445},
     };

@@ -19,11 +19,13 @@
 
 namespace {
 
-double D(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+double D(int y, int m, int d)
+{
+    return ToOleDate(QDate(y, m, d));
+}
 
 // An analysis window reduced to its filter panels, its cover and a count of its recomputations.
-class StandIn : public AnalysisWindow
-{
+class StandIn : public AnalysisWindow {
 public:
     explicit StandIn(Frame frame) : AnalysisWindow(std::move(frame))
     {
@@ -89,14 +91,23 @@ AnalysisWindow::Frame UnfilteredFrame()
     return f;
 }
 
-struct frmtrend1 : StandIn { frmtrend1() : StandIn(TrendFrame()) {} };
-struct frmGDif : StandIn { frmGDif() : StandIn(DifferentialFrame()) {} };
-struct frmRList : StandIn { frmRList() : StandIn(ListFrame()) {} };
-struct frmIndex : StandIn { frmIndex() : StandIn(HistoryFrame()) {} };
-struct frmcravg : StandIn { frmcravg() : StandIn(UnfilteredFrame()) {} };
+struct frmtrend1 : StandIn {
+    frmtrend1() : StandIn(TrendFrame()) {}
+};
+struct frmGDif : StandIn {
+    frmGDif() : StandIn(DifferentialFrame()) {}
+};
+struct frmRList : StandIn {
+    frmRList() : StandIn(ListFrame()) {}
+};
+struct frmIndex : StandIn {
+    frmIndex() : StandIn(HistoryFrame()) {}
+};
+struct frmcravg : StandIn {
+    frmcravg() : StandIn(UnfilteredFrame()) {}
+};
 
-class FilterWindowTest : public WindowTest
-{
+class FilterWindowTest : public WindowTest {
 protected:
     void SetUp() override
     {
@@ -217,7 +228,7 @@ TEST_F(FilterWindowTest, ApplyRefusesWithoutRoundsAndTheCallerWaits)
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no rounds for the filter conditions you have specified.\n"
-                                 "            You need at least 1 round..."));
+                                                "            You need at least 1 round..."));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Filter Parameters"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::Information);
     EXPECT_TRUE(filter.isVisible());
@@ -239,7 +250,7 @@ TEST_F(FilterWindowTest, CancelForEachCaller)
     EXPECT_FALSE(filter.isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&trend));
     EXPECT_EQ(gFilterCancelled, 0);
-    EXPECT_EQ(trend.recomputes, 1);                 // it keeps its display
+    EXPECT_EQ(trend.recomputes, 1);                                   // it keeps its display
     EXPECT_EQ(trend.pnlCall->text(), QStringLiteral(" ALL COURSES")); // and its filter
     trend.Unload();
 
@@ -303,8 +314,7 @@ TEST_F(FilterWindowTest, PickedDateAfterToIsCorrectedWithOneMessage)
     QTest::mouseClick(filter.Command3d3, Qt::LeftButton);
     frmCal &again = Forms::Get<frmCal>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
-    QTest::mouseClick(again.pnlday[static_cast<std::size_t>(calendar::PanelOfDay(again.Layout(), 10))],
-                      Qt::LeftButton);
+    QTest::mouseClick(again.pnlday[static_cast<std::size_t>(calendar::PanelOfDay(again.Layout(), 10))], Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
     EXPECT_EQ(filter.ToText(), QStringLiteral("Jun. 10, 2001"));
     EXPECT_EQ(filter.CountText(), QStringLiteral("1"));
@@ -366,8 +376,8 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     std::vector<bool> enabled;
     for (QPushButton *month : filter.Command1)
         enabled.push_back(month->isEnabled());
-    EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, false, true, false, true, false, false, false,
-                                          false, false}));
+    EXPECT_EQ(enabled,
+              (std::vector<bool>{false, false, false, false, true, false, true, false, false, false, false, false}));
     QTest::mouseClick(filter.Command1[4], Qt::LeftButton);
     EXPECT_EQ(filter.FromText(), QStringLiteral("May. 01,1998"));
     EXPECT_EQ(filter.ToText(), QStringLiteral("May. 31,1998"));
@@ -378,7 +388,7 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     QTest::keyClicks(filter.txtyear, QStringLiteral("2150"));
     boxes.Answer(MsgAnswer::Ok);
     QTest::keyClick(filter.txtyear, Qt::Key_A, Qt::AltModifier); // the button clicks a moment later
-    QTRY_COMPARE(boxes.Count(), 1);                             // no round in 2099
+    QTRY_COMPARE(boxes.Count(), 1);                              // no round in 2099
     EXPECT_EQ(filter.txtyear->text(), QStringLiteral("2099"));
     EXPECT_EQ(filter.FromText(), QStringLiteral("Jan. 01,2099"));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Filter Parameters"));

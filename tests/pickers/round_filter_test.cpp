@@ -11,7 +11,10 @@ using namespace round_filter;
 
 namespace {
 
-double D(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+double D(int y, int m, int d)
+{
+    return ToOleDate(QDate(y, m, d));
+}
 
 RoundRecord Round(int16_t id, double date, const QString &course, bool tournament)
 {
@@ -27,14 +30,20 @@ RoundRecord Round(int16_t id, double date, const QString &course, bool tournamen
 const std::vector<RoundRecord> &Rounds()
 {
     static const std::vector<RoundRecord> rounds = {
-        Round(1, D(1998, 5, 2), QStringLiteral("Pine Valley"), false),  Round(2, D(1998, 5, 17), QStringLiteral("  Oak Hill"), true),
-        Round(3, D(1998, 7, 4), QStringLiteral("Pine Valley"), true),   Round(4, D(1999, 3, 10), QStringLiteral("Oak Hill"), false),
-        Round(5, D(2024, 2, 29), QStringLiteral("Pine Valley"), false), Round(6, D(2024, 3, 1), QStringLiteral("Augusta"), true),
+        Round(1, D(1998, 5, 2), QStringLiteral("Pine Valley"), false),
+        Round(2, D(1998, 5, 17), QStringLiteral("  Oak Hill"), true),
+        Round(3, D(1998, 7, 4), QStringLiteral("Pine Valley"), true),
+        Round(4, D(1999, 3, 10), QStringLiteral("Oak Hill"), false),
+        Round(5, D(2024, 2, 29), QStringLiteral("Pine Valley"), false),
+        Round(6, D(2024, 3, 1), QStringLiteral("Augusta"), true),
     };
     return rounds;
 }
 
-QString Stored(const QString &name) { return name.leftJustified(25); }
+QString Stored(const QString &name)
+{
+    return name.leftJustified(25);
+}
 
 } // namespace
 
@@ -46,19 +55,84 @@ TEST(RoundSelection, ByDatesCourseAndTournament)
         bool tournamentOnly;
         std::vector<int> expected;
     } cases[] = {
-        {"whole history", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral(" ALL COURSES"), false, {1, 2, 3, 4, 5, 6}},
-        {"a window's own default", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral("ALL COURSES"), false, {1, 2, 3, 4, 5, 6}},
-        {"both ends inclusive", QStringLiteral("May. 17, 1998"), QStringLiteral("Jul. 04, 1998"), QStringLiteral(" ALL COURSES"), false, {2, 3}},
-        {"year texts", QStringLiteral("Jan. 01,1998"), QStringLiteral("Dec. 31,1998"), QStringLiteral(" ALL COURSES"), false, {1, 2, 3}},
-        {"February 2024 holds the 29th", QStringLiteral("Feb. 01,2024"), QStringLiteral("Feb. 29,2024"), QStringLiteral(" ALL COURSES"), false, {5}},
-        {"course as stored", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), Stored(QStringLiteral("Pine Valley")), false, {1, 3, 5}},
-        {"leading blanks compare trimmed", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), Stored(QStringLiteral("  Oak Hill")), false, {2, 4}},
-        {"case counts", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral("pine valley"), false, {}},
-        {"tournament only", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral(" ALL COURSES"), true, {2, 3, 6}},
-        {"tournament at a course", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral("Pine Valley"), true, {3}},
-        {"no rounds text", QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral(" NO ROUNDS"), false, {}},
-        {"From after To", QStringLiteral("Mar. 01, 2024"), QStringLiteral("May. 02, 1998"), QStringLiteral(" ALL COURSES"), false, {}},
-        {"a text that is no date", QStringLiteral("someday"), QStringLiteral("Mar. 01, 2024"), QStringLiteral(" ALL COURSES"), false, {}},
+        {"whole history",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral(" ALL COURSES"),
+         false,
+         {1, 2, 3, 4, 5, 6}},
+        {"a window's own default",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral("ALL COURSES"),
+         false,
+         {1, 2, 3, 4, 5, 6}},
+        {"both ends inclusive",
+         QStringLiteral("May. 17, 1998"),
+         QStringLiteral("Jul. 04, 1998"),
+         QStringLiteral(" ALL COURSES"),
+         false,
+         {2, 3}},
+        {"year texts",
+         QStringLiteral("Jan. 01,1998"),
+         QStringLiteral("Dec. 31,1998"),
+         QStringLiteral(" ALL COURSES"),
+         false,
+         {1, 2, 3}},
+        {"February 2024 holds the 29th",
+         QStringLiteral("Feb. 01,2024"),
+         QStringLiteral("Feb. 29,2024"),
+         QStringLiteral(" ALL COURSES"),
+         false,
+         {5}},
+        {"course as stored",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         Stored(QStringLiteral("Pine Valley")),
+         false,
+         {1, 3, 5}},
+        {"leading blanks compare trimmed",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         Stored(QStringLiteral("  Oak Hill")),
+         false,
+         {2, 4}},
+        {"case counts",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral("pine valley"),
+         false,
+         {}},
+        {"tournament only",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral(" ALL COURSES"),
+         true,
+         {2, 3, 6}},
+        {"tournament at a course",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral("Pine Valley"),
+         true,
+         {3}},
+        {"no rounds text",
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral(" NO ROUNDS"),
+         false,
+         {}},
+        {"From after To",
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral("May. 02, 1998"),
+         QStringLiteral(" ALL COURSES"),
+         false,
+         {}},
+        {"a text that is no date",
+         QStringLiteral("someday"),
+         QStringLiteral("Mar. 01, 2024"),
+         QStringLiteral(" ALL COURSES"),
+         false,
+         {}},
     };
     for (const Case &c : cases) {
         const Selection s = SelectionOf(c.from, c.to, c.course, c.tournamentOnly);
@@ -74,8 +148,8 @@ TEST(FilterDialog, InitialFilterWithAndWithoutRounds)
     EXPECT_EQ(state.to, QStringLiteral("Mar. 01, 2024"));
     EXPECT_EQ(state.course, kAllCourses);
     EXPECT_EQ(state.count, QStringLiteral("6"));
-    EXPECT_EQ(state.courses, QStringList({Stored(QStringLiteral("Pine Valley")), Stored(QStringLiteral("  Oak Hill")), Stored(QStringLiteral("Oak Hill")),
-                                          Stored(QStringLiteral("Augusta"))}));
+    EXPECT_EQ(state.courses, QStringList({Stored(QStringLiteral("Pine Valley")), Stored(QStringLiteral("  Oak Hill")),
+                                          Stored(QStringLiteral("Oak Hill")), Stored(QStringLiteral("Augusta"))}));
     EXPECT_EQ(state.monthEnabled, (std::array<bool, 12>{})); // rounds over several years
 
     // Rounds of one year: the months with rounds are enabled.
@@ -101,7 +175,7 @@ TEST(FilterDialog, InitialFilterWithAndWithoutRounds)
     const std::optional<Message> refusal = ApplyRefusal(none);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, QStringLiteral("There are no rounds for the filter conditions you have specified.\n"
-                             "            You need at least 1 round..."));
+                                            "            You need at least 1 round..."));
     EXPECT_EQ(refusal->title, QStringLiteral("Filter Parameters"));
     EXPECT_EQ(refusal->style, 64);
     // A count made later shows 0 and no rounds.
@@ -118,13 +192,16 @@ TEST(FilterDialog, PickedDateThatCrossesTheOtherIsCorrectedOnce)
         QString from, to;
         QString fromAfter, toAfter, message, count;
     } cases[] = {
-        {"From picked after To", 5, QStringLiteral("Jan. 01, 2024"), QStringLiteral("Dec. 31, 1998"), QStringLiteral("Dec. 31, 1998"), QStringLiteral("Dec. 31, 1998"),
+        {"From picked after To", 5, QStringLiteral("Jan. 01, 2024"), QStringLiteral("Dec. 31, 1998"),
+         QStringLiteral("Dec. 31, 1998"), QStringLiteral("Dec. 31, 1998"),
          QStringLiteral("The FROM date cannot be later then the TO date."), QStringLiteral("0")},
-        {"To picked before From", 10, QStringLiteral("May. 17, 1998"), QStringLiteral("May. 02, 1998"), QStringLiteral("May. 17, 1998"), QStringLiteral("May. 17, 1998"),
+        {"To picked before From", 10, QStringLiteral("May. 17, 1998"), QStringLiteral("May. 02, 1998"),
+         QStringLiteral("May. 17, 1998"), QStringLiteral("May. 17, 1998"),
          QStringLiteral("The TO date cannot be earlier then the FROM date."), QStringLiteral("1")},
-        {"no pick: no correction", 0, QStringLiteral("Jan. 01, 2024"), QStringLiteral("Dec. 31, 1998"), QStringLiteral("Jan. 01, 2024"), QStringLiteral("Dec. 31, 1998"), QStringLiteral(""), QStringLiteral("0")},
-        {"a pick without conflict keeps its code", 5, QStringLiteral("May. 02, 1998"), QStringLiteral("May. 17, 1998"), QStringLiteral("May. 02, 1998"),
-         QStringLiteral("May. 17, 1998"), QStringLiteral(""), QStringLiteral("2")},
+        {"no pick: no correction", 0, QStringLiteral("Jan. 01, 2024"), QStringLiteral("Dec. 31, 1998"),
+         QStringLiteral("Jan. 01, 2024"), QStringLiteral("Dec. 31, 1998"), QStringLiteral(""), QStringLiteral("0")},
+        {"a pick without conflict keeps its code", 5, QStringLiteral("May. 02, 1998"), QStringLiteral("May. 17, 1998"),
+         QStringLiteral("May. 02, 1998"), QStringLiteral("May. 17, 1998"), QStringLiteral(""), QStringLiteral("2")},
     };
     for (const Case &c : cases) {
         DialogState state;
@@ -152,14 +229,22 @@ TEST(FilterDialog, YearEntryKeepsTheYearWithinItsBounds)
     struct Case {
         QString typed, box, from, to, count;
     } cases[] = {
-        {QStringLiteral("1998"), QStringLiteral("1998"), QStringLiteral("Jan. 01,1998"), QStringLiteral("Dec. 31,1998"), QStringLiteral("3")},
-        {QStringLiteral(" 2024 "), QStringLiteral(" 2024 "), QStringLiteral("Jan. 01,2024"), QStringLiteral("Dec. 31,2024"), QStringLiteral("2")},
-        {QStringLiteral("1975"), QStringLiteral("1980"), QStringLiteral("Jan. 01,1980"), QStringLiteral("Dec. 31,1980"), QStringLiteral("0")},
-        {QStringLiteral("abc"), QStringLiteral("1980"), QStringLiteral("Jan. 01,1980"), QStringLiteral("Dec. 31,1980"), QStringLiteral("0")},
-        {QStringLiteral("2150"), QStringLiteral("2099"), QStringLiteral("Jan. 01,2099"), QStringLiteral("Dec. 31,2099"), QStringLiteral("0")},
-        {QStringLiteral("2030"), QStringLiteral("2030"), QStringLiteral("Jan. 01,2030"), QStringLiteral("Dec. 31,2030"), QStringLiteral("0")},   // years after 2019 are years like any other
-        {QStringLiteral("98.5"), QStringLiteral("1980"), QStringLiteral("Jan. 01,1980"), QStringLiteral("Dec. 31,1980"), QStringLiteral("0")},    // below 1980
-        {QStringLiteral("1998.5"), QStringLiteral("1998.5"), QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral("6")}, // no whole year: the dates stay
+        {QStringLiteral("1998"), QStringLiteral("1998"), QStringLiteral("Jan. 01,1998"), QStringLiteral("Dec. 31,1998"),
+         QStringLiteral("3")},
+        {QStringLiteral(" 2024 "), QStringLiteral(" 2024 "), QStringLiteral("Jan. 01,2024"),
+         QStringLiteral("Dec. 31,2024"), QStringLiteral("2")},
+        {QStringLiteral("1975"), QStringLiteral("1980"), QStringLiteral("Jan. 01,1980"), QStringLiteral("Dec. 31,1980"),
+         QStringLiteral("0")},
+        {QStringLiteral("abc"), QStringLiteral("1980"), QStringLiteral("Jan. 01,1980"), QStringLiteral("Dec. 31,1980"),
+         QStringLiteral("0")},
+        {QStringLiteral("2150"), QStringLiteral("2099"), QStringLiteral("Jan. 01,2099"), QStringLiteral("Dec. 31,2099"),
+         QStringLiteral("0")},
+        {QStringLiteral("2030"), QStringLiteral("2030"), QStringLiteral("Jan. 01,2030"), QStringLiteral("Dec. 31,2030"),
+         QStringLiteral("0")}, // years after 2019 are years like any other
+        {QStringLiteral("98.5"), QStringLiteral("1980"), QStringLiteral("Jan. 01,1980"), QStringLiteral("Dec. 31,1980"),
+         QStringLiteral("0")}, // below 1980
+        {QStringLiteral("1998.5"), QStringLiteral("1998.5"), QStringLiteral("May. 02, 1998"),
+         QStringLiteral("Mar. 01, 2024"), QStringLiteral("6")}, // no whole year: the dates stay
     };
     for (const Case &c : cases) {
         DialogState state;
@@ -183,9 +268,12 @@ TEST(FilterDialog, MonthButtonsTakeTheWholeMonthWithGregorianLeapYears)
         int year, month;
         QString from, to;
     } cases[] = {
-        {2000, 1, QStringLiteral("Feb. 01,2000"), QStringLiteral("Feb. 29,2000")}, {1999, 1, QStringLiteral("Feb. 01,1999"), QStringLiteral("Feb. 28,1999")},
-        {2024, 1, QStringLiteral("Feb. 01,2024"), QStringLiteral("Feb. 29,2024")}, {2028, 1, QStringLiteral("Feb. 01,2028"), QStringLiteral("Feb. 29,2028")},
-        {2099, 1, QStringLiteral("Feb. 01,2099"), QStringLiteral("Feb. 28,2099")}, {1998, 3, QStringLiteral("Apr. 01,1998"), QStringLiteral("Apr. 30,1998")},
+        {2000, 1, QStringLiteral("Feb. 01,2000"), QStringLiteral("Feb. 29,2000")},
+        {1999, 1, QStringLiteral("Feb. 01,1999"), QStringLiteral("Feb. 28,1999")},
+        {2024, 1, QStringLiteral("Feb. 01,2024"), QStringLiteral("Feb. 29,2024")},
+        {2028, 1, QStringLiteral("Feb. 01,2028"), QStringLiteral("Feb. 29,2028")},
+        {2099, 1, QStringLiteral("Feb. 01,2099"), QStringLiteral("Feb. 28,2099")},
+        {1998, 3, QStringLiteral("Apr. 01,1998"), QStringLiteral("Apr. 30,1998")},
         {1998, 11, QStringLiteral("Dec. 01,1998"), QStringLiteral("Dec. 31,1998")},
     };
     for (const Case &c : cases) {
@@ -216,7 +304,8 @@ TEST(FilterDialog, CourseChoicesAndTheTournamentFlag)
     ChooseTournamentOnly(state, Rounds());
     EXPECT_TRUE(state.tournamentOnly);
     EXPECT_EQ(state.count, QStringLiteral("3"));
-    EXPECT_EQ(state.courses, QStringList({Stored(QStringLiteral("  Oak Hill")), Stored(QStringLiteral("Pine Valley")), Stored(QStringLiteral("Augusta"))}));
+    EXPECT_EQ(state.courses, QStringList({Stored(QStringLiteral("  Oak Hill")), Stored(QStringLiteral("Pine Valley")),
+                                          Stored(QStringLiteral("Augusta"))}));
     ChooseCourse(state, Rounds(), 1);
     EXPECT_FALSE(state.tournamentOnly);
     EXPECT_EQ(state.course, Stored(QStringLiteral("Pine Valley")));
@@ -263,9 +352,9 @@ TEST(FilterDialog, TheWindowsThatOpenIt)
         int mode;
         bool onlyWhenVisible, cancelledFlag, cover;
     } cases[] = {
-        {"frmRList", 23, true, false, false},   {"frmGpar", 41, false, true, true},
-        {"frmtrend1", 42, false, true, true},   {"frmhole", 429, false, true, true},
-        {"frmGDif", 44, false, true, false},    {"frmIndex", 944, false, true, false},
+        {"frmRList", 23, true, false, false},    {"frmGpar", 41, false, true, true},
+        {"frmtrend1", 42, false, true, true},    {"frmhole", 429, false, true, true},
+        {"frmGDif", 44, false, true, false},     {"frmIndex", 944, false, true, false},
         {"frmaverage", 440, false, true, false},
     };
     for (const Case &c : cases) {

@@ -47,9 +47,8 @@ private:
         for (const auto &saved : m_saved)
             if (saved.first == name)
                 return;
-        m_saved.emplace_back(QByteArray(name), qEnvironmentVariableIsSet(name)
-                                                   ? std::optional<QByteArray>(qgetenv(name))
-                                                   : std::nullopt);
+        m_saved.emplace_back(QByteArray(name),
+                             qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
     }
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_saved;
 };
@@ -65,7 +64,8 @@ TEST(DataFolderTest, ChosenByEnvironmentAndCreatedWhenMissing)
         QString expected;
     };
     const Case cases[] = {
-        {(r + QStringLiteral("/own/deep/folder/")).toUtf8(), (r + QStringLiteral("/xdg")).toUtf8(), r + QStringLiteral("/own/deep/folder")},
+        {(r + QStringLiteral("/own/deep/folder/")).toUtf8(), (r + QStringLiteral("/xdg")).toUtf8(),
+         r + QStringLiteral("/own/deep/folder")},
         {QByteArray(), (r + QStringLiteral("/xdg")).toUtf8(), r + QStringLiteral("/xdg/parvane")},
         {QByteArray(), QByteArray(), r + QStringLiteral("/home/.local/share/parvane")},
         {QByteArray(), QByteArray("relative/xdg"), r + QStringLiteral("/home/.local/share/parvane")},
@@ -112,7 +112,8 @@ TEST(OwnerNameTest, ConfEntryThenAccountName)
     };
     const ConfCase confCases[] = {
         {QStringLiteral("OwnerName=Jane Doe\n"), QStringLiteral("Jane Doe")},
-        {QStringLiteral("# diary\n[General]\n  ownername =  \"Jean-Luc O'Neil\"  \n"), QStringLiteral("Jean-Luc O'Neil")},
+        {QStringLiteral("# diary\n[General]\n  ownername =  \"Jean-Luc O'Neil\"  \n"),
+         QStringLiteral("Jean-Luc O'Neil")},
         {QStringLiteral("Owner=Nobody\n;OwnerName=Commented\n"), std::nullopt},
         {QStringLiteral("OwnerName=\n"), std::nullopt},
         {QString(), std::nullopt},
@@ -155,8 +156,8 @@ TEST(SingleInstanceLockTest, SecondCopyIsToldItIsNotAloneUntilTheFirstEnds)
         // A copy that has run for hours still holds the data folder.
         QFile lockFile(folder.filePath(SingleInstanceLock::LockFileName()));
         ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-6 * 3600),
-                                         QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-6 * 3600), QFileDevice::FileModificationTime));
         lockFile.close();
         SingleInstanceLock later(folder.path());
         EXPECT_FALSE(later.Acquired());

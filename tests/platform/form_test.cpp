@@ -277,8 +277,8 @@ TEST_F(FormTest, ActivationRaisesDeactivateOfThePreviousFormThenActivate)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     sample.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sample));
-    EXPECT_EQ((std::vector<std::string>{"sample load", "sample activate", "sample deactivate",
-                                        "other activate", "other deactivate", "sample activate"}),
+    EXPECT_EQ((std::vector<std::string>{"sample load", "sample activate", "sample deactivate", "other activate",
+                                        "other deactivate", "sample activate"}),
               gEvents);
 }
 

@@ -9,7 +9,10 @@
 
 namespace {
 
-GraphPoint P(float v) { return GraphPoint{v, true}; }
+GraphPoint P(float v)
+{
+    return GraphPoint{v, true};
+}
 constexpr GraphPoint kUnset{};
 
 TEST(GraphData, OperationsFillThePicture)
@@ -131,12 +134,12 @@ TEST(GraphAxis, RoundNumbers)
     const Case cases[] = {
         {3, 17, 5, true, {0, 20, 5, 0}},
         {-3, 4, 5, true, {-4, 4, 2, 0}},
-        {5, 5, 4, true, {4, 6, 1, 0}},           // one whole value: one either side
+        {5, 5, 4, true, {4, 6, 1, 0}},            // one whole value: one either side
         {1.8, 1.8, 3, false, {1.6, 2.0, 0.2, 1}}, // one putting average
         {0, 100, 6, false, {0, 100, 20, 0}},
         {0.9, 2.1, 4, false, {0.5, 2.5, 0.5, 1}},
         {0, 7.5, 4, false, {0, 7.5, 2.5, 1}},
-        {0.4, 1.4, 4, true, {0, 2, 1, 0}},        // whole values never get a step below 1
+        {0.4, 1.4, 4, true, {0, 2, 1, 0}}, // whole values never get a step below 1
         {0, 0, 3, false, {-1, 1, 1, 0}},
     };
     for (const Case &c : cases) {
@@ -268,9 +271,11 @@ TEST(GraphRender, BarsStandOnZeroWithTheirLabels)
 {
     GraphStyle style;
     style.kind = GraphKind::Bar;
-    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"), QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral(">+2")};
+    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"),
+                       QStringLiteral("+1"),  QStringLiteral("+2"), QStringLiteral(">+2")};
     style.valueSuffix = QStringLiteral("%");
-    const GraphPicture picture = Picture({10, 0, 40, std::nullopt, 25, 5}, QStringLiteral("  Par 4's - 40 Holes Played"));
+    const GraphPicture picture =
+        Picture({10, 0, 40, std::nullopt, 25, 5}, QStringLiteral("  Par 4's - 40 Holes Played"));
     const QImage image = Render(picture, style);
     const GraphLayout l = LayoutOf(picture, style);
     const QColor fill = style.colour.lighter(118);
@@ -385,7 +390,8 @@ TEST(GraphRender, GrabToPng)
     bars.resize(420, 260);
     GraphStyle style;
     style.kind = GraphKind::Bar;
-    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"), QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral(">+2")};
+    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"),
+                       QStringLiteral("+1"),  QStringLiteral("+2"), QStringLiteral(">+2")};
     style.valueSuffix = QStringLiteral("%");
     bars.SetStyle(style);
     bars.SetPointCount(6);

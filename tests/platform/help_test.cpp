@@ -101,11 +101,8 @@ TEST_F(HelpTest, BackAndForwardRetraceTheTopicsShown)
         int context;
         bool back, forward;
     } steps[] = {
-        {help.cmdBack, 505, true, true},
-        {help.cmdBack, 405, false, true},
-        {help.cmdForward, 505, true, true},
-        {help.cmdForward, 410, true, false},
-        {help.cmdBack, 505, true, true},
+        {help.cmdBack, 505, true, true},     {help.cmdBack, 405, false, true}, {help.cmdForward, 505, true, true},
+        {help.cmdForward, 410, true, false}, {help.cmdBack, 505, true, true},
     };
     for (const auto &step : steps) {
         QTest::mouseClick(step.button, Qt::LeftButton);
@@ -131,7 +128,8 @@ TEST_F(HelpTest, TheIndexListsEveryTopicAndItsBoxFindsThemByTheirWords)
     const std::vector<HelpTopic> topics = AllHelpTopics();
     ASSERT_EQ(help.lstTopics->count(), int(topics.size()));
     for (int row = 1; row < help.lstTopics->count(); ++row) // by title
-        EXPECT_LE(help.lstTopics->item(row - 1)->text().compare(help.lstTopics->item(row)->text(), Qt::CaseInsensitive), 0);
+        EXPECT_LE(help.lstTopics->item(row - 1)->text().compare(help.lstTopics->item(row)->text(), Qt::CaseInsensitive),
+                  0);
 
     auto visibleTitles = [&help] {
         QStringList titles;

@@ -101,8 +101,7 @@ TEST_F(KeyAdapterTest, KeyDownThatMovesTheFocusKeepsThePressButTheReleaseFollows
     column.moveOnKey = VK::Digit0 + 7;
     Stroke(Qt::Key_7);
     Stroke(Qt::Key_Return);
-    EXPECT_EQ((Log{"down 1 55 0", "press 1 55", "up 2 55 0", "down 2 13 0", "press 2 13", "up 3 13 0"}),
-              column.log);
+    EXPECT_EQ((Log{"down 1 55 0", "press 1 55", "up 2 55 0", "down 2 13 0", "press 2 13", "up 3 13 0"}), column.log);
     EXPECT_EQ(column.cells[0]->text(), QStringLiteral("7")); // the character went into the first cell
     EXPECT_TRUE(column.cells[1]->text().isEmpty());
     EXPECT_TRUE(column.cells[2]->hasFocus());
@@ -124,9 +123,9 @@ TEST_F(KeyAdapterTest, PressHandlerSwallowsOrReplacesTheCharacter)
         QString after;
     };
     const Case cases[] = {
-        {0, QStringLiteral("4"), Qt::Key_X, QStringLiteral("4")},        // swallowed
-        {0, QStringLiteral("4"), Qt::Key_A, QStringLiteral("4b")},       // replaced
-        {0, QStringLiteral("45"), Qt::Key_Backspace, QStringLiteral("4")}, // Backspace is a character
+        {0, QStringLiteral("4"), Qt::Key_X, QStringLiteral("4")},           // swallowed
+        {0, QStringLiteral("4"), Qt::Key_A, QStringLiteral("4b")},          // replaced
+        {0, QStringLiteral("45"), Qt::Key_Backspace, QStringLiteral("4")},  // Backspace is a character
         {2, QStringLiteral("45"), Qt::Key_Backspace, QStringLiteral("45")}, // ... that can be swallowed
     };
     for (const Case &c : cases) {
@@ -144,8 +143,7 @@ TEST_F(KeyAdapterTest, KeysWithoutCharacterGiveNoKeyPress)
     Stroke(Qt::Key_Delete);
     Stroke(Qt::Key_Home);
     Stroke(Qt::Key_F1);
-    EXPECT_EQ((Log{"down 1 46 0", "up 1 46 0", "down 1 36 0", "up 1 36 0", "down 1 112 0", "up 1 112 0"}),
-              column.log);
+    EXPECT_EQ((Log{"down 1 46 0", "up 1 46 0", "down 1 36 0", "up 1 36 0", "down 1 112 0", "up 1 112 0"}), column.log);
     EXPECT_EQ(column.cells[0]->text(), QStringLiteral("85")); // Delete still deletes
 }
 
@@ -191,12 +189,18 @@ TEST_F(EntryCellTest, ChordsWithCtrlOrAltNeverChangeTheCell)
     QLineEdit *cell = column.cells[0];
     cell->setText(QStringLiteral("385"));
     const std::pair<Qt::Key, Qt::KeyboardModifiers> chords[] = {
-        {Qt::Key_V, Qt::ControlModifier},         {Qt::Key_X, Qt::ControlModifier},
-        {Qt::Key_Z, Qt::ControlModifier},         {Qt::Key_Backspace, Qt::ControlModifier},
-        {Qt::Key_Delete, Qt::ControlModifier},    {Qt::Key_K, Qt::ControlModifier},
-        {Qt::Key_4, Qt::AltModifier},             {Qt::Key_S, Qt::AltModifier},
-        {Qt::Key_Return, Qt::ControlModifier},    {Qt::Key_Down, Qt::AltModifier},
-        {Qt::Key_Tab, Qt::ControlModifier},       {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Backspace, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ControlModifier},
+        {Qt::Key_K, Qt::ControlModifier},
+        {Qt::Key_4, Qt::AltModifier},
+        {Qt::Key_S, Qt::AltModifier},
+        {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Down, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier},
         {Qt::Key_Insert, Qt::ShiftModifier | Qt::ControlModifier},
     };
     for (const auto &[key, mods] : chords) {
@@ -232,8 +236,7 @@ TEST_F(KeyAdapterTest, HeldKeyRepeatsDownAndPressAndGivesOneKeyUp)
     send(QEvent::KeyRelease, true);
     send(QEvent::KeyPress, true);
     send(QEvent::KeyRelease, false);
-    EXPECT_EQ((Log{"down 1 52 0", "press 1 52", "down 1 52 0", "press 1 52", "down 1 52 0", "press 1 52",
-                   "up 1 52 0"}),
+    EXPECT_EQ((Log{"down 1 52 0", "press 1 52", "down 1 52 0", "press 1 52", "down 1 52 0", "press 1 52", "up 1 52 0"}),
               column.log);
     EXPECT_EQ(column.cells[0]->text(), QStringLiteral("444"));
 }
@@ -281,7 +284,12 @@ public:
         plain = new QPushButton(QStringLiteral("&Plain"), this);
         own = new QPushButton(QStringLiteral("&Own"), this);
         own->move(0, 40);
-        AttachKeyEvents(own, {nullptr, [](int &k) { if (k == 13) k = 9; }, nullptr});
+        AttachKeyEvents(own, {nullptr,
+                              [](int &k) {
+                                  if (k == 13)
+                                      k = 9;
+                              },
+                              nullptr});
         autoDefault = new QPushButton(QStringLiteral("&Auto"), this);
         autoDefault->setAutoDefault(true);
         autoDefault->move(0, 80);

@@ -13,8 +13,8 @@ TEST(MsgBoxTest, ScriptRecordsEveryBoxAndAnswersInOrder)
 {
     MsgBoxScript boxes;
     boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
-    const QString text = MsgLines({QStringLiteral("There are no Courses on file."),
-                                   QStringLiteral("Choose Add A COURSE from the Menu.")});
+    const QString text = MsgLines(
+        {QStringLiteral("There are no Courses on file."), QStringLiteral("Choose Add A COURSE from the Menu.")});
     EXPECT_EQ(MsgBox(QStringLiteral("Replace?"), MsgStyle::YesNo | MsgStyle::Critical | MsgStyle::DefaultButton2,
                      QStringLiteral("The Parvane Restore Utility")),
               MsgAnswer::Yes);
@@ -53,9 +53,9 @@ TEST(MsgBoxTest, ABoxIsWideEnoughForItsTitle)
         box->hide();
     }
     // A box built for a style has that style's buttons, default and escape answers.
-    const std::unique_ptr<QMessageBox> box =
-        BuildMsgBox(MsgBoxCall{QStringLiteral("Delete?"), MsgStyle::YesNo | MsgStyle::Critical | MsgStyle::DefaultButton2,
-                               QStringLiteral("Delete")});
+    const std::unique_ptr<QMessageBox> box = BuildMsgBox(
+        MsgBoxCall{QStringLiteral("Delete?"), MsgStyle::YesNo | MsgStyle::Critical | MsgStyle::DefaultButton2,
+                   QStringLiteral("Delete")});
     EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::No));
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));

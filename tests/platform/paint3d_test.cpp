@@ -18,8 +18,8 @@ TEST(Paint3D, TagTests)
         bool outline;
     };
     const Case cases[] = {
-        {"3d", true, false}, {"3D", true, false}, {"x3dy", true, false}, {"ol", false, true}, {"OL", false, true},
-        {"OLx", false, false}, {" OL", false, false}, {"", false, false}, {"d3", false, false},
+        {"3d", true, false},   {"3D", true, false},   {"x3dy", true, false}, {"ol", false, true},  {"OL", false, true},
+        {"OLx", false, false}, {" OL", false, false}, {"", false, false},    {"d3", false, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TagWants3DFrame(QString::fromLatin1(c.tag)), c.frame3d) << c.tag;
@@ -51,12 +51,10 @@ TEST(Paint3D, ControlFramesLieOnePixelOutsideTaggedControls)
 
     const QColor grey(128, 128, 128), white(255, 255, 255);
     const std::vector<PaintLine> expected = {
-        {QLine(19, 29, 120, 29), grey}, {QLine(19, 29, 19, 51), grey},
-        {QLine(19, 51, 120, 51), white}, {QLine(120, 29, 120, 51), white},
-        {QLine(199, 9, 250, 9), grey}, {QLine(199, 9, 199, 20), grey},
-        {QLine(199, 20, 250, 20), white}, {QLine(250, 9, 250, 20), white},
-        {QLine(9, 9, 40, 9), grey}, {QLine(9, 9, 9, 30), grey},
-        {QLine(9, 30, 40, 30), white}, {QLine(40, 9, 40, 30), white},
+        {QLine(19, 29, 120, 29), grey},   {QLine(19, 29, 19, 51), grey},   {QLine(19, 51, 120, 51), white},
+        {QLine(120, 29, 120, 51), white}, {QLine(199, 9, 250, 9), grey},   {QLine(199, 9, 199, 20), grey},
+        {QLine(199, 20, 250, 20), white}, {QLine(250, 9, 250, 20), white}, {QLine(9, 9, 40, 9), grey},
+        {QLine(9, 9, 9, 30), grey},       {QLine(9, 30, 40, 30), white},   {QLine(40, 9, 40, 30), white},
     };
     EXPECT_EQ(ControlFrameLines(window, TagWants3DFrame), expected);
 

@@ -14,8 +14,7 @@
 
 namespace {
 
-class PrinterObjectTest : public ::testing::Test
-{
+class PrinterObjectTest : public ::testing::Test {
 protected:
     RecordingPrinter rec;
 };
@@ -42,8 +41,7 @@ TEST_F(PrinterObjectTest, ItemsOfOneStatementFollowEachOtherAndPrintEndsTheLine)
 
 TEST_F(PrinterObjectTest, PrintColumnsAreAverageCharacterWidthsAndAPassedColumnIsOnTheNextLine)
 {
-    struct Case
-    {
+    struct Case {
         double startX;
         int column;
         double x;
@@ -51,11 +49,10 @@ TEST_F(PrinterObjectTest, PrintColumnsAreAverageCharacterWidthsAndAPassedColumnI
     };
     // Arial 12 on the recording device: 120 twips a character, 288 a line.
     const Case cases[] = {
-        {0, 1, 0, 0},        // column 1 is the margin
-        {0, 11, 1200, 0},    // ten widths from the margin
-        {1200, 11, 1200, 0}, // standing on the column stays on the line
-        {1201, 11, 1200, 288},
-        {1440, 11, 1200, 288}, // the course card's notes: x 1440 lies past column 11
+        {0, 1, 0, 0},                                 // column 1 is the margin
+        {0, 11, 1200, 0},                             // ten widths from the margin
+        {1200, 11, 1200, 0},                          // standing on the column stays on the line
+        {1201, 11, 1200, 288}, {1440, 11, 1200, 288}, // the course card's notes: x 1440 lies past column 11
         {5000, 8, 840, 288},
     };
     for (const Case &c : cases) {
@@ -71,8 +68,8 @@ TEST_F(PrinterObjectTest, PrintColumnsAreAverageCharacterWidthsAndAPassedColumnI
 
 TEST_F(PrinterObjectTest, NumbersPrintedAsNumbersCarryTheirBlanks)
 {
-    const std::pair<double, const char *> cases[] = {
-        {18, " 18 "}, {0, " 0 "}, {-3, "-3 "}, {113, " 113 "}, {12.5, " 12.5 "}, {0.5, " .5 "}, {-0.25, "-.25 "}};
+    const std::pair<double, const char *> cases[] = {{18, " 18 "},     {0, " 0 "},    {-3, "-3 "},     {113, " 113 "},
+                                                     {12.5, " 12.5 "}, {0.5, " .5 "}, {-0.25, "-.25 "}};
     for (const auto &[value, text] : cases)
         EXPECT_EQ(PrinterObject::NumberText(value), QString::fromLatin1(text)) << value;
 }

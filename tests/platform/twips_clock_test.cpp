@@ -14,8 +14,8 @@ TEST(TwipsTest, ConvertsAtFifteenTwipsPerPixel)
         int twips;
         int pixels;
     };
-    const Case cases[] = {{0, 0}, {15, 1}, {7, 0}, {8, 1}, {1440, 96}, {2160, 144}, {2685, 179},
-                          {-30, -2}, {-8, -1}, {-7, 0}};
+    const Case cases[] = {{0, 0},      {15, 1},     {7, 0},    {8, 1},   {1440, 96},
+                          {2160, 144}, {2685, 179}, {-30, -2}, {-8, -1}, {-7, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
     EXPECT_EQ(PixelsToTwips(96), 1440);

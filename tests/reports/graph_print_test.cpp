@@ -21,7 +21,8 @@ GraphStyle BarStyle()
 {
     GraphStyle style;
     style.kind = GraphKind::Bar;
-    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"), QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral(">+2")};
+    style.barLabels = {QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"),
+                       QStringLiteral("+1"),  QStringLiteral("+2"), QStringLiteral(">+2")};
     style.valueSuffix = QStringLiteral("%");
     return style;
 }
@@ -78,7 +79,7 @@ TEST(GraphPrint, TheLastDrawnPictureLandsInTheRectangleOnThePage)
     EXPECT_TRUE(near(QPointF(l.X(3), l.Y(20))));
     EXPECT_TRUE(near(QPointF(l.X(4), l.Y(13))));
     EXPECT_FALSE(near(QPointF(l.X(3), l.Y(20)) - QPointF(0, 200))); // above the page's graph
-    EXPECT_EQ(page.pixelColor(50, 350), QColor(Qt::white));           // left of its rectangle
+    EXPECT_EQ(page.pixelColor(50, 350), QColor(Qt::white));         // left of its rectangle
 }
 
 TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)

@@ -18,8 +18,7 @@
 
 namespace {
 
-class ReportFrameTest : public ::testing::Test
-{
+class ReportFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -121,8 +120,10 @@ TEST_F(ReportFrameTest, AFailureShowsItsMessageAndSendsWhatWasPrinted)
 TEST_F(ReportFrameTest, HeaderTitleAndFilterLines)
 {
     PrinterObject &p = Printer();
-    PrintReportTitle(p, QStringLiteral("ROUNDS LIST") + QString(44, QLatin1Char(' ')) + QStringLiteral("Printed on "), 15);
-    PrintReportFilterLine(p, QStringLiteral(" ALL COURSES"), QStringLiteral("May. 02, 1998"), QStringLiteral("Mar. 01, 2024"), QStringLiteral("6"));
+    PrintReportTitle(p, QStringLiteral("ROUNDS LIST") + QString(44, QLatin1Char(' ')) + QStringLiteral("Printed on "),
+                     15);
+    PrintReportFilterLine(p, QStringLiteral(" ALL COURSES"), QStringLiteral("May. 02, 1998"),
+                          QStringLiteral("Mar. 01, 2024"), QStringLiteral("6"));
     p.EndDoc();
     const auto &t = rec->texts;
     ASSERT_EQ(t.size(), 4);
@@ -135,12 +136,14 @@ TEST_F(ReportFrameTest, HeaderTitleAndFilterLines)
     EXPECT_DOUBLE_EQ(t[1].x + golfer.size() * 80, 0.94 * 11520);
     EXPECT_EQ(t[1].y, t[0].y);
     // The title at print column 9 in Arial 15 bold, with today's date.
-    EXPECT_EQ(t[2].text, QStringLiteral("ROUNDS LIST") + QString(44, QLatin1Char(' ')) + QStringLiteral("Printed on Dec. 12, 2026"));
+    EXPECT_EQ(t[2].text, QStringLiteral("ROUNDS LIST") + QString(44, QLatin1Char(' ')) +
+                             QStringLiteral("Printed on Dec. 12, 2026"));
     EXPECT_EQ(t[2].font, (PrinterFont{QStringLiteral("Arial"), 15, true, false, false}));
     EXPECT_DOUBLE_EQ(t[2].x, 8 * 150);
     EXPECT_DOUBLE_EQ(t[2].y, 8 * 24);
     // The filter line at column 11 in Arial 12 bold.
-    EXPECT_EQ(t[3].text, QStringLiteral("For  ALL COURSES  from  May. 02, 1998  to  Mar. 01, 2024") + QString(14, QLatin1Char(' ')) + QStringLiteral("6 Rounds"));
+    EXPECT_EQ(t[3].text, QStringLiteral("For  ALL COURSES  from  May. 02, 1998  to  Mar. 01, 2024") +
+                             QString(14, QLatin1Char(' ')) + QStringLiteral("6 Rounds"));
     EXPECT_EQ(t[3].font, (PrinterFont{QStringLiteral("Arial"), 12, true, false, false}));
     EXPECT_DOUBLE_EQ(t[3].x, 10 * 120);
     EXPECT_DOUBLE_EQ(t[3].y, 8 * 24 + 15 * 24);

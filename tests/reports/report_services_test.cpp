@@ -11,8 +11,8 @@
 #include "reports/report_services.h"
 #include "support/msgbox_script.h"
 
-#include <QFrame>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
@@ -24,8 +24,7 @@
 
 namespace {
 
-class ReportServicesTest : public ::testing::Test
-{
+class ReportServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,12 +72,18 @@ TEST_F(ReportServicesTest, HandicapNoticeOnlyWhenTheFeaturesAreOn)
 {
     const QStringList &lines = HandicapNoticeLines();
     ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], QStringLiteral("           The Tracking Handicap Index Feature included in \"The Parvane\" is for use solely by "
-                        "golfers who seek to MONITOR their"));
-    EXPECT_EQ(lines[2], QStringLiteral("           NOTE: This Product WILL NOT produce a valid USGA Handicap or a  USGA Handicap Index."));
+    EXPECT_EQ(lines[0],
+              QStringLiteral(
+                  "           The Tracking Handicap Index Feature included in \"The Parvane\" is for use solely by "
+                  "golfers who seek to MONITOR their"));
+    EXPECT_EQ(lines[2],
+              QStringLiteral(
+                  "           NOTE: This Product WILL NOT produce a valid USGA Handicap or a  USGA Handicap Index."));
     EXPECT_TRUE(lines[3].isEmpty());
     EXPECT_TRUE(lines[8].isEmpty());
-    EXPECT_EQ(lines[5], QStringLiteral("           Orvo is permitted , however, to use the USGA Handicap System Formulas in this"));
+    EXPECT_EQ(
+        lines[5],
+        QStringLiteral("           Orvo is permitted , however, to use the USGA Handicap System Formulas in this"));
     EXPECT_EQ(lines[15], QStringLiteral("           and Course Rating are trademarks and service marks of the USGA. "));
     for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15})
         EXPECT_TRUE(lines[i].startsWith(QString(11, QLatin1Char(' ')) + QChar(lines[i][11]))) << i;
@@ -128,8 +133,7 @@ TEST_F(ReportServicesTest, CancelPrintsNothingAndSaysNothing)
 
 TEST_F(ReportServicesTest, AFailureInTheMiddleOfACopyEndsInPrinterErrorAndStopsTheCopies)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         std::function<void()> fail;
     };
@@ -164,7 +168,8 @@ TEST_F(ReportServicesTest, AFailureInTheMiddleOfACopyEndsInPrinterErrorAndStopsT
 TEST_F(ReportServicesTest, PrinterErrorTexts)
 {
     EXPECT_TRUE(PrinterErrorMessage(kErrPrintDialogCancel).isEmpty());
-    EXPECT_TRUE(PrinterErrorMessage(kErrInvalidPropertyValue).startsWith(QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n")));
+    EXPECT_TRUE(PrinterErrorMessage(kErrInvalidPropertyValue)
+                    .startsWith(QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n")));
     EXPECT_TRUE(PrinterErrorMessage(kErrPrinter).startsWith(QStringLiteral("Printer Error\n")));
     EXPECT_TRUE(PrinterErrorMessage(53).startsWith(QStringLiteral("Printer Error\n")));
 }
@@ -173,8 +178,8 @@ TEST_F(ReportServicesTest, PrintMetafileDrawsIntoItsRectangleInPixels)
 {
     int16_t left = 100, top = 200, right = 1100, height = 600;
     QRectF drawnInto;
-    const int16_t result = PrintMetafile(
-        [&](QPainter &, const QRectF &target) { drawnInto = target; }, left, top, right, height);
+    const int16_t result =
+        PrintMetafile([&](QPainter &, const QRectF &target) { drawnInto = target; }, left, top, right, height);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(rec->TextsOf(1), QStringList({QStringLiteral(" ")})); // a blank line opened the page
     ASSERT_EQ(rec->pictures.size(), 1);
@@ -192,7 +197,8 @@ TEST_F(ReportServicesTest, PrintMetafileOverflowShowsItsMessageAndGoesOn)
     EXPECT_EQ(PrintMetafile([&](QPainter &, const QRectF &) { drawn = true; }, left, top, right, height), 0);
     EXPECT_FALSE(drawn);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("Function PrintMetafile has failed with error number 6 - recheck your parameters"));
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("Function PrintMetafile has failed with error number 6 - recheck your parameters"));
     EXPECT_EQ(boxes.Last().title, kAppTitle);
     EXPECT_TRUE(Printer().DocumentOpen()); // left open for the caller
 }

@@ -5,20 +5,25 @@
 
 namespace {
 
-QString Rep(const char *s, int n) { return QString::fromLatin1(s).repeated(n); }
+QString Rep(const char *s, int n)
+{
+    return QString::fromLatin1(s).repeated(n);
+}
 
 TEST(NoteWrapping, LinesEndAfterTheFirstBlankAtOrAfterTheirSeventySixthCharacter)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString note;
         QStringList lines;
     };
     const QString long300 = Rep("x", 300);
     const Case cases[] = {
-        {"blank as 76th character ends the line", Rep("a", 75) + QStringLiteral(" bbb"), {Rep("a", 75) + QLatin1Char(' '), QStringLiteral("bbb")}},
-        {"a blank at the 75th does not", Rep("a", 74) + QLatin1Char(' ') + Rep("b", 10) + QStringLiteral(" c"),
+        {"blank as 76th character ends the line",
+         Rep("a", 75) + QStringLiteral(" bbb"),
+         {Rep("a", 75) + QLatin1Char(' '), QStringLiteral("bbb")}},
+        {"a blank at the 75th does not",
+         Rep("a", 74) + QLatin1Char(' ') + Rep("b", 10) + QStringLiteral(" c"),
          {Rep("a", 74) + QLatin1Char(' ') + Rep("b", 10) + QLatin1Char(' '), QStringLiteral("c")}},
         {"300 characters without a blank are one line", long300, {long300}},
         {"one word", QStringLiteral("Windy"), {QStringLiteral("Windy")}},
@@ -26,7 +31,9 @@ TEST(NoteWrapping, LinesEndAfterTheFirstBlankAtOrAfterTheirSeventySixthCharacter
         {"empty", QStringLiteral(""), {}},
         {"breaks and tabs are blanks", QStringLiteral("x\ty\r\nz\bw"), {QStringLiteral("x y  z w")}},
         {"leading and trailing blanks go first", QStringLiteral("   short note   "), {QStringLiteral("short note")}},
-        {"two blanks at a cut: the next line starts with one", Rep("a", 75) + QStringLiteral("  b"), {Rep("a", 75) + QLatin1Char(' '), QStringLiteral(" b")}},
+        {"two blanks at a cut: the next line starts with one",
+         Rep("a", 75) + QStringLiteral("  b"),
+         {Rep("a", 75) + QLatin1Char(' '), QStringLiteral(" b")}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WrapNoteLines(c.note), c.lines) << c.name;
@@ -53,8 +60,7 @@ TEST(NoteWrapping, ALongNoteTakesAtMostFourLinesAndNoMoreThan300Characters)
 
 TEST(NoteListScores, HoleAndRoundSignTextsDiffer)
 {
-    const struct
-    {
+    const struct {
         int srp;
         const char *hole;
         const char *round;

@@ -135,9 +135,10 @@ TEST_F(CourseChoice, NineHoleGolferGetsAProposedRating)
     EXPECT_EQ(asked[0].style, 0);
     EXPECT_EQ(asked[0].title, QString());
     EXPECT_EQ(asked[0].text,
-              QStringLiteral("You must change the Course Rating to the rating for the 9 Holes played. If not changed, the 9 hole "
-                             "Course Rating will be set to 35.6.  This is 50% of the 18 hole Course Rating of 71.2. You may also "
-                             "have to change the SLOPE if the 9 hole SLOPE is different from the 18 hole SLOPE."));
+              QStringLiteral(
+                  "You must change the Course Rating to the rating for the 9 Holes played. If not changed, the 9 hole "
+                  "Course Rating will be set to 35.6.  This is 50% of the 18 hole Course Rating of 71.2. You may also "
+                  "have to change the SLOPE if the 9 hole SLOPE is different from the 18 hole SLOPE."));
 
     // A tenth that is an exact half goes up: 9 / 18 of 71.3 is 35.65.
     CourseRecord c = gCourses[2];
@@ -163,7 +164,9 @@ TEST_F(CourseChoice, ChangingTheCourseAfterDataWasEntered)
     asked.clear();
     EXPECT_FALSE(CourseClick(card, 2, Answering(false)).prepared);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, QStringLiteral("Changing the Course Name will remove all Round Data!!\nDo you want Change the Course Name?"));
+    EXPECT_EQ(
+        asked[0].text,
+        QStringLiteral("Changing the Course Name will remove all Round Data!!\nDo you want Change the Course Name?"));
     EXPECT_EQ(asked[0].style, kStyleYesNoExclamation);
     EXPECT_EQ(asked[0].title, QStringLiteral("Warning"));
     EXPECT_EQ(card.st[1], QStringLiteral("5"));

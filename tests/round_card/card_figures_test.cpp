@@ -147,7 +147,7 @@ TEST(CardFigures, NineHoleCardOfTheWorkedExample)
         const char *differential;
     } cases[] = {
         {Fixed::Whole(8), "120", 8, 7, 2, "49", "12.6"},
-        {Fixed::Whole(3), "113", 3, 2, 4, "47", "11.4"},       // par + 2: +3, +4, +3 lose 1, 2, 1
+        {Fixed::Whole(3), "113", 3, 2, 4, "47", "11.4"},        // par + 2: +3, +4, +3 lose 1, 2, 1
         {Fixed::Whole(3000), "113", 3000, 10, 0, "51", "15.4"}, // one of the first five rounds: no index yet
     };
     for (const Case &c : cases) {
@@ -177,20 +177,18 @@ TEST(CardFigures, DifferentialIsExactWithHalvesToEven)
         const char *slope;
         const char *differential;
     } cases[] = {
-        {85, "71.3", "130", "11.9"},
-        {78, "71.5", "130", "5.6"},  // exactly 56.5 tenths: to the even tenth
-        {91, "71.5", "130", "17.0"}, // exactly 169.5 tenths
-        {77, "71.7", "106", "5.6"},  // 56.4999... tenths, the same as the stored round gets
-        {72, "72.0", "113", "0.0"},  // adjusted gross equal to the rating
-        {72, "72.5", "113", "-0.5"},
-        {70, "72", "113", "-2.0"},
-        {85, "71.3", "", "0.0"},     // no SLOPE: the differential cannot be computed
+        {85, "71.3", "130", "11.9"}, {78, "71.5", "130", "5.6"}, // exactly 56.5 tenths: to the even tenth
+        {91, "71.5", "130", "17.0"},                             // exactly 169.5 tenths
+        {77, "71.7", "106", "5.6"},                              // 56.4999... tenths, the same as the stored round gets
+        {72, "72.0", "113", "0.0"},                              // adjusted gross equal to the rating
+        {72, "72.5", "113", "-0.5"}, {70, "72", "113", "-2.0"},
+        {85, "71.3", "", "0.0"}, // no SLOPE: the differential cannot be computed
         {85, "71.3", "0", "0.0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.gross);
-        RoundCard card = CardWith(kAllFours, StrokesForGross(c.gross), QString::fromLatin1(c.rating),
-                                  QString::fromLatin1(c.slope));
+        RoundCard card =
+            CardWith(kAllFours, StrokesForGross(c.gross), QString::fromLatin1(c.rating), QString::fromLatin1(c.slope));
         card.CardCourseHandicap = 12;
         const CardFigures f = difcal(card, Context(kModeStoredRound, Fixed::Whole(10)));
         EXPECT_EQ(f.escExcess, 0);
@@ -264,14 +262,10 @@ TEST(CardFigures, NewRoundCourseHandicapRoundsHalvesAwayFromZero)
         int courseHandicap;
         int escMax;
     } cases[] = {
-        {Fixed::Tenths(125), "113", 13, 7},
-        {Fixed::Tenths(-125), "113", -13, 2},
-        {Fixed::Tenths(25), "113", 3, 2},
-        {Fixed::Tenths(-5), "113", -1, 2},
-        {Fixed::Whole(10), "130", 12, 7}, // 11.504...
-        {Fixed::Tenths(113), "65", 7, 2},  // exactly 6.5
-        {Fixed::Whole(0), "130", 0, 2},
-        {Fixed::Whole(20), "", 0, 2},      // no SLOPE: course handicap 0
+        {Fixed::Tenths(125), "113", 13, 7}, {Fixed::Tenths(-125), "113", -13, 2}, {Fixed::Tenths(25), "113", 3, 2},
+        {Fixed::Tenths(-5), "113", -1, 2},  {Fixed::Whole(10), "130", 12, 7}, // 11.504...
+        {Fixed::Tenths(113), "65", 7, 2},                                     // exactly 6.5
+        {Fixed::Whole(0), "130", 0, 2},     {Fixed::Whole(20), "", 0, 2},     // no SLOPE: course handicap 0
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.courseHandicap);
@@ -308,9 +302,9 @@ TEST(CardFigures, NetScoreFollowsTheSignOfTheCourseHandicapShown)
     } cases[] = {
         {Fixed::Whole(10), " 12", "82"},
         {Fixed::Whole(10), "  12", "82"},
-        {Fixed::Whole(10), "+3", "97"},   // a plus handicap adds its strokes, whatever the index now
+        {Fixed::Whole(10), "+3", "97"}, // a plus handicap adds its strokes, whatever the index now
         {Fixed::Whole(10), "+ 3", "97"},
-        {Fixed::Whole(-2), " 12", "82"},  // a plus index now, a stored handicap of 12: it is taken off
+        {Fixed::Whole(-2), " 12", "82"}, // a plus index now, a stored handicap of 12: it is taken off
         {Fixed::Whole(-2), "+2", "96"},
         {Fixed::Whole(0), "  0", "94"},
         {Fixed::Whole(10), "", "94"},

@@ -90,10 +90,9 @@ HoleNoteRecord Note(int roundId, int grid, const QString &text)
 TEST(ShowRound, PutsAStoredRoundOnTheCard)
 {
     const RoundRecord round = StoredRound();
-    const std::vector<HoleNoteRecord> notes = {Note(7, 13, QStringLiteral("Into the water")),
-                                               Note(7, 2, QStringLiteral("   ")),
-                                               Note(8, 1, QStringLiteral("Another round")),
-                                               Note(7, 25, QStringLiteral("No such hole"))};
+    const std::vector<HoleNoteRecord> notes = {
+        Note(7, 13, QStringLiteral("Into the water")), Note(7, 2, QStringLiteral("   ")),
+        Note(8, 1, QStringLiteral("Another round")), Note(7, 25, QStringLiteral("No such hole"))};
     RoundCard card;
     card.gr.back[8] = kGreenInRegulation;
     HoleNotes holeNotes;
@@ -190,8 +189,8 @@ TEST(ShowRound, PutsAStoredRoundOnTheCard)
 TEST(ShowRound, HoleWithoutStrokesAndPar3Holes)
 {
     Holes strokes = kStrokes18;
-    strokes[1] = 0;  // hole 2, par 4
-    strokes[2] = 0;  // hole 3, par 3
+    strokes[1] = 0; // hole 2, par 4
+    strokes[2] = 0; // hole 3, par 3
     const RoundRecord round = StoredRound(kPars18, strokes);
     RoundCard card;
     HoleNotes notes;
@@ -203,7 +202,7 @@ TEST(ShowRound, HoleWithoutStrokesAndPar3Holes)
     EXPECT_EQ(card.srp[3], QString());
     EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], 16);
     EXPECT_EQ(card.FairwayHoleCount, 13); // 14 holes of par 4 or 5, one of them without strokes
-    EXPECT_EQ(card.pnldif, QString());           // 16 holes: no differential
+    EXPECT_EQ(card.pnldif, QString());    // 16 holes: no differential
 }
 
 TEST(ShowRound, NineHoleCourseShowsNothingOnTheBackNine)
@@ -357,9 +356,9 @@ TEST(ClearRoundCard, EmptiesTheRoundAndKeepsTheCourse)
     }
     for (const QString &count : card.pnlscore)
         EXPECT_EQ(count, QString());
-    for (const QString *label : {&card.pnlsand, &card.pnlsave, &card.pnlag, &card.pnlns, &card.pnlpen,
-                                 &card.pnlgregtot, &card.pfcat, &card.PNLFHTOT, &card.pfdog, &card.PnlPutavg,
-                                 &card.pnldif, &card.pnlhandicap, &card.pnltournament, &card.txtnotes})
+    for (const QString *label : {&card.pnlsand, &card.pnlsave, &card.pnlag, &card.pnlns, &card.pnlpen, &card.pnlgregtot,
+                                 &card.pfcat, &card.PNLFHTOT, &card.pfdog, &card.PnlPutavg, &card.pnldif,
+                                 &card.pnlhandicap, &card.pnltournament, &card.txtnotes})
         EXPECT_EQ(*label, QString());
     for (const QString &note : holeNotes)
         EXPECT_EQ(note, QString());

@@ -12,7 +12,7 @@ using namespace round_entry;
 namespace {
 
 // The par row of an 18-hole course (holes 1-9, Out, holes 10-18, In, Total).
-const char *const kPar18[22] = {"", "4", "4", "3", "5", "4", "4", "3", "4", "5", "36",
+const char *const kPar18[22] = {"",  "4", "4", "3", "5", "4", "4", "3", "4", "5",  "36",
                                 "4", "3", "5", "4", "4", "4", "3", "5", "4", "36", "72"};
 
 // A card under test: the machine with a course on it, the window's changed flag, the messages shown and
@@ -65,7 +65,10 @@ CellRef ParseCell(const QString &name)
     return {name.left(i), name.mid(i).toInt()};
 }
 
-EntryColumn ColumnOf(const QString &kind) { return kind == QLatin1String("st") ? EntryColumn::Strokes : EntryColumn::Putts; }
+EntryColumn ColumnOf(const QString &kind)
+{
+    return kind == QLatin1String("st") ? EntryColumn::Strokes : EntryColumn::Putts;
+}
 
 // "course9;holes9;nocourse;st1=5;pt1=2;pen1=1;gr1=1" (';' separates, since texts may hold blanks).
 void Preset(Card &c, const QString &preset)
@@ -105,13 +108,27 @@ struct NamedKey {
     int shift;
 };
 const NamedKey kNamedKeys[] = {
-    {"{Enter}", kEnter, kEnter, 0},  {"{Back}", kBack, kBack, 0},     {"{Del}", kDelete, 0, 0},
-    {"{Left}", kLeft, 0, 0},         {"{Up}", kUp, 0, 0},             {"{Right}", kRight, 0, 0},
-    {"{Down}", kDown, 0, 0},         {"{Home}", kHome, 0, 0},         {"{End}", kEnd, 0, 0},
-    {"{PgUp}", kPageUp, 0, 0},       {"{PgDn}", kPageDown, 0, 0},     {"{Shift}", kShift, 0, kShiftBit},
-    {"{Ctrl}", kControl, 0, kCtrlBit}, {"{Alt}", kAlt, 0, kAltBit},   {"{CapsLock}", kCapsLock, 0, 0},
-    {"{F1}", kF1, 0, 0},             {"{Ctrl+V}", 'V', 22, kCtrlBit}, {"{Ctrl+Z}", 'Z', 26, kCtrlBit},
-    {"{Ctrl+Del}", kDelete, 0, kCtrlBit}, {"{Alt+S}", 'S', 's', kAltBit}, {"{Shift+A}", 'A', 'A', kShiftBit},
+    {"{Enter}", kEnter, kEnter, 0},
+    {"{Back}", kBack, kBack, 0},
+    {"{Del}", kDelete, 0, 0},
+    {"{Left}", kLeft, 0, 0},
+    {"{Up}", kUp, 0, 0},
+    {"{Right}", kRight, 0, 0},
+    {"{Down}", kDown, 0, 0},
+    {"{Home}", kHome, 0, 0},
+    {"{End}", kEnd, 0, 0},
+    {"{PgUp}", kPageUp, 0, 0},
+    {"{PgDn}", kPageDown, 0, 0},
+    {"{Shift}", kShift, 0, kShiftBit},
+    {"{Ctrl}", kControl, 0, kCtrlBit},
+    {"{Alt}", kAlt, 0, kAltBit},
+    {"{CapsLock}", kCapsLock, 0, 0},
+    {"{F1}", kF1, 0, 0},
+    {"{Ctrl+V}", 'V', 22, kCtrlBit},
+    {"{Ctrl+Z}", 'Z', 26, kCtrlBit},
+    {"{Ctrl+Del}", kDelete, 0, kCtrlBit},
+    {"{Alt+S}", 'S', 's', kAltBit},
+    {"{Shift+A}", 'A', 'A', kShiftBit},
     {"{Esc}", 27, 27, 0},
 };
 
@@ -146,10 +163,14 @@ void Play(Card &c, const QString &keys)
 QString FocusName(const EntryFocus &f)
 {
     switch (f.place) {
-    case FocusPlace::Strokes: return QStringLiteral("st%1").arg(f.item);
-    case FocusPlace::Putts: return QStringLiteral("pt%1").arg(f.item);
-    case FocusPlace::CourseCombo: return QStringLiteral("combo");
-    default: return QStringLiteral("out");
+    case FocusPlace::Strokes:
+        return QStringLiteral("st%1").arg(f.item);
+    case FocusPlace::Putts:
+        return QStringLiteral("pt%1").arg(f.item);
+    case FocusPlace::CourseCombo:
+        return QStringLiteral("combo");
+    default:
+        return QStringLiteral("out");
     }
 }
 
@@ -177,7 +198,10 @@ struct KeyCase {
     int recalculations;   // -1: not checked
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class EntryKeyTable : public ::testing::TestWithParam<KeyCase> {};
 
@@ -206,8 +230,8 @@ TEST_P(EntryKeyTable, KeysGiveTextsFocusAndMessages)
 }
 
 const KeyCase kStrokeCases[] = {
-    {"4 on an empty par-4 hole 1 moves on, SRP two blanks and 0, no green", "", "^st1 4", "st2",
-     "st1=4;srp1=  0;gr1=0", "", 1, 1},
+    {"4 on an empty par-4 hole 1 moves on, SRP two blanks and 0, no green", "", "^st1 4", "st2", "st1=4;srp1=  0;gr1=0",
+     "", 1, 1},
     {"4 on par-4 hole 10 writes blank and 0", "", "^st11 4", "st12", "st11=4;srp11= 0", "", 1, 1},
     {"a bogey on the front nine", "", "^st1 5", "st2", "srp1=+ 1", "", 1, 1},
     {"a bogey on the back nine", "", "^st11 5", "st12", "srp11=+1", "", 1, 1},
@@ -217,8 +241,7 @@ const KeyCase kStrokeCases[] = {
     {"1 then 0 gives 10", "", "^st5 1 0", "st6", "st5=10", "", 1, 2},
     {"5 over 6 gives 5", "st1=6", "^st1 5", "st2", "st1=5", "", 1, 1},
     {"a digit over 12 replaces it", "st1=12", "^st1 7", "st2", "st1=7", "", 1, 1},
-    {"a digit over a kept 1 follows it wherever the caret was", "st1=1", "^st1 {Home} 4", "st2", "st1=14", "", 1,
-     2},
+    {"a digit over a kept 1 follows it wherever the caret was", "st1=1", "^st1 {Home} 4", "st2", "st1=14", "", 1, 2},
     {"blanks around a value are trimmed", "st1= 6 ", "^st1 {End}", "st2", "st1=6", "", 0, 1},
     {"hole 9 moves on to hole 10", "", "^st9 6", "st11", "st9=6", "", 1, 1},
     {"hole 18 moves on to the putts of hole 1", "", "^st19 5", "pt1", "st19=5", "", 1, 1},
@@ -226,21 +249,19 @@ const KeyCase kStrokeCases[] = {
     {"strokes 5, putts 2: 2 over the strokes is refused", "st1=5;pt1=2", "^st1 2", "st1", "st1=5;pt1=2", "S", 1, 0},
     {"strokes 5, putts 2: 3 over the strokes is taken", "st1=5;pt1=2", "^st1 3", "st2", "st1=3;pt1=2", "", 1, 1},
     {"strokes 5, putts 2: 0 over the strokes is refused", "st1=5;pt1=2", "^st1 0", "st1", "st1=5", "S", 1, 0},
-    {"strokes 5, putts 2: a letter over the strokes is refused", "st1=5;pt1=2", "^st1 x", "st1", "st1=5", "S", 1,
-     0},
+    {"strokes 5, putts 2: a letter over the strokes is refused", "st1=5;pt1=2", "^st1 x", "st1", "st1=5", "S", 1, 0},
     {"Backspace over strokes with putts is refused", "st1=5;pt1=2", "^st1 {Back}", "st1", "st1=5;pt1=2", "S", 1, 0},
     {"Delete empties putts, penalty and green and the cell, not marking the card", "st1=5;pt1=2;pen1=1;gr1=1",
      "^st1 {Del}", "st1", "st1=;pt1=;pen1=;gr1=0;srp1=", "", 0, 1},
     {"Delete on 12 leaves 2, which moves on", "st1=12", "^st1 {Del}", "st2", "st1=2", "", 0, 1},
-    {"a letter hides, changes no totals, and the next digit replaces it", "st1=5", "^st1 x", "st1", "st1=x", "", 1,
-     0},
+    {"a letter hides, changes no totals, and the next digit replaces it", "st1=5", "^st1 x", "st1", "st1=x", "", 1, 0},
     {"the digit after a letter replaces it", "st1=5", "^st1 x 4", "st2", "st1=4;srp1=  0", "", 1, 1},
     {"a letter after a kept 1 hides it; it still counts one stroke", "", "^st1 1 x", "st1", "st1=1x;srp1=- 3", "", 1,
      1},
     {"a digit after a kept 1 and a letter gives 12", "", "^st1 1 x 2", "st2", "st1=12", "", 1, 2},
     {"a digit after a kept 1 and an exponent letter gives 15", "", "^st1 1 e 5", "st2", "st1=15", "", 1, 2},
-    {"Backspace over 5 without putts empties and hides it, no recalculation", "st1=5", "^st1 {Back}", "st1", "st1=",
-     "", 1, 0},
+    {"Backspace over 5 without putts empties and hides it, no recalculation", "st1=5", "^st1 {Back}", "st1", "st1=", "",
+     1, 0},
     {"Home over 5 moves on at key-up without marking the card", "st1=5", "^st1 {Home}", "st2", "st1=5", "", 0, 1},
     {"Page Down in an empty cell keeps the focus", "", "^st1 {PgDn}", "st1", "st1=", "", 0, 1},
     {"Escape over 5 empties it as any other key", "st1=5", "^st1 {Esc}", "st1", "st1=", "", 1, 0},
@@ -251,8 +272,8 @@ const KeyCase kPuttCases[] = {
     {"3 over putts 2 with strokes 5 gives 3 and moves on", "st1=5;pt1=2", "^pt1 3", "pt2", "pt1=3", "", 1, 1},
     {"a digit into putts of a hole without strokes is refused", "", "^pt1 2", "pt1", "pt1=", "P", 1, 0},
     {"0 into putts of a hole without strokes is refused", "", "^pt1 0", "pt1", "pt1=", "P", 1, 0},
-    {"putts equal to the strokes are refused; the old putts come back", "st1=3;pt1=1", "^pt1 3", "pt1", "pt1=1", "P",
-     1, 0},
+    {"putts equal to the strokes are refused; the old putts come back", "st1=3;pt1=1", "^pt1 3", "pt1", "pt1=1", "P", 1,
+     0},
     {"putts above the strokes are refused", "st1=3;pt1=1", "^pt1 7", "pt1", "pt1=1", "P", 1, 0},
     {"a refused key over putts 0 leaves the cell empty", "st1=5;pt1=0", "^pt1 7", "pt1", "pt1=", "P", 1, 0},
     {"Delete empties putts and moves on", "st1=5;pt1=2", "^pt1 {Del}", "pt2", "pt1=", "", 1, 1},
@@ -312,8 +333,8 @@ const KeyCase kNineHoleCases[] = {
     {"9-hole course: Delete leaves hole 10 empty", "course9", "^st11 {Del}", "st11", "st11=", "", 0, 0},
     {"9-hole course: the arrows leave hole 10", "course9", "^st11 {Down} {Down} {Up}", "st12", "", "", 0, 0},
     {"9-hole course: the In cell takes no strokes", "course9", "^st20 7", "st20", "st20=", "", 0, 0},
-    {"9-hole golfer with 9 holes filled: a tenth is refused", "holes9;st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4;st9=5",
-     "^st11 4", "st11", "st11=", "N", 1, 0},
+    {"9-hole golfer with 9 holes filled: a tenth is refused",
+     "holes9;st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4;st9=5", "^st11 4", "st11", "st11=", "N", 1, 0},
     {"9-hole golfer with 9 holes filled: Backspace in an empty cell too",
      "holes9;st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4;st9=5", "^st12 {Back}", "st12", "st12=", "N", 1, 0},
     {"9-hole golfer with 9 holes filled: the arrows still move",
@@ -324,8 +345,8 @@ const KeyCase kNineHoleCases[] = {
      "holes9;st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4;st9=5", "^st3 6", "st4", "st3=6", "", 1, 1},
     {"9-hole golfer with 8 holes filled: any ninth hole is taken",
      "holes9;st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4", "^st15 6", "st16", "st15=6", "", 1, 1},
-    {"18-hole golfer: no limit", "st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4;st9=5", "^st11 4", "st12",
-     "st11=4", "", 1, 1},
+    {"18-hole golfer: no limit", "st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4;st9=5", "^st11 4", "st12", "st11=4",
+     "", 1, 1},
 };
 INSTANTIATE_TEST_SUITE_P(NineHoles, EntryKeyTable, ::testing::ValuesIn(kNineHoleCases));
 
@@ -333,8 +354,7 @@ const KeyCase kGuardCases[] = {
     {"a press on a strokes cell before the course is picked", "nocourse", "@st5", "combo", "", "C", 0, 0},
     {"a press on a putts cell before the course is picked", "nocourse", "@pt5", "combo", "", "C", 0, 0},
     {"the guard clears the changed flag a putts key set", "nocourse", "^pt1 4 @st2", "combo", "pt1=", "PC", 0, 0},
-    {"typing into the focused first cell is refused for want of par", "nocourse", "^st1 4", "st1", "st1=", "", 0,
-     0},
+    {"typing into the focused first cell is refused for want of par", "nocourse", "^st1 4", "st1", "st1=", "", 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(CourseFirst, EntryKeyTable, ::testing::ValuesIn(kGuardCases));
 
@@ -350,8 +370,8 @@ const KeyCase kStrokesAbovePuttsCases[] = {
     {"leaving the 1 for another control puts 5 back", "st1=5;pt1=2", "^st1 1 ^out", "out", "st1=5", "S", 1, 2},
     {"a hidden 1 left behind comes back as 5", "st1=5;pt1=2", "^st1 1 x ^st3", "st3", "st1=5", "S", 1, 2},
     {"a 1 without putts stays", "st1=5", "^st1 1 {Enter}", "st2", "st1=1", "", 1, 1},
-    {"putts emptied by Delete first let the 1 stay", "st1=5;pt1=2", "^st1 {Del} 1 {Enter}", "st2", "st1=1;pt1=", "",
-     1, 2},
+    {"putts emptied by Delete first let the 1 stay", "st1=5;pt1=2", "^st1 {Del} 1 {Enter}", "st2", "st1=1;pt1=", "", 1,
+     2},
 };
 INSTANTIATE_TEST_SUITE_P(StrokesAbovePutts, EntryKeyTable, ::testing::ValuesIn(kStrokesAbovePuttsCases));
 
@@ -396,8 +416,8 @@ TEST(RoundEntryKeys, DistributionOfAFullCardTypedHoleByHole)
 TEST(RoundEntryKeys, HolesInOne)
 {
     struct Case {
-        int g;           // par 3, par 5 and par 4 holes
-        int panel;       // the panel of its difference
+        int g;     // par 3, par 5 and par 4 holes
+        int panel; // the panel of its difference
         int difference;
     } const cases[] = {{3, 0, -2}, {4, -1, -4}, {1, 7, -3}};
     for (const Case &k : cases) {
@@ -541,8 +561,8 @@ TEST(RoundEntryKeys, TabsReleaseIsTheKeyUpOfTheCellItLandsOn)
 TEST(RoundEntryKeys, ChangedFlagByKey)
 {
     // Strokes: every key but the moving ones, Delete and a key refused for want of par marks the card.
-    const std::pair<const char *, int> strokes[] = {{"4", 1},      {"x", 1},       {"{Del}", 0},  {"{Enter}", 0},
-                                                    {"{Down}", 0}, {"{Home}", 0},  {"{PgUp}", 0}, {"{Shift}", 0},
+    const std::pair<const char *, int> strokes[] = {{"4", 1},      {"x", 1},      {"{Del}", 0},  {"{Enter}", 0},
+                                                    {"{Down}", 0}, {"{Home}", 0}, {"{PgUp}", 0}, {"{Shift}", 0},
                                                     {"{Back}", 1}, {"{Esc}", 1}};
     for (const auto &[key, expected] : strokes) {
         Card c;

@@ -19,9 +19,9 @@ TEST(RoundHeaderKeys, RatingAndSlopeKeyFilters)
         int ch;
         bool rating;
         bool slope;
-    } const cases[] = {{'0', true, true}, {'9', true, true}, {kBackKey, true, true}, {'.', true, false},
-                       {'a', false, false}, {'-', false, false}, {' ', false, false}, {',', false, false},
-                       {22, false, false} /* Ctrl+V */};
+    } const cases[] = {{'0', true, true},   {'9', true, true},   {kBackKey, true, true},
+                       {'.', true, false},  {'a', false, false}, {'-', false, false},
+                       {' ', false, false}, {',', false, false}, {22, false, false} /* Ctrl+V */};
     for (const Case &c : cases) {
         EXPECT_EQ(RatingKeyPress(QStringLiteral("71"), c.ch).ch, c.rating ? c.ch : 0) << c.ch;
         EXPECT_EQ(SlopeKeyPress(QStringLiteral("71"), c.ch).ch, c.slope ? c.ch : 0) << c.ch;
@@ -34,8 +34,9 @@ TEST(RoundHeaderKeys, RatingAndSlopeKeyFilters)
 
 TEST(RoundHeaderKeys, EnterInTheRatingBox)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"72", "72.0"}, {"", ".0"}, {"71.3", "71.3"}, {"7.2.5", "7.2"}, {"71.25", "71.3"}, {"35.", "35.0"}, {".", ".0"}};
+    const std::pair<const char *, const char *> cases[] = {{"72", "72.0"},   {"", ".0"},        {"71.3", "71.3"},
+                                                           {"7.2.5", "7.2"}, {"71.25", "71.3"}, {"35.", "35.0"},
+                                                           {".", ".0"}};
     for (const auto &[typed, shown] : cases) {
         const HeaderKeyOutcome r = RatingKeyPress(QString::fromLatin1(typed), kEnterKey);
         EXPECT_EQ(r.ch, 0) << "Enter is refused once it has done its work";
@@ -50,7 +51,7 @@ TEST(RoundHeaderKeys, EnterInTheRatingBox)
 
 TEST(RoundHeaderKeys, EnterInTheSlopeBox)
 {
-    const std::pair<const char *, bool> cases[] = {{"54", false}, {"55", true}, {"113", true}, {"155", true},
+    const std::pair<const char *, bool> cases[] = {{"54", false},  {"55", true}, {"113", true},  {"155", true},
                                                    {"156", false}, {"", false},  {"1130", false}};
     for (const auto &[typed, inRange] : cases) {
         const HeaderKeyOutcome r = SlopeKeyPress(QString::fromLatin1(typed), kEnterKey);

@@ -79,8 +79,7 @@ TEST_F(RoundWindowMenus, AddViewAndEditRoundOpenTheCardInTheirModes)
         frmRound &shown = *Card();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
         EXPECT_EQ(gFormMode, kModeStoredRound);
-        EXPECT_EQ(shown.Caption(),
-                  QStringLiteral("View/Edit Round # 3 for ") + AppEvents::instance().golferName());
+        EXPECT_EQ(shown.Caption(), QStringLiteral("View/Edit Round # 3 for ") + AppEvents::instance().golferName());
         EXPECT_EQ(shown.txtrcname->text(), QStringLiteral("Pine Valley"));
         EXPECT_EQ(shown.st[21]->text(), QStringLiteral("94"));
         EXPECT_FALSE(m.isEnabled());

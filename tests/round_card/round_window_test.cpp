@@ -6,13 +6,13 @@
 #include "model/app_state.h"
 #include "model/legacy_format.h"
 #include "model/ole_date.h"
+#include "model/record_files.h"
 #include "pickers/frmCal.h"
 #include "platform/help.h"
 #include "platform/list_box.h"
 #include "round_card/card_fixtures.h"
 #include "round_card/frmsaved.h"
 #include "round_list/frmRList.h"
-#include "model/record_files.h"
 #include "session/app_events.h"
 #include "support/window_fixture.h"
 
@@ -20,11 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +32,10 @@
 
 // Texts in failure messages as text.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 using namespace card_fixtures;
@@ -44,11 +47,23 @@ class frmFakeMain : public Form {};
 
 const QString kGolfer = QStringLiteral("Pat Owner");
 
-double Day(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+double Day(int y, int m, int d)
+{
+    return ToOleDate(QDate(y, m, d));
+}
 
-QColor Bgr(uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
-QColor Back(const QWidget *w) { return w->palette().color(QPalette::Window); }
-QColor Ink(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+QColor Bgr(uint32_t v)
+{
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+QColor Back(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+QColor Ink(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
 
 // The putts of the example round: 31 in all.
 constexpr Holes kPutts18 = {2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 3, 1, 2, 2, 1, 2, 1};
@@ -145,8 +160,8 @@ protected:
         for (int i = 1; i <= 6; ++i) {
             Holes strokes = kStrokes18;
             strokes[size_t(i % 18)] += i % 3; // each round a little different
-            rounds.push_back(Round(i, Day(2003, 4, 6) + 7 * (i - 1), pine, i == 6 ? kStrokes18 : strokes, kPutts18,
-                                   17));
+            rounds.push_back(
+                Round(i, Day(2003, 4, 6) + 7 * (i - 1), pine, i == 6 ? kStrokes18 : strokes, kPutts18, 17));
         }
         RoundRecord &last = rounds.back();
         last.Notes = QStringLiteral("Windy; greens quick after the rain.");
@@ -701,9 +716,9 @@ TEST_F(RoundWindow, HoleNoteEditorHoldsTheCardUntilOk)
     EXPECT_EQ(f.NoteHole, 12);
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Three putts from the fringe."));
     EXPECT_EQ(QApplication::focusWidget(), f.Text1);
-    for (QWidget *w : std::initializer_list<QWidget *>{f.st[1], f.putt[5], f.note[4], f.pen[13], f.fh[1], f.cmdexit,
-                                                       f.Command5, f.Command1, f.Command3, f.command3d5,
-                                                       f.cmdtournament, f.cmdhelp})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{f.st[1], f.putt[5], f.note[4], f.pen[13], f.fh[1], f.cmdexit, f.Command5,
+                                          f.Command1, f.Command3, f.command3d5, f.cmdtournament, f.cmdhelp})
         EXPECT_FALSE(w->isEnabled());
     for (QWidget *w : std::initializer_list<QWidget *>{f.txtRating, f.txtslope, f.txtfee, f.txtnotes, f.rndlst})
         EXPECT_TRUE(w->isEnabled());
@@ -711,8 +726,8 @@ TEST_F(RoundWindow, HoleNoteEditorHoldsTheCardUntilOk)
     // The mouse over the fee box brings the focus back to the note.
     f.txtfee->setFocus();
     QTest::mouseMove(f.txtfee);
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.txtfee->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.txtfee->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(f.txtfee, &move);
     EXPECT_EQ(QApplication::focusWidget(), f.Text1);
 
@@ -895,7 +910,6 @@ TEST_F(RoundWindow, PicturesOfTheCardInModes11And12)
     EXPECT_TRUE(fresh.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-11.png"))));
 }
 
-
 // ---- Strokes, putts and the header boxes by the keyboard ----
 
 // Keys as a keyboard gives them: each to the control that has the focus at that moment.
@@ -1075,7 +1089,6 @@ TEST_F(RoundWindow, RatingAndSlopeBoxesByTheKeyboard)
     EXPECT_EQ(f.pnlhandicap->text(), QStringLiteral("  12"));
     EXPECT_EQ(QApplication::focusWidget(), f.rndlst);
 }
-
 
 // ---- Saving and deleting ----
 
@@ -1321,7 +1334,6 @@ TEST_F(RoundSave, DeleteWithoutASelectionDoesNothing)
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(gRoundCount, 6);
 }
-
 
 TEST_F(RoundSave, RListOpensTheRoundsListOverTheCardAfterTheSavePrompt)
 {

@@ -89,12 +89,18 @@ TEST(ScoreCardLayout, RoundGridPrintsTheCardAsShownWithMarksAsX)
     card.st[kTotal] = QStringLiteral("94");
 
     const CardGrid grid = RoundCardGrid(card);
-    const std::array<QString, 13> heading = {QStringLiteral("Hole"), QStringLiteral("Hcp"), QStringLiteral("Yards"), QStringLiteral("Par"),  QStringLiteral("Score"), QStringLiteral("Putts"), QStringLiteral("SRP"),
-                                             QStringLiteral("GR"),   QStringLiteral("FH"),  QStringLiteral("Sand"),  QStringLiteral("Save"), QStringLiteral("Pen"),   QStringLiteral("Hole")};
+    const std::array<QString, 13> heading = {QStringLiteral("Hole"), QStringLiteral("Hcp"),   QStringLiteral("Yards"),
+                                             QStringLiteral("Par"),  QStringLiteral("Score"), QStringLiteral("Putts"),
+                                             QStringLiteral("SRP"),  QStringLiteral("GR"),    QStringLiteral("FH"),
+                                             QStringLiteral("Sand"), QStringLiteral("Save"),  QStringLiteral("Pen"),
+                                             QStringLiteral("Hole")};
     EXPECT_EQ(grid[0].cells, heading);
-    EXPECT_EQ(grid[1].cells,
-              (std::array<QString, 13>{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("401"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("+ 1"), QStringLiteral("X"), QStringLiteral("X"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("1")}));
-    EXPECT_EQ(grid[2].cells[7], QString());  // gr: not green
+    EXPECT_EQ(grid[1].cells, (std::array<QString, 13>{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("401"),
+                                                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("2"),
+                                                      QStringLiteral("+ 1"), QStringLiteral("X"), QStringLiteral("X"),
+                                                      QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                                                      QStringLiteral("1")}));
+    EXPECT_EQ(grid[2].cells[7], QString()); // gr: not green
     EXPECT_EQ(grid[11].cells[0], QStringLiteral("10"));
     EXPECT_EQ(grid[11].cells[9], QStringLiteral("X"));
     EXPECT_EQ(grid[11].cells[10], QStringLiteral("X"));
@@ -125,7 +131,8 @@ TEST(ScoreCardLayout, StatisticsColumn)
     card.pnlsand = QStringLiteral("3");
     card.pnlsave = QStringLiteral("33.3");
     card.pnlpen = QStringLiteral("2");
-    card.pnlscore = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")};
+    card.pnlscore = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("11"),
+                     QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")};
 
     const RoundStatistics on = RoundStatisticsLines(card, 1, 7);
     EXPECT_EQ(on.figures, (QStringList{
@@ -163,13 +170,20 @@ TEST(ScoreCardLayout, StatisticsColumn)
     };
     const Case cases[] = {
         {"features off", 0, 7, " 17", QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")},
-        {"one of the first five rounds", 1, 4, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral(""), QStringLiteral("91")},
-        {"no round selected", 1, -1, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral(""), QStringLiteral("91")},
-        {"sixth round", 1, 5, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral("77"), QStringLiteral("91")},
-        {"a course handicap of 200", 1, 7, " 200", QStringLiteral("17.4"), QStringLiteral(" 200"), QStringLiteral("77"), QStringLiteral("91")},
-        {"a course handicap of 201", 1, 7, " 201", QStringLiteral("17.4"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("91")},
-        {"no index yet, features off", 0, 7, " 3000", QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")},
-        {"a plus handicap", 1, 7, "+3", QStringLiteral("17.4"), QStringLiteral("+3"), QStringLiteral("77"), QStringLiteral("91")},
+        {"one of the first five rounds", 1, 4, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral(""),
+         QStringLiteral("91")},
+        {"no round selected", 1, -1, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral(""),
+         QStringLiteral("91")},
+        {"sixth round", 1, 5, " 17", QStringLiteral("17.4"), QStringLiteral(" 17"), QStringLiteral("77"),
+         QStringLiteral("91")},
+        {"a course handicap of 200", 1, 7, " 200", QStringLiteral("17.4"), QStringLiteral(" 200"), QStringLiteral("77"),
+         QStringLiteral("91")},
+        {"a course handicap of 201", 1, 7, " 201", QStringLiteral("17.4"), QStringLiteral(""), QStringLiteral(""),
+         QStringLiteral("91")},
+        {"no index yet, features off", 0, 7, " 3000", QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+         QStringLiteral("")},
+        {"a plus handicap", 1, 7, "+3", QStringLiteral("17.4"), QStringLiteral("+3"), QStringLiteral("77"),
+         QStringLiteral("91")},
     };
     for (const Case &c : cases) {
         card.pnlhandicap = QString::fromLatin1(c.panel);
@@ -206,7 +220,8 @@ TEST(ScoreCardLayout, NotesWrapAtTheFirstBlankFromTheSeventySixthCharacter)
     EXPECT_TRUE(lines[0].endsWith(QLatin1Char(' ')));
     EXPECT_EQ(lines[2], Words(4).trimmed());
     // Line breaks and tabs are blanks within the same printed line.
-    EXPECT_EQ(CardNoteLines(QStringLiteral("Left\r\nof the\tbunker")), QStringList{QStringLiteral("Left  of the bunker")});
+    EXPECT_EQ(CardNoteLines(QStringLiteral("Left\r\nof the\tbunker")),
+              QStringList{QStringLiteral("Left  of the bunker")});
 
     EXPECT_EQ(HoleNoteHeading(1), QStringLiteral("Hole # 1"));
     EXPECT_EQ(HoleNoteHeading(9), QStringLiteral("Hole # 9"));
@@ -233,15 +248,20 @@ TEST(ScoreCardLayout, ABlockThatWouldRunPastThePageStartsANewOne)
 TEST(ScoreCardLayout, BlankCardHeaderAndFigures)
 {
     EXPECT_EQ(BlankCardCourseText(QStringLiteral("Blank Score Card")), QStringLiteral("Course:                    "));
-    EXPECT_EQ(BlankCardCourseText(QStringLiteral(" Blank Score Card ")), QStringLiteral("Course:") + QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(BlankCardCourseText(QStringLiteral(" Blank Score Card ")),
+              QStringLiteral("Course:") + QString(20, QLatin1Char(' ')));
     EXPECT_EQ(BlankCardCourseText(QStringLiteral("  Pine Valley   ")), QStringLiteral("Pine Valley"));
     EXPECT_EQ(BlankCardDateText(QStringLiteral("Click to select date ------>")), QStringLiteral("Date:"));
-    EXPECT_EQ(BlankCardDateText(QStringLiteral(" Saturday, September 14, 2024 ")), QStringLiteral("Saturday, September 14, 2024"));
+    EXPECT_EQ(BlankCardDateText(QStringLiteral(" Saturday, September 14, 2024 ")),
+              QStringLiteral("Saturday, September 14, 2024"));
     EXPECT_EQ(CardTitleLine(BlankCardCourseText(QStringLiteral("Blank Score Card")), QStringLiteral("Date:")),
-              QStringLiteral("Course:") + QString(20, QLatin1Char(' ')) + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:"));
+              QStringLiteral("Course:") + QString(20, QLatin1Char(' ')) + QString(17, QLatin1Char(' ')) +
+                  QStringLiteral("Date:"));
     EXPECT_EQ(CardFigureLines(QStringLiteral("27.5"), QStringLiteral("70.0"), QStringLiteral("113")),
-              (QStringList{QStringLiteral("Fees: $27.5"), QStringLiteral("Course Rating: 70.0"), QStringLiteral("SLOPE: 113")}));
-    EXPECT_EQ(CardFigureLines({}, {}, {}), (QStringList{QStringLiteral("Fees: $"), QStringLiteral("Course Rating: "), QStringLiteral("SLOPE: ")}));
+              (QStringList{QStringLiteral("Fees: $27.5"), QStringLiteral("Course Rating: 70.0"),
+                           QStringLiteral("SLOPE: 113")}));
+    EXPECT_EQ(CardFigureLines({}, {}, {}),
+              (QStringList{QStringLiteral("Fees: $"), QStringLiteral("Course Rating: "), QStringLiteral("SLOPE: ")}));
 }
 
 TEST(ScoreCardLayout, CourseRowsOfTheScoreCardWindow)
@@ -306,6 +326,7 @@ TEST(ScoreCardLayout, CourseListStartsWithTheBlankCard)
     EXPECT_EQ(ScoreCardCourseItems(courses, 0), QStringList{QStringLiteral("Blank Score Card")});
     const QStringList items = ScoreCardCourseItems(courses, 2);
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[1], QStringLiteral("Augusta") + QString(16, QLatin1Char(' '))); // leading blanks off, the field's trailing ones kept
+    EXPECT_EQ(items[1], QStringLiteral("Augusta") +
+                            QString(16, QLatin1Char(' '))); // leading blanks off, the field's trailing ones kept
     EXPECT_EQ(items[2], QStringLiteral("Pebble Beach") + QString(13, QLatin1Char(' ')));
 }

@@ -35,8 +35,7 @@ namespace {
 // Line heights on the recording printer: 24 twips a point.
 constexpr double kLine8 = 8 * 24, kLine10 = 10 * 24, kLine15 = 15 * 24;
 
-class RecordingProgress : public ReportProgress
-{
+class RecordingProgress : public ReportProgress {
 public:
     void SetBar(double w) override { bars.push_back(w); }
     void Show() override { ++shown; }
@@ -84,7 +83,8 @@ RoundCard EighteenHoleCard()
     sandsave(card);
     penalty(card);
     fair(card);
-    card.pnlscore = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")};
+    card.pnlscore = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("11"),
+                     QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")};
     card.txtrcname = QStringLiteral("Pine Valley");
     card.pnldate = QStringLiteral("Saturday, September 14, 2024");
     card.txtfee = QStringLiteral("45");
@@ -120,8 +120,7 @@ RoundCardPrintout Page(const RoundCard &card)
     return page;
 }
 
-class RoundCardPrint : public WindowTest
-{
+class RoundCardPrint : public WindowTest {
 protected:
     void SetUp() override
     {
@@ -188,7 +187,8 @@ TEST_F(RoundCardPrint, EighteenHoleCardTitleGridAndRules)
     EXPECT_EQ(texts[1].text, QStringLiteral("Golfer: Bob"));
     EXPECT_DOUBLE_EQ(texts[1].x + 11 * 80, 0.94 * 11520);
     EXPECT_EQ(texts[1].y, 0);
-    EXPECT_EQ(texts[2].text, QStringLiteral("Pine Valley") + QString(17, QLatin1Char(' ')) + QStringLiteral("Saturday, September 14, 2024"));
+    EXPECT_EQ(texts[2].text, QStringLiteral("Pine Valley") + QString(17, QLatin1Char(' ')) +
+                                 QStringLiteral("Saturday, September 14, 2024"));
     EXPECT_EQ(texts[2].x, 1100);
     EXPECT_EQ(texts[2].y, kLine8);
     EXPECT_EQ(texts[2].font, (PrinterFont{QStringLiteral("arial"), 15, true, false, false}));
@@ -205,19 +205,33 @@ TEST_F(RoundCardPrint, EighteenHoleCardTitleGridAndRules)
         int row, column;
         QString text;
     };
-    const Cell cells[] = {
-        {0, 1, QStringLiteral("Hole")}, {0, 2, QStringLiteral("Hcp")}, {0, 3, QStringLiteral("Yards")}, {0, 4, QStringLiteral("Par")}, {0, 5, QStringLiteral("Score")}, {0, 6, QStringLiteral("Putts")},
-        {0, 7, QStringLiteral("SRP")}, {0, 8, QStringLiteral("GR")}, {0, 9, QStringLiteral("FH")}, {0, 10, QStringLiteral("Sand")}, {0, 11, QStringLiteral("Save")}, {0, 12, QStringLiteral("Pen")},
-        {0, 13, QStringLiteral("Hole")},
-        {1, 1, QStringLiteral("1")}, {1, 2, QStringLiteral("1")}, {1, 3, QStringLiteral("401")}, {1, 4, QStringLiteral("4")}, {1, 5, QStringLiteral("5")}, {1, 6, QStringLiteral("2")}, {1, 7, QStringLiteral("+ 1")},
-        {1, 9, QStringLiteral("X")}, {1, 13, QStringLiteral("1")},
-        {6, 8, QStringLiteral("X")},                 // hole 6: par 4 in 4 strokes with 2 putts, a green in regulation
-        {4, 10, QStringLiteral("X")}, {4, 11, QStringLiteral("X")}, // hole 4: bunker and sand save
-        {10, 1, QStringLiteral("Out")}, {10, 4, QStringLiteral("36")}, {10, 5, card.st[kOut]}, {10, 8, QStringLiteral("1")}, {10, 9, QStringLiteral("2")}, {10, 10, QStringLiteral("1")},
-        {13, 1, QStringLiteral("12")}, {13, 7, QStringLiteral("+4")}, {13, 10, QStringLiteral("X")}, {12, 12, QStringLiteral("2")},
-        {20, 1, QStringLiteral("In")}, {20, 12, QStringLiteral("2")},
-        {21, 1, QStringLiteral("Total")}, {21, 3, QStringLiteral("7371")}, {21, 4, QStringLiteral("72")}, {21, 5, QStringLiteral("94")}, {21, 12, QStringLiteral("2")}, {21, 13, QStringLiteral("Total")},
-    };
+    const Cell
+        cells
+            [] =
+                {
+                    {0, 1, QStringLiteral("Hole")},   {0, 2, QStringLiteral("Hcp")},
+                    {0, 3, QStringLiteral("Yards")},  {0, 4, QStringLiteral("Par")},
+                    {0, 5, QStringLiteral("Score")},  {0, 6, QStringLiteral("Putts")},
+                    {0, 7, QStringLiteral("SRP")},    {0, 8, QStringLiteral("GR")},
+                    {0, 9, QStringLiteral("FH")},     {0, 10, QStringLiteral("Sand")},
+                    {0, 11, QStringLiteral("Save")},  {0, 12, QStringLiteral("Pen")},
+                    {0, 13, QStringLiteral("Hole")},  {1, 1, QStringLiteral("1")},
+                    {1, 2, QStringLiteral("1")},      {1, 3, QStringLiteral("401")},
+                    {1, 4, QStringLiteral("4")},      {1, 5, QStringLiteral("5")},
+                    {1, 6, QStringLiteral("2")},      {1, 7, QStringLiteral("+ 1")},
+                    {1, 9, QStringLiteral("X")},      {1, 13, QStringLiteral("1")},
+                    {6, 8, QStringLiteral("X")}, // hole 6: par 4 in 4 strokes with 2 putts, a green in regulation
+                    {4, 10, QStringLiteral("X")},     {4, 11, QStringLiteral("X")}, // hole 4: bunker and sand save
+                    {10, 1, QStringLiteral("Out")},   {10, 4, QStringLiteral("36")},
+                    {10, 5, card.st[kOut]},           {10, 8, QStringLiteral("1")},
+                    {10, 9, QStringLiteral("2")},     {10, 10, QStringLiteral("1")},
+                    {13, 1, QStringLiteral("12")},    {13, 7, QStringLiteral("+4")},
+                    {13, 10, QStringLiteral("X")},    {12, 12, QStringLiteral("2")},
+                    {20, 1, QStringLiteral("In")},    {20, 12, QStringLiteral("2")},
+                    {21, 1, QStringLiteral("Total")}, {21, 3, QStringLiteral("7371")},
+                    {21, 4, QStringLiteral("72")},    {21, 5, QStringLiteral("94")},
+                    {21, 12, QStringLiteral("2")},    {21, 13, QStringLiteral("Total")},
+                };
     for (const Cell &c : cells) {
         const auto it = grid.find({textX[c.column - 1], 1000 + 280.0 * c.row + 50});
         ASSERT_NE(it, grid.end()) << c.row << "/" << c.column;
@@ -282,8 +296,10 @@ TEST_F(RoundCardPrint, EighteenHoleCardStatisticsNotesAndNotice)
         QStringLiteral("Handicap Differential: ") + card.pnldif,
         QStringLiteral("Course Handicap  : ") + card.pnlhandicap,
         QStringLiteral("Average Putts    : ") + card.PnlPutavg,
-        QStringLiteral("Fairway Hits     : ") + card.pfdog + QStringLiteral("  ") + card.PNLFHTOT + QStringLiteral(" %"),
-        QStringLiteral("Greens in Reg.   : ") + card.pfcat + QStringLiteral("  ") + card.pnlgregtot + QStringLiteral(" %"),
+        QStringLiteral("Fairway Hits     : ") + card.pfdog + QStringLiteral("  ") + card.PNLFHTOT +
+            QStringLiteral(" %"),
+        QStringLiteral("Greens in Reg.   : ") + card.pfcat + QStringLiteral("  ") + card.pnlgregtot +
+            QStringLiteral(" %"),
         QStringLiteral("Sand - Save%     : 2  50.0 %"),
         QStringLiteral("Penalty Strokes  : 2"),
         QStringLiteral("Net              : ") + card.pnlns,
@@ -307,7 +323,9 @@ TEST_F(RoundCardPrint, EighteenHoleCardStatisticsNotesAndNotice)
     for (const QString &line : expected) {
         const RecordedText *t = Find(line);
         ASSERT_NE(t, nullptr) << line.toStdString();
-        const bool figure = line.startsWith(QStringLiteral("Fees")) || line.startsWith(QStringLiteral("Course Rating")) || line.startsWith(QStringLiteral("SLOPE"));
+        const bool figure = line.startsWith(QStringLiteral("Fees")) ||
+                            line.startsWith(QStringLiteral("Course Rating")) ||
+                            line.startsWith(QStringLiteral("SLOPE"));
         if (line == QStringLiteral("Hole in One  0") || line == QStringLiteral("Fees: $45"))
             y += kLine8; // the empty line after the first nine lines and after the distribution
         EXPECT_EQ(t->y, y) << line.toStdString();
@@ -395,7 +413,9 @@ TEST_F(RoundCardPrint, NineHoleCardKeepsEveryRowRuleAndLabel)
     EXPECT_EQ(grid.at({2740, 1000 + 280.0 * 21 + 50}).text, QStringLiteral("36")); // Total par equals Out
     EXPECT_EQ(grid.at({3270, 1000 + 280.0 * 21 + 50}).text, QStringLiteral("51"));
     EXPECT_EQ(printer->lines.size(), 22 + 3 + 18);
-    EXPECT_NE(Find(QStringLiteral("Short Nine") + QString(17, QLatin1Char(' ')) + QStringLiteral("Sunday, September 15, 2024")), nullptr);
+    EXPECT_NE(Find(QStringLiteral("Short Nine") + QString(17, QLatin1Char(' ')) +
+                   QStringLiteral("Sunday, September 15, 2024")),
+              nullptr);
 }
 
 TEST_F(RoundCardPrint, CourseHandicapPanelAbove200LeavesHandicapAndNetEmpty)
@@ -427,8 +447,8 @@ TEST_F(RoundCardPrint, NotesWrapAsTheGuideShows)
     card.txtnotes = Words(30);
     RoundCardPrintout page = Page(card);
     page.holeNotes[0] = Words(20);
-    page.holeNotes[1] = QStringLiteral(" ");                      // a heading and no text line
-    page.holeNotes[2] = QString(300, QLatin1Char('x'));        // one line of 300 characters
+    page.holeNotes[1] = QStringLiteral(" ");                    // a heading and no text line
+    page.holeNotes[2] = QString(300, QLatin1Char('x'));         // one line of 300 characters
     page.holeNotes[3] = QStringLiteral("Left of the\r\ngreen"); // the break prints as blanks
     PrintOne(page);
 
@@ -616,14 +636,16 @@ TEST_F(RoundCardPrint, PrintedToPdf)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(pdf);
-    for (const char *expected : {"The Parvane - Sam Snead", "Golfer: Bob", "Score Card", "Pine Valley",
-                                 "Saturday, September 14, 2024", "Handicap Differential: 17.4", "Hole Notes",
-                                 "Hole # 1", "Hole # 12", "Three putts", "Round Notes", "Fees: $45", "SLOPE: 128",
-                                 "Total", "Pen"})
+    for (const char *expected :
+         {"The Parvane - Sam Snead", "Golfer: Bob", "Score Card", "Pine Valley", "Saturday, September 14, 2024",
+          "Handicap Differential: 17.4", "Hole Notes", "Hole # 1", "Hole # 12", "Three putts", "Round Notes",
+          "Fees: $45", "SLOPE: 128", "Total", "Pen"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
 
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(render.waitForFinished(30000));
     EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("page-1.png"))));
     const QString keep = qEnvironmentVariable("PARVANE_KEEP_PNG");
@@ -638,7 +660,8 @@ TEST_F(RoundCardPrint, PrintedToPdf)
     SystemPrinter().setOutputFileName(longPdf);
     for (int g = 1; g <= 19; ++g)
         if (g != 10)
-            page.holeNotes[g - 1] = QStringLiteral("Fairway bunker ").repeated(8) + QStringLiteral("last%1").arg(HoleOfGrid(g));
+            page.holeNotes[g - 1] =
+                QStringLiteral("Fairway bunker ").repeated(8) + QStringLiteral("last%1").arg(HoleOfGrid(g));
     PrintRoundCardCopy(Printer(), page, none);
     EXPECT_GE(Printer().Page(), 2);
     Printer().EndDoc();

@@ -37,8 +37,7 @@ namespace {
 constexpr double kLine8 = 8 * 24, kLine12 = 12 * 24, kLine15 = 15 * 24;
 const QString kDecember24 = QStringLiteral("Thursday, December 24, 2026");
 
-class ScoreCardWindow : public ShellWindowTest
-{
+class ScoreCardWindow : public ShellWindowTest {
 protected:
     // The main window over two courses of 18 and 9 holes, and the score card window opened from its File menu.
     frmpringscore &Open()
@@ -154,7 +153,8 @@ TEST_F(ScoreCardWindow, WorksByKeyboard)
     for (int i = 0; i < 50 && printer->documentsEnded == 0; ++i)
         QTest::qWait(20);
     EXPECT_EQ(printer->documentsEnded, 1);
-    EXPECT_EQ(printer->texts[2].text, QStringLiteral("Pine Valley") + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:"));
+    EXPECT_EQ(printer->texts[2].text,
+              QStringLiteral("Pine Valley") + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:"));
     // The "Printing" window has come and gone: the card is active again.
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -229,7 +229,8 @@ TEST_F(ScoreCardWindow, PrintingRightAfterOpeningGivesTheBlankCard)
     EXPECT_EQ(texts[0].text, QStringLiteral("The Parvane - Sam Snead"));
     EXPECT_EQ(texts[1].text, QStringLiteral("Golfer: ") + ReportGolferName());
     EXPECT_FALSE(ReportGolferName().isEmpty());
-    EXPECT_EQ(texts[2].text, QStringLiteral("Course:") + QString(20, QLatin1Char(' ')) + QString(17, QLatin1Char(' ')) + QStringLiteral("Date:"));
+    EXPECT_EQ(texts[2].text, QStringLiteral("Course:") + QString(20, QLatin1Char(' ')) + QString(17, QLatin1Char(' ')) +
+                                 QStringLiteral("Date:"));
     EXPECT_EQ(texts[2].x, 1100);
     EXPECT_EQ(texts[2].y, kLine8);
     EXPECT_EQ(texts[2].font, (PrinterFont{QStringLiteral("arial"), 15, true, false, false}));
@@ -238,8 +239,8 @@ TEST_F(ScoreCardWindow, PrintingRightAfterOpeningGivesTheBlankCard)
     // The grid holds only the headings and the hole labels, the labels bold in every row.
     const auto grid = GridTexts();
     EXPECT_EQ(grid.size(), 13u + 21u * 2u);
-    const char *headings[] = {"Hole", "Hcp", "Yards", "Par", "Score", "Putts", "SRP",
-                              "GR",   "FH",  "Sand",  "Save", "Pen", "Hole"};
+    const char *headings[] = {"Hole", "Hcp", "Yards", "Par",  "Score", "Putts", "SRP",
+                              "GR",   "FH",  "Sand",  "Save", "Pen",   "Hole"};
     for (int k = 1; k <= 13; ++k)
         EXPECT_EQ(grid.at(Cell(0, k)), QLatin1String(headings[k - 1])) << k;
     EXPECT_EQ(grid.at(Cell(10, 1)), QStringLiteral("Out"));
@@ -360,7 +361,8 @@ TEST_F(ScoreCardWindow, CopiesAndAFailureInTheMiddleOfACopy)
     EXPECT_EQ(failing->documentsAborted, 1);
     EXPECT_EQ(failing->documentsBegun, 2);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n") + kPrinterSupportLine);
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("Please set printer to 300 dpi. (High Resolution)\n") + kPrinterSupportLine);
     EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
     EXPECT_TRUE(Forms::IsLoaded<frmpringscore>());
@@ -391,12 +393,13 @@ TEST_F(ScoreCardWindow, PrintedToPdfAndTheWindowAsShown)
 
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Golfer: ") + ReportGolferName().trimmed()));
-    for (const char *expected : {"The Parvane - Sam Snead", "Score Card", "Pine Valley",
-                                 "Thursday, December 24, 2026", "Fees: $27.5", "Course Rating: 70.0", "SLOPE: 113",
-                                 "Notes", "Total", "7371", "Pen"})
+    for (const char *expected : {"The Parvane - Sam Snead", "Score Card", "Pine Valley", "Thursday, December 24, 2026",
+                                 "Fees: $27.5", "Course Rating: 70.0", "SLOPE: 113", "Notes", "Total", "7371", "Pen"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(render.waitForFinished(30000));
     EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("page-1.png"))));
     if (!keep.isEmpty()) {

@@ -81,7 +81,7 @@ protected:
 std::vector<RoundRecord> ThreeRounds()
 {
     return {
-        Round(21, QDate(1998, 3, 1), "Pine Valley", {3}),           // hole 3, a par 3
+        Round(21, QDate(1998, 3, 1), "Pine Valley", {3}), // hole 3, a par 3
         Round(22, QDate(1998, 4, 1), "Pine Valley"),
         Round(5, QDate(1998, 5, 1), "Shinnecock Hills", {11, 16}), // holes 10 (a par 4) and 15
     };

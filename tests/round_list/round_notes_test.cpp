@@ -11,8 +11,7 @@ namespace {
 const QDate kToday(2026, 12, 12);
 const QString kTen(10, QLatin1Char(' '));
 
-RoundRecord Round(int16_t id, const QDate &date, const QString &course, int16_t totalSrp = 0,
-                  const QString &notes = {})
+RoundRecord Round(int16_t id, const QDate &date, const QString &course, int16_t totalSrp = 0, const QString &notes = {})
 {
     RoundRecord r;
     r.Id = id;
@@ -70,12 +69,15 @@ TEST(RoundNotesList, HolesThenRoundsThenNotesInFileOrder)
     RoundRecord late = Round(3, QDate(1998, 6, 14), QStringLiteral("Pine Valley"), 0, QStringLiteral("   "));
     late.Srp[0] = 0;
     late.Srp[18] = 1; // hole 18, grid index 19
-    const RoundRecord elsewhere = Round(4, QDate(1998, 6, 1), QStringLiteral("Shinnecock Hills"), -2, QStringLiteral("Not listed."));
-    const RoundRecord noNotes = Round(9, QDate(1998, 7, 1), QStringLiteral("  Pine Valley"), -3, QStringLiteral("Played alone."));
+    const RoundRecord elsewhere =
+        Round(4, QDate(1998, 6, 1), QStringLiteral("Shinnecock Hills"), -2, QStringLiteral("Not listed."));
+    const RoundRecord noNotes =
+        Round(9, QDate(1998, 7, 1), QStringLiteral("  Pine Valley"), -3, QStringLiteral("Played alone."));
     const auto rounds = Array({early, elsewhere, late, noNotes});
-    const auto notes = Array({Note(3, 1, QStringLiteral("Second round, first note.")), Note(3, 19, QStringLiteral("Bogey at the last.")),
-                              Note(4, 1, QStringLiteral("Other course.")), Note(7, 11, QStringLiteral("Drive left of the oak.")),
-                              Note(7, 1, QStringLiteral("First round.")), Note(3, 1, QStringLiteral("Second round, second note."))});
+    const auto notes = Array(
+        {Note(3, 1, QStringLiteral("Second round, first note.")), Note(3, 19, QStringLiteral("Bogey at the last.")),
+         Note(4, 1, QStringLiteral("Other course.")), Note(7, 11, QStringLiteral("Drive left of the oak.")),
+         Note(7, 1, QStringLiteral("First round.")), Note(3, 1, QStringLiteral("Second round, second note."))});
 
     QStringList expected = {
         QStringLiteral("   Pine Valley                   NOTE LIST                      Printed on Dec. 12, 2026"),
@@ -101,17 +103,16 @@ TEST(RoundNotesList, HolesThenRoundsThenNotesInFileOrder)
         QStringLiteral(""),
     };
     expected << HoleHeadings(2, 10);
-    expected << QStringLiteral("")
-             << QStringLiteral("          Tuesday, May 05, 1998           Hole  SRP : +2")
+    expected << QStringLiteral("") << QStringLiteral("          Tuesday, May 05, 1998           Hole  SRP : +2")
              << QStringLiteral("     ") << kTen + QStringLiteral("Drive left of the oak.") << QStringLiteral("");
     expected << HoleHeadings(11, 18);
-    expected << QStringLiteral("")
-             << QStringLiteral("          Sunday, June 14, 1998           Hole  SRP : +1")
+    expected << QStringLiteral("") << QStringLiteral("          Sunday, June 14, 1998           Hole  SRP : +1")
              << QStringLiteral("     ") << kTen + QStringLiteral("Bogey at the last.") << QStringLiteral("");
     expected << QStringLiteral("") << QStringLiteral("") << QStringLiteral("    ROUND NOTES") << QStringLiteral("");
-    expected << QStringLiteral("    Tuesday, May 05, 1998         Round  SRP : +5") << QStringLiteral("     ") << kTen + QStringLiteral("Windy all day.") << QStringLiteral("    ");
-    expected << QStringLiteral("    Wednesday, July 01, 1998         Round  SRP : - 3") << QStringLiteral("     ") << kTen + QStringLiteral("Played alone.")
-             << QStringLiteral("    ");
+    expected << QStringLiteral("    Tuesday, May 05, 1998         Round  SRP : +5") << QStringLiteral("     ")
+             << kTen + QStringLiteral("Windy all day.") << QStringLiteral("    ");
+    expected << QStringLiteral("    Wednesday, July 01, 1998         Round  SRP : - 3") << QStringLiteral("     ")
+             << kTen + QStringLiteral("Played alone.") << QStringLiteral("    ");
 
     ExpectLines(RoundNotesLines(QStringLiteral("Pine Valley              "), rounds, 4, notes, 6, kToday), expected);
     // The course is matched trimmed: the bare name finds the same notes; the heading shows it as given.
@@ -124,9 +125,11 @@ TEST(RoundNotesList, ACourseWithoutNotesGivesTheHeadingsOnly)
 {
     const auto rounds = Array({Round(1, QDate(1998, 5, 5), QStringLiteral("Pine Valley"), 3, QStringLiteral("   "))});
     const auto notes = Array({Note(2, 1, QStringLiteral("A round that is not in the list."))});
-    QStringList expected = {QStringLiteral("   Pine Valley     NOTE LIST                      Printed on Dec. 12, 2026"), QStringLiteral(" "), QStringLiteral(" "),
-                            QStringLiteral("    HOLE NOTES"), QStringLiteral("")};
-    expected << HoleHeadings(1, 18) << QStringLiteral("") << QStringLiteral("") << QStringLiteral("    ROUND NOTES") << QStringLiteral("");
+    QStringList expected = {
+        QStringLiteral("   Pine Valley     NOTE LIST                      Printed on Dec. 12, 2026"),
+        QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("    HOLE NOTES"), QStringLiteral("")};
+    expected << HoleHeadings(1, 18) << QStringLiteral("") << QStringLiteral("") << QStringLiteral("    ROUND NOTES")
+             << QStringLiteral("");
     ExpectLines(RoundNotesLines(QStringLiteral("Pine Valley"), rounds, 1, notes, 1, kToday), expected);
     EXPECT_EQ(RoundNotesLines(QStringLiteral("Nowhere"), {}, 0, {}, 0, kToday).size(), expected.size());
 }
@@ -141,8 +144,11 @@ TEST(RoundNotesList, ScoreTextsAgainstThePrintedNoteList)
         const char *list;
         const char *printedHole;
         const char *printedRound;
-    } cases[] = {{2, "+2", "+ 2", "+2"}, {12, "+12", "+ 12", "+12"}, {0, "  0", "   0", "  0"},
-                 {-1, "- 1", "-  1", "- 1"}, {-3, "- 3", "-  3", "- 3"}};
+    } cases[] = {{2, "+2", "+ 2", "+2"},
+                 {12, "+12", "+ 12", "+12"},
+                 {0, "  0", "   0", "  0"},
+                 {-1, "- 1", "-  1", "- 1"},
+                 {-3, "- 3", "-  3", "- 3"}};
     for (const auto &c : cases) {
         EXPECT_EQ(NotesListSrpText(c.srp), QString::fromLatin1(c.list)) << c.srp;
         EXPECT_EQ(HoleSrpSignText(c.srp), QString::fromLatin1(c.printedHole)) << c.srp;

@@ -72,8 +72,7 @@ protected:
         writeFile(QStringLiteral("note.dat"),
                   encoded(std::vector<HoleNoteRecord>{Note(1, 11, "Drive left of the oak."),
                                                       Note(2, 11, "Pine Valley's tenth."),
-                                                      Note(3, 3, "Birdie from the bunker."),
-                                                      Note(3, 11, kLongNote)}));
+                                                      Note(3, 3, "Birdie from the bunker."), Note(3, 11, kLongNote)}));
         form1 &m = Forms::Show<form1>();
         boxes.Clear();
         return m;
@@ -245,8 +244,7 @@ TEST_F(RoundNotesWindow, NoteListPrintedToPdf)
           "Tuesday, May 05, 1998 Round SRP : +5", "Windy all day.", "Saturday, July 04, 1998 Round SRP : - 3"})
         EXPECT_TRUE(text.contains(QString(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("Pine Valley's tenth.")) << "another course's note";
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-    {
+    if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
         QFile::remove("/tmp/h-notes-note-list.pdf");
         QFile::copy(file, "/tmp/h-notes-note-list.pdf");
     }

@@ -14,7 +14,10 @@
 
 namespace rounds_list_fixture {
 
-inline double D(int y, int m, int d) { return ToOleDate(QDate(y, m, d)); }
+inline double D(int y, int m, int d)
+{
+    return ToOleDate(QDate(y, m, d));
+}
 
 struct RoundFigures {
     double date;
@@ -75,18 +78,16 @@ inline RangeRecord MakeVisit(double date, int16_t drives, int16_t irons, float c
     return v;
 }
 
-class RoundsListWindowTest : public ShellWindowTest
-{
+class RoundsListWindowTest : public ShellWindowTest {
 protected:
     // Writes the data folder and shows the main window loaded from it.
     form1 &StartWith(const std::vector<RoundRecord> &rounds, bool handicap = true)
     {
         writeSettings(2, 18, 1, handicap ? 1 : 0, 10.0f);
         writeFile(QStringLiteral("round.dat"), encoded(rounds));
-        writeFile(QStringLiteral("range.dat"),
-                  encoded(std::vector<RangeRecord>{MakeVisit(D(2024, 4, 6), 30, 40, 7.5f),
-                                                   MakeVisit(D(2024, 7, 4), 10, 20, 5),
-                                                   MakeVisit(D(2024, 8, 1), 99, 99, 9)}));
+        writeFile(QStringLiteral("range.dat"), encoded(std::vector<RangeRecord>{MakeVisit(D(2024, 4, 6), 30, 40, 7.5f),
+                                                                                MakeVisit(D(2024, 7, 4), 10, 20, 5),
+                                                                                MakeVisit(D(2024, 8, 1), 99, 99, 9)}));
         form1 &m = Forms::Show<form1>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&m));
         boxes.Clear();

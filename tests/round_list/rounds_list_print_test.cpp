@@ -3,10 +3,10 @@
 #include "rounds_list_fixture.h"
 
 #include "pickers/frmFilter.h"
-#include "reports/frmprt.h"
 #include "platform/list_box.h"
 #include "platform/print_dialog.h"
 #include "platform/printer_qt.h"
+#include "reports/frmprt.h"
 #include "reports/report_progress.h"
 #include "reports/report_services.h"
 #include "round_list/rounds_list_print.h"
@@ -22,8 +22,7 @@ using namespace rounds_list;
 
 namespace {
 
-class RecordingProgress : public ReportProgress
-{
+class RecordingProgress : public ReportProgress {
 public:
     void SetBar(double w) override { bars.push_back(w); }
     void Show() override { ++shown; }
@@ -69,10 +68,13 @@ int PageOf(const RecordingPrinterBackend &rec, const QString &text)
     return 0;
 }
 
-class RoundsListPrint : public ::testing::Test
-{
+class RoundsListPrint : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAppState(); gOwnerName = "Sam Snead"; }
+    void SetUp() override
+    {
+        ResetAppState();
+        gOwnerName = "Sam Snead";
+    }
     void TearDown() override { ResetAppState(); }
     void Print(const RoundsListPrintout &data)
     {
@@ -96,8 +98,8 @@ TEST_F(RoundsListPrint, ANewPageRepeatsTheHeadingsAndNothingElse)
     ASSERT_EQ(first.size(), 2 + 1 + 1 + 3 + 50);
     EXPECT_EQ(first[0].text, "The Parvane - Sam Snead");
     EXPECT_EQ(first[2].text, kPrintTitle + "Dec. 12, 2026");
-    EXPECT_EQ(first[3].text, "For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024" + QString(14, ' ') +
-                                 "60 Rounds");
+    EXPECT_EQ(first[3].text,
+              "For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024" + QString(14, ' ') + "60 Rounds");
     EXPECT_EQ(first[4].text, kPrintHeading1);
     EXPECT_EQ(first[4].font, (PrinterFont{"courier new", 8, true, false, false}));
     EXPECT_DOUBLE_EQ(first[4].x, 14 * 80); // print column 15
@@ -214,8 +216,7 @@ TEST_F(RoundsListPrint, WithoutHandicapFeaturesAndWithoutLines)
 }
 
 namespace {
-class RoundsListPrintFromWindow : public RoundsListWindowTest
-{
+class RoundsListPrintFromWindow : public RoundsListWindowTest {
 protected:
     void TearDown() override
     {
@@ -269,9 +270,9 @@ TEST_F(RoundsListPrintFromWindow, OnPaper)
     for (const QString &expected :
          {QString("ROUNDS LIST Printed on Dec. 12, 2026"),
           QString("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"), QString("Handicap Average"),
-          QString("Rnd# Date Course Name Tourn. SRP Differential Putts FH% GR%"),
-          list.PrintLines().at(1).simplified(), QString("ROUNDS SUMMARY Number of Rounds: 5"),
-          QString("Sand - Save% : 4 50.0 %"), QString("Average SRP : + 4 Highest SRP : + 12 Lowest SRP : - 2"),
+          QString("Rnd# Date Course Name Tourn. SRP Differential Putts FH% GR%"), list.PrintLines().at(1).simplified(),
+          QString("ROUNDS SUMMARY Number of Rounds: 5"), QString("Sand - Save% : 4 50.0 %"),
+          QString("Average SRP : + 4 Highest SRP : + 12 Lowest SRP : - 2"),
           QString("RANGE SUMMARY Drives: 40 Irons: 60 Total balls: 100 Total Range Costs: $12.50"),
           QString("and Course Rating are trademarks and service marks of the USGA.")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();

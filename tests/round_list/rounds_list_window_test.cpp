@@ -4,7 +4,6 @@
 
 #include "pickers/frmFilter.h"
 #include "platform/list_box.h"
-#include "platform/list_box.h"
 #include "session/app_events.h"
 
 #include <QLabel>
@@ -63,10 +62,14 @@ TEST_F(RoundsListWindowTest, LinesAndSummariesOfTheWholeHistory)
     EXPECT_EQ(list.HelpContextID, 440);
 
     ASSERT_EQ(list.lstLRound->ListCount(), 5);
-    EXPECT_EQ(list.lstLRound->List(0), Line("   1", "04-06-24", "Pine Valley", "        +  5   12.3   1.944   50.0%  33.3%"));
-    EXPECT_EQ(list.lstLRound->List(1), Line("   2", "05-11-24", "Oak Hill", "  T     -  2    8.4   1.700   71.4%  50.0%"));
-    EXPECT_EQ(list.lstLRound->List(2), Line("   3", "06-01-24", "Pine Valley", "        + 12  -----   2.100   00.0%   9.5%"));
-    EXPECT_EQ(list.lstLRound->List(3), Line("   4", "06-15-24", "Augusta", "  T        0    8.4   1.800   100.0%  61.1%"));
+    EXPECT_EQ(list.lstLRound->List(0),
+              Line("   1", "04-06-24", "Pine Valley", "        +  5   12.3   1.944   50.0%  33.3%"));
+    EXPECT_EQ(list.lstLRound->List(1),
+              Line("   2", "05-11-24", "Oak Hill", "  T     -  2    8.4   1.700   71.4%  50.0%"));
+    EXPECT_EQ(list.lstLRound->List(2),
+              Line("   3", "06-01-24", "Pine Valley", "        + 12  -----   2.100   00.0%   9.5%"));
+    EXPECT_EQ(list.lstLRound->List(3),
+              Line("   4", "06-15-24", "Augusta", "  T        0    8.4   1.800   100.0%  61.1%"));
     EXPECT_EQ(list.lstLRound->ListIndex(), 4); // the last line
     EXPECT_EQ(list.PrintLines().size(), 5);
     EXPECT_EQ(list.PrintLines().at(3), list.lstLRound->List(3));
@@ -79,12 +82,12 @@ TEST_F(RoundsListWindowTest, LinesAndSummariesOfTheWholeHistory)
                                      list.pnlhighs->text(),    list.pnllows->text(),       list.pnlputtavg->text(),
                                      list.pnltotdist->text(),  list.pnlgr->text(),         list.pnlsand->text(),
                                      list.pnlsave->text(),     list.pnlpen->text(),        list.pnltotcost->text()};
-    EXPECT_EQ(roundPanels, QStringList({"5", "2", "+ 4", "+ 12", "- 2", "1.909", "52.9", "35.2", "4", "50.0", "4",
-                                        "$75.00"}));
+    EXPECT_EQ(roundPanels,
+              QStringList({"5", "2", "+ 4", "+ 12", "- 2", "1.909", "52.9", "35.2", "4", "50.0", "4", "$75.00"}));
     // Range visits of the date range only: the one after the last round is left out.
-    EXPECT_EQ(QStringList({list.pnldrive->text(), list.pnliron->text(), list.pnltotball->text(),
-                           list.pnltotrange->text()}),
-              QStringList({"40", "60", "100", "$12.50"}));
+    EXPECT_EQ(
+        QStringList({list.pnldrive->text(), list.pnliron->text(), list.pnltotball->text(), list.pnltotrange->text()}),
+        QStringList({"40", "60", "100", "$12.50"}));
     EXPECT_NEAR(list.Label22->x(), 0.609907120743 * list.width(), 1.0);
     list.grab().save("/tmp/parvane-frmRList.png");
 }

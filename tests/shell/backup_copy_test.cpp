@@ -32,7 +32,8 @@ TEST(BackupCopy, ListingAFolderGivesItsFilesAndFailsOnAFolderThatCannotBeListed)
     QDir(dir.path()).mkdir(QStringLiteral("sub.dat"));
     const FolderListing listing = ListFolderFiles(dir.path());
     EXPECT_TRUE(listing.ok);
-    EXPECT_EQ(listing.names, QStringList({QStringLiteral(".hidden"), QStringLiteral("A.DAT"), QStringLiteral("b.dat")}));
+    EXPECT_EQ(listing.names,
+              QStringList({QStringLiteral(".hidden"), QStringLiteral("A.DAT"), QStringLiteral("b.dat")}));
 
     for (const QString &bad : {dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("b.dat"))}) {
         const FolderListing failed = ListFolderFiles(bad);
@@ -55,7 +56,10 @@ public:
     {
         return step(QStringLiteral("open ") + name(path)) ? FileCalls::Open(path, flags, mode) : -1;
     }
-    int Fstat(int fd, struct stat *st) override { return step(QStringLiteral("fstat")) ? FileCalls::Fstat(fd, st) : -1; }
+    int Fstat(int fd, struct stat *st) override
+    {
+        return step(QStringLiteral("fstat")) ? FileCalls::Fstat(fd, st) : -1;
+    }
     ssize_t Read(int fd, void *buffer, size_t size) override
     {
         return step(QStringLiteral("read")) ? FileCalls::Read(fd, buffer, size) : -1;
@@ -77,13 +81,18 @@ public:
     }
     int Link(const char *from, const char *to) override
     {
-        return step(QStringLiteral("link ") + name(from) + QLatin1Char(' ') + name(to)) ? FileCalls::Link(from, to) : -1;
+        return step(QStringLiteral("link ") + name(from) + QLatin1Char(' ') + name(to)) ? FileCalls::Link(from, to)
+                                                                                        : -1;
     }
     int Rename(const char *from, const char *to) override
     {
-        return step(QStringLiteral("rename ") + name(from) + QLatin1Char(' ') + name(to)) ? FileCalls::Rename(from, to) : -1;
+        return step(QStringLiteral("rename ") + name(from) + QLatin1Char(' ') + name(to)) ? FileCalls::Rename(from, to)
+                                                                                          : -1;
     }
-    int Unlink(const char *path) override { return step(QStringLiteral("unlink ") + name(path)) ? FileCalls::Unlink(path) : -1; }
+    int Unlink(const char *path) override
+    {
+        return step(QStringLiteral("unlink ") + name(path)) ? FileCalls::Unlink(path) : -1;
+    }
 
 private:
     bool step(const QString &what)
@@ -121,8 +130,12 @@ protected:
         WriteFile(from.filePath(QStringLiteral("b.dat")), QByteArray(200000, 'b')); // more than one read
         WriteFile(from.filePath(QStringLiteral("c.dat")), "new c");
         reset();
-        files = {{from.filePath(QStringLiteral("a.dat")), QStringLiteral("a.dat")}, {from.filePath(QStringLiteral("b.dat")), QStringLiteral("B.DAT")}, {from.filePath(QStringLiteral("c.dat")), QStringLiteral("c.dat")}};
-        newContents = {{QStringLiteral("B.DAT"), QByteArray(200000, 'b')}, {QStringLiteral("a.dat"), "new a"}, {QStringLiteral("c.dat"), "new c"}};
+        files = {{from.filePath(QStringLiteral("a.dat")), QStringLiteral("a.dat")},
+                 {from.filePath(QStringLiteral("b.dat")), QStringLiteral("B.DAT")},
+                 {from.filePath(QStringLiteral("c.dat")), QStringLiteral("c.dat")}};
+        newContents = {{QStringLiteral("B.DAT"), QByteArray(200000, 'b')},
+                       {QStringLiteral("a.dat"), "new a"},
+                       {QStringLiteral("c.dat"), "new c"}};
     }
     void reset()
     {
@@ -152,7 +165,8 @@ TEST_F(FileSetCopyTest, EveryFileIsFlushedBeforeItIsSwitchedInAndTheFolderBefore
         EXPECT_GE(flushed, 0) << staged;
         EXPECT_LT(flushed, firstSwitch) << staged;
     }
-    const qsizetype lastSwitch = calls.log.lastIndexOf(QRegularExpression(QStringLiteral("^rename \\..*\\.copying .*")));
+    const qsizetype lastSwitch =
+        calls.log.lastIndexOf(QRegularExpression(QStringLiteral("^rename \\..*\\.copying .*")));
     EXPECT_GT(calls.log.lastIndexOf(QStringLiteral("fsync ") + folder), lastSwitch);
 }
 
@@ -179,7 +193,9 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
             // Only a failed call that changes nothing may pass unnoticed: a stale file not there to remove,
             // a second name the system refused (the old file is then moved aside instead), closing the
             // file that was read.
-            EXPECT_TRUE(step.startsWith(QStringLiteral("unlink")) || step.startsWith(QStringLiteral("link")) || step == QStringLiteral("close")) << step.toStdString();
+            EXPECT_TRUE(step.startsWith(QStringLiteral("unlink")) || step.startsWith(QStringLiteral("link")) ||
+                        step == QStringLiteral("close"))
+                << step.toStdString();
             for (const auto &[name, bytes] : newContents)
                 EXPECT_EQ(Contents(to.path())[name], bytes) << step.toStdString() << ": " << name.toStdString();
         } else {
@@ -219,4 +235,3 @@ TEST_F(FileSetCopyTest, AFolderInAFilesPlaceStopsTheCopyWithNothingChanged)
 }
 
 } // namespace
-

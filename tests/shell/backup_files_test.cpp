@@ -37,14 +37,17 @@ std::map<QString, QByteArray> Contents(const QString &folder)
     return contents;
 }
 
-QByteArray Bytes(int n, char seed) { return QByteArray(n, seed); }
+QByteArray Bytes(int n, char seed)
+{
+    return QByteArray(n, seed);
+}
 
 TEST(BackupFiles, KnownRecordLengths)
 {
     const std::pair<const char *, int> cases[] = {
         {"Course.dat", 627}, {"COURSE.DAT", 627}, {"Golfer.dat", 51}, {"licence.dat", 14}, {"round.dat", 991},
         {"r2.dat", 991},     {"R17.DAT", 991},    {"note.dat", 144},  {"n3.dat", 144},     {"range.dat", 26},
-        {"ra4.dat", 26},     {"Cx1.dat", 0},      {"ROUND2.DAT", 0}, {"rx.dat", 0},      {"notes.dat", 0},
+        {"ra4.dat", 26},     {"Cx1.dat", 0},      {"ROUND2.DAT", 0},  {"rx.dat", 0},       {"notes.dat", 0},
         {"Range1.dat", 0},   {"Nx1.dat", 0},      {"gox1.dat", 0}};
     for (const auto &[name, length] : cases)
         EXPECT_EQ(KnownRecordLength(QLatin1String(name)), length) << name;
@@ -54,7 +57,8 @@ TEST(BackupFiles, CopiesEveryDataFileByteForByteAndLeavesTheWritersTemporaryFile
 {
     QTemporaryDir data, backup;
     Write(data.path(), QStringLiteral("Course.dat"), Bytes(627 * 2, 'c'));
-    Write(data.path(), QStringLiteral("licence.dat"), QByteArray("\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x12\x00", 14));
+    Write(data.path(), QStringLiteral("licence.dat"),
+          QByteArray("\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x12\x00", 14));
     Write(data.path(), QStringLiteral("r2.DAT"), Bytes(991, 'r'));
     Write(data.path(), QStringLiteral("parvane.conf"), "OwnerName=Sam\n");
     // What a writer cut short by a crash leaves behind, in any spelling.
@@ -70,7 +74,8 @@ TEST(BackupFiles, CopiesEveryDataFileByteForByteAndLeavesTheWritersTemporaryFile
         {QStringLiteral("r2.DAT"), Read(data.path(), QStringLiteral("r2.DAT"))},
     };
     EXPECT_EQ(Contents(backup.path()), expected); // nothing else, and nothing staged or set aside is left
-    EXPECT_EQ(DataFileNames(data.path()), QStringList({QStringLiteral("Course.dat"), QStringLiteral("licence.dat"), QStringLiteral("r2.DAT")}));
+    EXPECT_EQ(DataFileNames(data.path()),
+              QStringList({QStringLiteral("Course.dat"), QStringLiteral("licence.dat"), QStringLiteral("r2.DAT")}));
 }
 
 TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
@@ -182,16 +187,27 @@ TEST(BackupFiles, RestoreSourceCheck)
           {QStringLiteral("round.dat"), {}},
           {QStringLiteral("ra2.DAT"), Slots<RangeRecord>(4)}},
          true},
-        {"foreign and temporary files are not checked", {{QStringLiteral("Course.dat"), Slots<CourseRecord>(1)}, {QStringLiteral("Cx1.dat"), "xx"}, {QStringLiteral("other.dat"), "x"}}, true},
+        {"foreign and temporary files are not checked",
+         {{QStringLiteral("Course.dat"), Slots<CourseRecord>(1)},
+          {QStringLiteral("Cx1.dat"), "xx"},
+          {QStringLiteral("other.dat"), "x"}},
+         true},
         {"no data files", {{QStringLiteral("readme.txt"), "x"}}, false},
-        {"only foreign *.dat files", {{QStringLiteral("other.dat"), Bytes(991, 0)}, {QStringLiteral("setup.DAT"), "x"}}, false},
-        {"only the writers' temporary files", {{QStringLiteral("ROUND2.DAT"), Slots<RoundRecord>(1)}, {QStringLiteral("Cx1.dat"), Slots<CourseRecord>(1)}}, false},
+        {"only foreign *.dat files",
+         {{QStringLiteral("other.dat"), Bytes(991, 0)}, {QStringLiteral("setup.DAT"), "x"}},
+         false},
+        {"only the writers' temporary files",
+         {{QStringLiteral("ROUND2.DAT"), Slots<RoundRecord>(1)}, {QStringLiteral("Cx1.dat"), Slots<CourseRecord>(1)}},
+         false},
         {"nine golfers", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9)}}, false},
         {"a golfer file cut short", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(2).left(51 * 2 - 7)}}, false},
         {"a course file cut short", {{QStringLiteral("COURSE.DAT"), Bytes(626, 0)}}, false},
         {"a round file of another golfer cut short", {{QStringLiteral("r3.dat"), Bytes(990, 0)}}, false},
         {"a note file cut short", {{QStringLiteral("note.dat"), Bytes(145, 0)}}, false},
-        {"a round slot of 0xFF bytes", {{QStringLiteral("licence.dat"), Slots<OwnerSettingsRecord>(1)}, {QStringLiteral("round.dat"), Bytes(991, '\xff')}}, false},
+        {"a round slot of 0xFF bytes",
+         {{QStringLiteral("licence.dat"), Slots<OwnerSettingsRecord>(1)},
+          {QStringLiteral("round.dat"), Bytes(991, '\xff')}},
+         false},
         {"a round whose date cannot be read", {{QStringLiteral("round.dat"), badRound}}, false},
         {"a range visit of 0xFF bytes", {{QStringLiteral("range.dat"), Bytes(26, '\xff')}}, false},
         {"a golfer of 0xFF bytes", {{QStringLiteral("Golfer.dat"), Bytes(51, '\xff')}}, false},
@@ -220,15 +236,18 @@ TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
         {QStringLiteral("round.dat"), Slots<RoundRecord>(2) + Bytes(991, '\xff'),
          QStringLiteral("The backup file round.dat is damaged: record 3 cannot be read.\nNothing has been restored.")},
         {QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9),
-         QStringLiteral("The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored.")},
+         QStringLiteral(
+             "The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored.")},
         {QStringLiteral("note.dat"), Bytes(145, 0),
-         QStringLiteral("The backup file note.dat is damaged: it does not hold whole records.\nNothing has been restored.")},
+         QStringLiteral(
+             "The backup file note.dat is damaged: it does not hold whole records.\nNothing has been restored.")},
         {QStringLiteral("only.dat"), "x", QStringLiteral("There are no golf data files (*.dat) in %1.")},
     };
     for (const Case &c : cases) {
         QTemporaryDir folder;
         Write(folder.path(), c.name, c.bytes);
-        EXPECT_EQ(CheckRestoreSource(folder.path(), data.path()).toStdString(), c.message.arg(folder.path()).toStdString());
+        EXPECT_EQ(CheckRestoreSource(folder.path(), data.path()).toStdString(),
+                  c.message.arg(folder.path()).toStdString());
     }
 }
 
@@ -236,7 +255,8 @@ TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
 {
     QTemporaryDir data, backup;
     Write(backup.path(), QStringLiteral("Course.dat"), Slots<CourseRecord>(1));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup.path()).filePath(QStringLiteral("round.dat"))).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup.path()).filePath(QStringLiteral("round.dat"))).constData(), 0600),
+              0);
     EXPECT_EQ(CheckRestoreSource(backup.path(), data.path()).toStdString(),
               "The backup file round.dat cannot be read (not a file).\nNothing has been restored.");
     const CopyResult copy = CopyDataFiles(backup.path(), data.path());
@@ -265,14 +285,18 @@ TEST_F(RestoreFiles, ARestoreWhoseFilesCannotBeReadPutsThePreviousFilesBack)
     QStringList reloads;
     const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
         // What the reload finds: the restored files first, the user's own afterwards.
-        reloads << QString::fromLatin1(Read(data.path(), QStringLiteral("Course.dat")).size() == 627 * 3 ? "restored" : "previous");
+        reloads << QString::fromLatin1(Read(data.path(), QStringLiteral("Course.dat")).size() == 627 * 3 ? "restored"
+                                                                                                         : "previous");
         return reloads.size() == 1 ? FileResult::Failure(QStringLiteral("round.dat")) : FileResult::Success();
     });
     EXPECT_EQ(reloads, QStringList({QStringLiteral("restored"), QStringLiteral("previous")}));
     EXPECT_EQ(result.outcome, RestoreOutcome::PutBack);
     EXPECT_EQ(result.message.toStdString(),
-              (QStringLiteral("The restored file round.dat cannot be read.\nYour previous files have been put back: nothing has "
-                              "been restored from ") + backup.path() + QLatin1Char('.')).toStdString());
+              (QStringLiteral(
+                   "The restored file round.dat cannot be read.\nYour previous files have been put back: nothing has "
+                   "been restored from ") +
+               backup.path() + QLatin1Char('.'))
+                  .toStdString());
     EXPECT_EQ(Contents(data.path()), before); // range.dat, which was new, is gone again
 }
 
@@ -288,7 +312,8 @@ TEST_F(RestoreFiles, OutcomesOfARestore)
         QFile::remove(QDir(data.path()).filePath(name));
     for (const auto &[name, bytes] : before)
         Write(data.path(), name, bytes);
-    result = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Failure(QStringLiteral("Golfer.dat")); });
+    result =
+        RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Failure(QStringLiteral("Golfer.dat")); });
     EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
     EXPECT_EQ(result.reload.fileName, QStringLiteral("Golfer.dat"));
     EXPECT_EQ(result.message, RestoredFileCorruptedMessage(QStringLiteral("Golfer.dat")));

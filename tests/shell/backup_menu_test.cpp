@@ -14,8 +14,7 @@
 
 namespace {
 
-class BackupMenu : public ShellWindowTest
-{
+class BackupMenu : public ShellWindowTest {
 protected:
     form1 &main()
     {
@@ -31,8 +30,7 @@ TEST_F(BackupMenu, TheWindowsKeepTheMainWindowDisabledAndItsClockStoppedWhileOpe
 {
     form1 &m = main();
     ASSERT_TRUE(m.Timer1->isActive());
-    struct Case
-    {
+    struct Case {
         QAction *item;
         std::function<Form *()> window;
     };

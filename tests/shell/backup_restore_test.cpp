@@ -3,10 +3,10 @@
 #include "model/ole_date.h"
 #include "model/record_files.h"
 #include "platform/form.h"
-#include "shell/CopydatD.h"
-#include "shell/backup_files.h"
 #include "session/app_events.h"
 #include "session/backup_reload.h"
+#include "shell/CopydatD.h"
+#include "shell/backup_files.h"
 #include "shell/copydatC.h"
 #include "support/msgbox_script.h"
 
@@ -98,16 +98,19 @@ void WriteOwnerData(const QString &folder, int courses, int rounds, const OwnerS
 }
 
 // Records what the reload tells the main window.
-class RecordingView
-{
+class RecordingView {
 public:
     RecordingView()
     {
         AppEvents &e = AppEvents::instance();
         m_connections = {
             QObject::connect(&e, &AppEvents::handicapFeaturesChanged,
-                             [this](bool on) { calls << (on ? QStringLiteral("show index") : QStringLiteral("hide index, disable menus")); }),
-            QObject::connect(&e, &AppEvents::golferChanged, [this](const QString &name) { calls << QStringLiteral("golfer ") + name; }),
+                             [this](bool on) {
+                                 calls << (on ? QStringLiteral("show index")
+                                              : QStringLiteral("hide index, disable menus"));
+                             }),
+            QObject::connect(&e, &AppEvents::golferChanged,
+                             [this](const QString &name) { calls << QStringLiteral("golfer ") + name; }),
             QObject::connect(&e, &AppEvents::holesModeChanged,
                              [this](int mode) { calls << QStringLiteral("holes ") + QString::number(mode); }),
         };
@@ -123,8 +126,7 @@ private:
     std::vector<QMetaObject::Connection> m_connections;
 };
 
-class BackupRestoreTest : public ::testing::Test
-{
+class BackupRestoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -161,7 +163,8 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
         boxes.Answer(MsgAnswer::Yes);
         QTest::mouseClick(backupWindow.Command1, Qt::LeftButton);
         ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Back up your golf data files to ") + backup.path() + QLatin1Char('?'));
+        EXPECT_EQ(boxes.Calls()[0].text,
+                  QStringLiteral("Back up your golf data files to ") + backup.path() + QLatin1Char('?'));
         EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("Backup Golf Files"));
     }
     EXPECT_EQ(backupWindow.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + backup.path());
@@ -184,8 +187,10 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
     restoreWindow.SetDir2Path(backup.path());
     QTest::mouseClick(restoreWindow.Command2, Qt::LeftButton);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Are you sure you want to replace all of your Parvane data with the backup data "
-                                                    "from ") + backup.path() + QLatin1Char('?'));
+    EXPECT_EQ(boxes.Calls()[0].text,
+              QStringLiteral("Are you sure you want to replace all of your Parvane data with the backup data "
+                             "from ") +
+                  backup.path() + QLatin1Char('?'));
     EXPECT_EQ(boxes.Calls()[0].style, 276);
     EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("The Parvane Restore Utility"));
     EXPECT_EQ(restoreWindow.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + backup.path());
@@ -218,7 +223,8 @@ TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFai
     window.Command1_Click();
     ASSERT_EQ(boxes.Count(), 2);
     EXPECT_TRUE(boxes.Calls()[0].text.contains(QStringLiteral("Replace them?")));
-    EXPECT_EQ(boxes.Calls()[1].text, QStringLiteral("Operation Failed\nNothing has been copied to ") + backup.path() + QLatin1Char('.'));
+    EXPECT_EQ(boxes.Calls()[1].text,
+              QStringLiteral("Operation Failed\nNothing has been copied to ") + backup.path() + QLatin1Char('.'));
     EXPECT_EQ(window.lbl1->text(), QStringLiteral("Select destination drive / directory and click Backup."));
     EXPECT_EQ(Read(backup.path(), QStringLiteral("Course.dat")), before);
     EXPECT_TRUE(window.Command1->isEnabled());
@@ -229,8 +235,7 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
     WriteOwnerData(data.path(), 2, 3, Settings(1, 2, 18, 0));
     ASSERT_TRUE(LoadAllDataAtStartup());
     WriteOwnerData(backup.path(), 4, 5, Settings(1, 2, 18, 0));
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString file; // a file of the backup
         QByteArray bytes;
@@ -243,10 +248,21 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
     const QByteArray rounds = Read(backup.path(), QStringLiteral("round.dat"));
     const Case cases[] = {
         {"answered No", QStringLiteral("Golfer.dat"), golfers, {MsgAnswer::No}, 1},
-        {"nine golfers", QStringLiteral("Golfer.dat"), Slots(std::vector<GolferRecord>(9, g)), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
-        {"a golfer file cut short", QStringLiteral("Golfer.dat"), Slots(std::vector<GolferRecord>(2, g)).left(80),
-         {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
-        {"a round slot of 0xFF bytes", QStringLiteral("round.dat"), QByteArray(991, '\xff'), {MsgAnswer::Yes, MsgAnswer::Ok}, 2},
+        {"nine golfers",
+         QStringLiteral("Golfer.dat"),
+         Slots(std::vector<GolferRecord>(9, g)),
+         {MsgAnswer::Yes, MsgAnswer::Ok},
+         2},
+        {"a golfer file cut short",
+         QStringLiteral("Golfer.dat"),
+         Slots(std::vector<GolferRecord>(2, g)).left(80),
+         {MsgAnswer::Yes, MsgAnswer::Ok},
+         2},
+        {"a round slot of 0xFF bytes",
+         QStringLiteral("round.dat"),
+         QByteArray(991, '\xff'),
+         {MsgAnswer::Yes, MsgAnswer::Ok},
+         2},
     };
     for (const Case &c : cases) {
         WriteBytes(backup.path(), QStringLiteral("Golfer.dat"), golfers);
@@ -274,16 +290,21 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
 
 TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
 {
-    struct Case
-    {
+    struct Case {
         OwnerSettingsRecord settings;
         QStringList calls;
         int16_t handicap;
         int16_t sexAfter;
     };
     const Case cases[] = {
-        {Settings(0, 3, 9, 0), {QStringLiteral("hide index, disable menus"), QStringLiteral("holes 9"), QStringLiteral("golfer Sam Snead")}, 0, 3},
-        {Settings(1, 0, 18, 7.5f), {QStringLiteral("show index"), QStringLiteral("holes 18"), QStringLiteral("golfer Sam Snead")}, 1, 2},
+        {Settings(0, 3, 9, 0),
+         {QStringLiteral("hide index, disable menus"), QStringLiteral("holes 9"), QStringLiteral("golfer Sam Snead")},
+         0,
+         3},
+        {Settings(1, 0, 18, 7.5f),
+         {QStringLiteral("show index"), QStringLiteral("holes 18"), QStringLiteral("golfer Sam Snead")},
+         1,
+         2},
     };
     for (const Case &c : cases) {
         ResetAppState();
@@ -328,7 +349,8 @@ void ShowFolders(BackupWindowBase &window, const QString &folder, const QStringL
         return rows;
     };
     ASSERT_TRUE(WaitFor([&] { return shown() == names; })) << shown().join(QStringLiteral(", ")).toStdString();
-    ASSERT_TRUE(WaitFor([&] { return !list->visualRect(list->model()->index(int(names.size()) - 1, 0, root)).isEmpty(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return !list->visualRect(list->model()->index(int(names.size()) - 1, 0, root)).isEmpty(); }));
 }
 
 TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTheOneClicked)
@@ -343,7 +365,8 @@ TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTh
     copydatC &window = Forms::Get<copydatC>();
     ShowFolders(window, backup.path(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     QTreeView *list = window.Dir2;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0, list->rootIndex())).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0, list->rootIndex())).center());
     ASSERT_EQ(window.Dir2Path(), a);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(window.Dir2Path(), b);
@@ -377,7 +400,8 @@ TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTh
     QTest::keyClick(restore.Command2, Qt::Key_Space);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Calls()[0].text,
-              QStringLiteral("Are you sure you want to replace all of your Parvane data with the backup data from ") + b + QLatin1Char('?'));
+              QStringLiteral("Are you sure you want to replace all of your Parvane data with the backup data from ") +
+                  b + QLatin1Char('?'));
     EXPECT_EQ(restore.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + b);
 }
 

@@ -19,12 +19,15 @@ const QDate kToday(1998, 12, 5);
 TEST(ListPreview, CourseListLines)
 {
     OneBasedArray<CourseRecord> courses(2);
-    courses[1] = Course(QStringLiteral(" Pine Valley"), 71.7f, QStringLiteral("a").repeated(75) + QStringLiteral(" bbb"));
+    courses[1] =
+        Course(QStringLiteral(" Pine Valley"), 71.7f, QStringLiteral("a").repeated(75) + QStringLiteral(" bbb"));
     courses[2] = Course(QStringLiteral("Zero"), 0, QStringLiteral(""));
     const QStringList lines = CourseListPreviewLines(courses, 2, kToday);
     const QString ten(10, QLatin1Char(' '));
-    const QString address = ten + QStringLiteral("1 Fairway Road , ") + QStringLiteral("Clementon, NJ").leftJustified(30) + QStringLiteral("   ") +
-                            QStringLiteral("USA").leftJustified(15) + QStringLiteral("    ") + QStringLiteral("08021").leftJustified(10);
+    const QString address = ten + QStringLiteral("1 Fairway Road , ") +
+                            QStringLiteral("Clementon, NJ").leftJustified(30) + QStringLiteral("   ") +
+                            QStringLiteral("USA").leftJustified(15) + QStringLiteral("    ") +
+                            QStringLiteral("08021").leftJustified(10);
     const QStringList expected = {
         QStringLiteral("         COURSE LIST                                             Printed on Dec. 05, 1998"),
         QStringLiteral("  "),
@@ -32,8 +35,10 @@ TEST(ListPreview, CourseListLines)
         ten + QStringLiteral("Pine Valley"),
         QStringLiteral("     "),
         address,
-        ten + QStringLiteral("Main: (609)555-0100 Ext.____   Tee Off: (609)555-0101 Ext.12     Other:                       "),
-        ten + QStringLiteral("Holes: 18       Par: 72       Yards: 6500       Course Rating: 71.7       SLOPE: 113       Fees: $25.5"),
+        ten + QStringLiteral(
+                  "Main: (609)555-0100 Ext.____   Tee Off: (609)555-0101 Ext.12     Other:                       "),
+        ten + QStringLiteral("Holes: 18       Par: 72       Yards: 6500       Course Rating: 71.7       SLOPE: 113     "
+                             "  Fees: $25.5"),
         QStringLiteral("     "),
         ten + QStringLiteral("a").repeated(75) + QLatin1Char(' '),
         ten + QStringLiteral("bbb"),
@@ -42,8 +47,11 @@ TEST(ListPreview, CourseListLines)
         ten + QStringLiteral("Zero"),
         QStringLiteral("     "),
         address,
-        ten + QStringLiteral("Main: (609)555-0100 Ext.____   Tee Off: (609)555-0101 Ext.12     Other:                       "),
-        ten + QStringLiteral("Holes: 18       Par: 72       Yards: 6500       Course Rating: .0       SLOPE: 113       Fees: $25.5"),
+        ten + QStringLiteral(
+                  "Main: (609)555-0100 Ext.____   Tee Off: (609)555-0101 Ext.12     Other:                       "),
+        ten +
+            QStringLiteral(
+                "Holes: 18       Par: 72       Yards: 6500       Course Rating: .0       SLOPE: 113       Fees: $25.5"),
         QStringLiteral("     "),
         QStringLiteral("        "),
         QStringLiteral("     "),
@@ -57,7 +65,8 @@ TEST(ListPreview, PhoneNumbersLines)
     OneBasedArray<CourseRecord> courses(1);
     courses[1] = Course(QStringLiteral("Pine Valley"), 70, QStringLiteral(""));
     const QStringList expected = {
-        QStringLiteral("     PHONE NUMBERS                                                    Printed on Dec. 05, 1998"),
+        QStringLiteral(
+            "     PHONE NUMBERS                                                    Printed on Dec. 05, 1998"),
         QStringLiteral(" "),
         QStringLiteral(" "),
         QStringLiteral("   Pine Valley              "),

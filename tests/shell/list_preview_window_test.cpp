@@ -1,7 +1,7 @@
 // The list preview window: filled by the View menu's commands, printing its report per copy, closing.
 #include "model/app_state.h"
-#include "model/ole_date.h"
 #include "model/clock.h"
+#include "model/ole_date.h"
 #include "platform/form.h"
 #include "platform/print_dialog.h"
 #include "platform/printer.h"
@@ -10,8 +10,8 @@
 #include "round_list/frmpnotes.h"
 #include "shell/frmprint.h"
 #include "shell/report_test_support.h"
-#include "support/pdf_text.h"
 #include "support/msgbox_script.h"
+#include "support/pdf_text.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,8 +35,7 @@ CourseRecord Course(const QString &name)
     return c;
 }
 
-class ListPreviewWindowTest : public ::testing::Test
-{
+class ListPreviewWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,8 +72,9 @@ TEST_F(ListPreviewWindowTest, CourseListPreviewPrintsEachCopyAndCloses)
     EXPECT_EQ(gReportKind.toInt(), 1);
     EXPECT_EQ(preview.HelpContextID, 517);
     ASSERT_GT(preview.List1->count(), 3);
-    EXPECT_EQ(preview.List1->item(0)->text(),
-              QStringLiteral("         COURSE LIST                                             Printed on Dec. 05, 1998"));
+    EXPECT_EQ(
+        preview.List1->item(0)->text(),
+        QStringLiteral("         COURSE LIST                                             Printed on Dec. 05, 1998"));
     EXPECT_EQ(preview.List1->item(3)->text(), QStringLiteral("          Pine Valley"));
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
         preview.grab().save(QStringLiteral("/tmp/frmprint.png"));
@@ -87,7 +87,8 @@ TEST_F(ListPreviewWindowTest, CourseListPreviewPrintsEachCopyAndCloses)
         const QStringList lines = rec->TextsOf(doc);
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines[0], QStringLiteral("The Parvane - Sam SneadGolfer: Sam Snead"));
-        EXPECT_EQ(lines[1], QStringLiteral("COURSE LIST                                             Printed on Dec. 05, 1998"));
+        EXPECT_EQ(lines[1],
+                  QStringLiteral("COURSE LIST                                             Printed on Dec. 05, 1998"));
     }
     EXPECT_TRUE(Forms::IsLoaded<frmprint>()); // the preview stays open
 
@@ -144,17 +145,18 @@ TEST_F(ListPreviewWindowTest, NoteListReadsTheRoundNotesWindowsCourseAndGivesItB
 TEST_F(ListPreviewWindowTest, ReportsPrintedToPdf)
 {
     QTemporaryDir dir;
-    struct Case
-    {
+    struct Case {
         const char *file;
         void (*open)();
         std::vector<const char *> expected;
     };
     const Case cases[] = {
-        {"courses.pdf", ShowCourseListPreview,
+        {"courses.pdf",
+         ShowCourseListPreview,
          {"The Parvane - Sam Snead", "Golfer: Sam Snead", "COURSE LIST", "Printed on Dec. 05, 1998", "Pine Valley",
           "Shinnecock Hills", "Rating: 70.5", "SLOPE: 125", "Fast greens, water on the back nine."}},
-        {"phones.pdf", ShowPhoneNumbersPreview,
+        {"phones.pdf",
+         ShowPhoneNumbersPreview,
          {"PHONE NUMBERS", "CourseName", "Tee Off", "Shinnecock Hills", "(609)555-0101 Ext.____"}},
     };
     for (const Case &c : cases) {
@@ -172,7 +174,8 @@ TEST_F(ListPreviewWindowTest, ReportsPrintedToPdf)
 
         const QString text = PdfText(path);
         for (const char *expected : c.expected)
-            EXPECT_TRUE(text.contains(QLatin1String(expected))) << c.file << ": " << expected << "\n" << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String(expected))) << c.file << ": " << expected << "\n"
+                                                                << text.toStdString();
         if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
             QFile::copy(path, QStringLiteral("/tmp/") + QLatin1String(c.file));
     }
@@ -209,7 +212,8 @@ TEST_F(ListPreviewWindowTest, NoteListPrintedToPdf)
     const QString text = PdfText(path);
     for (const char *expected : {"NOTE LIST", "HOLE NOTES", "HOLE # 18", "Tuesday, May 05, 1998", "Hole SRP : + 2",
                                  "Drive left of the oak.", "ROUND NOTES", "Round SRP : +5", "Windy all day."})
-        EXPECT_TRUE(text.simplified().contains(QString::fromLatin1(expected).simplified())) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.simplified().contains(QString::fromLatin1(expected).simplified())) << expected << "\n"
+                                                                                            << text.toStdString();
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
         QFile::copy(path, QStringLiteral("/tmp/notes.pdf"));
 }

@@ -1,10 +1,10 @@
 // The main window's menu tree and what its commands do around their checks.
 #include "shell_fixture.h"
 
+#include "platform/help.h"
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
-#include "platform/help.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -55,29 +55,59 @@ TEST_F(Menus, TheMenuTree)
     std::vector<Entry> got;
     collect(m.MenuBar->actions(), 0, got);
     const std::vector<Entry> want = {
-        {0, QStringLiteral("&File"), QStringLiteral("mnuFile"), 405}, {1, QStringLiteral("Print &Scorecard"), QStringLiteral("mnuPWS"), 515}, {1, QStringLiteral("Backup Data"), QStringLiteral("mnubackup"), 989},
-        {1, QStringLiteral("Restore Data"), QStringLiteral("mnuRestore"), 989}, {1, QStringLiteral("-"), QStringLiteral("space"), 0}, {1, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), 0},
-        {0, QStringLiteral("&Add"), QStringLiteral("mnuadd"), 405}, {1, QStringLiteral("&Round"), QStringLiteral("mnuARound"), 410}, {1, QStringLiteral("&Course"), QStringLiteral("mnuACourse"), 415},
-        {1, QStringLiteral("Ra&nge"), QStringLiteral("mnuARange"), 420}, {1, QStringLiteral("&Golfer"), QStringLiteral("mnuaddgolfe"), 422},
-        {0, QStringLiteral("&View"), QStringLiteral("mnuView"), 405}, {1, QStringLiteral("&Round"), QStringLiteral("mnuVRound"), 430}, {1, QStringLiteral("Rounds &List"), QStringLiteral("mnuVRlist"), 440},
-        {1, QStringLiteral("Round &Notes"), QStringLiteral("mnunotes"), 442}, {1, QStringLiteral("-"), QStringLiteral("vy"), 0}, {1, QStringLiteral("&Course "), QStringLiteral("mnuVCourse"), 425},
-        {1, QStringLiteral("Course L&ist"), QStringLiteral("mnuCList"), 517}, {1, QStringLiteral("&Phone Numbers"), QStringLiteral("mnuPhone"), 0}, {1, QStringLiteral("-"), QStringLiteral("oyigf"), 0},
-        {1, QStringLiteral("Ran&ge"), QStringLiteral("mnuVRange"), 435}, {1, QStringLiteral("-"), QStringLiteral("awee"), 0}, {1, QStringLiteral("C&alendar"), QStringLiteral("mnuVCalender"), 448},
-        {0, QStringLiteral("&Edit"), QStringLiteral("mnuEdit"), 405}, {1, QStringLiteral("&Round"), QStringLiteral("mnuERound"), 430}, {1, QStringLiteral("&Course"), QStringLiteral("mnuECourse"), 425},
-        {0, QStringLiteral("&Stats"), QStringLiteral("mnuStats"), 405}, {1, QStringLiteral("&Trend SRP/Putt/Fairway "), QStringLiteral("mnuTrend"), 455},
-        {2, QStringLiteral("By &Round"), QStringLiteral("mnutround"), 0}, {2, QStringLiteral("By &Hole "), QStringLiteral("mnuhsp"), 0},
-        {1, QStringLiteral("Score &Distribution by Par"), QStringLiteral("mnuHTrend"), 450}, {1, QStringLiteral("C&urrent Course Averages"), QStringLiteral("mnucrsavg"), 525},
-        {1, QStringLiteral("Tracking &Average"), QStringLiteral("mnuaverage"), 457}, {1, QStringLiteral("Holes in &One"), QStringLiteral("mnuone"), 0}, {1, QStringLiteral("-"), QStringLiteral("fghjk"), 0},
+        {0, QStringLiteral("&File"), QStringLiteral("mnuFile"), 405},
+        {1, QStringLiteral("Print &Scorecard"), QStringLiteral("mnuPWS"), 515},
+        {1, QStringLiteral("Backup Data"), QStringLiteral("mnubackup"), 989},
+        {1, QStringLiteral("Restore Data"), QStringLiteral("mnuRestore"), 989},
+        {1, QStringLiteral("-"), QStringLiteral("space"), 0},
+        {1, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), 0},
+        {0, QStringLiteral("&Add"), QStringLiteral("mnuadd"), 405},
+        {1, QStringLiteral("&Round"), QStringLiteral("mnuARound"), 410},
+        {1, QStringLiteral("&Course"), QStringLiteral("mnuACourse"), 415},
+        {1, QStringLiteral("Ra&nge"), QStringLiteral("mnuARange"), 420},
+        {1, QStringLiteral("&Golfer"), QStringLiteral("mnuaddgolfe"), 422},
+        {0, QStringLiteral("&View"), QStringLiteral("mnuView"), 405},
+        {1, QStringLiteral("&Round"), QStringLiteral("mnuVRound"), 430},
+        {1, QStringLiteral("Rounds &List"), QStringLiteral("mnuVRlist"), 440},
+        {1, QStringLiteral("Round &Notes"), QStringLiteral("mnunotes"), 442},
+        {1, QStringLiteral("-"), QStringLiteral("vy"), 0},
+        {1, QStringLiteral("&Course "), QStringLiteral("mnuVCourse"), 425},
+        {1, QStringLiteral("Course L&ist"), QStringLiteral("mnuCList"), 517},
+        {1, QStringLiteral("&Phone Numbers"), QStringLiteral("mnuPhone"), 0},
+        {1, QStringLiteral("-"), QStringLiteral("oyigf"), 0},
+        {1, QStringLiteral("Ran&ge"), QStringLiteral("mnuVRange"), 435},
+        {1, QStringLiteral("-"), QStringLiteral("awee"), 0},
+        {1, QStringLiteral("C&alendar"), QStringLiteral("mnuVCalender"), 448},
+        {0, QStringLiteral("&Edit"), QStringLiteral("mnuEdit"), 405},
+        {1, QStringLiteral("&Round"), QStringLiteral("mnuERound"), 430},
+        {1, QStringLiteral("&Course"), QStringLiteral("mnuECourse"), 425},
+        {0, QStringLiteral("&Stats"), QStringLiteral("mnuStats"), 405},
+        {1, QStringLiteral("&Trend SRP/Putt/Fairway "), QStringLiteral("mnuTrend"), 455},
+        {2, QStringLiteral("By &Round"), QStringLiteral("mnutround"), 0},
+        {2, QStringLiteral("By &Hole "), QStringLiteral("mnuhsp"), 0},
+        {1, QStringLiteral("Score &Distribution by Par"), QStringLiteral("mnuHTrend"), 450},
+        {1, QStringLiteral("C&urrent Course Averages"), QStringLiteral("mnucrsavg"), 525},
+        {1, QStringLiteral("Tracking &Average"), QStringLiteral("mnuaverage"), 457},
+        {1, QStringLiteral("Holes in &One"), QStringLiteral("mnuone"), 0},
+        {1, QStringLiteral("-"), QStringLiteral("fghjk"), 0},
         {1, QStringLiteral("&Performance by Handicap Differential"), QStringLiteral("mnuGDif"), 460},
-        {1, QStringLiteral("Tracking Handicap &Index"), QStringLiteral("mnuHdicap"), 458}, {2, QStringLiteral("&Current"), QStringLiteral("mnuchi"), 458},
-        {2, QStringLiteral("&History"), QStringLiteral("mnuthi"), 458}, {1, QStringLiteral("&Course Handicaps"), QStringLiteral("mnucrshandi"), 459},
+        {1, QStringLiteral("Tracking Handicap &Index"), QStringLiteral("mnuHdicap"), 458},
+        {2, QStringLiteral("&Current"), QStringLiteral("mnuchi"), 458},
+        {2, QStringLiteral("&History"), QStringLiteral("mnuthi"), 458},
+        {1, QStringLiteral("&Course Handicaps"), QStringLiteral("mnucrshandi"), 459},
         {1, QStringLiteral("&Handicap Calculator"), QStringLiteral("mnucalc"), 530},
-        {0, QStringLiteral("&Golfers"), QStringLiteral("mnugolfers"), 0}, {1, QStringLiteral("&Add a Golfer"), QStringLiteral("mnuaddgolfer"), 422},
+        {0, QStringLiteral("&Golfers"), QStringLiteral("mnugolfers"), 0},
+        {1, QStringLiteral("&Add a Golfer"), QStringLiteral("mnuaddgolfer"), 422},
         {1, QStringLiteral("&Select / Delete a Golfer"), QStringLiteral("mnusagolfer"), 422},
-        {0, QStringLiteral("&Help"), QStringLiteral("mnuHelp"), 505}, {1, QStringLiteral("&About Help"), QStringLiteral("mnuAHelp"), 505},
-        {1, QStringLiteral("&Search for Help on..."), QStringLiteral("mnuHSearch"), 405}, {1, QStringLiteral("Technical Support and &Inquires"), QStringLiteral("mnuts"), 599},
-        {1, QStringLiteral("Visit www.parvane.org"), QStringLiteral("mnuVisit"), 599}, {1, QStringLiteral("&Tips and Trivia"), QStringLiteral("mnutip"), 0},
-        {1, QStringLiteral("-"), QStringLiteral("space2"), 0}, {1, QStringLiteral("About The &Parvane"), QStringLiteral("mnuAGolf"), 0}, {1, QStringLiteral("-"), QStringLiteral("space3"), 0},
+        {0, QStringLiteral("&Help"), QStringLiteral("mnuHelp"), 505},
+        {1, QStringLiteral("&About Help"), QStringLiteral("mnuAHelp"), 505},
+        {1, QStringLiteral("&Search for Help on..."), QStringLiteral("mnuHSearch"), 405},
+        {1, QStringLiteral("Technical Support and &Inquires"), QStringLiteral("mnuts"), 599},
+        {1, QStringLiteral("Visit www.parvane.org"), QStringLiteral("mnuVisit"), 599},
+        {1, QStringLiteral("&Tips and Trivia"), QStringLiteral("mnutip"), 0},
+        {1, QStringLiteral("-"), QStringLiteral("space2"), 0},
+        {1, QStringLiteral("About The &Parvane"), QStringLiteral("mnuAGolf"), 0},
+        {1, QStringLiteral("-"), QStringLiteral("space3"), 0},
     };
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -145,8 +175,7 @@ TEST_F(Menus, RefusalsShowTheirMessageAndLeaveTheMainWindowEnabled)
     gCourseCount = 0;
     gSkipHolesCheck = 0;
     m.mnuARound_Click();
-    EXPECT_EQ(boxes.Last().text,
-              QStringLiteral("There are no Courses on file.\nChoose Add A COURSE from the Menu."));
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no Courses on file.\nChoose Add A COURSE from the Menu."));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Warning"));
     EXPECT_EQ(gSkipHolesCheck, 1) << "set before the course check";
 
@@ -172,16 +201,26 @@ TEST_F(Menus, CommandsSetTheirModes)
         int16_t mode;
     };
     const Case cases[] = {
-        {&form1::mnuPWS_Click, kModePrintScorecard}, {&form1::mnuACourse_Click, kModeAddCourse},
-        {&form1::mnuARange_Click, kModeRange},       {&form1::mnuVRange_Click, kModeRange},
-        {&form1::mnuVRound_Click, kModeStoredRound}, {&form1::mnuERound_Click, kModeStoredRound},
-        {&form1::mnuVRlist_Click, kModeRoundsList},  {&form1::mnuVCourse_Click, kModeViewCourse},
-        {&form1::mnuECourse_Click, kModeEditCourse}, {&form1::mnuVCalender_Click, kModeCalendar},
-        {&form1::Command3d2_Click, kModeCalendar},   {&form1::mnutround_Click, kModeTrendByRound},
-        {&form1::mnuhsp_Click, kModeTrendByHole},    {&form1::mnuHTrend_Click, kModeScoreDistribution},
-        {&form1::mnuaverage_Click, kModeTrackingAverage}, {&form1::mnuGDif_Click, kModePerformanceByDifferential},
-        {&form1::mnuthi_Click, kModeIndexHistory},   {&form1::mnusagolfer_Click, kModeSelectGolfer},
-        {&form1::mnuaddgolfer_Click, kModeAddGolfer}, {&form1::mnuARound_Click, kModeAddRound},
+        {&form1::mnuPWS_Click, kModePrintScorecard},
+        {&form1::mnuACourse_Click, kModeAddCourse},
+        {&form1::mnuARange_Click, kModeRange},
+        {&form1::mnuVRange_Click, kModeRange},
+        {&form1::mnuVRound_Click, kModeStoredRound},
+        {&form1::mnuERound_Click, kModeStoredRound},
+        {&form1::mnuVRlist_Click, kModeRoundsList},
+        {&form1::mnuVCourse_Click, kModeViewCourse},
+        {&form1::mnuECourse_Click, kModeEditCourse},
+        {&form1::mnuVCalender_Click, kModeCalendar},
+        {&form1::Command3d2_Click, kModeCalendar},
+        {&form1::mnutround_Click, kModeTrendByRound},
+        {&form1::mnuhsp_Click, kModeTrendByHole},
+        {&form1::mnuHTrend_Click, kModeScoreDistribution},
+        {&form1::mnuaverage_Click, kModeTrackingAverage},
+        {&form1::mnuGDif_Click, kModePerformanceByDifferential},
+        {&form1::mnuthi_Click, kModeIndexHistory},
+        {&form1::mnusagolfer_Click, kModeSelectGolfer},
+        {&form1::mnuaddgolfer_Click, kModeAddGolfer},
+        {&form1::mnuARound_Click, kModeAddRound},
     };
     for (const Case &c : cases) {
         gFormMode = 0;
@@ -279,8 +318,8 @@ TEST_F(Menus, AboutWindow)
     EXPECT_LT(about->Image1->x(), (about->width() - about->Image1->width()) / 2) << "a little left of the middle";
     // The notice lies inside the window, whole, and the window over the main window under its menu bar.
     QApplication::processEvents();
-    EXPECT_TRUE(about->rect().contains(about->Text1->geometry())) << "notice at " << about->Text1->geometry().x()
-                                                                    << "+" << about->Text1->geometry().width();
+    EXPECT_TRUE(about->rect().contains(about->Text1->geometry()))
+        << "notice at " << about->Text1->geometry().x() << "+" << about->Text1->geometry().width();
     EXPECT_EQ(about->Text1->verticalScrollBar()->maximum(), 0) << "no line of the notice cut off";
     const QRect client(m.mapToGlobal(QPoint(0, m.MenuBar->geometry().bottom() + 1)),
                        m.mapToGlobal(QPoint(m.width() - 1, m.height() - 1)));

@@ -2,10 +2,10 @@
 #include "model/ole_date.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
-#include "support/recording_printer.h"
-#include "shell/report_lists_print.h"
 #include "reports/report_progress.h"
+#include "shell/report_lists_print.h"
 #include "shell/report_test_support.h"
+#include "support/recording_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ CourseRecord Course(const QString &name, const QString &notes = {})
     return c;
 }
 
-class ListReportTest : public ::testing::Test
-{
+class ListReportTest : public ::testing::Test {
 protected:
     const RecordedText *Find(const QString &start) const
     {
@@ -50,19 +49,21 @@ TEST_F(ListReportTest, HeadingThenCourseListColumns)
     EXPECT_EQ(rec->texts[1].font.size, 8);
 
     // Arial 12: 120 twips a character, so column n lies at (n - 1) x 120.
-    struct Expect
-    {
+    struct Expect {
         QString start;
         double x;
         bool bold, underline;
     };
     const Expect expected[] = {
-        {QStringLiteral("COURSE LIST                                             Printed on Dec. 05, 1998"), 7 * 120, true, false},
+        {QStringLiteral("COURSE LIST                                             Printed on Dec. 05, 1998"), 7 * 120,
+         true, false},
         {QStringLiteral("Pine Valley"), 9 * 120, true, true},
         {QStringLiteral("1 Fairway Road , Clementon, NJ                 USA"), 10 * 120, false, false},
-        {QStringLiteral("Main: (609)555-0100 Ext.____   Tee Off: (609)555-0101 Ext.12     Other: (___)___-____ Ext.____"), 10 * 120,
-         false, false},
-        {QStringLiteral("Holes:  18        Par:  72        Yards:  6500        Rating: .0       SLOPE:  113        Fees: $ 25.5 "),
+        {QStringLiteral(
+             "Main: (609)555-0100 Ext.____   Tee Off: (609)555-0101 Ext.12     Other: (___)___-____ Ext.____"),
+         10 * 120, false, false},
+        {QStringLiteral(
+             "Holes:  18        Par:  72        Yards:  6500        Rating: .0       SLOPE:  113        Fees: $ 25.5 "),
          10 * 120, false, false},
         {QStringLiteral("Long par fives."), 10 * 120, false, false},
         {QStringLiteral("Zero"), 9 * 120, true, true},
@@ -115,8 +116,8 @@ RoundRecord Round(int16_t id, const QDate &date, const QString &course, int16_t 
     r.CourseName.set(course);
     r.TotalSrp = totalSrp;
     r.Notes.set(notes);
-    r.Srp[10] = 2;  // hole 10 (grid index 11)
-    r.Srp[0] = -1;  // hole 1
+    r.Srp[10] = 2; // hole 10 (grid index 11)
+    r.Srp[0] = -1; // hole 1
     return r;
 }
 
@@ -156,12 +157,26 @@ TEST_F(ListReportTest, NoteListMatchesTheCourseTrimmedAndPutsHoleTenUnderItsHead
         QStringLiteral("Wednesday, July 01, 1998           Hole  SRP : -  1"),
         QStringLiteral("     "),
         QStringLiteral("Again short."),
-        QStringLiteral("HOLE # 2"), QStringLiteral("HOLE # 3"), QStringLiteral("HOLE # 4"), QStringLiteral("HOLE # 5"), QStringLiteral("HOLE # 6"), QStringLiteral("HOLE # 7"), QStringLiteral("HOLE # 8"), QStringLiteral("HOLE # 9"),
+        QStringLiteral("HOLE # 2"),
+        QStringLiteral("HOLE # 3"),
+        QStringLiteral("HOLE # 4"),
+        QStringLiteral("HOLE # 5"),
+        QStringLiteral("HOLE # 6"),
+        QStringLiteral("HOLE # 7"),
+        QStringLiteral("HOLE # 8"),
+        QStringLiteral("HOLE # 9"),
         QStringLiteral("HOLE # 10"),
         QStringLiteral("Tuesday, May 05, 1998           Hole  SRP : + 2"),
         QStringLiteral("     "),
         QStringLiteral("Drive left of the oak."),
-        QStringLiteral("HOLE # 11"), QStringLiteral("HOLE # 12"), QStringLiteral("HOLE # 13"), QStringLiteral("HOLE # 14"), QStringLiteral("HOLE # 15"), QStringLiteral("HOLE # 16"), QStringLiteral("HOLE # 17"), QStringLiteral("HOLE # 18"),
+        QStringLiteral("HOLE # 11"),
+        QStringLiteral("HOLE # 12"),
+        QStringLiteral("HOLE # 13"),
+        QStringLiteral("HOLE # 14"),
+        QStringLiteral("HOLE # 15"),
+        QStringLiteral("HOLE # 16"),
+        QStringLiteral("HOLE # 17"),
+        QStringLiteral("HOLE # 18"),
         QStringLiteral("ROUND NOTES"),
         QStringLiteral("Tuesday, May 05, 1998      Round  SRP : +5"),
         QStringLiteral("     "),

@@ -1,8 +1,8 @@
 #pragma once
 // The window fixture for the shell's windows, with helpers that write the data files the main window reads.
 #include "model/app_state.h"
-#include "model/records.h"
 #include "model/clock.h"
+#include "model/records.h"
 #include "platform/form.h"
 #include "shell/Form2.h"
 #include "support/window_fixture.h"
@@ -72,5 +72,4 @@ protected:
         }
         writeFile(QStringLiteral("round.dat"), encoded(rounds));
     }
-
 };

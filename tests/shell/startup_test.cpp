@@ -5,14 +5,14 @@
 #include "handicap_views/frmsex2.h"
 #include "handicap_views/h9orig.h"
 #include "model/record_files.h"
+#include "pickers/frmCal.h"
 #include "platform/data_folder.h"
+#include "platform/twips.h"
+#include "reports/frmprt.h"
 #include "shell/Form2.h"
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
-#include "pickers/frmCal.h"
-#include "reports/frmprt.h"
-#include "platform/twips.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -166,7 +166,8 @@ TEST_F(Startup, AnUnreadableGolferFileEndsTheStart)
 
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, CorruptedFileMessage(QStringLiteral("Golfer.dat")));
-    EXPECT_TRUE(boxes.Last().text.startsWith(QStringLiteral("Your Golfer.dat file has been corrupted, please contact ")));
+    EXPECT_TRUE(
+        boxes.Last().text.startsWith(QStringLiteral("Your Golfer.dat file has been corrupted, please contact ")));
     EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
     EXPECT_EQ(boxes.Last().title, kAppTitle);
     EXPECT_FALSE(Forms::IsLoaded<form1>()) << "no main window remains";

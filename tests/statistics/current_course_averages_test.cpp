@@ -11,7 +11,10 @@ using namespace stat_fixtures;
 
 namespace {
 
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString Blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 
 // The list line of a course whose stored name is name padded to 25 characters.
 QString Line(const QString &name, const char *rounds, const char *average)
@@ -41,11 +44,14 @@ TEST(CurrentCourseAverages, CountsAndAverages)
         std::vector<CourseAverageLine> expected; // in the order first played
     } cases[] = {
         {"one round", {Total(QStringLiteral("Pine"), 7)}, {{QStringLiteral("Pine"), 1, 7, {}}}},
-        {"sum 5 over 2", {Total(QStringLiteral("Pine"), 2), Total(QStringLiteral("Pine"), 3)},
+        {"sum 5 over 2",
+         {Total(QStringLiteral("Pine"), 2), Total(QStringLiteral("Pine"), 3)},
          {{QStringLiteral("Pine"), 2, 2, {}}}},
-        {"sum -5 over 2", {Total(QStringLiteral("Pine"), -2), Total(QStringLiteral("Pine"), -3)},
+        {"sum -5 over 2",
+         {Total(QStringLiteral("Pine"), -2), Total(QStringLiteral("Pine"), -3)},
          {{QStringLiteral("Pine"), 2, -2, {}}}},
-        {"sum 7 over 2", {Total(QStringLiteral("Pine"), 3), Total(QStringLiteral("Pine"), 4)},
+        {"sum 7 over 2",
+         {Total(QStringLiteral("Pine"), 3), Total(QStringLiteral("Pine"), 4)},
          {{QStringLiteral("Pine"), 2, 4, {}}}},
         {"letter case: two courses",
          {Total(QStringLiteral("Pine"), 2), Total(QStringLiteral("PINE"), 8), Total(QStringLiteral("Pine"), 4)},
@@ -55,7 +61,8 @@ TEST(CurrentCourseAverages, CountsAndAverages)
          {{QStringLiteral("Oak"), 3, 2, {}}}},
         // A leading blank lists another course with its own count; both averages take the rounds of both,
         // whose names are equal once trimmed.
-        {"leading blank", {Total(QStringLiteral("Oak"), 1), Total(QStringLiteral(" Oak"), 4)},
+        {"leading blank",
+         {Total(QStringLiteral("Oak"), 1), Total(QStringLiteral(" Oak"), 4)},
          {{QStringLiteral("Oak"), 1, 2, {}}, {QStringLiteral(" Oak"), 1, 2, {}}}},
     };
     for (Case &c : cases) {
@@ -103,7 +110,8 @@ TEST(CurrentCourseAverages, ScreenAndReportOrder)
     const std::vector<RoundRecord> rounds = {Total(QStringLiteral("Cedar"), 1), Total(QStringLiteral("Alder"), 2),
                                              Total(QStringLiteral("beech"), 3), Total(QStringLiteral("Cedar"), 5)};
     const CurrentCourseAverages result = ComputeCurrentCourseAverages(rounds);
-    const QStringList expected = {Line(QStringLiteral("Alder"), " 1  ", "+ 2 "), Line(QStringLiteral("beech"), " 1  ", "+ 3 "),
+    const QStringList expected = {Line(QStringLiteral("Alder"), " 1  ", "+ 2 "),
+                                  Line(QStringLiteral("beech"), " 1  ", "+ 3 "),
                                   Line(QStringLiteral("Cedar"), " 2  ", "+ 3 ")};
     EXPECT_EQ(result.screenLines, expected);
     EXPECT_EQ(result.reportLines, expected);
@@ -118,7 +126,7 @@ TEST(CurrentCourseAverages, ReportOrderOfLinesEqualInUpperCase)
               QStringList({QStringLiteral("A"), QStringLiteral("bx"), QStringLiteral("Bx")}));
     // Against the exchange as stated, with and without such lines.
     std::mt19937 random(11);
-    const QStringList words = {QStringLiteral("oak"), QStringLiteral("Oak"), QStringLiteral("OAK"),
+    const QStringList words = {QStringLiteral("oak"),  QStringLiteral("Oak"), QStringLiteral("OAK"),
                                QStringLiteral("pine"), QStringLiteral("Elm"), QStringLiteral("elm")};
     for (int trial = 0; trial < 200; ++trial) {
         QStringList lines;
@@ -134,7 +142,8 @@ TEST(CurrentCourseAverages, ReportTexts)
     EXPECT_FALSE(CourseAveragesDateLine({}));
     const std::vector<RoundRecord> rounds = {Round(QStringLiteral("Pine"), {}, 0, QDate(2024, 3, 2)),
                                              Round(QStringLiteral("Pine"), {}, 0, QDate(2024, 9, 14))};
-    EXPECT_EQ(CourseAveragesDateLine(rounds), QStringLiteral("      CURRENT COURSE AVERAGES AS OF Saturday, September 14, 2024"));
+    EXPECT_EQ(CourseAveragesDateLine(rounds),
+              QStringLiteral("      CURRENT COURSE AVERAGES AS OF Saturday, September 14, 2024"));
     EXPECT_EQ(kCourseAveragesFrameCaption.indexOf(QStringLiteral("Course")), 11);
     EXPECT_EQ(kCourseAveragesFrameCaption.indexOf(QStringLiteral("# of Rnds.")), 11 + 6 + 65);
     EXPECT_DOUBLE_EQ(CourseAveragesProgressBefore(1, 4), 0.25);

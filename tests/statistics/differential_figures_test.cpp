@@ -72,7 +72,8 @@ TEST(DifferentialPerformance, FewerThanTwoRoundsGiveNoFigures)
     EXPECT_FALSE(ComputeDifferentialPerformance(two, None()));
     EXPECT_EQ(kDifferentialTooFewText, QStringLiteral("There are insufficient Handicap Rounds in the Filter for "
                                                       "Differential Graphing.\n") +
-                                           QString(21, QLatin1Char(' ')) + QStringLiteral("You need at least 2 rounds..."));
+                                           QString(21, QLatin1Char(' ')) +
+                                           QStringLiteral("You need at least 2 rounds..."));
 }
 
 TEST(DifferentialPerformance, PrintedReport)

@@ -9,7 +9,10 @@ using namespace stat_fixtures;
 
 namespace {
 
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString Blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 
 // Hole 12 (key 12) of five selected rounds at Pine worked out by hand; the fourth did not play it but holds
 // a fairway hit there. A round at Oak among them is not selected.
@@ -54,8 +57,19 @@ TEST(HoleAnalysis, HolePositions)
 TEST(HoleAnalysis, CategoryRows)
 {
     const std::pair<int, std::optional<int>> cases[] = {
-        {-6, std::nullopt}, {-5, 0}, {-4, 0}, {-3, 1}, {-2, 2}, {-1, 3}, {0, 4},
-        {1, 5},             {2, 6},  {3, 7},  {4, 8},  {21, 8}, {22, std::nullopt},
+        {-6, std::nullopt},
+        {-5, 0},
+        {-4, 0},
+        {-3, 1},
+        {-2, 2},
+        {-1, 3},
+        {0, 4},
+        {1, 5},
+        {2, 6},
+        {3, 7},
+        {4, 8},
+        {21, 8},
+        {22, std::nullopt},
     };
     for (const auto &[srp, row] : cases)
         EXPECT_EQ(HoleCategoryRow(srp), row) << srp;
@@ -93,8 +107,8 @@ TEST(HoleAnalysis, SelectedAndPlayedRoundsOfAWorkedFixture)
     EXPECT_EQ(f.HoleFairwayHits, 3);
     EXPECT_EQ(f.HoleGreensHit, 2);
     EXPECT_EQ(f.HolePlayedRounds, 4);
-    EXPECT_EQ(a->panel3D4, QStringLiteral("Hole SRP") + Blanks(29) + QStringLiteral("Average  SRP : + 0.8") + Blanks(8) +
-                               QStringLiteral("Highest: + 3") + Blanks(9) + QStringLiteral("Lowest: - 1"));
+    EXPECT_EQ(a->panel3D4, QStringLiteral("Hole SRP") + Blanks(29) + QStringLiteral("Average  SRP : + 0.8") +
+                               Blanks(8) + QStringLiteral("Highest: + 3") + Blanks(9) + QStringLiteral("Lowest: - 1"));
     EXPECT_EQ(a->panel3d1, QStringLiteral("Putts/Hole") + Blanks(25) + QStringLiteral("Average Putts: 2.000") +
                                Blanks(7) + QStringLiteral("Highest:  3") + Blanks(8) + QStringLiteral("Lowest:  1"));
     EXPECT_EQ(a->panel3d6, QStringLiteral("Fairway Hit") + Blanks(26) + QStringLiteral("Fairway Hits:  75%") +
@@ -131,7 +145,9 @@ TEST(HoleAnalysis, HoleThatNoSelectedRoundPlayed)
 
 TEST(HoleAnalysis, ScoresOutsideTheTableAndAtItsEdges)
 {
-    auto srp = [](int value) { return Round(QStringLiteral("Pine"), {{.hole = 3, .par = 4, .strokes = 4, .srp = value}}); };
+    auto srp = [](int value) {
+        return Round(QStringLiteral("Pine"), {{.hole = 3, .par = 4, .strokes = 4, .srp = value}});
+    };
     const std::vector<RoundRecord> rounds = {srp(-5), srp(-4), srp(4), srp(21), srp(22), srp(-30)};
     const auto a = ComputeHoleStats(rounds, All(), 2);
     ASSERT_TRUE(a);
@@ -202,7 +218,10 @@ TEST(HoleAnalysis, PrintedReport)
         {HoleGraph::Score, QStringLiteral("Hole 12 SRP"), std::nullopt, {158, 314, 2536, 990}, 0.29},
         {HoleGraph::Putts, QStringLiteral("Hole 12 Putts"), 3300 / 2.1, {158, 1650, 2536, 396}, 0.59},
         {HoleGraph::Fairway, QStringLiteral("Hole 12 Fairway Hit %"), 3300 / 1.48362, {158, 2298, 2536, 264}, 0.89},
-        {HoleGraph::Greens, QStringLiteral("Hole 12 Greens in Regulation %"), 3300 / 1.228, {158, 2746, 2536, 264},
+        {HoleGraph::Greens,
+         QStringLiteral("Hole 12 Greens in Regulation %"),
+         3300 / 1.228,
+         {158, 2746, 2536, 264},
          0.95},
     };
     for (size_t i = 0; i < 4; ++i)

@@ -31,11 +31,12 @@ std::vector<RoundRecord> Fixture()
     pine.Strokes[10] = 4;
     return {
         pine,
-        Round(QStringLiteral("Oak"), {
-                                         {.hole = 1, .par = 3, .strokes = 4},
-                                         {.hole = 2, .par = 4, .strokes = 6},
-                                         {.hole = 11, .par = 4, .strokes = 5},
-                                     }),
+        Round(QStringLiteral("Oak"),
+              {
+                  {.hole = 1, .par = 3, .strokes = 4},
+                  {.hole = 2, .par = 4, .strokes = 6},
+                  {.hole = 11, .par = 4, .strokes = 5},
+              }),
         Round(QStringLiteral("Elm"), {{.hole = 1, .par = 3, .strokes = 3}}),
     };
 }
@@ -99,15 +100,14 @@ TEST(ScoreDistribution, CountsOfAWorkedFixture)
     EXPECT_EQ(ScoreDistributionGraphTitle(*d, ParGroup::AllHoles), QStringLiteral("  All Holes -  9 Holes Played"));
 
     // The Details lines of the all holes divide by the holes counted, as the graph beside them does.
-    EXPECT_EQ(ScoreDistributionLines(*d, ParGroup::AllHoles),
-              QStringList({
-                  QStringLiteral("< 1 under:          3  33.3%"),
-                  QStringLiteral("Birdies:            1  11.1%"),
-                  QStringLiteral("Pars:               1  11.1%"),
-                  QStringLiteral("Bogies:             2  22.2%"),
-                  QStringLiteral("Double Bogies:      1  11.1%"),
-                  QStringLiteral("> Double Bogie:     1  11.1%"),
-              }));
+    EXPECT_EQ(ScoreDistributionLines(*d, ParGroup::AllHoles), QStringList({
+                                                                  QStringLiteral("< 1 under:          3  33.3%"),
+                                                                  QStringLiteral("Birdies:            1  11.1%"),
+                                                                  QStringLiteral("Pars:               1  11.1%"),
+                                                                  QStringLiteral("Bogies:             2  22.2%"),
+                                                                  QStringLiteral("Double Bogies:      1  11.1%"),
+                                                                  QStringLiteral("> Double Bogie:     1  11.1%"),
+                                                              }));
     EXPECT_EQ(ScoreDistributionLines(*d, ParGroup::Par3).at(3), QStringLiteral("Bogies:             1  50.0%"));
 }
 

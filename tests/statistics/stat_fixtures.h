@@ -15,7 +15,10 @@
 namespace stat_fixtures {
 
 // The grid index of a hole number: 1 to 9 stay, 10 to 18 move up by one past the Out cell.
-inline int Grid(int hole) { return hole <= 9 ? hole : hole + 1; }
+inline int Grid(int hole)
+{
+    return hole <= 9 ? hole : hole + 1;
+}
 
 // One hole of a round; strokes 0 = not played. The SRP is strokes - par unless given.
 struct Hole {
@@ -52,10 +55,19 @@ inline RoundRecord Round(const QString &course, std::initializer_list<Hole> hole
 }
 
 // A round known only by its course and total SRP (course averages).
-inline RoundRecord Total(const QString &course, int totalSrp) { return Round(course, {}, totalSrp); }
+inline RoundRecord Total(const QString &course, int totalSrp)
+{
+    return Round(course, {}, totalSrp);
+}
 
-inline auto All() { return [](const RoundRecord &) { return true; }; }
-inline auto None() { return [](const RoundRecord &) { return false; }; }
+inline auto All()
+{
+    return [](const RoundRecord &) { return true; };
+}
+inline auto None()
+{
+    return [](const RoundRecord &) { return false; };
+}
 inline auto AtCourse(const QString &name)
 {
     return [name](const RoundRecord &r) { return r.CourseName.str().trimmed() == name; };

@@ -1,7 +1,7 @@
 #include "statistics/tracking_average.h"
 
-#include "statistics/course_average.h"
 #include "stat_fixtures.h"
+#include "statistics/course_average.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +83,10 @@ TEST(TrackingAverage, WindowAndReportTexts)
     EXPECT_EQ(TrackingAverageResetPointCount(40), 45);
     EXPECT_EQ(GraphPointCount(1), 2);
     EXPECT_EQ(TrackingSummaryLine(QStringLiteral("+ 1.8"), QStringLiteral("+ 2"), QStringLiteral("+ 1")),
-              QStringLiteral("Tracking Average:+ 1.8") + QString(13, QLatin1Char(' ')) + QStringLiteral("Highest: + 2") +
-                  QString(16, QLatin1Char(' ')) + QStringLiteral("Lowest: + 1"));
-    EXPECT_EQ(kTrackingReportTitle, QStringLiteral("TRACKING AVERAGE") + QString(24, QLatin1Char(' ')) +
-                                        QStringLiteral("Printed on "));
+              QStringLiteral("Tracking Average:+ 1.8") + QString(13, QLatin1Char(' ')) +
+                  QStringLiteral("Highest: + 2") + QString(16, QLatin1Char(' ')) + QStringLiteral("Lowest: + 1"));
+    EXPECT_EQ(kTrackingReportTitle,
+              QStringLiteral("TRACKING AVERAGE") + QString(24, QLatin1Char(' ')) + QStringLiteral("Printed on "));
     EXPECT_EQ(kTrackingTooFewText, QStringLiteral("There are insufficient Rounds for Average Tracking.\n") +
                                        QString(12, QLatin1Char(' ')) + QStringLiteral("You need at least 2 rounds..."));
     // Tenths as the labels show them.

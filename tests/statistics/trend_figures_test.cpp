@@ -34,7 +34,10 @@ RoundRecord Round(const Figures &f)
     return r;
 }
 
-bool All(const RoundRecord &) { return true; }
+bool All(const RoundRecord &)
+{
+    return true;
+}
 
 std::optional<TrendResult> TrendOf(const std::vector<Figures> &figures,
                                    const std::function<bool(const RoundRecord &)> &selected = All)
@@ -63,7 +66,7 @@ TEST(TrendFigures, ThreeRoundsWorkedByHand)
     EXPECT_EQ(trend->Series(TrendGraph::Greens), std::vector<float>({38.88889f, 50, 72.22222f}));
 
     const TrendFigures &f = trend->figures;
-    EXPECT_EQ(f.TrendSrpAverage, 3);        // 10 / 3
+    EXPECT_EQ(f.TrendSrpAverage, 3);         // 10 / 3
     EXPECT_EQ(f.TrendPuttsAverage, 1.508f);  // 4.525 / 3 = 1.50833
     EXPECT_EQ(f.TrendFairwayAverage, 69.0f); // 207.14286 / 3 = 69.0476
     EXPECT_EQ(f.TrendGreensAverage, 53.7f);  // 161.11111 / 3 = 53.7037
@@ -74,13 +77,16 @@ TEST(TrendFigures, ThreeRoundsWorkedByHand)
 
     const TrendTexts t = TrendWindowTexts(*trend);
     EXPECT_EQ(t.panel3d4, QStringLiteral("Round SRP                             Average  SRP : + 3        Highest: + 7"
-                          "         Lowest: - 2"));
-    EXPECT_EQ(t.panel3d1, QStringLiteral("Average Putts                                          Average: 1.508       Highest: "
-                          "1.825        Lowest: .900"));
-    EXPECT_EQ(t.panel3d6, QStringLiteral("Fairway Hit %                                          Average:  69%        Highest:  "
-                          "100%        Lowest:  50%"));
-    EXPECT_EQ(t.panel3d7, QStringLiteral("Greens in Regulation(GR) %                  Average:  53.7%          Highest:  72.22222%"
-                          "        Lowest:  38.88889%"));
+                                         "         Lowest: - 2"));
+    EXPECT_EQ(t.panel3d1,
+              QStringLiteral("Average Putts                                          Average: 1.508       Highest: "
+                             "1.825        Lowest: .900"));
+    EXPECT_EQ(t.panel3d6,
+              QStringLiteral("Fairway Hit %                                          Average:  69%        Highest:  "
+                             "100%        Lowest:  50%"));
+    EXPECT_EQ(t.panel3d7,
+              QStringLiteral("Greens in Regulation(GR) %                  Average:  53.7%          Highest:  72.22222%"
+                             "        Lowest:  38.88889%"));
     EXPECT_EQ(t.pnlRounds, QStringLiteral("3"));
     EXPECT_EQ(t.pnlpen, QStringLiteral("4"));
     EXPECT_EQ(t.pnlsand, QStringLiteral("3"));
@@ -108,13 +114,15 @@ TEST(TrendFigures, RoundingAndSignedTexts)
          {{.putts = 1.8f}, {.putts = 1.825f}},
          [](const TrendResult &r, const TrendTexts &t) {
              EXPECT_EQ(r.figures.TrendPuttsAverage, 1.812f);
-             EXPECT_TRUE(t.panel3d1.contains(QStringLiteral("Average: 1.812       Highest: 1.825        Lowest: 1.800")));
+             EXPECT_TRUE(
+                 t.panel3d1.contains(QStringLiteral("Average: 1.812       Highest: 1.825        Lowest: 1.800")));
          }},
         {"a greens average of 62.25 gives 62.2",
          {{.greens = 50}, {.greens = 74.5f}},
          [](const TrendResult &r, const TrendTexts &t) {
              EXPECT_EQ(r.figures.TrendGreensAverage, 62.2f);
-             EXPECT_TRUE(t.panel3d7.contains(QStringLiteral("Average:  62.2%          Highest:  74.5%        Lowest:  50%")));
+             EXPECT_TRUE(
+                 t.panel3d7.contains(QStringLiteral("Average:  62.2%          Highest:  74.5%        Lowest:  50%")));
          }},
         {"an average SRP of 0 shows a blank and 0",
          {{.srp = 1}, {.srp = -1}},
@@ -168,8 +176,8 @@ TEST(TrendFigures, OnlySelectedRoundsCountAndNoneGivesNoFigures)
     std::vector<Figures> rounds = kThree;
     rounds[1].course = "Augusta";
     rounds[2].tournament = true;
-    const auto pine =
-        TrendOf(rounds, [](const RoundRecord &r) { return r.CourseName.str().trimmed() == QStringLiteral("Pine Valley"); });
+    const auto pine = TrendOf(
+        rounds, [](const RoundRecord &r) { return r.CourseName.str().trimmed() == QStringLiteral("Pine Valley"); });
     ASSERT_TRUE(pine);
     EXPECT_EQ(pine->rounds, 2);
     EXPECT_EQ(pine->srp, std::vector<float>({5, -2}));
@@ -211,8 +219,10 @@ TEST(TrendGraphs, PointCountsAndViews)
 
 TEST(TrendReport, TitleAndFilterLine)
 {
-    EXPECT_EQ(TrendReportTitle(QDate(2024, 9, 4)), QStringLiteral("TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Sep. 04, 2024"));
-    EXPECT_EQ(TrendReportFilterLine(QStringLiteral(" ALL COURSES"), QStringLiteral("Jan. 01, 2024"), QStringLiteral("Sep. 04, 2024"), QStringLiteral("12")),
+    EXPECT_EQ(TrendReportTitle(QDate(2024, 9, 4)),
+              QStringLiteral("TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Sep. 04, 2024"));
+    EXPECT_EQ(TrendReportFilterLine(QStringLiteral(" ALL COURSES"), QStringLiteral("Jan. 01, 2024"),
+                                    QStringLiteral("Sep. 04, 2024"), QStringLiteral("12")),
               QStringLiteral("For  ALL COURSES  from  Jan. 01, 2024  to  Sep. 04, 2024              12 Rounds"));
 }
 
@@ -248,7 +258,8 @@ TEST(TrendReport, SummaryLinesPrintNumbersAsTheyAre)
         {3000 / 2.2, 18, caption},
         {3000 / 1.656, 21, QStringLiteral("Average Putts:  1.8         Highest:  1.8         Lowest:  1.8 ")},
         {3000 / 1.283, 21, QStringLiteral("Average Fairway Hits:  62.5 %        Highest:  75 %        Lowest:  50 %")},
-        {3000 / 1.0491119456025, 21, QStringLiteral("Average Greens in Reg.:  62.2 %        Highest:  74.5 %        Lowest:  50 %")},
+        {3000 / 1.0491119456025, 21,
+         QStringLiteral("Average Greens in Reg.:  62.2 %        Highest:  74.5 %        Lowest:  50 %")},
     };
     EXPECT_EQ(lines, expected);
 

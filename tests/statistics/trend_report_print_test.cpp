@@ -167,9 +167,9 @@ TEST_F(TrendReportPrint, PdfPageHoldsTheGraphsAndFigures)
 
     const QString text = PdfText(path);
     // pdftotext joins runs of blanks.
-    for (const char *expected : {"TREND SRP/PUTTS/FAIRWAY/GREENS", "Round SRP", "Putting Average", "Fairway Hit %",
-                                 "Green's in Regulation%", "Average Putts:", "Average Fairway Hits:",
-                                 "Average Greens in Reg.:"})
+    for (const char *expected :
+         {"TREND SRP/PUTTS/FAIRWAY/GREENS", "Round SRP", "Putting Average", "Fairway Hit %", "Green's in Regulation%",
+          "Average Putts:", "Average Fairway Hits:", "Average Greens in Reg.:"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QChar('\f')), 1); // one page
     if (qEnvironmentVariableIsSet("PARVANE_GRAPH_PNG"))

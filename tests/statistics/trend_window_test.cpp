@@ -3,8 +3,8 @@
 #include "round_list/rounds_list_fixture.h"
 
 #include "pickers/frmFilter.h"
-#include "platform/list_box.h"
 #include "platform/graph.h"
+#include "platform/list_box.h"
 #include "platform/print_dialog.h"
 #include "platform/printer_qt.h"
 #include "reports/frmprt.h"
@@ -34,8 +34,7 @@ std::vector<float> Values(const Graph *graph)
     return values;
 }
 
-class TrendWindowTest : public RoundsListWindowTest
-{
+class TrendWindowTest : public RoundsListWindowTest {
 protected:
     void TearDown() override
     {
@@ -89,8 +88,9 @@ TEST_F(TrendWindowTest, FiguresAndGraphsOfTheWholeHistory)
                                        "Highest:  100%        Lowest:  0%");
     EXPECT_EQ(trend.panel3d7->title(), "Greens in Regulation(GR) %                  Average:  35.2%          "
                                        "Highest:  61.1%        Lowest:  9.5%");
-    EXPECT_EQ(QStringList({trend.pnlRounds->text(), trend.pnlpen->text(), trend.pnlsand->text(), trend.pnlsave->text()}),
-              QStringList({"5", "4", "4", "50.0"}));
+    EXPECT_EQ(
+        QStringList({trend.pnlRounds->text(), trend.pnlpen->text(), trend.pnlsand->text(), trend.pnlsave->text()}),
+        QStringList({"5", "4", "4", "50.0"}));
     EXPECT_EQ(trend.pnlCall->text(), " ALL COURSES");
     EXPECT_EQ(trend.pnlfrom->text(), "Apr. 06, 2024");
     EXPECT_EQ(trend.pnlto->text(), "Jul. 04, 2024");
@@ -255,12 +255,11 @@ TEST_F(TrendWindowTest, ReportOnPaper)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(path).simplified();
-    for (const QString &expected :
-         {QString("TREND SRP/PUTTS/FAIRWAY/GREENS Printed on Dec. 12, 2026"),
-          QString("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"), QString("Putting Average"),
-          QString("Average SRP : + 4 Highest: + 12 Lowest: - 2"),
-          QString("Average Putts: 1.909 Highest: 2.1 Lowest: 1.7"),
-          QString("Average Greens in Reg.: 35.2 % Highest: 61.1 % Lowest: 9.5 %")})
+    for (const QString &expected : {QString("TREND SRP/PUTTS/FAIRWAY/GREENS Printed on Dec. 12, 2026"),
+                                    QString("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"),
+                                    QString("Putting Average"), QString("Average SRP : + 4 Highest: + 12 Lowest: - 2"),
+                                    QString("Average Putts: 1.909 Highest: 2.1 Lowest: 1.7"),
+                                    QString("Average Greens in Reg.: 35.2 % Highest: 61.1 % Lowest: 9.5 %")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
     QFile::remove("/tmp/parvane-trend.pdf");

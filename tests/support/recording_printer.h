@@ -6,8 +6,7 @@
 
 #include <memory>
 
-class RecordingPrinter
-{
+class RecordingPrinter {
 public:
     RecordingPrinter()
     {

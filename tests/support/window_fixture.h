@@ -14,8 +14,7 @@
 
 #include <memory>
 
-class WindowTest : public ::testing::Test
-{
+class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
