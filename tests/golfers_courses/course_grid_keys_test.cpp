@@ -1,4 +1,5 @@
 // The hole grid's key rules, driven by whole key strokes as a user types them.
+#include "support/case_name.h"
 #include "support/simulated_course_grid.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ const KeyCase kParCases[] = {
     {"a complete par in hole 9 goes on to hole 10", "", "@par9 4", "par11", "par9=4 par10=4"},
     {"a complete par in hole 18 goes back to hole 1", "", "@par19 4", "par1", "par19=4 par20=4"},
 };
-INSTANTIATE_TEST_SUITE_P(Par, CourseGridKeyTable, ::testing::ValuesIn(kParCases));
+INSTANTIATE_TEST_SUITE_P(Par, CourseGridKeyTable, ::testing::ValuesIn(kParCases), CaseName<&KeyCase::what>());
 
 const KeyCase kHcpCases[] = {
     {"1 then 5 gives 15 and moves on after the 5", "", "@hcp1 1 5", "hcp2", "hcp1=15"},
@@ -129,7 +130,7 @@ const KeyCase kHcpCases[] = {
     {"Enter in item 19 goes to yards 1", "", "@hcp19 {Enter}", "yrd1", ""},
     {"a complete index in item 19 goes to yards 1", "", "@hcp19 1 8", "yrd1", "hcp19=18"},
 };
-INSTANTIATE_TEST_SUITE_P(Hcp, CourseGridKeyTable, ::testing::ValuesIn(kHcpCases));
+INSTANTIATE_TEST_SUITE_P(Hcp, CourseGridKeyTable, ::testing::ValuesIn(kHcpCases), CaseName<&KeyCase::what>());
 
 const KeyCase kYrdCases[] = {
     {"3, 8, 5 gives 385 and moves on after the 5", "", "@yrd1 3 8 5", "yrd2", "yrd1=385 yrd10=385 yrd21=385"},
@@ -148,7 +149,7 @@ const KeyCase kYrdCases[] = {
     {"the sums of both halves", "yrd1=400 yrd9=350 yrd11=500 yrd19=150", "@yrd2 {Home}", "yrd2",
      "yrd10=750 yrd20=650 yrd21=1400"},
 };
-INSTANTIATE_TEST_SUITE_P(Yrd, CourseGridKeyTable, ::testing::ValuesIn(kYrdCases));
+INSTANTIATE_TEST_SUITE_P(Yrd, CourseGridKeyTable, ::testing::ValuesIn(kYrdCases), CaseName<&KeyCase::what>());
 
 const KeyCase kMoveCases[] = {
     {"Enter in item 9 goes to item 11", "", "@par9 {Enter}", "par11", ""},
@@ -170,7 +171,7 @@ const KeyCase kMoveCases[] = {
     {"the key after it counts again", "", "@hcp1 {Down} @par1 4 5", "par2", "par1=5 par10=5"},
     {"after an arrow in hcp a digit in hcp counts", "", "@hcp1 {Down} 5", "hcp3", "hcp2=5"},
 };
-INSTANTIATE_TEST_SUITE_P(Moves, CourseGridKeyTable, ::testing::ValuesIn(kMoveCases));
+INSTANTIATE_TEST_SUITE_P(Moves, CourseGridKeyTable, ::testing::ValuesIn(kMoveCases), CaseName<&KeyCase::what>());
 
 TEST(CourseGridKeys, RefusedCharacterHidesTheCellUntilTheNextGoodOne)
 {

@@ -3,6 +3,7 @@
 #include "golfers_courses/course_logic.h"
 #include "model/exchange_sort.h"
 #include "model/legacy_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,7 @@ const SaveCase kSaveCases[] = {
      "",
      ""},
 };
-INSTANTIATE_TEST_SUITE_P(Table, CourseSaveChecks, ::testing::ValuesIn(kSaveCases));
+INSTANTIATE_TEST_SUITE_P(Table, CourseSaveChecks, ::testing::ValuesIn(kSaveCases), CaseName<&SaveCase::what>());
 
 TEST(CourseSave, ParTotalComesFromTheHolesNotFromAStaleTotalCell)
 {

@@ -1,5 +1,6 @@
 // The strokes and putts columns of the round card, driven by whole key strokes and mouse presses.
 #include "round_card/round_entry_keys.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +267,7 @@ const KeyCase kStrokeCases[] = {
     {"Page Down in an empty cell keeps the focus", "", "^st1 {PgDn}", "st1", "st1=", "", 0, 1},
     {"Escape over 5 empties it as any other key", "st1=5", "^st1 {Esc}", "st1", "st1=", "", 1, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Strokes, EntryKeyTable, ::testing::ValuesIn(kStrokeCases));
+INSTANTIATE_TEST_SUITE_P(Strokes, EntryKeyTable, ::testing::ValuesIn(kStrokeCases), CaseName<&KeyCase::what>());
 
 const KeyCase kPuttCases[] = {
     {"3 over putts 2 with strokes 5 gives 3 and moves on", "st1=5;pt1=2", "^pt1 3", "pt2", "pt1=3", "", 1, 1},
@@ -287,7 +288,7 @@ const KeyCase kPuttCases[] = {
     {"a hole without strokes keeps its mark", "st1=5;gr2=1", "^pt1 2", "pt2", "gr2=1", "", 1, 1},
     {"strokes after putts redo the mark", "st3=4;pt3=2", "^st3 3", "st4", "gr3=1", "", 1, 1},
 };
-INSTANTIATE_TEST_SUITE_P(Putts, EntryKeyTable, ::testing::ValuesIn(kPuttCases));
+INSTANTIATE_TEST_SUITE_P(Putts, EntryKeyTable, ::testing::ValuesIn(kPuttCases), CaseName<&KeyCase::what>());
 
 const KeyCase kMoveCases[] = {
     // Left, Up
@@ -325,7 +326,7 @@ const KeyCase kMoveCases[] = {
     {"a press on putts Total goes to the putts of hole 1", "", "@pt21", "pt1", "", "", 0, 0},
     {"a press on a hole cell stays there", "", "@pt7", "pt7", "", "", 0, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Moves, EntryKeyTable, ::testing::ValuesIn(kMoveCases));
+INSTANTIATE_TEST_SUITE_P(Moves, EntryKeyTable, ::testing::ValuesIn(kMoveCases), CaseName<&KeyCase::what>());
 
 const KeyCase kNineHoleCases[] = {
     {"9-hole course: strokes on hole 10 stay empty", "course9", "^st11 4", "st11", "st11=", "", 0, 0},
@@ -348,7 +349,7 @@ const KeyCase kNineHoleCases[] = {
     {"18-hole golfer: no limit", "st1=4;st2=4;st3=3;st4=5;st5=4;st6=4;st7=3;st8=4;st9=5", "^st11 4", "st12", "st11=4",
      "", 1, 1},
 };
-INSTANTIATE_TEST_SUITE_P(NineHoles, EntryKeyTable, ::testing::ValuesIn(kNineHoleCases));
+INSTANTIATE_TEST_SUITE_P(NineHoles, EntryKeyTable, ::testing::ValuesIn(kNineHoleCases), CaseName<&KeyCase::what>());
 
 const KeyCase kGuardCases[] = {
     {"a press on a strokes cell before the course is picked", "nocourse", "@st5", "combo", "", "C", 0, 0},
@@ -356,7 +357,7 @@ const KeyCase kGuardCases[] = {
     {"the guard clears the changed flag a putts key set", "nocourse", "^pt1 4 @st2", "combo", "pt1=", "PC", 0, 0},
     {"typing into the focused first cell is refused for want of par", "nocourse", "^st1 4", "st1", "st1=", "", 0, 0},
 };
-INSTANTIATE_TEST_SUITE_P(CourseFirst, EntryKeyTable, ::testing::ValuesIn(kGuardCases));
+INSTANTIATE_TEST_SUITE_P(CourseFirst, EntryKeyTable, ::testing::ValuesIn(kGuardCases), CaseName<&KeyCase::what>());
 
 // Strokes never end below or equal to the putts of a hole with putts.
 const KeyCase kStrokesAbovePuttsCases[] = {
@@ -373,7 +374,8 @@ const KeyCase kStrokesAbovePuttsCases[] = {
     {"putts emptied by Delete first let the 1 stay", "st1=5;pt1=2", "^st1 {Del} 1 {Enter}", "st2", "st1=1;pt1=", "", 1,
      2},
 };
-INSTANTIATE_TEST_SUITE_P(StrokesAbovePutts, EntryKeyTable, ::testing::ValuesIn(kStrokesAbovePuttsCases));
+INSTANTIATE_TEST_SUITE_P(StrokesAbovePutts, EntryKeyTable, ::testing::ValuesIn(kStrokesAbovePuttsCases),
+                         CaseName<&KeyCase::what>());
 
 // A modifier or lock key on its own, a chord with Ctrl or Alt and the help key never reach a cell.
 const KeyCase kModifierCases[] = {
@@ -390,7 +392,7 @@ const KeyCase kModifierCases[] = {
     {"Ctrl+V into putts pastes nothing", "st1=5;pt1=2", "^pt1 {Ctrl+V}", "pt1", "pt1=2", "", 0, 0},
     {"a shifted letter is a typed key", "st1=5", "^st1 {Shift+A}", "st1", "st1=A", "", 1, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Modifiers, EntryKeyTable, ::testing::ValuesIn(kModifierCases));
+INSTANTIATE_TEST_SUITE_P(Modifiers, EntryKeyTable, ::testing::ValuesIn(kModifierCases), CaseName<&KeyCase::what>());
 
 // ---- Distribution of hole scores ----
 

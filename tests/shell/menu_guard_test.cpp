@@ -1,4 +1,5 @@
 #include "shell/menu_guard.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,6 @@ const Row kRows[] = {
     {"calendar", MenuCommand::Calendar, 0, 0, 0, 0, 8, A::Proceed, {}, "", false, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(MenuRules, GuardTable, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(MenuRules, GuardTable, ::testing::ValuesIn(kRows), CaseName<&Row::label>());
 
 } // namespace

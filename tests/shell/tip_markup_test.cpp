@@ -1,4 +1,5 @@
 #include "shell/tip_markup.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ const TokenCase kTokenCases[] = {
      {text("name. eg; Sample Course "), mark(K::Bold), text("(B)"), mark(K::Bold), text(".")}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Marks, Tokenizer, ::testing::ValuesIn(kTokenCases));
+INSTANTIATE_TEST_SUITE_P(Marks, Tokenizer, ::testing::ValuesIn(kTokenCases), CaseName<&TokenCase::label>());
 
 // One unit per character, two in bold: enough to see that the style reaches the measure.
 int measure(const QString &s, const TipStyle &style)
@@ -116,7 +117,7 @@ const WrapCase kWrapCases[] = {
     {"end-of-line mark", "ab~Ecd", 10, {QStringLiteral("ab"), QStringLiteral("cd")}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Words, Wrapping, ::testing::ValuesIn(kWrapCases));
+INSTANTIATE_TEST_SUITE_P(Words, Wrapping, ::testing::ValuesIn(kWrapCases), CaseName<&WrapCase::label>());
 
 TEST(TipLayout, StylesAndColoursFollowTheMarks)
 {
