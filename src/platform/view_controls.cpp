@@ -1,8 +1,11 @@
 #include "platform/view_controls.h"
 
+#include "platform/graph.h"
+#include "platform/paint3d.h"
 #include "platform/twips.h"
 
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +38,31 @@ QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, 
     QPushButton *button = MakeTwipsButton(parent, caption, left, top, width, height);
     button->setFont(font);
     return button;
+}
+
+QLabel *MakeTwipsFigurePanel(QWidget *parent, int left, int top, int width, int height)
+{
+    QLabel *panel = MakeTwipsLabel(parent, QString(), left, top, width, height);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(p);
+    SetTag(panel, QStringLiteral("OL"));
+    return panel;
+}
+
+QGroupBox *MakeTwipsGraphFrame(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+                               Graph *&graph, const GraphStyle &style)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setAutoFillBackground(true);
+    SetTwipsGeometry(frame, left, top, width, height);
+    graph = new Graph(frame);
+    graph->SetStyle(style);
+    SetTwipsGeometry(graph, 75, 240, width - 150, height - 315);
+    return frame;
 }
 
 QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int height)

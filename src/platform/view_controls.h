@@ -4,7 +4,10 @@
 // with one, it is set in that font (a screen font, platform/screen_font.h).
 #include <QString>
 
+class Graph;
+struct GraphStyle;
 class QFont;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +20,14 @@ QLabel *MakeTwipsLabel(QWidget *parent, const QString &caption, int left, int to
 QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, int top, int width, int height);
 QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, int top, int width, int height,
                              const QFont &font);
+
+// A white panel that shows a figure, centred, outlined by its window's paint (tag "OL", platform/paint3d.h).
+QLabel *MakeTwipsFigurePanel(QWidget *parent, int left, int top, int width, int height);
+
+// A frame with its caption, grey like its window, holding one graph that fills it under the caption; the graph
+// is returned through `graph`.
+QGroupBox *MakeTwipsGraphFrame(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+                               Graph *&graph, const GraphStyle &style);
 
 QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int height);
 QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int height, const QFont &font);

@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "reports/report_frame.h"
 #include "round_list/rounds_list_print.h"
 #include "session/app_events.h"
@@ -25,34 +26,6 @@ namespace {
 constexpr int kClientWidth = 10200;
 constexpr int kClientHeight = 7080;
 constexpr double kHandicapHeadingAt = 0.609907120743;
-
-QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h)
-{
-    auto *label = new QLabel(caption, parent);
-    SetTwipsGeometry(label, l, t, w, h);
-    return label;
-}
-
-// A white panel that shows a figure, outlined by the window's paint.
-QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
-{
-    QLabel *panel = MakeLabel(parent, QString(), l, t, w, h);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(p);
-    SetTag(panel, QStringLiteral("OL"));
-    return panel;
-}
-
-QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, int w, int h)
-{
-    auto *button = new QPushButton(caption, parent);
-    SetTwipsGeometry(button, l, t, w, h);
-    return button;
-}
 
 AnalysisWindow::Frame RoundsListFrame()
 {
@@ -82,17 +55,17 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     setAutoFillBackground(true);
     HelpContextID = 440;
 
-    Label3 = MakeLabel(this, QStringLiteral("Round Details"), 120, 90, 2400, 255);
+    Label3 = MakeTwipsLabel(this, QStringLiteral("Round Details"), 120, 90, 2400, 255);
     Label3->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    pnlcall = MakePanel(this, 2760, 90, 3120, 285);
-    pnlfrom = MakePanel(this, 6060, 90, 1740, 285);
-    Label2 = MakeLabel(this, QStringLiteral("to"), 7860, 90, 300, 285);
+    pnlcall = MakeTwipsFigurePanel(this, 2760, 90, 3120, 285);
+    pnlfrom = MakeTwipsFigurePanel(this, 6060, 90, 1740, 285);
+    Label2 = MakeTwipsLabel(this, QStringLiteral("to"), 7860, 90, 300, 285);
     Label2->setAlignment(Qt::AlignCenter);
-    pnlto = MakePanel(this, 8220, 90, 1740, 285);
+    pnlto = MakeTwipsFigurePanel(this, 8220, 90, 1740, 285);
     SetFilterPanels(pnlfrom, pnlto, pnlcall);
 
-    Label22 = MakeLabel(this, kHandicapHeading, 6180, 480, 900, 210);
-    Label1 = MakeLabel(this, kListHeading, 120, 690, 9960, 240);
+    Label22 = MakeTwipsLabel(this, kHandicapHeading, 6180, 480, 900, 210);
+    Label1 = MakeTwipsLabel(this, kListHeading, 120, 690, 9960, 240);
     Label1->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75));
     lstLRound = new LineListBox(this);
     lstLRound->setFont(ScreenFont(QStringLiteral("Courier New"), 9));
@@ -125,8 +98,8 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     for (int i = 0; i < 12; ++i) {
         const int left = 270 + (i / 4) * 2280;
         const int top = 4650 + (i % 4) * 390;
-        *roundPanels[i].panel = MakePanel(this, left, top, 750, 285);
-        MakeLabel(this, QString::fromLatin1(roundPanels[i].caption), left + 810, top, 1680, 285);
+        *roundPanels[i].panel = MakeTwipsFigurePanel(this, left, top, 750, 285);
+        MakeTwipsLabel(this, QString::fromLatin1(roundPanels[i].caption), left + 810, top, 1680, 285);
     }
     const PanelPlace rangePanels[] = {
         {&pnldrive, "Drives"},
@@ -136,17 +109,17 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     };
     for (int i = 0; i < 4; ++i) {
         const int top = 4650 + i * 390;
-        *rangePanels[i].panel = MakePanel(this, 7590, top, 840, 285);
-        MakeLabel(this, QString::fromLatin1(rangePanels[i].caption), 8490, top, 1560, 285);
+        *rangePanels[i].panel = MakeTwipsFigurePanel(this, 7590, top, 840, 285);
+        MakeTwipsLabel(this, QString::fromLatin1(rangePanels[i].caption), 8490, top, 1560, 285);
     }
 
     const int buttonsTop = 6480;
-    cmdbest = MakeButton(this, QStringLiteral("&Best Round"), 120, buttonsTop, 1560, 435);
-    CmdView = MakeButton(this, QStringLiteral("&View"), 1800, buttonsTop, 1560, 435);
-    cmdPrint = MakeButton(this, QStringLiteral("&Print"), 3480, buttonsTop, 1560, 435);
-    CmdFilter = MakeButton(this, QStringLiteral("&Filter"), 5160, buttonsTop, 1560, 435);
-    CmdCancel = MakeButton(this, QStringLiteral("&Close"), 6840, buttonsTop, 1560, 435);
-    Command3D1 = MakeButton(this, QStringLiteral("&Help"), 8520, buttonsTop, 1560, 435);
+    cmdbest = MakeTwipsButton(this, QStringLiteral("&Best Round"), 120, buttonsTop, 1560, 435);
+    CmdView = MakeTwipsButton(this, QStringLiteral("&View"), 1800, buttonsTop, 1560, 435);
+    cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 3480, buttonsTop, 1560, 435);
+    CmdFilter = MakeTwipsButton(this, QStringLiteral("&Filter"), 5160, buttonsTop, 1560, 435);
+    CmdCancel = MakeTwipsButton(this, QStringLiteral("&Close"), 6840, buttonsTop, 1560, 435);
+    Command3D1 = MakeTwipsButton(this, QStringLiteral("&Help"), 8520, buttonsTop, 1560, 435);
 
     MakeCover(kClientWidth, kClientHeight);
 

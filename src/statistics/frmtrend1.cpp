@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "reports/report_frame.h"
 #include "reports/report_header.h"
 #include "reports/report_services.h"
@@ -32,47 +33,6 @@ AnalysisWindow::Frame TrendFrame()
     frame.loadRefresh = AnalysisWindow::LoadRefresh::Always;
     frame.mainWindow = AnalysisWindow::MainWindowRule::EveryActivation;
     frame.cancelledReset = AnalysisWindow::CancelledReset::EveryActivation;
-    return frame;
-}
-
-QLabel *MakeLabel(QWidget *parent, const QString &caption, int l, int t, int w, int h)
-{
-    auto *label = new QLabel(caption, parent);
-    SetTwipsGeometry(label, l, t, w, h);
-    return label;
-}
-
-// A white panel that shows a figure, outlined by the window's paint.
-QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
-{
-    QLabel *panel = MakeLabel(parent, QString(), l, t, w, h);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(p);
-    SetTag(panel, QStringLiteral("OL"));
-    return panel;
-}
-
-QPushButton *MakeButton(QWidget *parent, const QString &caption, int l, int t, int w, int h)
-{
-    auto *button = new QPushButton(caption, parent);
-    SetTwipsGeometry(button, l, t, w, h);
-    return button;
-}
-
-// A frame with its caption, grey like the window, holding one graph that fills it under the caption.
-QGroupBox *MakeGraphFrame(QWidget *parent, const QString &caption, int l, int t, int w, int h, Graph *&graph,
-                          const GraphStyle &style)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setAutoFillBackground(true);
-    SetTwipsGeometry(frame, l, t, w, h);
-    graph = new Graph(frame);
-    graph->SetStyle(style);
-    SetTwipsGeometry(graph, 75, 240, w - 150, h - 315);
     return frame;
 }
 
@@ -102,37 +62,37 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
     setAutoFillBackground(true);
     HelpContextID = 455;
 
-    panel3d1 = MakeGraphFrame(this, QStringLiteral("Putts/Hole "), 60, 60, 9405, 1845, GraphPar,
-                              LineStyle(QColor(0x1f, 0x4e, 0x9a), false));
-    panel3d6 = MakeGraphFrame(this, QStringLiteral("Frame1"), 60, 2010, 9405, 1845, GraphFH,
-                              LineStyle(QColor(0x1f, 0x6f, 0x43), true));
-    panel3d7 = MakeGraphFrame(this, QStringLiteral("Frame1"), 60, 3930, 9405, 1875, graphgr,
-                              LineStyle(QColor(0x8a, 0x4b, 0x08), true));
-    panel3d4 = MakeGraphFrame(this, QStringLiteral("Round SRP (Score Relative to Par)"), 60, 30, 9405, 5775, GraphScore,
-                              LineStyle(QColor(0xa0, 0x1c, 0x1c), false));
+    panel3d1 = MakeTwipsGraphFrame(this, QStringLiteral("Putts/Hole "), 60, 60, 9405, 1845, GraphPar,
+                                   LineStyle(QColor(0x1f, 0x4e, 0x9a), false));
+    panel3d6 = MakeTwipsGraphFrame(this, QStringLiteral("Frame1"), 60, 2010, 9405, 1845, GraphFH,
+                                   LineStyle(QColor(0x1f, 0x6f, 0x43), true));
+    panel3d7 = MakeTwipsGraphFrame(this, QStringLiteral("Frame1"), 60, 3930, 9405, 1875, graphgr,
+                                   LineStyle(QColor(0x8a, 0x4b, 0x08), true));
+    panel3d4 = MakeTwipsGraphFrame(this, QStringLiteral("Round SRP (Score Relative to Par)"), 60, 30, 9405, 5775,
+                                   GraphScore, LineStyle(QColor(0xa0, 0x1c, 0x1c), false));
 
     // The figures of the bunker shots and penalties, and the filter under them.
-    Label1 = MakeLabel(this, QStringLiteral("Sand"), 120, 5925, 450, 285);
-    pnlsand = MakePanel(this, 585, 5910, 600, 285);
-    Label2 = MakeLabel(this, QStringLiteral("Save%"), 1305, 5925, 540, 285);
-    pnlsave = MakePanel(this, 1860, 5910, 660, 285);
-    Label3 = MakeLabel(this, QStringLiteral("Penalty Strokes"), 2640, 5925, 1200, 285);
-    pnlpen = MakePanel(this, 3855, 5910, 600, 285);
+    Label1 = MakeTwipsLabel(this, QStringLiteral("Sand"), 120, 5925, 450, 285);
+    pnlsand = MakeTwipsFigurePanel(this, 585, 5910, 600, 285);
+    Label2 = MakeTwipsLabel(this, QStringLiteral("Save%"), 1305, 5925, 540, 285);
+    pnlsave = MakeTwipsFigurePanel(this, 1860, 5910, 660, 285);
+    Label3 = MakeTwipsLabel(this, QStringLiteral("Penalty Strokes"), 2640, 5925, 1200, 285);
+    pnlpen = MakeTwipsFigurePanel(this, 3855, 5910, 600, 285);
 
-    pnlCall = MakePanel(this, 120, 6390, 3000, 285);
-    pnlfrom = MakePanel(this, 3240, 6390, 1500, 285);
-    Label4 = MakeLabel(this, QStringLiteral("to"), 4755, 6405, 300, 285);
+    pnlCall = MakeTwipsFigurePanel(this, 120, 6390, 3000, 285);
+    pnlfrom = MakeTwipsFigurePanel(this, 3240, 6390, 1500, 285);
+    Label4 = MakeTwipsLabel(this, QStringLiteral("to"), 4755, 6405, 300, 285);
     Label4->setAlignment(Qt::AlignCenter);
-    pnlto = MakePanel(this, 5070, 6390, 1500, 285);
-    Label5 = MakeLabel(this, QStringLiteral("#Rnds:"), 6720, 6405, 570, 285);
-    pnlRounds = MakePanel(this, 7305, 6390, 600, 285);
+    pnlto = MakeTwipsFigurePanel(this, 5070, 6390, 1500, 285);
+    Label5 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 6720, 6405, 570, 285);
+    pnlRounds = MakeTwipsFigurePanel(this, 7305, 6390, 600, 285);
     SetFilterPanels(pnlfrom, pnlto, pnlCall);
 
-    Command3D1 = MakeButton(this, kTrendSwitchToOthers, 4680, 5865, 1395, 390);
-    cmdcancel = MakeButton(this, QStringLiteral("&Filter"), 6150, 5865, 1035, 390);
-    cmdPrint = MakeButton(this, QStringLiteral("&Print"), 7260, 5865, 1035, 390);
-    Command1 = MakeButton(this, QStringLiteral("&Close"), 8370, 5865, 1035, 390);
-    Command3D4 = MakeButton(this, QStringLiteral("&?"), 8970, 6345, 435, 375);
+    Command3D1 = MakeTwipsButton(this, kTrendSwitchToOthers, 4680, 5865, 1395, 390);
+    cmdcancel = MakeTwipsButton(this, QStringLiteral("&Filter"), 6150, 5865, 1035, 390);
+    cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 7260, 5865, 1035, 390);
+    Command1 = MakeTwipsButton(this, QStringLiteral("&Close"), 8370, 5865, 1035, 390);
+    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 8970, 6345, 435, 375);
 
     MakeCover(kClientWidth, kClientHeight);
 
