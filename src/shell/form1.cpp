@@ -39,6 +39,7 @@
 #include "shell/handicap_gate.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
+#include "statistics/frmhole.h"
 #include "statistics/frmtrend1.h"
 
 #include <QAction>
@@ -692,10 +693,12 @@ void form1::mnutround_Click()
 
 void form1::mnuhsp_Click()
 {
+    // An open hole window is closed, so that the command opens it afresh on hole 1.
+    Forms::Unload<frmhole>();
     if (!Passes(GuardCommand(MenuCommand::TrendByHole, Facts())))
         return;
     gFormMode = kModeTrendByHole;
-    // The hole-by-hole window opens here, freshly loaded.
+    Forms::Show<frmhole>();
 }
 
 void form1::mnuHTrend_Click()
