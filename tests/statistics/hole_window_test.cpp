@@ -294,6 +294,12 @@ TEST_F(HoleWindowTest, SavedHoleSurvivesFilterAndPrint)
     EXPECT_EQ(hole.Panel3D8->text(), "5");
     EXPECT_EQ(hole.pnlRounds->text(), "1");
     EXPECT_EQ(hole.phol->text(), "Par  4 -  350 yards");
+    // Oak Hill's one round did not play hole 5: plain sums, nothing divided; two points, the second unset.
+    EXPECT_EQ(hole.Panel3D4->title(),
+              "Hole SRP" + Blanks(29) + "Average  SRP :  0        Highest:  0" + Blanks(9) + "Lowest:  0");
+    EXPECT_EQ(hole.panel3d6->title(), "Fairway Hit" + Blanks(26) + "Fairway Hits:  0%" + Blanks(10) + " 0 / 0");
+    EXPECT_EQ(Rows(hole), QStringList(9, "0/00.0%"));
+    EXPECT_EQ(Values(hole.GraphScore), (std::vector<float>{0, -999}));
 }
 
 TEST_F(HoleWindowTest, FilterWithoutRoundsKeepsTheLastAnalysis)
