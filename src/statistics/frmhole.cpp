@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 
 #include <algorithm>
 #include <span>
@@ -36,35 +37,22 @@ AnalysisWindow::Frame HoleFrame()
     return frame;
 }
 
-// A sunken white panel that shows a figure.
+// A white panel that shows a figure; sunken, as the window has no paint of its own that outlines it.
 QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
 {
-    QLabel *panel = MakeTwipsLabel(parent, QString(), l, t, w, h);
-    panel->setAlignment(Qt::AlignCenter);
+    QLabel *panel = MakeTwipsFigurePanel(parent, l, t, w, h);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(p);
     return panel;
 }
 
-// A frame with its caption, grey like the window.
-QGroupBox *MakeFrame(QWidget *parent, const QString &caption, int l, int t, int w, int h)
+// A graph frame with its graph at its own place inside the frame.
+QGroupBox *MakeFrame(QWidget *parent, const QString &caption, const QRect &frame, Graph *&graph, const QRect &place,
+                     const GraphStyle &style)
 {
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setAutoFillBackground(true);
-    SetTwipsGeometry(frame, l, t, w, h);
-    return frame;
-}
-
-Graph *MakeGraph(QWidget *frame, int l, int t, int w, int h, const GraphStyle &style)
-{
-    auto *graph = new Graph(frame);
-    graph->SetStyle(style);
-    SetTwipsGeometry(graph, l, t, w, h);
-    return graph;
+    QGroupBox *box =
+        MakeTwipsGraphFrame(parent, caption, frame.x(), frame.y(), frame.width(), frame.height(), graph, style);
+    SetTwipsGeometry(graph, place.x(), place.y(), place.width(), place.height());
+    return box;
 }
 
 GraphStyle LineStyle(const QColor &colour, std::optional<double> high = std::nullopt)
@@ -111,17 +99,17 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     HelpContextID = 455;
 
     // The putts, fairway and greens view; the SRP view lies over it.
-    Panel3d1 = MakeFrame(this, QStringLiteral("Putts/Hole"), 90, 90, 9405, 2325);
-    GraphPar = MakeGraph(Panel3d1, 30, 270, 9255, 1935, LineStyle(QColor(0x1f, 0x4e, 0x9a)));
-    Panel3d9 = MakeFrame(this, QStringLiteral("Greens In Regulation"), 60, 2490, 9405, 1455);
-    graphgr = MakeGraph(Panel3d9, 90, 210, 9255, 1035, LineStyle(QColor(0x8a, 0x4b, 0x08), 1));
-    panel3d6 = MakeFrame(this, QStringLiteral("Fairway Hits"), 90, 4050, 9405, 1545);
-    GraphFH = MakeGraph(panel3d6, 90, 390, 9255, 1035, LineStyle(QColor(0x1f, 0x6f, 0x43), 1));
+    Panel3d1 = MakeFrame(this, QStringLiteral("Putts/Hole"), QRect(90, 90, 9405, 2325), GraphPar,
+                         QRect(30, 270, 9255, 1935), LineStyle(QColor(0x1f, 0x4e, 0x9a)));
+    Panel3d9 = MakeFrame(this, QStringLiteral("Greens In Regulation"), QRect(60, 2490, 9405, 1455), graphgr,
+                         QRect(90, 210, 9255, 1035), LineStyle(QColor(0x8a, 0x4b, 0x08), 1));
+    panel3d6 = MakeFrame(this, QStringLiteral("Fairway Hits"), QRect(90, 4050, 9405, 1545), GraphFH,
+                         QRect(90, 390, 9255, 1035), LineStyle(QColor(0x1f, 0x6f, 0x43), 1));
     for (QGroupBox *frame : {Panel3d1, Panel3d9, panel3d6})
         frame->hide();
 
-    Panel3D4 = MakeFrame(this, QStringLiteral("Hole SRP"), 60, 60, 9435, 5535);
-    GraphScore = MakeGraph(Panel3D4, 120, 360, 9255, 3705, LineStyle(QColor(0xa0, 0x1c, 0x1c)));
+    Panel3D4 = MakeFrame(this, QStringLiteral("Hole SRP"), QRect(60, 60, 9435, 5535), GraphScore,
+                         QRect(120, 360, 9255, 3705), LineStyle(QColor(0xa0, 0x1c, 0x1c)));
     phol = MakeTwipsLabel(Panel3D4, QString(), 2970, 4080, 3825, 345);
     phol->setAlignment(Qt::AlignCenter);
     // The categories in three columns: under par at the left, par in the middle, over par at the right.
