@@ -195,7 +195,7 @@ void frmGpar::Recompute()
     for (ParGroup group : kParGroups)
         GraphOf(group)->Reset();
     const round_filter::Selection selection = CurrentSelection();
-    std::optional<ScoreDistribution> result =
+    const std::optional<ScoreDistribution> result =
         ComputeScoreDistribution(round_filter::RoundsOnFile(),
                                  [&selection](const RoundRecord &r) { return round_filter::IsSelected(r, selection); });
     if (!result) {
@@ -205,7 +205,7 @@ void frmGpar::Recompute()
         ReopenFilter();
         return;
     }
-    m_distribution = std::move(result);
+    m_distribution = result;
     for (ParGroup group : kParGroups) {
         Graph *graph = GraphOf(group);
         const std::array<float, 6> bars = ScoreDistributionBars(*m_distribution, group);
