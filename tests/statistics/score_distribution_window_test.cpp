@@ -185,9 +185,14 @@ TEST_F(ScoreDistributionWindowTest, DetailsShowCountsAndPercentages)
 
     // Back to the graphs by the keyboard; the button has lost its shortcut.
     gpar.Command3d2->setFocus();
-    QTest::keyClick(gpar.Command3d2, Qt::Key_Space);
+    QTest::keyClick(gpar.Command3d2, Qt::Key_Return);
     EXPECT_FALSE(gpar.List1->isVisible());
     EXPECT_EQ(gpar.Command3d2->text(), "Details");
+    // Tab goes along the buttons.
+    for (QPushButton *next : {gpar.cmdCancel, gpar.cmdprint, gpar.Command1, gpar.Command3D1}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->text().toStdString();
+    }
 
     // The Filter button puts the graphs back before the dialog opens. Augusta has no par-5 hole: that graph
     // shows six zero bars and 0 holes, and the all-holes percentages divide by the 3 holes counted.
