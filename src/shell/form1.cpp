@@ -39,6 +39,7 @@
 #include "shell/handicap_gate.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
+#include "statistics/frmGpar.h"
 #include "statistics/frmhole.h"
 #include "statistics/frmtrend1.h"
 
@@ -706,7 +707,7 @@ void form1::mnuHTrend_Click()
     if (!Passes(GuardCommand(MenuCommand::ScoreDistribution, Facts())))
         return;
     gFormMode = kModeScoreDistribution;
-    // The score distribution window opens here.
+    Forms::Show<frmGpar>();
 }
 
 void form1::mnucrsavg_Click()

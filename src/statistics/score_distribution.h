@@ -54,6 +54,8 @@ struct ScoreDistribution {
     int32_t Holes(ParGroup group) const;
     // What the group's percentages divide by: its holes, or 1 when it has none.
     int32_t Divisor(ParGroup group) const;
+
+    bool operator==(const ScoreDistribution &) const = default;
 };
 
 // Counts every hole (grid 1 to 9 and 11 to 19) with a par and strokes of the rounds for which selected is
