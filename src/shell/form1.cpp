@@ -39,6 +39,7 @@
 #include "shell/handicap_gate.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
+#include "statistics/frmGDif.h"
 #include "statistics/frmGpar.h"
 #include "statistics/frmhole.h"
 #include "statistics/frmtrend1.h"
@@ -736,7 +737,8 @@ void form1::mnuGDif_Click()
     if (!Passes(GuardCommand(MenuCommand::PerformanceByDifferential, Facts())))
         return;
     gFormMode = kModePerformanceByDifferential;
-    // The performance window is loaded here; its load shows it.
+    // The window's load shows it.
+    Forms::Get<frmGDif>();
 }
 
 void form1::IndexCurrent(bool withGate)

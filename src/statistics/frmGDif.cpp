@@ -1,0 +1,212 @@
+#include "statistics/frmGDif.h"
+
+#include "model/app_state.h"
+#include "platform/graph.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/screen_font.h"
+#include "platform/twips.h"
+#include "platform/view_controls.h"
+#include "reports/report_frame.h"
+#include "statistics/differential_report_print.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace statistics;
+
+namespace {
+
+constexpr int kClientWidth = 9495;
+constexpr int kClientHeight = 6810;
+
+AnalysisWindow::Frame DifferentialFrame()
+{
+    AnalysisWindow::Frame frame;
+    frame.filterCaller = QStringLiteral("frmGDif");
+    frame.loadRefresh = AnalysisWindow::LoadRefresh::WithRounds;
+    frame.mainWindow = AnalysisWindow::MainWindowRule::WhenRecomputing;
+    frame.cancelledReset = AnalysisWindow::CancelledReset::Never;
+    return frame;
+}
+
+QFrame *MakeRectangle(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *shape = new QFrame(parent);
+    shape->setFrameShape(QFrame::Box);
+    shape->setFrameShadow(QFrame::Plain);
+    SetTwipsGeometry(shape, left, top, width, height);
+    return shape;
+}
+
+void MakeWhite(QLabel *label)
+{
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(p);
+}
+
+// A white box with a single-line border (box), and the white label inside it that shows a value centred.
+QLabel *MakeValueBox(QWidget *parent, int left, int top, int width, int height, QLabel *&box)
+{
+    box = MakeTwipsLabel(parent, QString(), left, top, width, height);
+    box->setFrameShape(QFrame::Box);
+    box->setFrameShadow(QFrame::Plain);
+    MakeWhite(box);
+    constexpr int kInset = 2 * kTwipsPerPixel;
+    QLabel *value =
+        MakeTwipsLabel(parent, QString(), left + kInset, top + kInset, width - 2 * kInset, height - 2 * kInset);
+    value->setAlignment(Qt::AlignCenter);
+    MakeWhite(value);
+    return value;
+}
+
+} // namespace
+
+frmGDif::frmGDif() : AnalysisWindow(DifferentialFrame())
+{
+    SetCaption(QStringLiteral("Performance by Handicap Differential"));
+    SetBorderStyle(BorderStyle::FixedSingle);
+    SetClientSizeTwips(this, kClientWidth, kClientHeight);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    HelpContextID = 460;
+
+    Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9015, 30, 390, 300);
+    Shape2 = MakeRectangle(this, 90, 360, 9315, 4875);
+    grfDif = new Graph(this);
+    GraphStyle style;
+    style.kind = GraphKind::Line;
+    style.colour = QColor(0x1f, 0x4e, 0x9a);
+    grfDif->SetStyle(style);
+    SetTwipsGeometry(grfDif, 105, 375, 9285, 4845);
+
+    // The values in one row, the filter details in a second one, both framed.
+    Shape1 = MakeRectangle(this, 90, 5310, 9315, 825);
+    Label1 = MakeTwipsLabel(this, QStringLiteral("Number of Indexed Rounds:"), 105, 5385, 2085, 300);
+    pnlrounds = MakeValueBox(this, 2205, 5370, 480, 315, Label7);
+    Label5 = MakeTwipsLabel(this, QStringLiteral("Highest Differential:"), 2760, 5385, 1455, 300);
+    pnlhigh = MakeValueBox(this, 4245, 5370, 630, 315, Label9);
+    Label4 = MakeTwipsLabel(this, QStringLiteral("Lowest Differential:"), 4950, 5385, 1410, 300);
+    pnllow = MakeValueBox(this, 6390, 5370, 630, 315, Label10);
+    Label3 = MakeTwipsLabel(this, QStringLiteral("Average Differential:"), 7095, 5385, 1515, 300);
+    pnlavg = MakeValueBox(this, 8640, 5370, 630, 315, Label11);
+    for (QLabel *label : {Label1, Label5, Label4, Label3})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Label2 = MakeTwipsLabel(this, QStringLiteral("  Filter Details"), 90, 5775, 1260, 300);
+    pnlCall = MakeValueBox(this, 1380, 5760, 3300, 315, Label12);
+    pnlfrom = MakeValueBox(this, 4800, 5760, 1800, 315, Label13);
+    Label6 = MakeTwipsLabel(this, QStringLiteral("to"), 6600, 5775, 420, 300);
+    Label6->setAlignment(Qt::AlignCenter);
+    pnlto = MakeValueBox(this, 7020, 5760, 1800, 315, Label14);
+    SetFilterPanels(pnlfrom, pnlto, pnlCall);
+
+    cmdfilter = MakeTwipsButton(this, QStringLiteral("&Filter"), 5475, 6270, 1215, 420);
+    cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 6810, 6270, 1215, 420);
+    cmdcancel = MakeTwipsButton(this, QStringLiteral("&Close"), 8145, 6270, 1215, 420);
+
+    MakeCover(kClientWidth, kClientHeight);
+
+    setTabOrder(cmdfilter, cmdPrint);
+    setTabOrder(cmdPrint, cmdcancel);
+    setTabOrder(cmdcancel, Command3D1);
+
+    connect(cmdfilter, &QPushButton::clicked, this, &frmGDif::cmdFilter_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmGDif::cmdPrint_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &frmGDif::cmdcancel_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &frmGDif::Command3D1_Click);
+}
+
+void frmGDif::Form_Load()
+{
+    // The cover hides the window while it opens; an activation that completes hides it.
+    ShowCover();
+    AnalysisWindow::Form_Load();
+    // With rounds on file the window shows itself, and its first activation computes.
+    if (gRoundCount > 0)
+        Show();
+}
+
+void frmGDif::Form_Activate()
+{
+    if (gRefreshPending != 1) {
+        HideCover();
+        return;
+    }
+    AnalysisWindow::Form_Activate();
+}
+
+void frmGDif::Form_Paint()
+{}
+
+void frmGDif::TitleBarClose()
+{
+    cmdcancel_Click();
+}
+
+void frmGDif::Recompute()
+{
+    grfDif->setVisible(true);
+    grfDif->Reset();
+    grfDif->SetPointCount(gRoundCount);
+    const round_filter::Selection selection = CurrentSelection();
+    std::optional<DifferentialPerformance> result =
+        ComputeDifferentialPerformance(round_filter::RoundsOnFile(), [&selection](const RoundRecord &r) {
+            return round_filter::IsSelected(r, selection);
+        });
+    if (!result) {
+        // The labels and the graph keep what they showed; the cover stays until the next activation.
+        MsgBox(kDifferentialTooFewText, MsgStyle::OkOnly, kDifferentialTitle);
+        ReopenFilter();
+        return;
+    }
+    for (size_t k = 0; k < result->points.size(); ++k) {
+        grfDif->SetCurrentPoint(int(k + 1));
+        grfDif->SetValue(result->points[k]);
+    }
+    pnlhigh->setText(result->pnlhigh);
+    pnllow->setText(result->pnllow);
+    pnlavg->setText(result->pnlavg);
+    grfDif->SetPointCount(GraphPointCount(result->rounds));
+    grfDif->Draw();
+    pnlrounds->setText(result->pnlrounds);
+    m_performance = std::move(result);
+    HideCover();
+}
+
+void frmGDif::cmdFilter_Click()
+{
+    OpenFilter();
+}
+
+void frmGDif::cmdcancel_Click()
+{
+    Unload();
+}
+
+void frmGDif::Command3D1_Click()
+{
+    PressHelpKey();
+}
+
+void frmGDif::cmdPrint_Click()
+{
+    DifferentialReportPage page;
+    page.course = pnlCall->text();
+    page.from = pnlfrom->text();
+    page.to = pnlto->text();
+    page.rounds = pnlrounds->text();
+    page.graph = grfDif;
+    if (m_performance)
+        page.summaryLine = DifferentialSummaryLine(pnlavg->text(), pnlhigh->text(), pnllow->text());
+    RunFramedReport(dialPrint, this,
+                    [&page](ReportProgress &progress) { PrintDifferentialReport(Printer(), page, progress); });
+}
