@@ -244,6 +244,12 @@ TEST_F(DifferentialWindowTest, CloseAndNewRoundsUnloadTheWindowAndEnableTheMainW
     QTRY_VERIFY(!Forms::IsLoaded<frmGDif>());
     EXPECT_TRUE(m.isEnabled());
 
+    frmGDif &fourth = OpenDif(m);
+    fourth.cmdcancel->setFocus();
+    QTest::keyClick(fourth.cmdcancel, Qt::Key_Return);
+    QTRY_VERIFY(!Forms::IsLoaded<frmGDif>());
+    EXPECT_TRUE(m.isEnabled());
+
     OpenDif(m);
     emit AppEvents::instance().roundsChanged();
     EXPECT_FALSE(Forms::IsLoaded<frmGDif>());
