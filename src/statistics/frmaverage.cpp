@@ -47,20 +47,7 @@ QFrame *MakeRectangle(QWidget *parent, int left, int top, int width, int height)
     return shape;
 }
 
-// A white panel that shows a figure.
-QLabel *MakePanel(QWidget *parent, int left, int top, int width, int height)
-{
-    QLabel *panel = MakeTwipsLabel(parent, QString(), left, top, width, height);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(p);
-    return panel;
-}
-
-// An empty shape under a panel, of the panel's size, that the window's paint outlines.
+// An empty shape that the window's paint outlines.
 QFrame *MakeOutline(QWidget *parent, int left, int top, int width, int height)
 {
     auto *shape = new QFrame(parent);
@@ -92,35 +79,34 @@ frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
     grfDif->SetStyle(style);
     SetTwipsGeometry(grfDif, 150, 420, 9195, 5025);
 
-    // The figures and the filter details under the graph; the shapes lie under the panels they outline.
+    // The figures and the filter details under the graph, each caption with its panels in an outlined shape.
     Shape3 = MakeRectangle(this, 120, 5550, 9255, 780);
     constexpr int kRow1 = 5610, kRow2 = 5970, kPanelHeight = 285;
-    Shape1[0] = MakeOutline(this, 1680, kRow1, 540, kPanelHeight);
-    Shape1[1] = MakeOutline(this, 3600, kRow1, 840, kPanelHeight);
-    Shape1[2] = MakeOutline(this, 5760, kRow1, 840, kPanelHeight);
-    Shape1[3] = MakeOutline(this, 8040, kRow1, 1230, kPanelHeight);
-    Shape1[4] = MakeOutline(this, 4860, kRow2, 1800, kPanelHeight);
-    Shape1[5] = MakeOutline(this, 7080, kRow2, 1800, kPanelHeight);
+    Shape1[0] = MakeOutline(this, 150, kRow1 - 30, 2100, kPanelHeight + 60);
+    Shape1[1] = MakeOutline(this, 2310, kRow1 - 30, 2160, kPanelHeight + 60);
+    Shape1[2] = MakeOutline(this, 4530, kRow1 - 30, 2100, kPanelHeight + 60);
+    Shape1[3] = MakeOutline(this, 6690, kRow1 - 30, 2610, kPanelHeight + 60);
+    Shape1[4] = MakeOutline(this, 150, kRow2 - 30, 4620, kPanelHeight + 60);
+    Shape1[5] = MakeOutline(this, 4830, kRow2 - 30, 4080, kPanelHeight + 60);
 
     Panel3D1 = MakeTwipsLabel(this, QStringLiteral("Number of Rounds:"), 180, kRow1, 1500, kPanelHeight);
-    pnlrounds = MakePanel(this, 1680, kRow1, 540, kPanelHeight);
+    pnlrounds = MakeTwipsFigurePanel(this, 1680, kRow1, 540, kPanelHeight);
     Label1 = MakeTwipsLabel(this, QStringLiteral("Highest Average"), 2340, kRow1, 1260, kPanelHeight);
-    pnlhigh = MakePanel(this, 3600, kRow1, 840, kPanelHeight);
+    pnlhigh = MakeTwipsFigurePanel(this, 3600, kRow1, 840, kPanelHeight);
     Label2 = MakeTwipsLabel(this, QStringLiteral("Lowest Average"), 4560, kRow1, 1200, kPanelHeight);
-    pnllow = MakePanel(this, 5760, kRow1, 840, kPanelHeight);
+    pnllow = MakeTwipsFigurePanel(this, 5760, kRow1, 840, kPanelHeight);
     LabelAvg = MakeTwipsLabel(this, QStringLiteral("Tracking Average"), 6720, kRow1, 1320, kPanelHeight);
-    pnlavg = MakePanel(this, 8040, kRow1, 1230, kPanelHeight);
+    pnlavg = MakeTwipsFigurePanel(this, 8040, kRow1, 1230, kPanelHeight);
     QFont bold = pnlavg->font();
     bold.setBold(true);
     pnlavg->setFont(bold);
 
     Label3 = MakeTwipsLabel(this, QStringLiteral("  Filter Details"), 180, kRow2, 1260, kPanelHeight);
-    pnlCall = MakePanel(this, 1440, kRow2, 3300, kPanelHeight);
-    pnlCall->setFrameShape(QFrame::Box);
-    pnlfrom = MakePanel(this, 4860, kRow2, 1800, kPanelHeight);
+    pnlCall = MakeTwipsFigurePanel(this, 1440, kRow2, 3300, kPanelHeight);
+    pnlfrom = MakeTwipsFigurePanel(this, 4860, kRow2, 1800, kPanelHeight);
     Label4 = MakeTwipsLabel(this, QStringLiteral("to"), 6660, kRow2, 420, kPanelHeight);
     Label4->setAlignment(Qt::AlignCenter);
-    pnlto = MakePanel(this, 7080, kRow2, 1800, kPanelHeight);
+    pnlto = MakeTwipsFigurePanel(this, 7080, kRow2, 1800, kPanelHeight);
     for (QLabel *label : {Panel3D1, Label1, Label2, LabelAvg, Label3})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetFilterPanels(pnlfrom, pnlto, pnlCall);

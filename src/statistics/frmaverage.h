@@ -40,7 +40,7 @@ public:
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdcancel = nullptr;  // "&Close"
     QPushButton *Command3D1 = nullptr; // "&?", shown once the window has figures
-    std::array<QFrame *, 6> Shape1{};  // outlined by the window's paint
+    std::array<QFrame *, 6> Shape1{};  // round each caption and its panels, outlined by the window's paint
     QFrame *Shape2 = nullptr;          // round the graph
     QFrame *Shape3 = nullptr;          // round the figures and the filter details
     PrintDialog dialPrint;

@@ -113,6 +113,16 @@ TEST_F(TrackingAverageWindowTest, FiguresOfTiedCourseAverages)
     EXPECT_EQ(average.pnlfrom->text(), "Apr. 06, 2024");
     EXPECT_EQ(average.pnlto->text(), "Jun. 15, 2024");
     average.grab().save("/tmp/parvane-frmaverage.png");
+
+    // The keyboard: Tab from Filter to Print; Alt+F opens the filter for this window (the button's click
+    // follows the key a moment later).
+    average.cmdfilter->setFocus();
+    QTest::keyClick(average.cmdfilter, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), average.cmdPrint);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Forms::Get<frmFilter>().isVisible(); }));
+    EXPECT_FALSE(average.isEnabled());
+    EXPECT_EQ(gFilterCaller.toString(), "frmaverage");
 }
 
 TEST_F(TrackingAverageWindowTest, FilterToOneRoundThenToNone)
