@@ -39,8 +39,11 @@
 #include "shell/handicap_gate.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
+#include "statistics/course_average.h"
 #include "statistics/frmGDif.h"
 #include "statistics/frmGpar.h"
+#include "statistics/frmaverage.h"
+#include "statistics/frmcravg.h"
 #include "statistics/frmhole.h"
 #include "statistics/frmtrend1.h"
 
@@ -715,7 +718,7 @@ void form1::mnucrsavg_Click()
 {
     if (!Passes(GuardCommand(MenuCommand::CurrentCourseAverages, Facts())))
         return;
-    // The current course averages window opens here.
+    Forms::Show<frmcravg>();
 }
 
 void form1::mnuaverage_Click()
@@ -723,7 +726,9 @@ void form1::mnuaverage_Click()
     if (!Passes(GuardCommand(MenuCommand::TrackingAverage, Facts())))
         return;
     gFormMode = kModeTrackingAverage;
-    // The course averages of every round are computed and the tracking average window opens here.
+    // The window plots the course average of every round, fresh for the rounds on file.
+    statistics::CalcCourseAverageSrp();
+    Forms::Show<frmaverage>();
 }
 
 void form1::mnuone_Click()

@@ -1,0 +1,234 @@
+#include "statistics/frmaverage.h"
+
+#include "model/app_state.h"
+#include "platform/graph.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/paint3d.h"
+#include "platform/printer.h"
+#include "platform/screen_font.h"
+#include "platform/twips.h"
+#include "platform/view_controls.h"
+#include "reports/report_frame.h"
+#include "reports/report_metafile.h"
+#include "reports/report_progress.h"
+#include "statistics/statistics_common.h"
+#include "statistics/tracking_average.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+using namespace statistics;
+
+namespace {
+
+constexpr int kClientWidth = 9510;
+constexpr int kClientHeight = 6870;
+
+AnalysisWindow::Frame TrackingAverageFrame()
+{
+    AnalysisWindow::Frame frame;
+    frame.filterCaller = QStringLiteral("frmaverage");
+    frame.loadRefresh = AnalysisWindow::LoadRefresh::Always;
+    frame.mainWindow = AnalysisWindow::MainWindowRule::EveryActivation;
+    frame.cancelledReset = AnalysisWindow::CancelledReset::Never;
+    return frame;
+}
+
+QFrame *MakeRectangle(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *shape = new QFrame(parent);
+    shape->setFrameShape(QFrame::Box);
+    shape->setFrameShadow(QFrame::Plain);
+    SetTwipsGeometry(shape, left, top, width, height);
+    return shape;
+}
+
+// An empty shape that the window's paint outlines.
+QFrame *MakeOutline(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *shape = new QFrame(parent);
+    shape->setFrameShape(QFrame::NoFrame);
+    SetTwipsGeometry(shape, left, top, width, height);
+    SetTag(shape, QStringLiteral("OL"));
+    return shape;
+}
+
+} // namespace
+
+frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
+{
+    SetCaption(QStringLiteral("Tracking Average SRP (Score Relative to Par)"));
+    SetBorderStyle(BorderStyle::FixedSingle);
+    SetClientSizeTwips(this, kClientWidth, kClientHeight);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    HelpContextID = 457;
+
+    Shape2 = MakeRectangle(this, 120, 390, 9255, 5085);
+    grfDif = new Graph(this);
+    GraphStyle style;
+    style.kind = GraphKind::Line;
+    style.colour = QColor(0x1f, 0x6f, 0x43);
+    grfDif->SetStyle(style);
+    SetTwipsGeometry(grfDif, 150, 420, 9195, 5025);
+
+    // The figures and the filter details under the graph, each caption with its panels in an outlined shape.
+    Shape3 = MakeRectangle(this, 120, 5550, 9255, 780);
+    constexpr int kRow1 = 5610, kRow2 = 5970, kPanelHeight = 285;
+    Shape1[0] = MakeOutline(this, 150, kRow1 - 30, 2100, kPanelHeight + 60);
+    Shape1[1] = MakeOutline(this, 2310, kRow1 - 30, 2160, kPanelHeight + 60);
+    Shape1[2] = MakeOutline(this, 4530, kRow1 - 30, 2100, kPanelHeight + 60);
+    Shape1[3] = MakeOutline(this, 6690, kRow1 - 30, 2610, kPanelHeight + 60);
+    Shape1[4] = MakeOutline(this, 150, kRow2 - 30, 4620, kPanelHeight + 60);
+    Shape1[5] = MakeOutline(this, 4830, kRow2 - 30, 4080, kPanelHeight + 60);
+
+    Panel3D1 = MakeTwipsLabel(this, QStringLiteral("Number of Rounds:"), 180, kRow1, 1500, kPanelHeight);
+    pnlrounds = MakeTwipsFigurePanel(this, 1680, kRow1, 540, kPanelHeight);
+    Label1 = MakeTwipsLabel(this, QStringLiteral("Highest Average"), 2340, kRow1, 1260, kPanelHeight);
+    pnlhigh = MakeTwipsFigurePanel(this, 3600, kRow1, 840, kPanelHeight);
+    Label2 = MakeTwipsLabel(this, QStringLiteral("Lowest Average"), 4560, kRow1, 1200, kPanelHeight);
+    pnllow = MakeTwipsFigurePanel(this, 5760, kRow1, 840, kPanelHeight);
+    LabelAvg = MakeTwipsLabel(this, QStringLiteral("Tracking Average"), 6720, kRow1, 1320, kPanelHeight);
+    pnlavg = MakeTwipsFigurePanel(this, 8040, kRow1, 1230, kPanelHeight);
+    QFont bold = pnlavg->font();
+    bold.setBold(true);
+    pnlavg->setFont(bold);
+
+    Label3 = MakeTwipsLabel(this, QStringLiteral("  Filter Details"), 180, kRow2, 1260, kPanelHeight);
+    pnlCall = MakeTwipsFigurePanel(this, 1440, kRow2, 3300, kPanelHeight);
+    pnlfrom = MakeTwipsFigurePanel(this, 4860, kRow2, 1800, kPanelHeight);
+    Label4 = MakeTwipsLabel(this, QStringLiteral("to"), 6660, kRow2, 420, kPanelHeight);
+    Label4->setAlignment(Qt::AlignCenter);
+    pnlto = MakeTwipsFigurePanel(this, 7080, kRow2, 1800, kPanelHeight);
+    for (QLabel *label : {Panel3D1, Label1, Label2, LabelAvg, Label3})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetFilterPanels(pnlfrom, pnlto, pnlCall);
+
+    Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9000, 45, 420, 300);
+    Command3D1->hide();
+    cmdfilter = MakeTwipsButton(this, QStringLiteral("&Filter"), 5520, 6405, 1215, 420);
+    cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 6840, 6405, 1215, 420);
+    cmdcancel = MakeTwipsButton(this, QStringLiteral("&Close"), 8160, 6405, 1215, 420);
+
+    MakeCover(kClientWidth, kClientHeight);
+
+    setTabOrder(cmdfilter, cmdPrint);
+    setTabOrder(cmdPrint, cmdcancel);
+    setTabOrder(cmdcancel, Command3D1);
+
+    connect(cmdfilter, &QPushButton::clicked, this, &frmaverage::cmdFilter_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmaverage::cmdPrint_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &frmaverage::cmdcancel_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &frmaverage::Command3D1_Click);
+}
+
+void frmaverage::Form_Load()
+{
+    // The cover hides the window until an activation completes.
+    ShowCover();
+    AnalysisWindow::Form_Load();
+}
+
+void frmaverage::Form_Activate()
+{
+    const bool due = gRefreshPending == 1;
+    AnalysisWindow::Form_Activate();
+    if (!due) {
+        gRefreshPending = 0;
+        HideCover();
+    }
+}
+
+void frmaverage::Form_Paint()
+{
+    PaintOutlinedControls(*this);
+}
+
+void frmaverage::TitleBarClose()
+{
+    cmdcancel_Click();
+}
+
+void frmaverage::Recompute()
+{
+    if (gRoundCount < kTrackingMinimumRounds) {
+        // The window keeps what it shows.
+        MsgBox(kTrackingTooFewText, MsgStyle::OkOnly | MsgStyle::Information, kTrackingTooFewTitle);
+        return;
+    }
+    grfDif->Reset();
+    grfDif->SetPointCount(TrackingAverageResetPointCount(gRoundCount));
+    const round_filter::Selection selection = CurrentSelection();
+    const std::optional<TrackingAverage> result =
+        ComputeTrackingAverage(round_filter::RoundsOnFile(),
+                               [&selection](const RoundRecord &r) { return round_filter::IsSelected(r, selection); });
+    if (!result) {
+        // The graph stays reset and undrawn, the labels keep their captions.
+        MsgBox(kTrackingNoRoundsText, MsgStyle::OkOnly, kTrackingNoRoundsTitle);
+        ReopenFilter();
+        return;
+    }
+    for (size_t k = 0; k < result->points.size(); ++k) {
+        grfDif->SetCurrentPoint(int(k + 1));
+        grfDif->SetValue(result->points[k]);
+    }
+    pnlhigh->setText(result->pnlhigh);
+    pnllow->setText(result->pnllow);
+    pnlavg->setText(result->pnlavg);
+    grfDif->SetPointCount(GraphPointCount(result->rounds));
+    grfDif->Draw();
+    pnlrounds->setText(result->pnlrounds);
+    Command3D1->setVisible(true);
+    HideCover();
+}
+
+void frmaverage::cmdFilter_Click()
+{
+    OpenFilter();
+}
+
+void frmaverage::cmdcancel_Click()
+{
+    Unload();
+}
+
+void frmaverage::Command3D1_Click()
+{
+    PressHelpKey();
+}
+
+void frmaverage::cmdPrint_Click()
+{
+    // The page shows the window's captions as they stand.
+    const QString course = pnlCall->text();
+    const QString from = pnlfrom->text();
+    const QString to = pnlto->text();
+    const QString rounds = pnlrounds->text();
+    const QString summary = TrackingSummaryLine(pnlavg->text(), pnlhigh->text(), pnllow->text());
+    Graph &graph = *grfDif;
+    RunFramedReport(dialPrint, this, [&](ReportProgress &progress) {
+        PrinterObject &p = Printer();
+        PrintReportTitle(p, kTrackingReportTitle, 12);
+        PrintReportFilterLine(p, course, from, to, rounds);
+        progress.SetBar(progress.FullWidth() * kTrackingProgressShown);
+        progress.Show();
+        p.SetScaleMode(3);
+        p.Print();
+        p.Print();
+        progress.SetBar(progress.FullWidth() * kTrackingProgressGraph);
+        const double height = p.ScaleHeight();
+        GraphRect place = FullWidthGraphRect(p.ScaleWidth(), height);
+        PrintMetafile(graph, place.left, place.top, place.right, place.height);
+        p.SetCurrentY(FullWidthSummaryY(height));
+        p.Tab(18);
+        p.Print(summary);
+        progress.SetBar(progress.FullWidth());
+    });
+}
