@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/list_box.h"
 #include "session/app_events.h"
+#include "support/wait.h"
 
 #include <QAction>
 #include <QFrame>
@@ -131,7 +132,7 @@ TEST_F(IndexHistoryWindowTest, TooFewRoundsInTheFilterOffersTheFilterAgain)
     ASSERT_EQ(filter.CountText(), "1");
     boxes.Answer(MsgAnswer::Ok);
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, "Tracking Handicap Index - History");
     EXPECT_EQ(boxes.Last().text, "There are insufficient Handicap Rounds since the first revision to graph.\n"
                                  "                     You need at least 2 rounds...");
@@ -156,10 +157,10 @@ TEST_F(IndexHistoryWindowTest, FewerThanSixRoundsCloseTheWindow)
     form1 &m = StartWithHistory(5);
     boxes.Answer(MsgAnswer::Ok);
     m.mnuthi->trigger();
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, "Tracking Handicap Index");
     EXPECT_EQ(boxes.Last().text, "You must enter at least 6 rounds to graph a History of your Tracking Handicap Index");
-    QTRY_VERIFY(!Forms::IsLoaded<frmIndex>());
+    EXPECT_SOON(!Forms::IsLoaded<frmIndex>());
     EXPECT_TRUE(m.isEnabled());
 }
 
@@ -182,7 +183,7 @@ TEST_F(IndexHistoryWindowTest, CloseAndNewRoundsUnloadTheWindowAndEnableTheMainW
 
     frmIndex &again = OpenHistory(m);
     QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!Forms::IsLoaded<frmIndex>());
+    EXPECT_SOON(!Forms::IsLoaded<frmIndex>());
     EXPECT_TRUE(m.isEnabled());
 
     OpenHistory(m);

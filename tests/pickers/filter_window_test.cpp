@@ -8,6 +8,7 @@
 #include "platform/list_box.h"
 #include "platform/twips.h"
 #include "session/app_events.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 
 #include <QFrame>
@@ -300,7 +301,7 @@ TEST_F(FilterWindowTest, PickedDateAfterToIsCorrectedWithOneMessage)
     const int panel = calendar::PanelOfDay(cal.Layout(), 10);
     QTest::mouseClick(cal.pnlday[static_cast<std::size_t>(panel)], Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, QStringLiteral("The FROM date cannot be later then the TO date."));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Date Change"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::Exclamation);
@@ -388,14 +389,14 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     QTest::keyClicks(filter.txtyear, QStringLiteral("2150"));
     boxes.Answer(MsgAnswer::Ok);
     QTest::keyClick(filter.txtyear, Qt::Key_A, Qt::AltModifier); // the button clicks a moment later
-    QTRY_COMPARE(boxes.Count(), 1);                              // no round in 2099
+    EXPECT_SOON_EQ(boxes.Count(), 1);                            // no round in 2099
     EXPECT_EQ(filter.txtyear->text(), QStringLiteral("2099"));
     EXPECT_EQ(filter.FromText(), QStringLiteral("Jan. 01,2099"));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Filter Parameters"));
     QTest::mouseClick(filter.cmdyear, Qt::LeftButton);
     QTest::keyClicks(filter.txtyear, QStringLiteral("1999"));
     QTest::keyClick(filter.txtyear, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(!filter.isVisible());
+    EXPECT_SOON(!filter.isVisible());
     EXPECT_EQ(trend.pnlfrom->text(), QStringLiteral("Jan. 01,1999"));
     EXPECT_EQ(trend.pnlto->text(), QStringLiteral("Dec. 31,1999"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&trend));

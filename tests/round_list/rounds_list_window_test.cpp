@@ -5,6 +5,7 @@
 #include "pickers/frmFilter.h"
 #include "platform/list_box.h"
 #include "session/app_events.h"
+#include "support/wait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,7 +106,7 @@ TEST_F(RoundsListWindowTest, BestRoundSelectsTheFirstLowestDifferential)
     // By its access key.
     ClickRow(list.lstLRound, 0);
     QTest::keyClick(list.lstLRound, Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(list.lstLRound->ListIndex(), 1);
+    EXPECT_SOON_EQ(list.lstLRound->ListIndex(), 1);
 }
 
 TEST_F(RoundsListWindowTest, WithoutDifferentialsNoBestRoundAndNothingToView)

@@ -16,6 +16,7 @@
 #include "statistics/frmGDif.h"
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
+#include "support/wait.h"
 
 #include <QFile>
 #include <QFrame>
@@ -89,7 +90,7 @@ protected:
     {
         SetPrintDialogResponder([] { return std::optional<int>(2); });
         QTest::keyClick(&dif, Qt::Key_P, Qt::AltModifier);
-        QTRY_VERIFY(rec->documentsEnded + rec->documentsAborted > 0);
+        EXPECT_SOON(rec->documentsEnded + rec->documentsAborted > 0);
     }
 };
 
@@ -161,11 +162,11 @@ TEST_F(DifferentialWindowTest, FilterOfOneCourseAndFilterWithTooFewRounds)
     ChooseCourse(filter, Qt::Key_End);
     boxes.Answer(MsgAnswer::Ok);
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, kTooFew);
     EXPECT_EQ(boxes.Last().title, "Performance by Differential");
     EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     EXPECT_EQ(gFilterCaller.toString(), "frmGDif");
     EXPECT_TRUE(dif.isEnabled());
     EXPECT_FALSE(m.isEnabled());
@@ -190,11 +191,11 @@ TEST_F(DifferentialWindowTest, FirstComputationWithoutEnoughRoundsKeepsTheCoverA
     form1 &m = StartWith(RoundsWithDifferentials({5000, 5000}));
     boxes.Answer(MsgAnswer::Ok);
     m.mnuGDif->trigger();
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, kTooFew);
     frmGDif &dif = Forms::Get<frmGDif>();
     frmFilter &filter = Forms::Get<frmFilter>();
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     EXPECT_TRUE(dif.isVisible());
     EXPECT_TRUE(dif.isEnabled());
     EXPECT_FALSE(m.isEnabled());
@@ -203,7 +204,7 @@ TEST_F(DifferentialWindowTest, FirstComputationWithoutEnoughRoundsKeepsTheCoverA
 
     // Cancel: the activation that follows computes nothing and takes the cover away.
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
-    QTRY_VERIFY(!dif.p1->isVisible());
+    EXPECT_SOON(!dif.p1->isVisible());
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_EQ(Figures(dif), QStringList({"", "", "", ""}));
     dif.grab().save("/tmp/parvane-frmGDif-empty.png");
@@ -236,18 +237,18 @@ TEST_F(DifferentialWindowTest, CloseAndNewRoundsUnloadTheWindowAndEnableTheMainW
     frmGDif &again = OpenDif(m);
     EXPECT_FALSE(m.isEnabled());
     QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!Forms::IsLoaded<frmGDif>());
+    EXPECT_SOON(!Forms::IsLoaded<frmGDif>());
     EXPECT_TRUE(m.isEnabled());
 
     frmGDif &third = OpenDif(m);
     third.close(); // the title bar's close is the Close button
-    QTRY_VERIFY(!Forms::IsLoaded<frmGDif>());
+    EXPECT_SOON(!Forms::IsLoaded<frmGDif>());
     EXPECT_TRUE(m.isEnabled());
 
     frmGDif &fourth = OpenDif(m);
     fourth.cmdcancel->setFocus();
     QTest::keyClick(fourth.cmdcancel, Qt::Key_Return);
-    QTRY_VERIFY(!Forms::IsLoaded<frmGDif>());
+    EXPECT_SOON(!Forms::IsLoaded<frmGDif>());
     EXPECT_TRUE(m.isEnabled());
 
     OpenDif(m);

@@ -14,6 +14,7 @@
 #include "statistics/frmhole.h"
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
+#include "support/wait.h"
 
 #include <QFile>
 #include <QFrame>
@@ -236,14 +237,14 @@ TEST_F(HoleWindowTest, HoleButtonsByKeyboard)
     // Alt+F opens the filter with the hole saved; Alt+C closes.
     QTest::keyClick(&hole, Qt::Key_F, Qt::AltModifier);
     frmFilter &filter = Forms::Get<frmFilter>();
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     EXPECT_EQ(hole.SavedHole, 10);
     QTest::mouseClick(filter.Command2, Qt::LeftButton); // Cancel
-    QTRY_VERIFY(hole.isEnabled());
+    EXPECT_SOON(hole.isEnabled());
     hole.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&hole));
     QTest::keyClick(&hole, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!Forms::IsLoaded<frmhole>());
+    EXPECT_SOON(!Forms::IsLoaded<frmhole>());
     EXPECT_TRUE(Forms::MainEnabled());
 }
 
@@ -281,7 +282,7 @@ TEST_F(HoleWindowTest, SavedHoleSurvivesFilterAndPrint)
     OpenFilter(hole);
     EXPECT_EQ(hole.SavedHole, 1);
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
-    QTRY_VERIFY(hole.isEnabled());
+    EXPECT_SOON(hole.isEnabled());
     QTest::mouseClick(hole.cd1[11], Qt::LeftButton);
     PrintOnce(hole);
     EXPECT_EQ(hole.SavedHole, 12);
@@ -321,7 +322,7 @@ TEST_F(HoleWindowTest, FilterWithoutRoundsKeepsTheLastAnalysis)
     EXPECT_EQ(boxes.Last().title, "Hole Analysis");
     EXPECT_EQ(boxes.Last().style, 0);
     frmFilter &filter = Forms::Get<frmFilter>();
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     EXPECT_EQ(gFilterCaller.toString(), "frmhole");
     EXPECT_TRUE(hole.isEnabled());
     EXPECT_EQ(hole.SavedHole, 0);
@@ -333,7 +334,7 @@ TEST_F(HoleWindowTest, FilterWithoutRoundsKeepsTheLastAnalysis)
     EXPECT_EQ(hole.Analysis()->figures, analysis.figures);
     EXPECT_EQ(hole.GraphScore->DrawnPicture(), drawn);
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
-    QTRY_VERIFY(!filter.isVisible());
+    EXPECT_SOON(!filter.isVisible());
 
     // The report prints the analysis that found rounds, under its own hole number.
     PrintOnce(hole);
@@ -350,14 +351,14 @@ TEST_F(HoleWindowTest, FirstAnalysisWithoutRoundsPrintsNoFigures)
     boxes.Answer(MsgAnswer::Ok);
     m.mnuhsp->trigger();
     frmhole &hole = Forms::Get<frmhole>();
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, "Hole Analysis");
     // The cover stays until the filter's Cancel.
     EXPECT_TRUE(hole.p1->isVisible());
     frmFilter &filter = Forms::Get<frmFilter>();
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
-    QTRY_VERIFY(!hole.p1->isVisible());
+    EXPECT_SOON(!hole.p1->isVisible());
     EXPECT_FALSE(hole.Analysis());
 
     PrintOnce(hole);
@@ -380,7 +381,7 @@ TEST_F(HoleWindowTest, MenuOpensAFreshWindowAndNewRoundsCloseIt)
     frmFilter &filter = Forms::Get<frmFilter>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
     QTest::mouseClick(filter.Command2, Qt::LeftButton); // Cancel
-    QTRY_VERIFY(hole.isEnabled());
+    EXPECT_SOON(hole.isEnabled());
 
     // By Hole with the window open: it is closed and opened afresh on hole 1.
     QPointer<frmhole> old = &hole;

@@ -13,6 +13,7 @@
 #include "statistics/frmGpar.h"
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
+#include "support/wait.h"
 
 #include <QFile>
 #include <QFrame>
@@ -173,7 +174,7 @@ TEST_F(ScoreDistributionWindowTest, DetailsShowCountsAndPercentages)
 {
     frmGpar &gpar = OpenGpar(Start());
     QTest::keyClick(&gpar, Qt::Key_D, Qt::AltModifier); // the button clicks a moment later
-    QTRY_COMPARE(gpar.Command3d2->text(), QString("Graphs"));
+    EXPECT_SOON_EQ(gpar.Command3d2->text(), QString("Graphs"));
     EXPECT_EQ(Lines(gpar.List2), SixLines({1, 1, 0, 1, 0, 0}, {"33.3", "33.3", "0.0", "33.3", "0.0", "0.0"}));
     EXPECT_EQ(Lines(gpar.List3), SixLines({0, 0, 2, 2, 0, 1}, {"0.0", "0.0", "40.0", "40.0", "0.0", "20.0"}));
     EXPECT_EQ(Lines(gpar.List4), SixLines({0, 0, 1, 0, 1, 0}, {"0.0", "0.0", "50.0", "0.0", "50.0", "0.0"}));
@@ -225,12 +226,12 @@ TEST_F(ScoreDistributionWindowTest, SelectionWithoutCountedHolesKeepsTheLastFigu
     // Elm's round is selected, but it has no scored hole of par 3, 4 or 5.
     boxes.Answer(MsgAnswer::Ok);
     ApplyCourse(gpar, Qt::Key_Home);
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, "There are no rounds in the Filter for Score by Par Analysis.\n");
     EXPECT_EQ(boxes.Last().title, "Score by Par");
     EXPECT_EQ(boxes.Last().style, 0);
     frmFilter &filter = Forms::Get<frmFilter>();
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     EXPECT_EQ(gFilterCaller.toString(), "frmGpar");
     EXPECT_TRUE(gpar.isEnabled());
     EXPECT_EQ(gpar.pnlcall->text(), QString("Elm").leftJustified(25));
@@ -253,10 +254,10 @@ TEST_F(ScoreDistributionWindowTest, FirstComputationWithoutCountedHolesLeavesNoF
     boxes.Answer(MsgAnswer::Ok);
     m.mnuHTrend->trigger();
     frmGpar &gpar = Forms::Get<frmGpar>();
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, "There are no rounds in the Filter for Score by Par Analysis.\n");
     frmFilter &filter = Forms::Get<frmFilter>();
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     EXPECT_TRUE(gpar.isEnabled());
     EXPECT_FALSE(m.isEnabled());
     EXPECT_TRUE(gpar.p1->isVisible()); // the cover stays until the dialog is cancelled
@@ -300,7 +301,7 @@ TEST_F(ScoreDistributionWindowTest, CloseAndNewRoundsUnloadTheWindowAndEnableThe
 
     frmGpar &again = OpenGpar(m);
     QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!Forms::IsLoaded<frmGpar>());
+    EXPECT_SOON(!Forms::IsLoaded<frmGpar>());
     EXPECT_TRUE(m.isEnabled());
 
     OpenGpar(m);
@@ -315,7 +316,7 @@ TEST_F(ScoreDistributionWindowTest, ReportOnTheRecordingPrinter)
     frmGpar &gpar = OpenGpar(Start());
     SetPrintDialogResponder([] { return std::optional<int>(2); });
     QTest::keyClick(&gpar, Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(rec->documentsEnded, 1); // one copy whatever the dialog said
+    EXPECT_SOON_EQ(rec->documentsEnded, 1); // one copy whatever the dialog said
     EXPECT_EQ(rec->pagesPerDocument, QVector<int>({1}));
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());

@@ -12,6 +12,7 @@
 #include "statistics/frmtrend1.h"
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
+#include "support/wait.h"
 
 #include <QFile>
 #include <QFrame>
@@ -161,7 +162,7 @@ TEST_F(TrendWindowTest, FilterWithoutRoundsKeepsTheLastFiguresAndOffersTheFilter
     boxes.Answer(MsgAnswer::Ok);
     gRefreshPending = 1;
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
-    QTRY_COMPARE(boxes.Count(), 1);
+    EXPECT_SOON_EQ(boxes.Count(), 1);
     ASSERT_EQ(gFilterTournamentOnly, 1);
     EXPECT_EQ(gFilterCancelled, 0); // reset by the activation
     // The activation after Cancel recomputes: the filter holds no tournament round of Pine Valley.
@@ -169,7 +170,7 @@ TEST_F(TrendWindowTest, FilterWithoutRoundsKeepsTheLastFiguresAndOffersTheFilter
     EXPECT_EQ(boxes.Last().text, "There are no rounds in the Filter for Trend Analysis.\n");
     EXPECT_EQ(boxes.Last().title, "Trend Analysis");
     EXPECT_EQ(boxes.Last().style, 0);
-    QTRY_VERIFY(filter.isVisible());
+    EXPECT_SOON(filter.isVisible());
     EXPECT_EQ(gFilterCaller.toString(), "frmtrend1");
     EXPECT_TRUE(trend.isEnabled());
     EXPECT_EQ(trend.panel3d4->title(), caption);
@@ -205,7 +206,7 @@ TEST_F(TrendWindowTest, CloseAndNewRoundsUnloadTheWindowAndEnableTheMainWindow)
 
     frmtrend1 &again = OpenTrend(m);
     QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!Forms::IsLoaded<frmtrend1>());
+    EXPECT_SOON(!Forms::IsLoaded<frmtrend1>());
     EXPECT_TRUE(m.isEnabled());
 
     OpenTrend(m);
