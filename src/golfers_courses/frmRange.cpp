@@ -124,14 +124,7 @@ frmRange::frmRange()
     Command3D4 = MakeButton(this, QStringLiteral("&?"), 7320, 4110, 285, 285);
 
     // Tab order: the drives box first, then as the user enters a visit.
-    setTabOrder(txtDrives, txtIrons);
-    setTabOrder(txtIrons, txtcost);
-    setTabOrder(txtcost, cmdsave);
-    setTabOrder(cmdsave, cmdcancel);
-    setTabOrder(cmdcancel, Command3D5);
-    setTabOrder(Command3D5, lstRange);
-    setTabOrder(lstRange, cmdDelete);
-    setTabOrder(cmdDelete, Command3D4);
+    SetTabChain({txtDrives, txtIrons, txtcost, cmdsave, cmdcancel, Command3D5, lstRange, cmdDelete, Command3D4});
 
     AttachKeyEvents(txtDrives,
                     {nullptr, [this](int &k) { txtDrives_KeyPress(k); }, [this](int, int) { txtDrives_KeyUp(); }});

@@ -26,8 +26,7 @@ h9or18::h9or18()
     cmd->setFlat(true);
     cmd9 = MakeTwipsButton(this, QStringLiteral("&9-Hole Golfer?"), 240, 180, 1665, 435);
     cmd18 = MakeTwipsButton(this, QStringLiteral("&18-Hole Golfer?"), 2205, 180, 1665, 435);
-    setTabOrder(cmd, cmd9);
-    setTabOrder(cmd9, cmd18);
+    SetTabChain({cmd, cmd9, cmd18});
     // An Enter typed on an answer button becomes a Tab, so that it does not answer.
     EnterActsAsTab({cmd9, cmd18});
     connect(cmd18, &QPushButton::clicked, this, [this] { cmd18_Click(); });

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "reports/report_frame.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
@@ -88,8 +89,7 @@ FRMHANDICAP::FRMHANDICAP() : AnalysisWindow(IndexWindowFrame())
 
     Command3d2 = MakeButton(this, QStringLiteral("Print"), 2520, 6150, 1500, 420);
     Command3d1 = MakeButton(this, QStringLiteral("Close"), 4800, 6150, 1500, 420);
-    setTabOrder(List1, Command3d2);
-    setTabOrder(Command3d2, Command3d1);
+    SetTabChain({List1, Command3d2, Command3d1});
 
     connect(List1, &ListBox::DblClick, this, &FRMHANDICAP::List1_DblClick);
     connect(Command3d2, &QPushButton::clicked, this, &FRMHANDICAP::Command3d2_Click);

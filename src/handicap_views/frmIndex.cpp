@@ -12,6 +12,7 @@
 #include "platform/paint3d.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "session/app_events.h"
 
 #include <QFrame>
@@ -38,15 +39,6 @@ AnalysisWindow::Frame IndexHistoryFrame()
     return frame;
 }
 
-QFrame *MakeRectangle(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *shape = new QFrame(parent);
-    shape->setFrameShape(QFrame::Box);
-    shape->setFrameShadow(QFrame::Plain);
-    SetTwipsGeometry(shape, left, top, width, height);
-    return shape;
-}
-
 // The current index as a plotted value; nothing when it holds no index (the 9-hole marker, no figure).
 std::optional<float> CurrentIndexValue()
 {
@@ -67,14 +59,11 @@ frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
     SetBorderStyle(BorderStyle::FixedSingle);
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 458;
 
     Command3D4 = MakeButton(this, QStringLiteral("&?"), 9000, 45, 420, 300);
-    Shape2 = MakeRectangle(this, 120, 390, 9255, 5085);
+    Shape2 = MakeTwipsRectangle(this, 120, 390, 9255, 5085);
     grfDif = new Graph(this);
     GraphStyle style;
     style.kind = GraphKind::Line;
@@ -82,7 +71,7 @@ frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
     grfDif->SetStyle(style);
     SetTwipsGeometry(grfDif, 150, 420, 9195, 5025);
 
-    Shape1 = MakeRectangle(this, 120, 5550, 9255, 780);
+    Shape1 = MakeTwipsRectangle(this, 120, 5550, 9255, 780);
     Label7 = MakeLabel(this, QStringLiteral("Number of Indexed Rounds:"), 180, 5610, 2250, 285);
     pnlrounds = MakePanel(this, 2430, 5610, 540, 285);
     Label1 = MakeLabel(this, QStringLiteral("Highest Index:"), 3060, 5610, 1050, 285);
@@ -109,8 +98,7 @@ frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
 
     MakeCover(kClientWidth, kClientHeight);
 
-    setTabOrder(cmdfilter, cmdcancel);
-    setTabOrder(cmdcancel, Command3D4);
+    SetTabChain({cmdfilter, cmdcancel, Command3D4});
 
     connect(cmdfilter, &QPushButton::clicked, this, &frmIndex::cmdFilter_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &frmIndex::cmdcancel_Click);

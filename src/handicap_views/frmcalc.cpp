@@ -5,6 +5,7 @@
 #include "platform/help.h"
 #include "platform/key_adapter.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +41,7 @@ frmcalc::frmcalc()
     Command3D2 = MakeButton(this, QString(), 3780, 1890, 360, 360);
     Command3D2->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     Command3D2->setToolTip(QStringLiteral("Help"));
-    setTabOrder(txt1, cmdcancel);
-    setTabOrder(cmdcancel, Command3D2);
+    SetTabChain({txt1, cmdcancel, Command3D2});
 
     AttachKeyEvents(txt1, {nullptr, [this](int &k) { txt1_KeyPress(k); }, [this](int, int) { txt1_KeyUp(); }});
     connect(cmdcancel, &QPushButton::clicked, this, &frmcalc::cmdcancel_Click);

@@ -7,6 +7,7 @@
 #include "platform/list_box.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "session/golfer_switch.h"
 
 #include <QFrame>
@@ -31,8 +32,7 @@ frmcrshandi::frmcrshandi()
 
     cmdPrint = MakeButton(this, QStringLiteral("&Print"), 1560, 4260, 1215, 420);
     Command3d1 = MakeButton(this, QStringLiteral("&Close"), 3825, 4260, 1215, 420);
-    setTabOrder(List1, cmdPrint);
-    setTabOrder(cmdPrint, Command3d1);
+    SetTabChain({List1, cmdPrint, Command3d1});
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmcrshandi::cmdPrint_Click);
     connect(Command3d1, &QPushButton::clicked, this, &frmcrshandi::Command3D1_Click);

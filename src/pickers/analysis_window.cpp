@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "pickers/frmFilter.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "session/app_events.h"
 
 #include <QFrame>
@@ -27,10 +28,7 @@ void AnalysisWindow::MakeCover(int widthTwips, int heightTwips)
 {
     p1 = new QFrame(this);
     p1->setFrameShape(QFrame::NoFrame);
-    p1->setAutoFillBackground(true);
-    QPalette grey = p1->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    p1->setPalette(grey);
+    SetGreyFace(p1);
     SetTwipsGeometry(p1, 0, 0, widthTwips, heightTwips);
     p1->hide();
 }

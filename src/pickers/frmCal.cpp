@@ -122,8 +122,7 @@ frmCal::frmCal()
     connect(Command3d1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
 
     // The scroll bar comes first in the tab order.
-    setTabOrder(hscrDate, cmdtoday);
-    setTabOrder(cmdtoday, Command3d1);
+    SetTabChain({hscrDate, cmdtoday, Command3d1});
     HelpContextID = 405;
 }
 

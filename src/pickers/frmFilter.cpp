@@ -64,10 +64,7 @@ frmFilter::frmFilter()
     SetBorderStyle(BorderStyle::FixedDialog);
     SetClientSizeTwips(this, 5400, 5040);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 445;
 
     Frame1 = new QGroupBox(QStringLiteral("Date Filter"), this);
@@ -117,9 +114,7 @@ frmFilter::frmFilter()
     Command2 = MakeTwipsButton(this, QStringLiteral("&Cancel"), 1860, 4440, 1620, 435);
     Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 4860, 4500, 375, 375);
 
-    setTabOrder(Command3d2, Command3d3);
-    setTabOrder(Command3d3, cmdyear);
-    setTabOrder(cmdyear, txtyear);
+    SetTabChain({Command3d2, Command3d3, cmdyear, txtyear});
     QWidget *previous = txtyear;
     for (QPushButton *month : Command1) {
         setTabOrder(previous, month);

@@ -40,7 +40,15 @@ QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, 
     return button;
 }
 
-QLabel *MakeTwipsFigurePanel(QWidget *parent, int left, int top, int width, int height)
+void SetGreyFace(QWidget *widget)
+{
+    QPalette grey = widget->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    widget->setPalette(grey);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *MakeTwipsFigurePanel(QWidget *parent, int left, int top, int width, int height, PanelEdge edge)
 {
     QLabel *panel = MakeTwipsLabel(parent, QString(), left, top, width, height);
     panel->setAlignment(Qt::AlignCenter);
@@ -49,8 +57,37 @@ QLabel *MakeTwipsFigurePanel(QWidget *parent, int left, int top, int width, int 
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(p);
-    SetTag(panel, QStringLiteral("OL"));
+    switch (edge) {
+    case PanelEdge::Outlined:
+        SetTag(panel, QStringLiteral("OL"));
+        break;
+    case PanelEdge::Sunken:
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case PanelEdge::Line:
+        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        break;
+    case PanelEdge::None:
+        break;
+    }
     return panel;
+}
+
+QFrame *MakeTwipsRectangle(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *shape = new QFrame(parent);
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetTwipsGeometry(shape, left, top, width, height);
+    return shape;
+}
+
+QFrame *MakeTwipsOutline(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *shape = new QFrame(parent);
+    shape->setFrameShape(QFrame::NoFrame);
+    SetTwipsGeometry(shape, left, top, width, height);
+    SetTag(shape, QStringLiteral("OL"));
+    return shape;
 }
 
 QGroupBox *MakeTwipsGraphFrame(QWidget *parent, const QString &caption, int left, int top, int width, int height,
@@ -77,4 +114,14 @@ QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int h
     QLineEdit *box = MakeTwipsTextBox(parent, left, top, width, height);
     box->setFont(font);
     return box;
+}
+
+void SetTabChain(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }

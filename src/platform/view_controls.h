@@ -4,9 +4,12 @@
 // with one, it is set in that font (a screen font, platform/screen_font.h).
 #include <QString>
 
+#include <initializer_list>
+
 class Graph;
 struct GraphStyle;
 class QFont;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,8 +24,22 @@ QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, 
 QPushButton *MakeTwipsButton(QWidget *parent, const QString &caption, int left, int top, int width, int height,
                              const QFont &font);
 
-// A white panel that shows a figure, centred, outlined by its window's paint (tag "OL", platform/paint3d.h).
-QLabel *MakeTwipsFigurePanel(QWidget *parent, int left, int top, int width, int height);
+// The light grey face of a window behind its controls (or of a cover over them).
+void SetGreyFace(QWidget *widget);
+
+// How a figure panel is edged: outlined by its window's paint (tag "OL", platform/paint3d.h), sunken, in a
+// single black line, or not at all.
+enum class PanelEdge { Outlined, Sunken, Line, None };
+
+// A white panel that shows a figure, centred.
+QLabel *MakeTwipsFigurePanel(QWidget *parent, int left, int top, int width, int height,
+                             PanelEdge edge = PanelEdge::Outlined);
+
+// A rectangle drawn in a single black line, around a group of controls.
+QFrame *MakeTwipsRectangle(QWidget *parent, int left, int top, int width, int height);
+
+// An empty shape that its window's paint outlines (tag "OL").
+QFrame *MakeTwipsOutline(QWidget *parent, int left, int top, int width, int height);
 
 // A frame with its caption, grey like its window, holding one graph that fills it under the caption; the graph
 // is returned through `graph`.
@@ -31,3 +48,6 @@ QGroupBox *MakeTwipsGraphFrame(QWidget *parent, const QString &caption, int left
 
 QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int height);
 QLineEdit *MakeTwipsTextBox(QWidget *parent, int left, int top, int width, int height, const QFont &font);
+
+// Tab moves through the controls in the order given.
+void SetTabChain(std::initializer_list<QWidget *> controls);

@@ -196,9 +196,7 @@ frmpringscore::frmpringscore()
         for (int k = 0; k < kGridItems; ++k)
             (*column)[static_cast<size_t>(k)] = new QLabel(k == 0 ? QString::fromLatin1(heading) : QString(), f1);
 
-    setTabOrder(CBOCNAME, Command3);
-    setTabOrder(Command3, Command1);
-    setTabOrder(Command1, Command2);
+    SetTabChain({CBOCNAME, Command3, Command1, Command2});
 
     connect(CBOCNAME, &ComboBox::Click, this, &frmpringscore::CBOCNAME_Click);
     connect(Command1, &QPushButton::clicked, this, &frmpringscore::Command1_Click);

@@ -49,10 +49,7 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
     SetBorderStyle(BorderStyle::FixedSingle, true, true);
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 440;
 
     Label3 = MakeTwipsLabel(this, QStringLiteral("Round Details"), 120, 90, 2400, 255);
@@ -123,12 +120,7 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
 
     MakeCover(kClientWidth, kClientHeight);
 
-    setTabOrder(lstLRound, cmdbest);
-    setTabOrder(cmdbest, CmdView);
-    setTabOrder(CmdView, cmdPrint);
-    setTabOrder(cmdPrint, CmdFilter);
-    setTabOrder(CmdFilter, CmdCancel);
-    setTabOrder(CmdCancel, Command3D1);
+    SetTabChain({lstLRound, cmdbest, CmdView, cmdPrint, CmdFilter, CmdCancel, Command3D1});
 
     connect(cmdbest, &QPushButton::clicked, this, [this] { cmdbest_Click(); });
     connect(CmdView, &QPushButton::clicked, this, [this] { CmdView_Click(); });

@@ -5,6 +5,7 @@
 #include "platform/list_box.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "round_list/round_notes.h"
 
 #include <QEvent>
@@ -47,9 +48,7 @@ frmpnotes::frmpnotes()
     cmdexit = new QPushButton(QStringLiteral("&Cancel"), this);
     SetTwipsGeometry(cmdexit, 3015, 2040, 1245, 465);
 
-    setTabOrder(lst1, pnlcourse);
-    setTabOrder(pnlcourse, cmdprint);
-    setTabOrder(cmdprint, cmdexit);
+    SetTabChain({lst1, pnlcourse, cmdprint, cmdexit});
 
     connect(lst1, &ComboBox::Click, this, &frmpnotes::lst1_Click);
     connect(cmdprint, &QPushButton::clicked, this, &frmpnotes::cmdPrint_Click);

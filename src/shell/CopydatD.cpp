@@ -4,6 +4,7 @@
 #include "model/record_files.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "reports/frmprt.h"
 #include "session/backup_reload.h"
 #include "shell/backup_files.h"
@@ -22,8 +23,7 @@ CopydatD::CopydatD() : BackupWindowBase(kRestorePrompt)
     SetCaption(QStringLiteral("Restore Golf Files"));
     Command2 = new QPushButton(QStringLiteral("Restore/Import"), this);
     SetTwipsGeometry(Command2, 960, 3930, 1500, 450);
-    setTabOrder(Dir2, Command2);
-    setTabOrder(Command2, Command3);
+    SetTabChain({Dir2, Command2, Command3});
     connect(Command2, &QPushButton::clicked, this, &CopydatD::Command2_Click);
 }
 

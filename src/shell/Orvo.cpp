@@ -2,6 +2,7 @@
 
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "shell/pictures.h"
 
 #include <QFrame>
@@ -39,10 +40,7 @@ Orvo::Orvo()
     SetCaption(QStringLiteral("About The Parvane"));
     SetBorderStyle(BorderStyle::FixedSingle);
     SetClientSizeTwips(this, 6900, 5100);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     const QFont sans = ScreenFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     Image1 = new QLabel(this);

@@ -6,6 +6,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
 #include "shell/shell_texts.h"
@@ -76,10 +77,7 @@ ToolTips::ToolTips()
     SetBorderStyle(BorderStyle::FixedDialog);
     SetClientSizeTwips(this, 4965, 2745);
     setFont(sansSerif(true));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
@@ -121,9 +119,7 @@ ToolTips::ToolTips()
     SetTwipsGeometry(Command3, 3900, 570, 975, 375);
     SetTwipsGeometry(Command1, 3900, 1980, 975, 375);
     SetTwipsGeometry(Check3D1, 360, 2430, 2490, 195);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Check3D1);
+    SetTabChain({Command1, Command2, Command3, Check3D1});
 
     connect(Command2, &QPushButton::clicked, this, &ToolTips::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &ToolTips::Command3_Click);

@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
+#include "platform/view_controls.h"
 #include "shell/backup_files.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,7 @@ copydatC::copydatC() : BackupWindowBase(kBackupPrompt)
     SetCaption(kBackupTitle);
     Command1 = new QPushButton(QStringLiteral("&Backup "), this);
     SetTwipsGeometry(Command1, 960, 3930, 1500, 450);
-    setTabOrder(Dir2, Command1);
-    setTabOrder(Command1, Command3);
+    SetTabChain({Dir2, Command1, Command3});
     connect(Command1, &QPushButton::clicked, this, &copydatC::Command1_Click);
 }
 

@@ -32,37 +32,13 @@ AnalysisWindow::Frame DifferentialFrame()
     return frame;
 }
 
-QFrame *MakeRectangle(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *shape = new QFrame(parent);
-    shape->setFrameShape(QFrame::Box);
-    shape->setFrameShadow(QFrame::Plain);
-    SetTwipsGeometry(shape, left, top, width, height);
-    return shape;
-}
-
-void MakeWhite(QLabel *label)
-{
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(p);
-}
-
 // A white box with a single-line border (box), and the white label inside it that shows a value centred.
 QLabel *MakeValueBox(QWidget *parent, int left, int top, int width, int height, QLabel *&box)
 {
-    box = MakeTwipsLabel(parent, QString(), left, top, width, height);
-    box->setFrameShape(QFrame::Box);
-    box->setFrameShadow(QFrame::Plain);
-    MakeWhite(box);
+    box = MakeTwipsFigurePanel(parent, left, top, width, height, PanelEdge::Line);
     constexpr int kInset = 2 * kTwipsPerPixel;
-    QLabel *value =
-        MakeTwipsLabel(parent, QString(), left + kInset, top + kInset, width - 2 * kInset, height - 2 * kInset);
-    value->setAlignment(Qt::AlignCenter);
-    MakeWhite(value);
-    return value;
+    return MakeTwipsFigurePanel(parent, left + kInset, top + kInset, width - 2 * kInset, height - 2 * kInset,
+                                PanelEdge::None);
 }
 
 } // namespace
@@ -73,14 +49,11 @@ frmGDif::frmGDif() : AnalysisWindow(DifferentialFrame())
     SetBorderStyle(BorderStyle::FixedSingle);
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 460;
 
     Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9015, 30, 390, 300);
-    Shape2 = MakeRectangle(this, 90, 360, 9315, 4875);
+    Shape2 = MakeTwipsRectangle(this, 90, 360, 9315, 4875);
     grfDif = new Graph(this);
     GraphStyle style;
     style.kind = GraphKind::Line;
@@ -89,7 +62,7 @@ frmGDif::frmGDif() : AnalysisWindow(DifferentialFrame())
     SetTwipsGeometry(grfDif, 105, 375, 9285, 4845);
 
     // The values in one row, the filter details in a second one, both framed.
-    Shape1 = MakeRectangle(this, 90, 5310, 9315, 825);
+    Shape1 = MakeTwipsRectangle(this, 90, 5310, 9315, 825);
     Label1 = MakeTwipsLabel(this, QStringLiteral("Number of Indexed Rounds:"), 105, 5385, 2085, 300);
     pnlrounds = MakeValueBox(this, 2205, 5370, 480, 315, Label7);
     Label5 = MakeTwipsLabel(this, QStringLiteral("Highest Differential:"), 2760, 5385, 1455, 300);
@@ -115,9 +88,7 @@ frmGDif::frmGDif() : AnalysisWindow(DifferentialFrame())
 
     MakeCover(kClientWidth, kClientHeight);
 
-    setTabOrder(cmdfilter, cmdPrint);
-    setTabOrder(cmdPrint, cmdcancel);
-    setTabOrder(cmdcancel, Command3D1);
+    SetTabChain({cmdfilter, cmdPrint, cmdcancel, Command3D1});
 
     connect(cmdfilter, &QPushButton::clicked, this, &frmGDif::cmdFilter_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGDif::cmdPrint_Click);

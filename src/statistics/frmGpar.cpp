@@ -74,20 +74,6 @@ ListBox *MakeDetailsList(QWidget *parent, ParGroup group)
     return list;
 }
 
-// A white panel along the bottom edge that shows the filter or the number of rounds.
-QLabel *MakePanel(QWidget *parent, int left, int top, int width, int height)
-{
-    QLabel *panel = MakeTwipsLabel(parent, QString(), left, top, width, height);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(p);
-    return panel;
-}
-
 } // namespace
 
 frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
@@ -96,10 +82,7 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
     SetBorderStyle(BorderStyle::FixedSingle, true, true);
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 450;
 
     Graph3 = MakeBarGraph(this, ParGroup::Par3, QStringLiteral("Score Pareto -  Par 3's"), QColor(0x1f, 0x4e, 0x9a));
@@ -115,14 +98,14 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
     // The filter and the number of rounds along the bottom edge.
     constexpr int kPanelTop = 6660;
     constexpr int kPanelHeight = 285;
-    pnlcall = MakePanel(this, 60, kPanelTop, 2400, kPanelHeight);
-    pnlfrom = MakePanel(this, 2520, kPanelTop, 1200, kPanelHeight);
+    pnlcall = MakeTwipsFigurePanel(this, 60, kPanelTop, 2400, kPanelHeight, PanelEdge::Sunken);
+    pnlfrom = MakeTwipsFigurePanel(this, 2520, kPanelTop, 1200, kPanelHeight, PanelEdge::Sunken);
     Label2 = MakeTwipsLabel(this, QStringLiteral("to"), 3735, kPanelTop, 300, kPanelHeight);
     Label2->setAlignment(Qt::AlignCenter);
-    pnlto = MakePanel(this, 4050, kPanelTop, 1200, kPanelHeight);
+    pnlto = MakeTwipsFigurePanel(this, 4050, kPanelTop, 1200, kPanelHeight, PanelEdge::Sunken);
     Label3 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 5310, kPanelTop, 510, kPanelHeight);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pnlrounds = MakePanel(this, 5850, kPanelTop, 465, kPanelHeight);
+    pnlrounds = MakeTwipsFigurePanel(this, 5850, kPanelTop, 465, kPanelHeight, PanelEdge::Sunken);
     SetFilterPanels(pnlfrom, pnlto, pnlcall);
 
     // Filter, Print and Close in a row at the bottom right, the wider Details above Print and Close.
@@ -136,10 +119,7 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
 
     MakeCover(kClientWidth, kClientHeight);
 
-    setTabOrder(Command3d2, cmdCancel);
-    setTabOrder(cmdCancel, cmdprint);
-    setTabOrder(cmdprint, Command1);
-    setTabOrder(Command1, Command3D1);
+    SetTabChain({Command3d2, cmdCancel, cmdprint, Command1, Command3D1});
 
     connect(Command3d2, &QPushButton::clicked, this, &frmGpar::Command3d2_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmGpar::cmdcancel_Click);

@@ -38,25 +38,6 @@ AnalysisWindow::Frame TrackingAverageFrame()
     return frame;
 }
 
-QFrame *MakeRectangle(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *shape = new QFrame(parent);
-    shape->setFrameShape(QFrame::Box);
-    shape->setFrameShadow(QFrame::Plain);
-    SetTwipsGeometry(shape, left, top, width, height);
-    return shape;
-}
-
-// An empty shape that the window's paint outlines.
-QFrame *MakeOutline(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *shape = new QFrame(parent);
-    shape->setFrameShape(QFrame::NoFrame);
-    SetTwipsGeometry(shape, left, top, width, height);
-    SetTag(shape, QStringLiteral("OL"));
-    return shape;
-}
-
 } // namespace
 
 frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
@@ -65,13 +46,10 @@ frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
     SetBorderStyle(BorderStyle::FixedSingle);
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 457;
 
-    Shape2 = MakeRectangle(this, 120, 390, 9255, 5085);
+    Shape2 = MakeTwipsRectangle(this, 120, 390, 9255, 5085);
     grfDif = new Graph(this);
     GraphStyle style;
     style.kind = GraphKind::Line;
@@ -80,14 +58,14 @@ frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
     SetTwipsGeometry(grfDif, 150, 420, 9195, 5025);
 
     // The figures and the filter details under the graph, each caption with its panels in an outlined shape.
-    Shape3 = MakeRectangle(this, 120, 5550, 9255, 780);
+    Shape3 = MakeTwipsRectangle(this, 120, 5550, 9255, 780);
     constexpr int kRow1 = 5610, kRow2 = 5970, kPanelHeight = 285;
-    Shape1[0] = MakeOutline(this, 150, kRow1 - 30, 2100, kPanelHeight + 60);
-    Shape1[1] = MakeOutline(this, 2310, kRow1 - 30, 2160, kPanelHeight + 60);
-    Shape1[2] = MakeOutline(this, 4530, kRow1 - 30, 2100, kPanelHeight + 60);
-    Shape1[3] = MakeOutline(this, 6690, kRow1 - 30, 2610, kPanelHeight + 60);
-    Shape1[4] = MakeOutline(this, 150, kRow2 - 30, 4620, kPanelHeight + 60);
-    Shape1[5] = MakeOutline(this, 4830, kRow2 - 30, 4080, kPanelHeight + 60);
+    Shape1[0] = MakeTwipsOutline(this, 150, kRow1 - 30, 2100, kPanelHeight + 60);
+    Shape1[1] = MakeTwipsOutline(this, 2310, kRow1 - 30, 2160, kPanelHeight + 60);
+    Shape1[2] = MakeTwipsOutline(this, 4530, kRow1 - 30, 2100, kPanelHeight + 60);
+    Shape1[3] = MakeTwipsOutline(this, 6690, kRow1 - 30, 2610, kPanelHeight + 60);
+    Shape1[4] = MakeTwipsOutline(this, 150, kRow2 - 30, 4620, kPanelHeight + 60);
+    Shape1[5] = MakeTwipsOutline(this, 4830, kRow2 - 30, 4080, kPanelHeight + 60);
 
     Panel3D1 = MakeTwipsLabel(this, QStringLiteral("Number of Rounds:"), 180, kRow1, 1500, kPanelHeight);
     pnlrounds = MakeTwipsFigurePanel(this, 1680, kRow1, 540, kPanelHeight);
@@ -119,9 +97,7 @@ frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
 
     MakeCover(kClientWidth, kClientHeight);
 
-    setTabOrder(cmdfilter, cmdPrint);
-    setTabOrder(cmdPrint, cmdcancel);
-    setTabOrder(cmdcancel, Command3D1);
+    SetTabChain({cmdfilter, cmdPrint, cmdcancel, Command3D1});
 
     connect(cmdfilter, &QPushButton::clicked, this, &frmaverage::cmdFilter_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmaverage::cmdPrint_Click);

@@ -61,8 +61,7 @@ frmcravg::frmcravg() : AnalysisWindow(CourseAveragesFrame())
 
     cmdprint = MakeTwipsButton(this, QStringLiteral("&Print"), 2640, 4590, 1215, 420);
     Command3D1 = MakeTwipsButton(this, QStringLiteral("&Close"), 4905, 4590, 1215, 420);
-    setTabOrder(List1, cmdprint);
-    setTabOrder(cmdprint, Command3D1);
+    SetTabChain({List1, cmdprint, Command3D1});
 
     connect(cmdprint, &QPushButton::clicked, this, &frmcravg::cmdPrint_Click);
     connect(Command3D1, &QPushButton::clicked, this, &frmcravg::Command3D1_Click);

@@ -37,14 +37,6 @@ AnalysisWindow::Frame HoleFrame()
     return frame;
 }
 
-// A white panel that shows a figure; sunken, as the window has no paint of its own that outlines it.
-QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
-{
-    QLabel *panel = MakeTwipsFigurePanel(parent, l, t, w, h);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return panel;
-}
-
 // A graph frame with its graph at its own place inside the frame.
 QGroupBox *MakeFrame(QWidget *parent, const QString &caption, const QRect &frame, Graph *&graph, const QRect &place,
                      const GraphStyle &style)
@@ -92,10 +84,7 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     SetBorderStyle(BorderStyle::FixedSingle, true, true);
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 455;
 
     // The putts, fairway and greens view; the SRP view lies over it.
@@ -139,15 +128,15 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
 
     // The bunker shots and penalties.
     Label19 = MakeTwipsLabel(this, QStringLiteral("Sand"), 150, 5715, 450, 255);
-    pnlsand = MakePanel(this, 615, 5700, 600, 285);
+    pnlsand = MakeTwipsFigurePanel(this, 615, 5700, 600, 285, PanelEdge::Sunken);
     Label18 = MakeTwipsLabel(this, QStringLiteral("Save%"), 1350, 5715, 555, 255);
-    pnlsave = MakePanel(this, 1920, 5700, 660, 285);
+    pnlsave = MakeTwipsFigurePanel(this, 1920, 5700, 660, 285, PanelEdge::Sunken);
     Label17 = MakeTwipsLabel(this, QStringLiteral("Penalty Strokes"), 2760, 5715, 1215, 255);
-    pnlpen = MakePanel(this, 3990, 5700, 600, 285);
+    pnlpen = MakeTwipsFigurePanel(this, 3990, 5700, 600, 285, PanelEdge::Sunken);
 
     // The hole label and the hole buttons.
     Label2 = MakeTwipsLabel(this, QStringLiteral("Hole #"), 150, 6030, 570, 255);
-    Panel3D8 = MakePanel(this, 750, 6000, 435, 300);
+    Panel3D8 = MakeTwipsFigurePanel(this, 750, 6000, 435, 300, PanelEdge::Sunken);
     for (size_t i = 0; i < cd1.size(); ++i) {
         const int index = int(i);
         cd1[i] = MakeTwipsButton(this, QString::number(index + 1), 1680 + 330 * index, 6000, 345, 300);
@@ -155,13 +144,13 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     }
 
     // The filter and the number of selected rounds.
-    pnlCall = MakePanel(this, 120, 6420, 2580, 285);
-    pnlfrom = MakePanel(this, 2760, 6420, 1290, 285);
+    pnlCall = MakeTwipsFigurePanel(this, 120, 6420, 2580, 285, PanelEdge::Sunken);
+    pnlfrom = MakeTwipsFigurePanel(this, 2760, 6420, 1290, 285, PanelEdge::Sunken);
     Label15 = MakeTwipsLabel(this, QStringLiteral("to"), 4080, 6435, 270, 255);
     Label15->setAlignment(Qt::AlignCenter);
-    pnlto = MakePanel(this, 4380, 6420, 1290, 285);
+    pnlto = MakeTwipsFigurePanel(this, 4380, 6420, 1290, 285, PanelEdge::Sunken);
     Label16 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 5730, 6435, 555, 255);
-    pnlRounds = MakePanel(this, 6300, 6420, 480, 285);
+    pnlRounds = MakeTwipsFigurePanel(this, 6300, 6420, 480, 285, PanelEdge::Sunken);
     SetFilterPanels(pnlfrom, pnlto, pnlCall);
 
     Command3D1 = MakeTwipsButton(this, kHoleSwitchToOthers, 7710, 5850, 1680, 435);
@@ -175,11 +164,7 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     // Tab goes through the hole buttons left to right, then the buttons at the right.
     for (size_t i = 1; i < cd1.size(); ++i)
         setTabOrder(cd1[i - 1], cd1[i]);
-    setTabOrder(cd1.back(), Command3D1);
-    setTabOrder(Command3D1, cmdcancel);
-    setTabOrder(cmdcancel, cmdprint);
-    setTabOrder(cmdprint, Command1);
-    setTabOrder(Command1, Command3D4);
+    SetTabChain({cd1.back(), Command3D1, cmdcancel, cmdprint, Command1, Command3D4});
 
     connect(Command3D1, &QPushButton::clicked, this, &frmhole::Command3D1_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &frmhole::cmdcancel_Click);

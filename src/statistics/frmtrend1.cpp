@@ -56,10 +56,7 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
     SetBorderStyle(BorderStyle::FixedSingle, true, true);
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetGreyFace(this);
     HelpContextID = 455;
 
     panel3d1 = MakeTwipsGraphFrame(this, QStringLiteral("Putts/Hole "), 60, 60, 9405, 1845, GraphPar,
@@ -96,10 +93,7 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
 
     MakeCover(kClientWidth, kClientHeight);
 
-    setTabOrder(Command3D1, cmdcancel);
-    setTabOrder(cmdcancel, cmdPrint);
-    setTabOrder(cmdPrint, Command1);
-    setTabOrder(Command1, Command3D4);
+    SetTabChain({Command3D1, cmdcancel, cmdPrint, Command1, Command3D4});
 
     connect(Command3D1, &QPushButton::clicked, this, &frmtrend1::Command3D1_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &frmtrend1::cmdcancel_Click);
