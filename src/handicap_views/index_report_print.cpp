@@ -2,19 +2,13 @@
 
 #include "handicap_views/index_window_lines.h"
 #include "platform/printer.h"
+#include "reports/report_header.h"
 #include "reports/report_progress.h"
 #include "reports/report_services.h"
 
 namespace handicap_views {
 
 namespace {
-
-void SetFont(PrinterObject &p, const char *name, double size, bool bold)
-{
-    p.FontName = QString::fromLatin1(name);
-    p.FontSize = size;
-    p.FontBold = bold;
-}
 
 void PrintColumns(PrinterObject &p, const std::array<IndexReportColumn, 6> &columns)
 {
@@ -35,15 +29,15 @@ void PrintIndexReport(const IndexReportPage &page, ReportProgress &progress)
     p.FontSize = 12;
     PrintReportHeader();
 
-    SetFont(p, "arial", 15, true);
+    SetReportFont(p, QStringLiteral("arial"), 15, true);
     p.Print(IndexReportPrintedOn(page.now));
-    SetFont(p, "arial", 12, true);
+    SetReportFont(p, QStringLiteral("arial"), 12, true);
     p.Print();
     p.Print(IndexReportTitleLine(page.panel3d2));
     p.Print();
     p.FontBold = false;
 
-    SetFont(p, "courier new", 11, false);
+    SetReportFont(p, QStringLiteral("courier new"), 11, false);
     PrintColumns(p, IndexReportHeads());
     PrintColumns(p, IndexReportRules());
 
@@ -55,7 +49,7 @@ void PrintIndexReport(const IndexReportPage &page, ReportProgress &progress)
         progress.SetBar(progress.FullWidth() * IndexReportProgress(k, int(page.lines.size())));
     }
 
-    SetFont(p, "arial", 12, true);
+    SetReportFont(p, QStringLiteral("arial"), 12, true);
     p.Print();
     p.Print(page.indexLine);
     if (page.tournament)

@@ -2,6 +2,7 @@
 
 #include "platform/printer.h"
 #include "reports/report_frame.h"
+#include "reports/report_header.h"
 #include "reports/report_progress.h"
 #include "reports/report_services.h"
 #include "reports/report_text.h"
@@ -10,22 +11,15 @@ using namespace rounds_list;
 
 namespace {
 
-void SetFont(PrinterObject &p, const QString &name, double size, bool bold)
-{
-    p.FontName = name;
-    p.FontSize = size;
-    p.FontBold = bold;
-}
-
 // The height of one line in a font, leaving the printer's font as it was.
 double LineHeightIn(PrinterObject &p, const QString &name, double size, bool bold)
 {
     const QString keepName = p.FontName;
     const double keepSize = p.FontSize;
     const bool keepBold = p.FontBold;
-    SetFont(p, name, size, bold);
+    SetReportFont(p, name, size, bold);
     const double height = p.TextHeight();
-    SetFont(p, keepName, keepSize, keepBold);
+    SetReportFont(p, keepName, keepSize, keepBold);
     return height;
 }
 
@@ -96,7 +90,7 @@ void PrintRoundsList(PrinterObject &p, const RoundsListPrintout &data, ReportPro
         p.Print();
         p.Print();
     }
-    SetFont(p, QStringLiteral("Arial"), 15, true);
+    SetReportFont(p, QStringLiteral("Arial"), 15, true);
     p.Tab(9);
     p.Print(QStringLiteral("ROUNDS SUMMARY"));
     p.Print();
@@ -108,7 +102,7 @@ void PrintRoundsList(PrinterObject &p, const RoundsListPrintout &data, ReportPro
         p.Print(line);
     }
 
-    SetFont(p, QStringLiteral("arial"), 15, true);
+    SetReportFont(p, QStringLiteral("arial"), 15, true);
     p.Tab(9);
     p.Print(QStringLiteral("RANGE SUMMARY"));
     p.Print();
@@ -125,7 +119,7 @@ void PrintRoundsList(PrinterObject &p, const RoundsListPrintout &data, ReportPro
 
     if (data.handicapEnabled) {
         const QStringList &notice = HandicapNoticeLines();
-        SetFont(p, QStringLiteral("arial"), 8, false);
+        SetReportFont(p, QStringLiteral("arial"), 8, false);
         NewPageUnlessFits(p, static_cast<double>(notice.size()) * p.TextHeight());
         for (const QString &line : notice)
             p.Print(line);

@@ -3,21 +3,11 @@
 #include "platform/graph.h"
 #include "platform/printer.h"
 #include "reports/report_frame.h"
+#include "reports/report_header.h"
 #include "reports/report_metafile.h"
 #include "reports/report_progress.h"
 
 namespace statistics {
-
-namespace {
-
-void Arial12(PrinterObject &p, bool bold)
-{
-    p.FontName = QStringLiteral("Arial");
-    p.FontSize = 12;
-    p.FontBold = bold;
-}
-
-} // namespace
 
 void PrintHoleReport(PrinterObject &p, const HoleReportPage &page, ReportProgress &progress)
 {
@@ -29,7 +19,7 @@ void PrintHoleReport(PrinterObject &p, const HoleReportPage &page, ReportProgres
     p.Print();
     bool first = true;
     for (const HoleReportBlock &block : HoleReportBlocks(page.holeNumber, p.ScaleWidth(), p.ScaleHeight())) {
-        Arial12(p, true);
+        SetReportFont(p, QStringLiteral("Arial"), 12, true);
         if (block.titleY)
             p.SetCurrentY(*block.titleY);
         p.Tab(11);
@@ -44,7 +34,7 @@ void PrintHoleReport(PrinterObject &p, const HoleReportPage &page, ReportProgres
     }
     // Nothing of an analysis that found no round is printed as a figure.
     for (const HoleReportLine &line : HoleReportFigureLines(page.analysis, p.ScaleHeight())) {
-        Arial12(p, false);
+        SetReportFont(p, QStringLiteral("Arial"), 12, false);
         p.SetCurrentY(line.y);
         p.Tab(line.column);
         p.Print(line.text);

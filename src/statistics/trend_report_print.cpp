@@ -2,28 +2,18 @@
 
 #include "platform/graph.h"
 #include "platform/printer.h"
+#include "reports/report_header.h"
 #include "reports/report_metafile.h"
 #include "reports/report_progress.h"
 
 namespace statistics {
 
-namespace {
-
-void Arial12(PrinterObject &p, bool bold)
-{
-    p.FontName = QStringLiteral("arial");
-    p.FontSize = 12;
-    p.FontBold = bold;
-}
-
-} // namespace
-
 void PrintTrendReportTitleLines(PrinterObject &p, const TrendReportPage &page)
 {
-    Arial12(p, true);
+    SetReportFont(p, QStringLiteral("arial"), 12, true);
     p.Tab(9);
     p.Print(page.title);
-    Arial12(p, true);
+    SetReportFont(p, QStringLiteral("arial"), 12, true);
     p.Tab(11);
     p.Print(page.filterLine);
 }
@@ -34,7 +24,7 @@ void PrintTrendReportBody(PrinterObject &p, const TrendReportPage &page, ReportP
     p.Print();
     bool first = true;
     for (const TrendReportBlock &block : TrendReportBlocks(p.ScaleWidth(), p.ScaleHeight())) {
-        Arial12(p, true);
+        SetReportFont(p, QStringLiteral("arial"), 12, true);
         if (block.titleY)
             p.SetCurrentY(*block.titleY);
         p.Tab(11);
@@ -48,7 +38,7 @@ void PrintTrendReportBody(PrinterObject &p, const TrendReportPage &page, ReportP
         first = false;
     }
     for (const TrendReportLine &line : TrendReportSummaryLines(page.srpCaption, page.figures, p.ScaleHeight())) {
-        Arial12(p, false);
+        SetReportFont(p, QStringLiteral("arial"), 12, false);
         p.SetCurrentY(line.y);
         p.Tab(line.column);
         p.Print(line.text);
