@@ -648,7 +648,7 @@ void frmCourse::SyncWidgetsFromGrid()
 
 void frmCourse::Grid_KeyDown(int column, int item, int keyCode)
 {
-    if (keyCode == VK::F1)
+    if (keyCode == virtual_keys::kF1)
         return; // the help key opens the window's help and leaves the cell alone
     SyncGridFromWidgets();
     m_grid.KeyDown(column, item, keyCode);
@@ -664,7 +664,7 @@ void frmCourse::Grid_KeyPress(int column, int item, int &keyAscii)
 
 void frmCourse::Grid_KeyUp(int column, int item, int keyCode)
 {
-    if (keyCode == VK::F1)
+    if (keyCode == virtual_keys::kF1)
         return;
     SyncGridFromWidgets();
     m_grid.KeyUp(column, item, keyCode);
@@ -692,24 +692,24 @@ void frmCourse::Field_KeyPress(QWidget *field, int &keyAscii)
                           {txtPhone2, txtPhone3}, {txtPhone3, txtFee},   {txtFee, txtRating}};
     for (const Link &l : chain)
         if (l.from == field) {
-            if (ch == VK::Return)
+            if (ch == virtual_keys::kEnter)
                 FocusTo(l.to);
             return;
         }
 
     if (field == txtRating) {
-        if (ch == VK::Return) {
+        if (ch == virtual_keys::kEnter) {
             txtRating->setText(FormatRatingText(txtRating->text()));
             FocusTo(txtSlope);
         }
         // Digits and the point, as far as the field's four characters allow, and Backspace.
         if (!RatingCharAllowed(ch) ||
-            (ch != VK::Back && txtRating->text().size() - txtRating->selectedText().size() >= kRatingLength))
+            (ch != virtual_keys::kBack && txtRating->text().size() - txtRating->selectedText().size() >= kRatingLength))
             keyAscii = 0;
         return;
     }
     if (field == txtSlope) {
-        if (ch == VK::Return) {
+        if (ch == virtual_keys::kEnter) {
             if (!SlopeInRange(txtSlope->text())) {
                 MsgBox(course_text::kSlopeRange, MsgStyle::OkOnly, course_text::kSlopeTitle);
                 FocusTo(txtSlope);

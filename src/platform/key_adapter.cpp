@@ -247,64 +247,64 @@ int VirtualKeyOf(const QKeyEvent &event)
     const int key = event.key();
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return keypad ? VK::Numpad0 + (key - Qt::Key_0) : key;
+        return keypad ? virtual_keys::kNumpad0 + (key - Qt::Key_0) : key;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return VK::F1 + (key - Qt::Key_F1);
+        return virtual_keys::kF1 + (key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace:
-        return VK::Back;
+        return virtual_keys::kBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return VK::Tab;
+        return virtual_keys::kTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return VK::Return;
+        return virtual_keys::kEnter;
     case Qt::Key_Shift:
-        return VK::Shift;
+        return virtual_keys::kShift;
     case Qt::Key_Control:
-        return VK::Control;
+        return virtual_keys::kControl;
     case Qt::Key_Alt:
-        return VK::Alt;
+        return virtual_keys::kAlt;
     case Qt::Key_Pause:
-        return VK::Pause;
+        return virtual_keys::kPause;
     case Qt::Key_CapsLock:
-        return VK::CapsLock;
+        return virtual_keys::kCapsLock;
     case Qt::Key_Escape:
-        return VK::Escape;
+        return virtual_keys::kEscape;
     case Qt::Key_Space:
-        return VK::Space;
+        return virtual_keys::kSpace;
     case Qt::Key_PageUp:
-        return VK::PageUp;
+        return virtual_keys::kPageUp;
     case Qt::Key_PageDown:
-        return VK::PageDown;
+        return virtual_keys::kPageDown;
     case Qt::Key_End:
-        return VK::End;
+        return virtual_keys::kEnd;
     case Qt::Key_Home:
-        return VK::Home;
+        return virtual_keys::kHome;
     case Qt::Key_Left:
-        return VK::Left;
+        return virtual_keys::kLeft;
     case Qt::Key_Up:
-        return VK::Up;
+        return virtual_keys::kUp;
     case Qt::Key_Right:
-        return VK::Right;
+        return virtual_keys::kRight;
     case Qt::Key_Down:
-        return VK::Down;
+        return virtual_keys::kDown;
     case Qt::Key_Insert:
-        return VK::Insert;
+        return virtual_keys::kInsert;
     case Qt::Key_Delete:
-        return VK::Delete;
+        return virtual_keys::kDelete;
     case Qt::Key_Asterisk:
-        return keypad ? VK::Multiply : 56; // Shift+8 on the main keyboard
+        return keypad ? virtual_keys::kMultiply : 56; // Shift+8 on the main keyboard
     case Qt::Key_Plus:
-        return keypad ? VK::Add : 187;
+        return keypad ? virtual_keys::kAdd : 187;
     case Qt::Key_Minus:
-        return keypad ? VK::Subtract : 189;
+        return keypad ? virtual_keys::kSubtract : 189;
     case Qt::Key_Period:
-        return keypad ? VK::Decimal : 190;
+        return keypad ? virtual_keys::kDecimal : 190;
     case Qt::Key_Slash:
-        return keypad ? VK::Divide : 191;
+        return keypad ? virtual_keys::kDivide : 191;
     case Qt::Key_Equal:
         return 187;
     case Qt::Key_Comma:

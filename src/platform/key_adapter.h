@@ -21,45 +21,14 @@
 //
 // Enter on a focused push button presses it, unless the button or its window takes the key itself
 // (InstallButtonEnterKey; every form installs it).
+#include "model/virtual_keys.h"
+
 #include <QObject>
 
 #include <functional>
 
 class QKeyEvent;
 class QWidget;
-
-// Virtual-key codes.
-namespace VK {
-constexpr int Back = 8;
-constexpr int Tab = 9;
-constexpr int Return = 13;
-constexpr int Shift = 16;
-constexpr int Control = 17;
-constexpr int Alt = 18;
-constexpr int Pause = 19;
-constexpr int CapsLock = 20;
-constexpr int Escape = 27;
-constexpr int Space = 32;
-constexpr int PageUp = 33;
-constexpr int PageDown = 34;
-constexpr int End = 35;
-constexpr int Home = 36;
-constexpr int Left = 37;
-constexpr int Up = 38;
-constexpr int Right = 39;
-constexpr int Down = 40;
-constexpr int Insert = 45;
-constexpr int Delete = 46;
-constexpr int Digit0 = 48; // Digit0 + n for the digit n of the main keyboard
-constexpr int A = 65;      // A + n for the n-th letter
-constexpr int Numpad0 = 96;
-constexpr int Multiply = 106;
-constexpr int Add = 107;
-constexpr int Subtract = 109;
-constexpr int Decimal = 110;
-constexpr int Divide = 111;
-constexpr int F1 = 112; // F1 + n - 1 for Fn, up to F12
-} // namespace VK
 
 // Shift state bits of KeyDown and KeyUp.
 namespace ShiftState {

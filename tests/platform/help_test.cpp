@@ -187,7 +187,7 @@ TEST_F(HelpTest, F1OpensTheTopicOfTheFocusedControlOrOfTheForm)
         EXPECT_EQ(Forms::IfLoaded<frmHelp>()->ShownContext(), c.context);
     }
     // A cell with key events sees the F1 key-down before the help opens.
-    EXPECT_EQ(form.keyDowns, std::vector<int>{VK::F1});
+    EXPECT_EQ(form.keyDowns, std::vector<int>{virtual_keys::kF1});
 }
 
 TEST_F(HelpTest, F1InAMenuShowsTheHighlightedItemsTopic)

@@ -44,13 +44,13 @@ public:
     void Down(int i, int k, int s)
     {
         log.push_back("down " + std::to_string(i + 1) + " " + std::to_string(k) + " " + std::to_string(s));
-        if ((k == VK::Down || k == VK::Return || k == moveOnKey) && i < 2)
+        if ((k == virtual_keys::kDown || k == virtual_keys::kEnter || k == moveOnKey) && i < 2)
             cells[i + 1]->setFocus();
     }
     void Press(int i, int &c)
     {
         log.push_back("press " + std::to_string(i + 1) + " " + std::to_string(c));
-        if (c == 'x' || (c == VK::Back && i == 2))
+        if (c == 'x' || (c == virtual_keys::kBack && i == 2))
             c = 0;
         else if (c == 'a')
             c = 'b';
@@ -98,7 +98,7 @@ TEST_F(KeyAdapterTest, DigitGivesDownPressEditUpInOneCell)
 
 TEST_F(KeyAdapterTest, KeyDownThatMovesTheFocusKeepsThePressButTheReleaseFollowsTheFocus)
 {
-    column.moveOnKey = VK::Digit0 + 7;
+    column.moveOnKey = virtual_keys::kDigit0 + 7;
     Stroke(Qt::Key_7);
     Stroke(Qt::Key_Return);
     EXPECT_EQ((Log{"down 1 55 0", "press 1 55", "up 2 55 0", "down 2 13 0", "press 2 13", "up 3 13 0"}), column.log);
