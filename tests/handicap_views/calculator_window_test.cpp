@@ -27,7 +27,7 @@ protected:
     }
     static void enter(frmcalc &c, const char *keys)
     {
-        QTest::keyClicks(c.txt1, keys);
+        QTest::keyClicks(c.txt1, QString::fromLatin1(keys));
         QTest::keyClick(c.txt1, Qt::Key_Return);
     }
 };
@@ -42,16 +42,16 @@ TEST_F(CalculatorWindow, OpensOnTheIndexComputedAgain)
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->isVisible());
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(c->Caption(), "HANDICAP CALCULATOR");
+    EXPECT_EQ(c->Caption(), QStringLiteral("HANDICAP CALCULATOR"));
     EXPECT_EQ(gHandicapIndex.toDouble(), double(12.5f));
-    EXPECT_EQ(c->txt1->text(), "");
-    EXPECT_EQ(c->pnl1->text(), "");
+    EXPECT_EQ(c->txt1->text(), QStringLiteral(""));
+    EXPECT_EQ(c->pnl1->text(), QStringLiteral(""));
 
     QApplication::setActiveWindow(c);
     c->txt1->setFocus();
     enter(*c, "113");
-    EXPECT_EQ(c->pnl1->text(), "  13") << "12.5 on SLOPE 113 rounds half away from zero";
-    shoot(*c, "frmcalc");
+    EXPECT_EQ(c->pnl1->text(), QStringLiteral("  13")) << "12.5 on SLOPE 113 rounds half away from zero";
+    shoot(*c, QStringLiteral("frmcalc"));
 
     // Closed by keyboard.
     QTest::keyClick(c->txt1, Qt::Key_Tab);
@@ -88,20 +88,20 @@ TEST_F(CalculatorWindow, TypedKeys)
 
     // A refused key is shown while it is down and empties the whole box at its release.
     c.txt1->clear();
-    QTest::keyClicks(c.txt1, "11");
+    QTest::keyClicks(c.txt1, QStringLiteral("11"));
     QTest::keyPress(c.txt1, Qt::Key_A);
-    EXPECT_EQ(c.txt1->text(), "11a");
+    EXPECT_EQ(c.txt1->text(), QStringLiteral("11a"));
     QTest::keyRelease(c.txt1, Qt::Key_A);
-    EXPECT_EQ(c.txt1->text(), "");
-    QTest::keyClicks(c.txt1, "113");
+    EXPECT_EQ(c.txt1->text(), QStringLiteral(""));
+    QTest::keyClicks(c.txt1, QStringLiteral("113"));
     QTest::keyClick(c.txt1, Qt::Key_Backspace);
-    EXPECT_EQ(c.txt1->text(), "") << "Backspace empties the box";
+    EXPECT_EQ(c.txt1->text(), QStringLiteral("")) << "Backspace empties the box";
 
     // Six digits cannot be typed.
-    QTest::keyClicks(c.txt1, "123456");
-    EXPECT_EQ(c.txt1->text(), "12345");
+    QTest::keyClicks(c.txt1, QStringLiteral("123456"));
+    EXPECT_EQ(c.txt1->text(), QStringLiteral("12345"));
     QTest::keyClick(c.txt1, Qt::Key_Return);
-    EXPECT_EQ(c.txt1->text(), "155");
+    EXPECT_EQ(c.txt1->text(), QStringLiteral("155"));
 }
 
 TEST_F(CalculatorWindow, PastedText)
@@ -110,23 +110,23 @@ TEST_F(CalculatorWindow, PastedText)
     // Ctrl+V is a refused key: the pasted text goes with the box at the key's release.
     QApplication::clipboard()->setText(QStringLiteral("113"));
     QTest::keyClick(c.txt1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(c.txt1->text(), "");
+    EXPECT_EQ(c.txt1->text(), QStringLiteral(""));
 
     // Pasted without keys (the edit menu), a huge number is held to the box's five characters, then to 155.
     QApplication::clipboard()->setText(QStringLiteral("99999999999999999999"));
     c.txt1->paste();
-    EXPECT_EQ(c.txt1->text(), "99999");
+    EXPECT_EQ(c.txt1->text(), QStringLiteral("99999"));
     QTest::keyClick(c.txt1, Qt::Key_Return);
-    EXPECT_EQ(c.txt1->text(), "155");
-    EXPECT_EQ(c.pnl1->text(), "  17");
+    EXPECT_EQ(c.txt1->text(), QStringLiteral("155"));
+    EXPECT_EQ(c.pnl1->text(), QStringLiteral("  17"));
 
     // Letters pasted read as no SLOPE: Enter empties the box.
     c.txt1->clear();
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     c.txt1->paste();
     QTest::keyClick(c.txt1, Qt::Key_Return);
-    EXPECT_EQ(c.txt1->text(), "");
-    EXPECT_EQ(c.pnl1->text(), "  17");
+    EXPECT_EQ(c.txt1->text(), QStringLiteral(""));
+    EXPECT_EQ(c.pnl1->text(), QStringLiteral("  17"));
 }
 
 TEST_F(CalculatorWindow, PlusIndex)
@@ -134,10 +134,10 @@ TEST_F(CalculatorWindow, PlusIndex)
     frmcalc &c = open(-0.6f); // a plus index of 0.5
     EXPECT_EQ(gHandicapIndex.toDouble(), double(-0.5f));
     enter(c, "113");
-    EXPECT_EQ(c.pnl1->text(), "+ 1");
+    EXPECT_EQ(c.pnl1->text(), QStringLiteral("+ 1"));
     c.txt1->clear();
     enter(c, "55");
-    EXPECT_EQ(c.pnl1->text(), "   0");
+    EXPECT_EQ(c.pnl1->text(), QStringLiteral("   0"));
 }
 
 TEST_F(CalculatorWindow, HelpButton)

@@ -64,11 +64,11 @@ TEST_F(CourseHandicapsWindow, EighteenHoleGolferSeesTheEighteenHoleCourses)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(w->Caption(), "Course Handicaps - 18 Hole");
+    EXPECT_EQ(w->Caption(), QStringLiteral("Course Handicaps - 18 Hole"));
     // 12.5 x 113 / 113 = 12.5 rounds to 13; 12.5 x 55 / 113 = 6.08; 12.5 x 155 / 113 = 17.15.
     EXPECT_EQ(lines(*w->List1), (QStringList{line("Eighteen", "18       ", "   13"), line("Flat", "18       ", "   6 "),
                                              line("Steep", "18       ", "   17")}));
-    shoot(*w, "frmcrshandi");
+    shoot(*w, QStringLiteral("frmcrshandi"));
 
     // Closed by keyboard: Tab to Close and Enter.
     QApplication::setActiveWindow(w);
@@ -86,11 +86,11 @@ TEST_F(CourseHandicapsWindow, NineHoleGolferSeesEveryCourse)
     form1 &m = mainWindow(9);
     m.mnucrshandi_Click();
     frmcrshandi &w = Forms::Get<frmcrshandi>();
-    EXPECT_EQ(w.Caption(), "Course Handicaps - 9 Hole");
+    EXPECT_EQ(w.Caption(), QStringLiteral("Course Handicaps - 9 Hole"));
     const QStringList got = lines(*w.List1);
     ASSERT_EQ(got.size(), 5);
     for (const QString &l : got)
-        EXPECT_EQ(l.mid(33, 9), " 9       ");
+        EXPECT_EQ(l.mid(33, 9), QStringLiteral(" 9       "));
     w.close(); // the title bar closes as Close does
     Forms::FlushDeleted();
     EXPECT_TRUE(m.isEnabled());
@@ -111,23 +111,24 @@ TEST_F(CourseHandicapsWindow, PrintoutListsEveryCourseOfTenHolesUnscaled)
     EXPECT_EQ(rec->documentsEnded, 1);
     EXPECT_EQ(gHandicapIndex.type(), TaggedValue::Type::Single);
 
-    const RecordedText *printed = find(rec, QString(20, ' ') + "Printed on Dec. 12, 2026");
+    const RecordedText *printed = find(rec, QString(20, QLatin1Char(' ')) + QStringLiteral("Printed on Dec. 12, 2026"));
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(printed->x, 0);
     EXPECT_EQ(printed->y, 230);
-    EXPECT_EQ(printed->font, (PrinterFont{"Arial", 15, true}));
-    const RecordedText *title = find(rec, QString(20, ' ') + "COURSE HANDICAPS - 18 Holes");
+    EXPECT_EQ(printed->font, (PrinterFont{QStringLiteral("Arial"), 15, true}));
+    const RecordedText *title =
+        find(rec, QString(20, QLatin1Char(' ')) + QStringLiteral("COURSE HANDICAPS - 18 Holes"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->font, (PrinterFont{"Arial", 14, true}));
+    EXPECT_EQ(title->font, (PrinterFont{QStringLiteral("Arial"), 14, true}));
     // Arial 15 line, two Arial 12 lines: 360 + 2 x 288 twips below the first.
     EXPECT_EQ(title->y, 230 + 360 + 2 * 288);
 
     // The 14-hole course is printed, the 9-hole course is not; column 12 of Courier New 11 is 11 x 110 twips in.
     const QStringList expected = {
-        QString("Eighteen").leftJustified(30) + "  13",
-        QString("Flat").leftJustified(30) + "  6",
-        QString("Fourteen").leftJustified(30) + "  14",
-        QString("Steep").leftJustified(30) + "  17",
+        QStringLiteral("Eighteen").leftJustified(30) + QStringLiteral("  13"),
+        QStringLiteral("Flat").leftJustified(30) + QStringLiteral("  6"),
+        QStringLiteral("Fourteen").leftJustified(30) + QStringLiteral("  14"),
+        QStringLiteral("Steep").leftJustified(30) + QStringLiteral("  17"),
     };
     double y = title->y + 2 * 14 * 24; // the title and an empty line
     for (const QString &text : expected) {
@@ -135,11 +136,11 @@ TEST_F(CourseHandicapsWindow, PrintoutListsEveryCourseOfTenHolesUnscaled)
         ASSERT_NE(t, nullptr) << text.toStdString();
         EXPECT_EQ(t->x, 11 * 110) << text.toStdString();
         EXPECT_EQ(t->y, y) << text.toStdString();
-        EXPECT_EQ(t->font, (PrinterFont{"Courier New", 11, false}));
+        EXPECT_EQ(t->font, (PrinterFont{QStringLiteral("Courier New"), 11, false}));
         y += 11 * 24;
     }
     for (const RecordedText &t : rec->texts)
-        EXPECT_FALSE(t.text.startsWith("Nine")) << "no course under 10 holes";
+        EXPECT_FALSE(t.text.startsWith(QStringLiteral("Nine"))) << "no course under 10 holes";
 }
 
 TEST_F(CourseHandicapsWindow, PrinterFailuresAndCancel)
@@ -163,7 +164,7 @@ TEST_F(CourseHandicapsWindow, PrinterFailuresAndCancel)
     boxes.Answer(MsgAnswer::Ok);
     w.cmdPrint_Click();
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.Last().text.startsWith("Printer Error\n"));
+    EXPECT_TRUE(boxes.Last().text.startsWith(QStringLiteral("Printer Error\n")));
     EXPECT_EQ(rec->documentsAborted, 1);
     EXPECT_EQ(gHandicapIndex.type(), TaggedValue::Type::Double);
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
@@ -172,7 +173,7 @@ TEST_F(CourseHandicapsWindow, PrinterFailuresAndCancel)
 TEST_F(CourseHandicapsWindow, PrintedToPdf)
 {
     QTemporaryDir out;
-    const QString pdf = out.filePath("course-handicaps.pdf");
+    const QString pdf = out.filePath(QStringLiteral("course-handicaps.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(pdf);
     Printer().SetBackend(nullptr);
@@ -185,16 +186,17 @@ TEST_F(CourseHandicapsWindow, PrintedToPdf)
 
     const QString text = PdfText(pdf);
     for (const char *expected : {"Printed on Dec. 12, 2026", "COURSE HANDICAPS - 18 Holes", "Golfer:"})
-        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     for (const char *course : {"Eighteen", "Flat", "Fourteen", "Steep"})
-        EXPECT_TRUE(text.contains(QRegularExpression(QString(course) + " +"))) << course;
-    EXPECT_TRUE(text.contains(QRegularExpression("Fourteen +14"))) << text.toStdString();
-    EXPECT_FALSE(text.contains("Nine"));
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(course) + QStringLiteral(" +")))) << course;
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Fourteen +14")))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Nine")));
 
     const QString shots = qEnvironmentVariable("PARVANE_SHOTS");
     if (!shots.isEmpty())
-        QProcess::execute("pdftoppm",
-                          {"-png", "-r", "60", "-singlefile", pdf, QDir(shots).filePath("course-handicaps-pdf")});
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                                                       QDir(shots).filePath(QStringLiteral("course-handicaps-pdf"))});
 }
 
 } // namespace

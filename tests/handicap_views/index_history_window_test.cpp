@@ -71,7 +71,7 @@ protected:
         frmFilter &filter = Forms::Get<frmFilter>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
         EXPECT_FALSE(w.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), "frmIndex");
+        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmIndex"));
         return filter;
     }
 };
@@ -83,7 +83,7 @@ TEST_F(IndexHistoryWindowTest, StoredIndexesAndTheCurrentIndex)
     form1 &m = StartWithHistory();
     frmIndex &w = OpenHistory(m);
     EXPECT_EQ(gFormMode, kModeIndexHistory);
-    EXPECT_EQ(w.Caption(), "Tracking Handicap Index ");
+    EXPECT_EQ(w.Caption(), QStringLiteral("Tracking Handicap Index "));
     EXPECT_EQ(w.HelpContextID, 458);
     EXPECT_FALSE(m.isEnabled());
     EXPECT_FALSE(w.p1->isVisible());
@@ -91,13 +91,13 @@ TEST_F(IndexHistoryWindowTest, StoredIndexesAndTheCurrentIndex)
 
     // Rounds 6, 9 and 11; 7 has no differential, 8 and 10 no index; then the current index.
     EXPECT_EQ(Values(w.grfDif), (std::vector<float>{12.3f, -2.3f, 12.3f, 12.5f}));
-    EXPECT_EQ(w.pnlhigh->text(), " 12.5");
-    EXPECT_EQ(w.pnllow->text(), "+ 2.3");
+    EXPECT_EQ(w.pnlhigh->text(), QStringLiteral(" 12.5"));
+    EXPECT_EQ(w.pnllow->text(), QStringLiteral("+ 2.3"));
     EXPECT_EQ(w.pnlavg->text(), m.pnlindex->text());
     EXPECT_FALSE(w.pnlavg->text().isEmpty());
-    EXPECT_EQ(w.pnlrounds->text(), "11");
-    EXPECT_EQ(w.pnlCall->text(), " ALL COURSES");
-    w.grab().save("/tmp/parvane-frmIndex.png");
+    EXPECT_EQ(w.pnlrounds->text(), QStringLiteral("11"));
+    EXPECT_EQ(w.pnlCall->text(), QStringLiteral(" ALL COURSES"));
+    w.grab().save(QStringLiteral("/tmp/parvane-frmIndex.png"));
     shoot(w, QStringLiteral("frmIndex"));
 }
 
@@ -113,9 +113,9 @@ TEST_F(IndexHistoryWindowTest, ACourseOtherThanTheNewestRoundsGivesNoCurrentInde
     EXPECT_TRUE(w.isEnabled());
     // Round 6 only: one value, drawn as two points.
     EXPECT_EQ(Values(w.grfDif), (std::vector<float>{12.3f, -999.0f}));
-    EXPECT_EQ(w.pnlhigh->text(), " 12.3");
-    EXPECT_EQ(w.pnllow->text(), " 12.3");
-    EXPECT_EQ(w.pnlrounds->text(), "7");
+    EXPECT_EQ(w.pnlhigh->text(), QStringLiteral(" 12.3"));
+    EXPECT_EQ(w.pnllow->text(), QStringLiteral(" 12.3"));
+    EXPECT_EQ(w.pnlrounds->text(), QStringLiteral("7"));
 }
 
 TEST_F(IndexHistoryWindowTest, TooFewRoundsInTheFilterOffersTheFilterAgain)
@@ -129,16 +129,17 @@ TEST_F(IndexHistoryWindowTest, TooFewRoundsInTheFilterOffersTheFilterAgain)
     filter.Combo1->setFocus();
     QTest::keyClick(filter.Combo1, Qt::Key_Home);
     QTest::mouseClick(filter.cmdtournamen, Qt::LeftButton);
-    ASSERT_EQ(filter.CountText(), "1");
+    ASSERT_EQ(filter.CountText(), QStringLiteral("1"));
     boxes.Answer(MsgAnswer::Ok);
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
     EXPECT_SOON_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().title, "Tracking Handicap Index - History");
-    EXPECT_EQ(boxes.Last().text, "There are insufficient Handicap Rounds since the first revision to graph.\n"
-                                 "                     You need at least 2 rounds...");
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Tracking Handicap Index - History"));
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("There are insufficient Handicap Rounds since the first revision to graph.\n"
+                             "                     You need at least 2 rounds..."));
     EXPECT_EQ(boxes.Last().style, 0);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
-    EXPECT_EQ(gFilterCaller.toString(), "frmIndex");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmIndex"));
     EXPECT_FALSE(w.isEnabled()); // this window alone disables itself
     EXPECT_EQ(w.pnlhigh->text(), high);
     EXPECT_EQ(w.grfDif->DrawnPicture(), drawn);
@@ -158,8 +159,9 @@ TEST_F(IndexHistoryWindowTest, FewerThanSixRoundsCloseTheWindow)
     boxes.Answer(MsgAnswer::Ok);
     m.mnuthi->trigger();
     EXPECT_SOON_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().title, "Tracking Handicap Index");
-    EXPECT_EQ(boxes.Last().text, "You must enter at least 6 rounds to graph a History of your Tracking Handicap Index");
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Tracking Handicap Index"));
+    EXPECT_EQ(boxes.Last().text,
+              QStringLiteral("You must enter at least 6 rounds to graph a History of your Tracking Handicap Index"));
     EXPECT_SOON(!Forms::IsLoaded<frmIndex>());
     EXPECT_TRUE(m.isEnabled());
 }

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ResetAppState();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         gEscOption = 1;
         gHandicapEnabled = 1;
         gGolferSexCode = kSexMale;
@@ -84,21 +84,21 @@ TEST_F(IndexReportPrint, LinesInOrderOnTheRecordingPrinter)
     SetRounds({150, 120, 160, 170, 130, 180});
     RecordingPrinter rec;
     NoReportProgress progress;
-    const IndexReportPage page = Page(" 11.5");
+    const IndexReportPage page = Page(QStringLiteral(" 11.5"));
     ASSERT_EQ(page.lines.size(), 6);
     PrintIndexReport(page, progress);
     Printer().EndDoc();
 
     QStringList expected = {
-        "The Parvane - Sam SneadGolfer: Sam Snead",
-        " Printed on Sep. 04, 2024",
-        "   TRACKING HANDICAP INDEX CALCULATED FROM BEST 1 OF LAST  6 HANDICAP ROUNDS",
-        " #DateCourse NameTournament SRP Differential",
-        QString(4 + 7 + 19 + 10 + 5 + 12, '-'),
+        QStringLiteral("The Parvane - Sam SneadGolfer: Sam Snead"),
+        QStringLiteral(" Printed on Sep. 04, 2024"),
+        QStringLiteral("   TRACKING HANDICAP INDEX CALCULATED FROM BEST 1 OF LAST  6 HANDICAP ROUNDS"),
+        QStringLiteral(" #DateCourse NameTournament SRP Differential"),
+        QString(4 + 7 + 19 + 10 + 5 + 12, QLatin1Char('-')),
     };
     expected += page.lines;
-    expected += QStringList{"   Tracking Handicap Index as of Wednesday, March 06, 2024:    11.5"};
-    EXPECT_EQ(rec->TextsOf(1), expected) << rec->TextsOf(1).join('\n').toStdString();
+    expected += QStringList{QStringLiteral("   Tracking Handicap Index as of Wednesday, March 06, 2024:    11.5")};
+    EXPECT_EQ(rec->TextsOf(1), expected) << rec->TextsOf(1).join(QLatin1Char('\n')).toStdString();
 
     // Empty lines leave a gap: after the date, after the title and before the index line.
     auto yOf = [&](const QString &text) {
@@ -113,21 +113,21 @@ TEST_F(IndexReportPrint, LinesInOrderOnTheRecordingPrinter)
 
     // Courier New 11 is 110 twips a column on this device: heads at columns 13 and 75, lines at 12.
     for (const RecordedText &t : rec->texts) {
-        if (t.text == " #" || t.text == "----") {
+        if (t.text == QStringLiteral(" #") || t.text == QStringLiteral("----")) {
             EXPECT_EQ(t.x, 12 * 110);
         }
-        if (t.text == "Differential") {
+        if (t.text == QStringLiteral("Differential")) {
             EXPECT_EQ(t.x, 74 * 110);
         }
         if (page.lines.contains(t.text)) {
             EXPECT_EQ(t.x, 11 * 110);
-            EXPECT_EQ(t.font.name, "courier new");
+            EXPECT_EQ(t.font.name, QStringLiteral("courier new"));
         }
-        if (t.text.contains("Printed on")) {
-            EXPECT_EQ(t.font, (PrinterFont{"arial", 15, true}));
+        if (t.text.contains(QStringLiteral("Printed on"))) {
+            EXPECT_EQ(t.font, (PrinterFont{QStringLiteral("arial"), 15, true}));
         }
     }
-    EXPECT_TRUE(page.lines[1].endsWith("12.0  <--")); // round 2 made the index
+    EXPECT_TRUE(page.lines[1].endsWith(QStringLiteral("12.0  <--"))); // round 2 made the index
 }
 
 TEST_F(IndexReportPrint, TournamentNoteAndASecondPrintWithTheSameLines)
@@ -138,17 +138,17 @@ TEST_F(IndexReportPrint, TournamentNoteAndASecondPrintWithTheSameLines)
     SetRounds(t, {18, 19});
     RecordingPrinter rec;
     NoReportProgress progress;
-    const IndexReportPage page = Page(" 5.2");
+    const IndexReportPage page = Page(QStringLiteral(" 5.2"));
     for (int copy = 0; copy < 2; ++copy) {
         PrintIndexReport(page, progress);
         Printer().EndDoc();
     }
     const QStringList first = rec->TextsOf(1);
     EXPECT_EQ(rec->TextsOf(2), first);
-    EXPECT_TRUE(first.contains("   TRACKING HANDICAP INDEX "));
-    EXPECT_TRUE(first.contains("        Calculated using Tournament Rounds"));
-    EXPECT_TRUE(first.contains("   Tracking Handicap Index as of Wednesday, March 20, 2024:    5.2"));
-    EXPECT_EQ(first.filter("<--").size(), 10);
+    EXPECT_TRUE(first.contains(QStringLiteral("   TRACKING HANDICAP INDEX ")));
+    EXPECT_TRUE(first.contains(QStringLiteral("        Calculated using Tournament Rounds")));
+    EXPECT_TRUE(first.contains(QStringLiteral("   Tracking Handicap Index as of Wednesday, March 20, 2024:    5.2")));
+    EXPECT_EQ(first.filter(QStringLiteral("<--")).size(), 10);
 }
 
 TEST_F(IndexReportPrint, ProgressRisesToTheLastLine)
@@ -162,7 +162,7 @@ TEST_F(IndexReportPrint, ProgressRisesToTheLastLine)
         void Show() override { shown = true; }
         double FullWidth() const override { return 1000; }
     } bars;
-    PrintIndexReport(Page(" 12.4"), bars);
+    PrintIndexReport(Page(QStringLiteral(" 12.4")), bars);
     EXPECT_TRUE(bars.shown);
     ASSERT_EQ(bars.widths.size(), 8u);
     EXPECT_DOUBLE_EQ(bars.widths.front(), 0.3);
@@ -174,27 +174,27 @@ TEST_F(IndexReportPrint, PdfHoldsTheListAndTheIndex)
 {
     SetRounds({150, 120, 160, 170, 130, 180, 140, 110});
     QTemporaryDir dir;
-    const QString path = dir.filePath("index.pdf");
+    const QString path = dir.filePath(QStringLiteral("index.pdf"));
     QPrinter &qprinter = SystemPrinter();
     qprinter.setOutputFormat(QPrinter::PdfFormat);
     qprinter.setOutputFileName(path);
     Printer().SetBackend(nullptr);
     NoReportProgress progress;
-    PrintIndexReport(Page(" 10.5"), progress);
+    PrintIndexReport(Page(QStringLiteral(" 10.5")), progress);
     Printer().EndDoc();
     FinishPrinterFile();
     qprinter.setOutputFileName(QString());
 
     const QString text = PdfText(path);
-    const QStringList round8 = text.split('\n').filter("03-08-24");
+    const QStringList round8 = text.split(QLatin1Char('\n')).filter(QStringLiteral("03-08-24"));
     ASSERT_EQ(round8.size(), 1) << text.toStdString();
-    EXPECT_TRUE(round8[0].contains("Pine Valley"));
-    EXPECT_TRUE(round8[0].contains("11.0"));
-    EXPECT_TRUE(round8[0].contains("<--"));
-    EXPECT_TRUE(text.contains("Course Name"));
-    EXPECT_TRUE(text.contains("Tracking Handicap Index as of Friday, March 08, 2024:"));
+    EXPECT_TRUE(round8[0].contains(QStringLiteral("Pine Valley")));
+    EXPECT_TRUE(round8[0].contains(QStringLiteral("11.0")));
+    EXPECT_TRUE(round8[0].contains(QStringLiteral("<--")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Course Name")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Tracking Handicap Index as of Friday, March 08, 2024:")));
     if (qEnvironmentVariableIsSet("PARVANE_GRAPH_PNG"))
-        QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + "/index.pdf");
+        QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + QStringLiteral("/index.pdf"));
 }
 
 } // namespace

@@ -40,14 +40,15 @@ TEST_F(IndexWindowMenu, CurrentAndTheButtonOpenTheWindowAfreshOnTheIndexJustComp
 
     m.mnuchi_Click();
     QPointer<FRMHANDICAP> first = Forms::IfLoaded<FRMHANDICAP>();
-    ASSERT_FALSE(first.isNull());
-    EXPECT_TRUE(first->isVisible());
+    FRMHANDICAP *const firstWindow = first.data(); // the guard is kept to see below that the button closed it
+    ASSERT_NE(firstWindow, nullptr);
+    EXPECT_TRUE(firstWindow->isVisible());
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(first->List1->ListCount(), 6);
+    EXPECT_EQ(firstWindow->List1->ListCount(), 6);
     EXPECT_EQ(m.pnlindex->text(), QStringLiteral(" 11.5"));
-    EXPECT_EQ(first->Panel3D4->text(),
+    EXPECT_EQ(firstWindow->Panel3D4->text(),
               QStringLiteral(" Tracking Handicap Index as of Wednesday, March 06, 2024:    11.5"));
-    shoot(*first, QStringLiteral("FRMHANDICAP-menu"));
+    shoot(*firstWindow, QStringLiteral("FRMHANDICAP-menu"));
 
     // The button, with the window still open: the open one goes and a new one comes, on the rounds now held.
     gRounds[7] = gRounds[6];

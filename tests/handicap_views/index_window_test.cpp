@@ -63,7 +63,7 @@ protected:
     {
         WindowTest::SetUp();
         AppEvents::instance(); // the handicap procedures tell the notifier from now on
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
         AppEvents::instance().setGolferName(gOwnerName);
         gEscOption = 1;
         gHandicapEnabled = 1;
@@ -170,13 +170,14 @@ TEST_F(IndexWindow, ListsTheNewestTwentyHandicapRoundsAndMarksThoseThatMadeTheIn
             expected.push_back(i);
     EXPECT_EQ(positions, expected);
     EXPECT_EQ(w->List1->List(0), w->Content().lines[0].text);
-    EXPECT_TRUE(w->List1->List(0).startsWith("    4  03-04-24   Pine Valley  ")) << w->List1->List(0).toStdString();
+    EXPECT_TRUE(w->List1->List(0).startsWith(QStringLiteral("    4  03-04-24   Pine Valley  ")))
+        << w->List1->List(0).toStdString();
     EXPECT_EQ(w->List1->List(2).mid(18, 25), QStringLiteral("St Andrews Old Course Ltd"));
 
     // The ten best differentials are marked, each once.
     std::vector<float> marked;
     for (int k = 0; k < 20; ++k)
-        if (w->List1->List(k).endsWith("  <--"))
+        if (w->List1->List(k).endsWith(QStringLiteral("  <--")))
             marked.push_back(gRounds[positions[size_t(k)]].Differential);
     std::sort(marked.begin(), marked.end());
     ASSERT_EQ(gBestDifferentialCount.toInt(), 10);
@@ -188,7 +189,8 @@ TEST_F(IndexWindow, ListsTheNewestTwentyHandicapRoundsAndMarksThoseThatMadeTheIn
     EXPECT_EQ(w->Panel3D2->text(),
               QStringLiteral("TRACKING HANDICAP INDEX CALCULATED FROM BEST 10 OF LAST  20 HANDICAP ROUNDS"));
     const QString label = AppEvents::instance().indexLabelText();
-    EXPECT_EQ(w->Panel3D4->text(), " Tracking Handicap Index as of Monday, March 25, 2024:    " + label.trimmed());
+    EXPECT_EQ(w->Panel3D4->text(),
+              QStringLiteral(" Tracking Handicap Index as of Monday, March 25, 2024:    ") + label.trimmed());
 
     // Without the reduction the index line, the title and the main window's index are black.
     EXPECT_EQ(TextColour(w->Panel3D4), Colour(kHandicapBlack));
@@ -205,7 +207,7 @@ TEST_F(IndexWindow, ListsTheNewestTwentyHandicapRoundsAndMarksThoseThatMadeTheIn
 
     // A picture to look at: $PARVANE_SHOTS/FRMHANDICAP.png when that folder is set.
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        w->grab().save(qEnvironmentVariable("PARVANE_SHOTS") + "/FRMHANDICAP.png");
+        w->grab().save(qEnvironmentVariable("PARVANE_SHOTS") + QStringLiteral("/FRMHANDICAP.png"));
 }
 
 TEST_F(IndexWindow, TournamentReductionKeepsItsTextAndColourAndFollowsTheNotifier)
@@ -218,7 +220,8 @@ TEST_F(IndexWindow, TournamentReductionKeepsItsTextAndColourAndFollowsTheNotifie
     FRMHANDICAP *w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Panel3D2->text(), QStringLiteral("TRACKING HANDICAP INDEX "));
-    EXPECT_EQ(w->Panel3D4->text(), " Tracking Handicap Index as of Wednesday, March 20, 2024: " + gTournamentIndexText);
+    EXPECT_EQ(w->Panel3D4->text(),
+              QStringLiteral(" Tracking Handicap Index as of Wednesday, March 20, 2024: ") + gTournamentIndexText);
     EXPECT_EQ(TextColour(w->Panel3D4), Colour(kHandicapLightRed));
 
     emit AppEvents::instance().tournamentLabelColourChanged(kHandicapBlack);
@@ -234,14 +237,15 @@ TEST_F(IndexWindow, NineHoleGolferTakesTheLetterOfTheMainWindowsIndexAndNoReduct
         QString label;
         QString letter;
     };
-    for (const Case &c : {Case{" 18.2N", "N"}, Case{" 18.3J", "J"}}) {
+    for (const Case &c :
+         {Case{QStringLiteral(" 18.2N"), QStringLiteral("N")}, Case{QStringLiteral(" 18.3J"), QStringLiteral("J")}}) {
         SetRounds({150, 120, 160, 170, 130, 180});
         AppEvents::instance().setIndexLabelText(c.label);
         gIndexFromTournaments = 1; // left over: a 9-hole index is never reduced
         FRMHANDICAP *w = Open();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(gIndexFromTournaments, 0);
-        EXPECT_TRUE(w->Panel3D2->text().startsWith("TRACKING HANDICAP INDEX CALCULATED FROM BEST"));
+        EXPECT_TRUE(w->Panel3D2->text().startsWith(QStringLiteral("TRACKING HANDICAP INDEX CALCULATED FROM BEST")));
         EXPECT_TRUE(w->Panel3D4->text().endsWith(c.letter)) << w->Panel3D4->text().toStdString();
         EXPECT_EQ(TextColour(w->Panel3D4), Colour(kHandicapBlack));
         w->Command3d1_Click();
@@ -322,14 +326,14 @@ TEST_F(IndexWindow, ReportPrintsOnceRecomputesAndPrintsAgainOnASecondPrint)
     EXPECT_EQ(recomputed.count(), 1);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
     const QStringList page = rec->TextsOf(1);
-    EXPECT_EQ(page.first(), "The Parvane - Sam SneadGolfer: Sam Snead");
-    EXPECT_EQ(page[1], " Printed on Dec. 12, 2026");
-    EXPECT_EQ(page[2], "   " + w->Panel3D2->text());
+    EXPECT_EQ(page.first(), QStringLiteral("The Parvane - Sam SneadGolfer: Sam Snead"));
+    EXPECT_EQ(page[1], QStringLiteral(" Printed on Dec. 12, 2026"));
+    EXPECT_EQ(page[2], QStringLiteral("   ") + w->Panel3D2->text());
     for (int k = 0; k < w->List1->ListCount(); ++k)
         EXPECT_TRUE(page.contains(w->List1->List(k))) << k;
-    EXPECT_EQ(page.last(), "   Tracking Handicap Index as of Monday, March 25, 2024:    " +
+    EXPECT_EQ(page.last(), QStringLiteral("   Tracking Handicap Index as of Monday, March 25, 2024:    ") +
                                AppEvents::instance().indexLabelText().trimmed());
-    EXPECT_FALSE(page.contains("        Calculated using Tournament Rounds"));
+    EXPECT_FALSE(page.contains(QStringLiteral("        Calculated using Tournament Rounds")));
 
     QTest::mouseClick(w->Command3d2, Qt::LeftButton);
     EXPECT_EQ(rec->TextsOf(2), page) << "the rounds again";
@@ -354,7 +358,7 @@ TEST_F(IndexWindow, ReportFailuresCancelSilentlyAndTellPrinterErrors)
     boxes.Answer(MsgAnswer::Ok);
     QTest::mouseClick(w->Command3d2, Qt::LeftButton);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "Printer Error\n" + kPrinterSupportLine);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Printer Error\n") + kPrinterSupportLine);
     EXPECT_EQ(rec->documentsAborted, 1);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
     EXPECT_EQ(recomputed.count(), 0) << "the index is recomputed only after a whole report";
@@ -370,8 +374,8 @@ TEST_F(IndexWindow, TournamentReportInPdf)
     FRMHANDICAP *w = Open();
     ASSERT_NE(w, nullptr);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath("index.pdf");
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("index.pdf"));
     QPrinter &qprinter = SystemPrinter();
     qprinter.setOutputFormat(QPrinter::PdfFormat);
     qprinter.setOutputFileName(path);
@@ -382,13 +386,15 @@ TEST_F(IndexWindow, TournamentReportInPdf)
     qprinter.setOutputFileName(QString());
 
     const QString text = PdfText(path);
-    const QStringList round18 = text.split('\n').filter("03-18-24");
+    const QStringList round18 = text.split(QLatin1Char('\n')).filter(QStringLiteral("03-18-24"));
     ASSERT_EQ(round18.size(), 1) << text.toStdString();
-    EXPECT_TRUE(round18[0].contains("St Andrews Old Course Ltd") && round18[0].contains(" T "))
+    EXPECT_TRUE(round18[0].contains(QStringLiteral("St Andrews Old Course Ltd")) &&
+                round18[0].contains(QStringLiteral(" T ")))
         << round18[0].toStdString();
-    EXPECT_TRUE(round18[0].contains("4.0") && round18[0].endsWith("<--")) << round18[0].toStdString();
-    EXPECT_TRUE(text.contains("TRACKING HANDICAP INDEX")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Calculated using Tournament Rounds")) << text.toStdString();
+    EXPECT_TRUE(round18[0].contains(QStringLiteral("4.0")) && round18[0].endsWith(QStringLiteral("<--")))
+        << round18[0].toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TRACKING HANDICAP INDEX"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Calculated using Tournament Rounds"))) << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
 }
 

@@ -37,7 +37,7 @@ TEST_F(NoticeWindow, TodayOnePageThatClosesIntoTheTips)
 {
     form1 &m = mainWindow(18, 0); // tips on
     Notice &n = openFromEnable(m);
-    EXPECT_EQ(n.Caption(), "ATTENTION!!");
+    EXPECT_EQ(n.Caption(), QStringLiteral("ATTENTION!!"));
     EXPECT_EQ(n.NoticePageState(), kNoticeClosing);
     EXPECT_EQ(n.Label2[4]->text(), notice_text::Monitor());
     EXPECT_EQ(n.Label2[1]->text(), notice_text::Revisions());
@@ -47,7 +47,7 @@ TEST_F(NoticeWindow, TodayOnePageThatClosesIntoTheTips)
     }
     EXPECT_FALSE(n.Label4->isVisible());
     EXPECT_FALSE(m.isEnabled());
-    shoot(n, "notice");
+    shoot(n, QStringLiteral("notice"));
 
     pressOk(n);
     EXPECT_FALSE(Forms::IsLoaded<Notice>());
@@ -99,7 +99,7 @@ TEST_F(NoticeWindow, SecondPageUpToTheFirstOfJanuary1998)
             EXPECT_FALSE(n.Label2[2]->isVisible());
             EXPECT_FALSE(n.Label2[3]->isVisible());
             EXPECT_FALSE(n.Image1[1]->isVisible());
-            shoot(n, "notice-early");
+            shoot(n, QStringLiteral("notice-early"));
         } else {
             EXPECT_EQ(n.Label2[4]->text(), notice_text::Monitor());
             EXPECT_TRUE(n.Label2[3]->isVisible());
@@ -123,7 +123,7 @@ TEST_F(NoticeWindow, SecondPageUpToTheFirstOfJanuary1998)
         EXPECT_TRUE(n.Command3d1->isVisible());
         EXPECT_FALSE(m.isEnabled());
         if (c.early)
-            shoot(n, "notice-second-page");
+            shoot(n, QStringLiteral("notice-second-page"));
 
         pressOk(n);
         EXPECT_FALSE(Forms::IsLoaded<Notice>());

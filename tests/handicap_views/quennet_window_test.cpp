@@ -46,24 +46,24 @@ protected:
     {
         QApplication::setActiveWindow(&q);
         q.t1[5]->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), "1 Fairway Road");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1 Fairway Road"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), "Clementon");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Clementon"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), "NJ");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("NJ"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), "08021");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("08021"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), q.c1);
-        QTest::keyClicks(q.c1, country);
+        QTest::keyClicks(q.c1, QString::fromLatin1(country));
         for (int i = 0; i < down; ++i)
             QTest::keyClick(q.c1, Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), club);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(club));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), index);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(index));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), id);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(id));
         EXPECT_EQ(QApplication::focusWidget(), q.t1[7]);
     }
 
@@ -82,19 +82,19 @@ TEST_F(QuennetWindow, TheGateOpensItAndItShowsTheGolfer)
 {
     form1 &m = ownerWithFeaturesOff();
     gOwnerSettings[1].HandicapEnabled = 0;
-    m.pnlindex->setText("12.5");
+    m.pnlindex->setText(QStringLiteral("12.5"));
     m.Command3D1_Click();
     Quennet *q = Forms::IfLoaded<Quennet>();
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->isVisible());
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(q->Caption(), "Enable Handicap Calculations");
+    EXPECT_EQ(q->Caption(), QStringLiteral("Enable Handicap Calculations"));
     EXPECT_EQ(q->Label1->text(), gOwnerName.trimmed());
-    EXPECT_EQ(q->Label4->text(), "  Male");
-    EXPECT_EQ(m.pnlindex->text(), "") << "the index label is emptied";
+    EXPECT_EQ(q->Label4->text(), QStringLiteral("  Male"));
+    EXPECT_EQ(m.pnlindex->text(), QStringLiteral("")) << "the index label is emptied";
     EXPECT_EQ(q->c1->ListCount(), 232);
     EXPECT_EQ(q->c1->ListIndex(), -1);
-    shoot(*q, "quennet");
+    shoot(*q, QStringLiteral("quennet"));
 
     // The golfer gate opens it too, for a golfer whose features are off.
     Forms::Unload<Quennet>();
@@ -135,7 +135,7 @@ TEST_F(QuennetWindow, EnterFollowsItsChain)
     EXPECT_TRUE(Forms::IsLoaded<Quennet>()) << "Enter presses nothing";
     EXPECT_EQ(boxes.Count(), 0);
     for (int i : {0, 1, 2, 4, 5, 6, 7})
-        EXPECT_EQ(q.t1[std::size_t(i)]->text(), "") << "Enter types nothing into box " << i;
+        EXPECT_EQ(q.t1[std::size_t(i)]->text(), QStringLiteral("")) << "Enter types nothing into box " << i;
 }
 
 TEST_F(QuennetWindow, RefusedEntriesShowTheirMessageAndStoreNothing)
@@ -171,13 +171,13 @@ TEST_F(QuennetWindow, RefusedEntriesShowTheirMessageAndStoreNothing)
         pressOk(q);
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Last().text, c.message);
-        EXPECT_EQ(boxes.Last().title, "Enable Handicap Calculations");
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("Enable Handicap Calculations"));
         EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
         EXPECT_TRUE(Forms::IsLoaded<Quennet>());
         EXPECT_EQ(QApplication::focusWidget(), q.cmdok);
         EXPECT_EQ(q.t1[6]->text(), QString::fromLatin1(c.index)) << "the fields stay as typed";
         EXPECT_EQ(gHandicapEnabled, 0);
-        EXPECT_EQ(fileBytes("licence.dat").at(0), 0) << "nothing stored";
+        EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")).at(0), 0) << "nothing stored";
         EXPECT_FALSE(m.mnucrshandi->isEnabled());
         Forms::Unload<Quennet>(UnloadMode::FromCode);
         Forms::FlushDeleted();
@@ -216,18 +216,18 @@ TEST_F(QuennetWindow, OkForTheOwnerStoresTheIndexAndShowsTheNotice)
     EXPECT_EQ(gEnteredIndex, -2.1f);
     EXPECT_EQ(gRounds[1].IndexAtRound, 36.4f);
     // HandicapEnabled 1, HideTips 1, SexCode 2, Reserved1 0, EnteredIndex -2.1f, HolesMode 18.
-    EXPECT_EQ(fileBytes("licence.dat"), QByteArray::fromHex("0100"
-                                                            "0100"
-                                                            "0200"
-                                                            "0000"
-                                                            "666606c0"
-                                                            "1200"));
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), QByteArray::fromHex("0100"
+                                                                            "0100"
+                                                                            "0200"
+                                                                            "0000"
+                                                                            "666606c0"
+                                                                            "1200"));
     ASSERT_EQ(switched.count(), 1);
     EXPECT_TRUE(switched.at(0).at(0).toBool());
     for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(m.pnlt->isVisibleTo(&m));
-    EXPECT_EQ(m.pnlindex->text(), " 12.5") << "the index computed again and shown";
+    EXPECT_EQ(m.pnlindex->text(), QStringLiteral(" 12.5")) << "the index computed again and shown";
 
     Notice *notice = Forms::IfLoaded<Notice>();
     ASSERT_NE(notice, nullptr);
@@ -245,25 +245,25 @@ TEST_F(QuennetWindow, OkForAGolferRewritesTheGolferFile)
 {
     // Bea (golfer 1, female) is in use; the owner is a man.
     GolferRecord ann, bea;
-    ann.Name.set("Ann");
+    ann.Name.set(QStringLiteral("Ann"));
     ann.Number = 2;
     ann.SexCode = TaggedValue::Integer(3);
     ann.HolesMode = 18;
-    bea.Name.set("Bea");
+    bea.Name.set(QStringLiteral("Bea"));
     bea.Number = 3;
     bea.SexCode = TaggedValue::Integer(3);
     bea.HolesMode = 9;
-    writeFile("Golfer.dat", encoded(std::vector<GolferRecord>{ann, bea}));
+    writeFile(QStringLiteral("Golfer.dat"), encoded(std::vector<GolferRecord>{ann, bea}));
     ownerWithFeaturesOff();
     gCurrentGolfer = 2;
     gGolferSexCode = 3;
     gHolesMode = 9;
     AppEvents::instance().setGolferName(QStringLiteral("Bea") + QString(22, QLatin1Char(' ')));
-    const QByteArray licenceBefore = fileBytes("licence.dat");
+    const QByteArray licenceBefore = fileBytes(QStringLiteral("licence.dat"));
 
     Quennet &q = Forms::Show<Quennet>();
-    EXPECT_EQ(q.Label1->text(), "Bea");
-    EXPECT_EQ(q.Label4->text(), "  Female");
+    EXPECT_EQ(q.Label1->text(), QStringLiteral("Bea"));
+    EXPECT_EQ(q.Label4->text(), QStringLiteral("  Female"));
     typeEntries(q, "Mexico", "Club", "40.4", "7");
     pressOk(q);
     EXPECT_EQ(boxes.Count(), 0);
@@ -271,8 +271,8 @@ TEST_F(QuennetWindow, OkForAGolferRewritesTheGolferFile)
 
     bea.HandicapEnabled = 1;
     bea.EnteredIndex = 40.4f;
-    EXPECT_EQ(fileBytes("Golfer.dat"), encoded(std::vector<GolferRecord>{ann, bea}));
-    EXPECT_EQ(fileBytes("licence.dat"), licenceBefore);
+    EXPECT_EQ(fileBytes(QStringLiteral("Golfer.dat")), encoded(std::vector<GolferRecord>{ann, bea}));
+    EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), licenceBefore);
     EXPECT_EQ(gRoundCount, 0);
     EXPECT_TRUE(Forms::IsLoaded<Notice>());
 }
@@ -280,16 +280,16 @@ TEST_F(QuennetWindow, OkForAGolferRewritesTheGolferFile)
 TEST_F(QuennetWindow, AFailedWriteIsToldAndSwitchesNothingOn)
 {
     form1 &m = ownerWithFeaturesOff();
-    QDir(dir.path()).mkdir(".licence.dat.new"); // the settings cannot be written
+    QDir(dir.path()).mkdir(QStringLiteral(".licence.dat.new")); // the settings cannot be written
     QSignalSpy switched(&AppEvents::instance(), &AppEvents::handicapFeaturesChanged);
     Quennet &q = Forms::Show<Quennet>();
     typeEntries(q, "Canada", "Club", "12.3", "123456");
     boxes.Answer(MsgAnswer::Ok);
     pressOk(q);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.Last().text.contains("licence.dat"));
+    EXPECT_TRUE(boxes.Last().text.contains(QStringLiteral("licence.dat")));
     EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly | MsgStyle::Critical);
-    EXPECT_EQ(boxes.Last().title, "Enable Handicap Calculations");
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Enable Handicap Calculations"));
     EXPECT_TRUE(Forms::IsLoaded<Quennet>()) << "the form stays for another try or Exit";
     EXPECT_FALSE(Forms::IsLoaded<Notice>());
     EXPECT_EQ(switched.count(), 0);
