@@ -74,20 +74,24 @@ TEST_F(CourseAveragesWindowTest, NamesDifferingInTrailingBlanksAreOneCourse)
     const int16_t mode = gFormMode;
     frmcravg &averages = OpenAverages(m);
     EXPECT_EQ(gFormMode, mode);
-    EXPECT_EQ(averages.Caption(), "Current Course Averages");
+    EXPECT_EQ(averages.Caption(), QStringLiteral("Current Course Averages"));
     EXPECT_EQ(averages.HelpContextID, 525);
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(averages.Frame1->title(),
-              QString(11, ' ') + "Course" + QString(65, ' ') + "# of Rnds." + QString(10, ' ') + "Current Average");
+    EXPECT_EQ(averages.Frame1->title(), QString(11, QLatin1Char(' ')) + QStringLiteral("Course") +
+                                            QString(65, QLatin1Char(' ')) + QStringLiteral("# of Rnds.") +
+                                            QString(10, QLatin1Char(' ')) + QStringLiteral("Current Average"));
 
     // Oak's three rounds are one course (-1, 4, 2: mean 5/3, to 2); Pine and PINE are two courses, each with
     // its own count and average: Pine (3, 4) 3.5 to the even 4, PINE 8. Listed by line, letter case ignored.
     const QStringList expected = {Line("Augusta", 1, 0), Line("Oak", 3, 2), Line("PINE", 1, 8), Line("Pine", 2, 4)};
-    EXPECT_EQ(Items(averages.List1).join('|').toStdString(), expected.join('|').toStdString());
+    EXPECT_EQ(Items(averages.List1).join(QLatin1Char('|')).toStdString(),
+              expected.join(QLatin1Char('|')).toStdString());
     EXPECT_EQ(averages.List1->List(1).toStdString(),
-              ("   Oak" + QString(27 + 6, ' ') + " 3  " + QString(6, ' ') + "+ 2 ").toStdString());
+              (QStringLiteral("   Oak") + QString(27 + 6, QLatin1Char(' ')) + QStringLiteral(" 3  ") +
+               QString(6, QLatin1Char(' ')) + QStringLiteral("+ 2 "))
+                  .toStdString());
     EXPECT_EQ(averages.CourseLineCount, 4);
-    averages.grab().save("/tmp/parvane-frmcravg.png");
+    averages.grab().save(QStringLiteral("/tmp/parvane-frmcravg.png"));
 
     // The keyboard: Tab from the list to Print and Close; Alt+C closes.
     averages.List1->setFocus();
@@ -118,21 +122,22 @@ TEST_F(CourseAveragesWindowTest, ReportOnTheRecordingPrinter)
     const QStringList texts = rec->TextsOf(1);
     // The date of the newest round, not today's; the lines by their upper-case forms.
     const QStringList expected = {
-        "      CURRENT COURSE AVERAGES AS OF Thursday, July 4, 2024",
-        "     Course                        # of Rnds.  Current Average",
-        "  " + Line("Augusta", 1, 0),
-        "  " + Line("Oak", 3, 2),
-        "  " + Line("PINE", 1, 8),
-        "  " + Line("Pine", 2, 4),
+        QStringLiteral("      CURRENT COURSE AVERAGES AS OF Thursday, July 4, 2024"),
+        QStringLiteral("     Course                        # of Rnds.  Current Average"),
+        QStringLiteral("  ") + Line("Augusta", 1, 0),
+        QStringLiteral("  ") + Line("Oak", 3, 2),
+        QStringLiteral("  ") + Line("PINE", 1, 8),
+        QStringLiteral("  ") + Line("Pine", 2, 4),
     };
     QStringList printed = texts;
     printed.removeAll(QString());
     ASSERT_GE(printed.size(), 7);
-    EXPECT_EQ(printed.mid(1).join('|').toStdString(), expected.join('|').toStdString());
-    const auto heading = std::find_if(rec->texts.begin(), rec->texts.end(),
-                                      [](const RecordedText &t) { return t.text.startsWith("     Course"); });
+    EXPECT_EQ(printed.mid(1).join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+    const auto heading = std::find_if(rec->texts.begin(), rec->texts.end(), [](const RecordedText &t) {
+        return t.text.startsWith(QStringLiteral("     Course"));
+    });
     ASSERT_NE(heading, rec->texts.end());
-    EXPECT_EQ(heading->font.name.toLower(), "courier new");
+    EXPECT_EQ(heading->font.name.toLower(), QStringLiteral("courier new"));
     EXPECT_DOUBLE_EQ(heading->font.size, 11);
     EXPECT_TRUE(heading->font.bold);
     EXPECT_FALSE(rec->texts.back().font.bold);
@@ -160,21 +165,21 @@ TEST_F(CourseAveragesWindowTest, LongReportGoesOnToANewPageUnderTheHeadings)
     int lines = 0;
     for (const RecordedText &t : rec->texts) {
         EXPECT_LE(t.y + 24 * t.font.size, rec->printableHeight) << t.text.toStdString();
-        if (t.text.startsWith("     Course ") && !t.font.bold)
+        if (t.text.startsWith(QStringLiteral("     Course ")) && !t.font.bold)
             ++lines;
     }
     EXPECT_EQ(lines, 80);
     const auto second =
         std::find_if(rec->texts.begin(), rec->texts.end(), [](const RecordedText &t) { return t.page == 2; });
     ASSERT_NE(second, rec->texts.end());
-    EXPECT_EQ(second->text, "     Course                        # of Rnds.  Current Average");
+    EXPECT_EQ(second->text, QStringLiteral("     Course                        # of Rnds.  Current Average"));
 }
 
 TEST_F(CourseAveragesWindowTest, ReportOnPaper)
 {
     frmcravg &averages = OpenAverages(StartWith(NamedRounds()));
     QTemporaryDir out;
-    const QString path = out.filePath("averages.pdf");
+    const QString path = out.filePath(QStringLiteral("averages.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     SetPrintDialogResponder([] { return std::optional<int>(1); });
@@ -183,24 +188,24 @@ TEST_F(CourseAveragesWindowTest, ReportOnPaper)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(path);
-    EXPECT_TRUE(text.simplified().contains("CURRENT COURSE AVERAGES AS OF Thursday, July 4, 2024"))
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("CURRENT COURSE AVERAGES AS OF Thursday, July 4, 2024")))
         << text.toStdString();
     // Courier: the columns line up under the headings.
-    const QStringList rows = text.split('\n');
+    const QStringList rows = text.split(QLatin1Char('\n'));
     const auto row = [&](const QString &start) {
         for (const QString &r : rows)
             if (r.trimmed().startsWith(start))
                 return r;
         return QString();
     };
-    const QString heading = row("Course");
-    const QString oak = row("Oak");
+    const QString heading = row(QStringLiteral("Course"));
+    const QString oak = row(QStringLiteral("Oak"));
     ASSERT_FALSE(heading.isEmpty());
     ASSERT_FALSE(oak.isEmpty());
-    EXPECT_EQ(oak.indexOf("Oak"), heading.indexOf("Course"));
-    EXPECT_EQ(oak.indexOf("3"), heading.indexOf("# of Rnds.") + 7);
-    EXPECT_EQ(oak.indexOf("+ 2"), heading.indexOf("Current Average") + 4);
+    EXPECT_EQ(oak.indexOf(QStringLiteral("Oak")), heading.indexOf(QStringLiteral("Course")));
+    EXPECT_EQ(oak.indexOf(QStringLiteral("3")), heading.indexOf(QStringLiteral("# of Rnds.")) + 7);
+    EXPECT_EQ(oak.indexOf(QStringLiteral("+ 2")), heading.indexOf(QStringLiteral("Current Average")) + 4);
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove("/tmp/parvane-cravg.pdf");
-    QFile::copy(path, "/tmp/parvane-cravg.pdf");
+    QFile::remove(QStringLiteral("/tmp/parvane-cravg.pdf"));
+    QFile::copy(path, QStringLiteral("/tmp/parvane-cravg.pdf"));
 }

@@ -71,7 +71,7 @@ protected:
         frmFilter &filter = Forms::Get<frmFilter>();
         EXPECT_TRUE(QTest::qWaitFor([&filter] { return filter.isActiveWindow(); }));
         EXPECT_FALSE(dif.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), "frmGDif");
+        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmGDif"));
         return filter;
     }
     void ChooseCourse(frmFilter &filter, Qt::Key key)
@@ -113,7 +113,7 @@ TEST_F(DifferentialWindowTest, FiguresAndGraphOfTheWholeHistory)
     form1 &m = StartWith(SampleRounds());
     frmGDif &dif = OpenDif(m);
     EXPECT_EQ(gFormMode, kModePerformanceByDifferential);
-    EXPECT_EQ(dif.Caption(), "Performance by Handicap Differential");
+    EXPECT_EQ(dif.Caption(), QStringLiteral("Performance by Handicap Differential"));
     EXPECT_EQ(dif.HelpContextID, 460);
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(gRefreshPending, 0);
@@ -121,16 +121,17 @@ TEST_F(DifferentialWindowTest, FiguresAndGraphOfTheWholeHistory)
 
     // 12.3, 8.4, 8.4 and 14.0; the round without a differential is neither plotted nor counted.
     // Average 43.1 / 4 = 10.775, to tenths 10.8.
-    EXPECT_EQ(Figures(dif), QStringList({"4", "14.0", "8.4", "10.8"}));
+    EXPECT_EQ(Figures(dif), QStringList({QStringLiteral("4"), QStringLiteral("14.0"), QStringLiteral("8.4"),
+                                         QStringLiteral("10.8")}));
     EXPECT_EQ(Values(dif.grfDif), (std::vector<float>{12.3f, 8.4f, 8.4f, 14.0f}));
-    EXPECT_EQ(dif.pnlCall->text(), " ALL COURSES");
-    EXPECT_EQ(dif.pnlfrom->text(), "Apr. 06, 2024");
-    EXPECT_EQ(dif.pnlto->text(), "Jul. 04, 2024");
-    EXPECT_EQ(dif.Label1->text(), "Number of Indexed Rounds:");
-    EXPECT_EQ(dif.Label5->text(), "Highest Differential:");
-    EXPECT_EQ(dif.Label4->text(), "Lowest Differential:");
-    EXPECT_EQ(dif.Label3->text(), "Average Differential:");
-    dif.grab().save("/tmp/parvane-frmGDif.png");
+    EXPECT_EQ(dif.pnlCall->text(), QStringLiteral(" ALL COURSES"));
+    EXPECT_EQ(dif.pnlfrom->text(), QStringLiteral("Apr. 06, 2024"));
+    EXPECT_EQ(dif.pnlto->text(), QStringLiteral("Jul. 04, 2024"));
+    EXPECT_EQ(dif.Label1->text(), QStringLiteral("Number of Indexed Rounds:"));
+    EXPECT_EQ(dif.Label5->text(), QStringLiteral("Highest Differential:"));
+    EXPECT_EQ(dif.Label4->text(), QStringLiteral("Lowest Differential:"));
+    EXPECT_EQ(dif.Label3->text(), QStringLiteral("Average Differential:"));
+    dif.grab().save(QStringLiteral("/tmp/parvane-frmGDif.png"));
 
     // The buttons in the order of the keyboard.
     dif.cmdfilter->setFocus();
@@ -151,8 +152,9 @@ TEST_F(DifferentialWindowTest, FilterOfOneCourseAndFilterWithTooFewRounds)
     frmFilter &filter = OpenFilter(dif);
     ChooseCourse(filter, Qt::Key_Home);
     Apply(filter, dif);
-    EXPECT_EQ(dif.pnlCall->text(), QString("Pine Valley").leftJustified(25));
-    EXPECT_EQ(Figures(dif), QStringList({"2", "14.0", "12.3", "13.2"}));
+    EXPECT_EQ(dif.pnlCall->text(), QStringLiteral("Pine Valley").leftJustified(25));
+    EXPECT_EQ(Figures(dif), QStringList({QStringLiteral("2"), QStringLiteral("14.0"), QStringLiteral("12.3"),
+                                         QStringLiteral("13.2")}));
     EXPECT_EQ(Values(dif.grfDif), (std::vector<float>{12.3f, 14.0f}));
     const auto drawn = dif.grfDif->DrawnPicture();
 
@@ -164,13 +166,14 @@ TEST_F(DifferentialWindowTest, FilterOfOneCourseAndFilterWithTooFewRounds)
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
     EXPECT_SOON_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, kTooFew);
-    EXPECT_EQ(boxes.Last().title, "Performance by Differential");
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Performance by Differential"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly);
     EXPECT_SOON(filter.isVisible());
-    EXPECT_EQ(gFilterCaller.toString(), "frmGDif");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmGDif"));
     EXPECT_TRUE(dif.isEnabled());
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(Figures(dif), QStringList({"2", "14.0", "12.3", "13.2"}));
+    EXPECT_EQ(Figures(dif), QStringList({QStringLiteral("2"), QStringLiteral("14.0"), QStringLiteral("12.3"),
+                                         QStringLiteral("13.2")}));
     EXPECT_EQ(dif.grfDif->DrawnPicture(), drawn);
     ASSERT_TRUE(dif.Performance());
     EXPECT_EQ(dif.Performance()->points, (std::vector<float>{12.3f, 14.0f}));
@@ -181,7 +184,8 @@ TEST_F(DifferentialWindowTest, FilterOfOneCourseAndFilterWithTooFewRounds)
     ASSERT_EQ(gFilterTournamentOnly, 1);
     Apply(filter, dif);
     EXPECT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(Figures(dif), QStringList({"2", "8.4", "8.4", "8.4"}));
+    EXPECT_EQ(Figures(dif),
+              QStringList({QStringLiteral("2"), QStringLiteral("8.4"), QStringLiteral("8.4"), QStringLiteral("8.4")}));
     EXPECT_EQ(Values(dif.grfDif), (std::vector<float>{8.4f, 8.4f}));
 }
 
@@ -206,20 +210,22 @@ TEST_F(DifferentialWindowTest, FirstComputationWithoutEnoughRoundsKeepsTheCoverA
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
     EXPECT_SOON(!dif.p1->isVisible());
     EXPECT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(Figures(dif), QStringList({"", "", "", ""}));
-    dif.grab().save("/tmp/parvane-frmGDif-empty.png");
+    EXPECT_EQ(Figures(dif),
+              QStringList({QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}));
+    dif.grab().save(QStringLiteral("/tmp/parvane-frmGDif-empty.png"));
 
     // Its report prints the filter and the empty graph, and no figure.
     RecordingPrinter rec;
     PrintRecorded(dif, rec);
     EXPECT_EQ(rec->documentsEnded, 1);
     const QStringList texts = rec->TextsOf(1);
-    EXPECT_TRUE(texts.contains("For  ALL COURSES  from  Mar. 01, 2024  to  Mar. 02, 2024               Rounds"))
-        << texts.join('\n').toStdString();
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("For  ALL COURSES  from  Mar. 01, 2024  to  Mar. 02, 2024               Rounds")))
+        << texts.join(QLatin1Char('\n')).toStdString();
     for (const QString &text : texts) {
-        EXPECT_FALSE(text.contains("Differential:")) << text.toStdString();
-        EXPECT_FALSE(text.contains("1000")) << text.toStdString();
-        EXPECT_FALSE(text.contains("-30")) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Differential:"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("1000"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("-30"))) << text.toStdString();
     }
     EXPECT_EQ(rec->pictures.size(), 1);
     EXPECT_EQ(boxes.Count(), 1);
@@ -272,9 +278,10 @@ TEST_F(DifferentialWindowTest, ReportOnTheRecordingPrinter)
     // Title at column 9 and the filter line at column 11 in Arial 12 bold (120 twips a character on this
     // printer); the summary line at column 18, at half the printable height.
     const Expected expected[] = {
-        {"PERFORMANCE BY DIFFERENTIAL                        Printed on Dec. 12, 2026", 960, 192},
-        {"For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024              4 Rounds", 1200, 480},
-        {"Average Differential: 10.8             Highest: 14.0                Lowest: 8.4", 2040, 15120 / 2},
+        {QStringLiteral("PERFORMANCE BY DIFFERENTIAL                        Printed on Dec. 12, 2026"), 960, 192},
+        {QStringLiteral("For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024              4 Rounds"), 1200, 480},
+        {QStringLiteral("Average Differential: 10.8             Highest: 14.0                Lowest: 8.4"), 2040,
+         15120 / 2},
     };
     for (const Expected &e : expected) {
         const auto found = std::find_if(rec->texts.begin(), rec->texts.end(),
@@ -298,7 +305,7 @@ TEST_F(DifferentialWindowTest, ReportOnPaper)
 {
     frmGDif &dif = OpenDif(StartWith(SampleRounds()));
     QTemporaryDir out;
-    const QString path = out.filePath("differential.pdf");
+    const QString path = out.filePath(QStringLiteral("differential.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     SetPrintDialogResponder([] { return std::optional<int>(1); });
@@ -307,13 +314,13 @@ TEST_F(DifferentialWindowTest, ReportOnPaper)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(path).simplified();
-    for (const QString &expected : {QString("PERFORMANCE BY DIFFERENTIAL Printed on Dec. 12, 2026"),
-                                    QString("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 4 Rounds"),
-                                    QString("Average Differential: 10.8 Highest: 14.0 Lowest: 8.4")})
+    for (const QString &expected : {QStringLiteral("PERFORMANCE BY DIFFERENTIAL Printed on Dec. 12, 2026"),
+                                    QStringLiteral("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 4 Rounds"),
+                                    QStringLiteral("Average Differential: 10.8 Highest: 14.0 Lowest: 8.4")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove("/tmp/parvane-differential.pdf");
-    QFile::copy(path, "/tmp/parvane-differential.pdf");
+    QFile::remove(QStringLiteral("/tmp/parvane-differential.pdf"));
+    QFile::copy(path, QStringLiteral("/tmp/parvane-differential.pdf"));
 }
 
 TEST(DifferentialReport, PrintingWindowBar)

@@ -116,7 +116,7 @@ protected:
         frmFilter &filter = Forms::Get<frmFilter>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
         EXPECT_FALSE(hole.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), "frmhole");
+        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmhole"));
         return filter;
     }
     void Apply(frmFilter &filter, frmhole &hole)
@@ -148,40 +148,51 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
     form1 &m = Start();
     frmhole &hole = OpenHole(m);
     EXPECT_EQ(gFormMode, kModeTrendByHole);
-    EXPECT_EQ(hole.Caption(), "Hole SRP(Score Relative to Par) / Putts / Fairway Hits");
+    EXPECT_EQ(hole.Caption(), QStringLiteral("Hole SRP(Score Relative to Par) / Putts / Fairway Hits"));
     EXPECT_EQ(hole.HelpContextID, 455);
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(gRefreshPending, 0);
     EXPECT_FALSE(hole.p1->isVisible());
 
     // Hole 1 first; the fifth round did not play it but holds a fairway hit there.
-    EXPECT_EQ(hole.Panel3D8->text(), "1");
+    EXPECT_EQ(hole.Panel3D8->text(), QStringLiteral("1"));
     EXPECT_EQ(hole.SavedHole, 0);
-    EXPECT_EQ(hole.pnlRounds->text(), "5");
-    EXPECT_EQ(hole.Panel3D4->title(),
-              "Hole SRP" + Blanks(29) + "Average  SRP : - 0.2        Highest: + 2" + Blanks(9) + "Lowest: - 2");
-    EXPECT_EQ(hole.panel3d6->title(), "Fairway Hit" + Blanks(26) + "Fairway Hits:  50%" + Blanks(10) + " 2 / 4");
-    EXPECT_EQ(Rows(hole), QStringList({"0/00.0%", "0/00.0%", "1/25.0%*", "1/25.0%*", "1/25.0%*", "0/00.0%", "1/25.0%*",
-                                       "0/00.0%", "0/00.0%"}));
-    EXPECT_EQ(hole.phol->text(), ""); // all courses
-    hole.grab().save("/tmp/parvane-frmhole-hole1.png");
+    EXPECT_EQ(hole.pnlRounds->text(), QStringLiteral("5"));
+    EXPECT_EQ(hole.Panel3D4->title(), QStringLiteral("Hole SRP") + Blanks(29) +
+                                          QStringLiteral("Average  SRP : - 0.2        Highest: + 2") + Blanks(9) +
+                                          QStringLiteral("Lowest: - 2"));
+    EXPECT_EQ(hole.panel3d6->title(), QStringLiteral("Fairway Hit") + Blanks(26) +
+                                          QStringLiteral("Fairway Hits:  50%") + Blanks(10) + QStringLiteral(" 2 / 4"));
+    EXPECT_EQ(Rows(hole),
+              QStringList({QStringLiteral("0/00.0%"), QStringLiteral("0/00.0%"), QStringLiteral("1/25.0%*"),
+                           QStringLiteral("1/25.0%*"), QStringLiteral("1/25.0%*"), QStringLiteral("0/00.0%"),
+                           QStringLiteral("1/25.0%*"), QStringLiteral("0/00.0%"), QStringLiteral("0/00.0%")}));
+    EXPECT_EQ(hole.phol->text(), QStringLiteral("")); // all courses
+    hole.grab().save(QStringLiteral("/tmp/parvane-frmhole-hole1.png"));
 
     // Hole 12: five selected rounds, four of them played it.
     QTest::mouseClick(hole.cd1[11], Qt::LeftButton);
-    EXPECT_EQ(hole.Panel3D8->text(), "12");
+    EXPECT_EQ(hole.Panel3D8->text(), QStringLiteral("12"));
     EXPECT_EQ(hole.SavedHole, 0) << "a hole button does not save the hole";
-    EXPECT_EQ(hole.pnlRounds->text(), "5");
-    EXPECT_EQ(hole.Panel3D4->title(),
-              "Hole SRP" + Blanks(29) + "Average  SRP : + 2        Highest: + 5" + Blanks(9) + "Lowest: - 1");
-    EXPECT_EQ(hole.Panel3d1->title(),
-              "Putts/Hole" + Blanks(25) + "Average Putts: 2.500       Highest:  4" + Blanks(8) + "Lowest:  1");
+    EXPECT_EQ(hole.pnlRounds->text(), QStringLiteral("5"));
+    EXPECT_EQ(hole.Panel3D4->title(), QStringLiteral("Hole SRP") + Blanks(29) +
+                                          QStringLiteral("Average  SRP : + 2        Highest: + 5") + Blanks(9) +
+                                          QStringLiteral("Lowest: - 1"));
+    EXPECT_EQ(hole.Panel3d1->title(), QStringLiteral("Putts/Hole") + Blanks(25) +
+                                          QStringLiteral("Average Putts: 2.500       Highest:  4") + Blanks(8) +
+                                          QStringLiteral("Lowest:  1"));
     // The unplayed round's stored fairway hit enters the sum, not the divisor.
-    EXPECT_EQ(hole.panel3d6->title(), "Fairway Hit" + Blanks(26) + "Fairway Hits:  100%" + Blanks(10) + " 4 / 4");
-    EXPECT_EQ(hole.Panel3d9->title(), "Green in Regulation (GR)" + Blanks(23) + "GR:  25%" + Blanks(12) + " 1 / 4");
-    EXPECT_EQ(Rows(hole), QStringList({"0/00.0%", "0/00.0%", "0/00.0%", "1/25.0%*", "0/00.0%", "1/25.0%*", "0/00.0%",
-                                       "1/25.0%*", "1/25.0%*"}));
+    EXPECT_EQ(hole.panel3d6->title(), QStringLiteral("Fairway Hit") + Blanks(26) +
+                                          QStringLiteral("Fairway Hits:  100%") + Blanks(10) +
+                                          QStringLiteral(" 4 / 4"));
+    EXPECT_EQ(hole.Panel3d9->title(), QStringLiteral("Green in Regulation (GR)") + Blanks(23) +
+                                          QStringLiteral("GR:  25%") + Blanks(12) + QStringLiteral(" 1 / 4"));
+    EXPECT_EQ(Rows(hole),
+              QStringList({QStringLiteral("0/00.0%"), QStringLiteral("0/00.0%"), QStringLiteral("0/00.0%"),
+                           QStringLiteral("1/25.0%*"), QStringLiteral("0/00.0%"), QStringLiteral("1/25.0%*"),
+                           QStringLiteral("0/00.0%"), QStringLiteral("1/25.0%*"), QStringLiteral("1/25.0%*")}));
     EXPECT_EQ(QStringList({hole.pnlsand->text(), hole.pnlsave->text(), hole.pnlpen->text()}),
-              QStringList({"2", "50.0", "2"}));
+              QStringList({QStringLiteral("2"), QStringLiteral("50.0"), QStringLiteral("2")}));
     // Every selected round has its point, the unplayed one with its stored values.
     EXPECT_EQ(Values(hole.GraphScore), (std::vector<float>{1, 5, 0, -1, 3}));
     EXPECT_EQ(Values(hole.GraphPar), (std::vector<float>{2, 4, 0, 1, 3}));
@@ -189,16 +200,16 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
     EXPECT_EQ(Values(hole.graphgr), (std::vector<float>{0, 0, 0, 1, 0}));
     ASSERT_TRUE(hole.Analysis());
     EXPECT_EQ(hole.Analysis()->figures.HolePlayedRounds, 4);
-    hole.grab().save("/tmp/parvane-frmhole-srp.png");
+    hole.grab().save(QStringLiteral("/tmp/parvane-frmhole-srp.png"));
 
     // The other view, and back by the keyboard.
     EXPECT_TRUE(hole.Panel3D4->isVisible());
-    EXPECT_EQ(hole.Command3D1->text(), "PUTTS/FH/GR");
+    EXPECT_EQ(hole.Command3D1->text(), QStringLiteral("PUTTS/FH/GR"));
     QTest::mouseClick(hole.Command3D1, Qt::LeftButton);
     EXPECT_FALSE(hole.Panel3D4->isVisible());
     EXPECT_TRUE(hole.Panel3d1->isVisible() && hole.panel3d6->isVisible() && hole.Panel3d9->isVisible());
-    EXPECT_EQ(hole.Command3D1->text(), "SRP");
-    hole.grab().save("/tmp/parvane-frmhole-others.png");
+    EXPECT_EQ(hole.Command3D1->text(), QStringLiteral("SRP"));
+    hole.grab().save(QStringLiteral("/tmp/parvane-frmhole-others.png"));
     // An analysis keeps the view.
     QTest::mouseClick(hole.cd1[0], Qt::LeftButton);
     EXPECT_FALSE(hole.Panel3D4->isVisible());
@@ -206,7 +217,7 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
     QTest::keyClick(hole.Command3D1, Qt::Key_Space);
     EXPECT_TRUE(hole.Panel3D4->isVisible());
     EXPECT_FALSE(hole.Panel3d1->isVisible());
-    EXPECT_EQ(hole.Command3D1->text(), "PUTTS/FH/GR");
+    EXPECT_EQ(hole.Command3D1->text(), QStringLiteral("PUTTS/FH/GR"));
 }
 
 TEST_F(HoleWindowTest, HoleButtonsByKeyboard)
@@ -217,12 +228,12 @@ TEST_F(HoleWindowTest, HoleButtonsByKeyboard)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), hole.cd1[1]);
     QTest::keyClick(hole.cd1[1], Qt::Key_Space);
-    EXPECT_EQ(hole.Panel3D8->text(), "2");
+    EXPECT_EQ(hole.Panel3D8->text(), QStringLiteral("2"));
     for (int i = 0; i < 8; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), hole.cd1[9]);
     QTest::keyClick(hole.cd1[9], Qt::Key_Return);
-    EXPECT_EQ(hole.Panel3D8->text(), "10");
+    EXPECT_EQ(hole.Panel3D8->text(), QStringLiteral("10"));
     EXPECT_EQ(hole.Analysis()->holeKey, 10) << "hole 10 is read past the Out position";
     QTest::keyClick(hole.cd1[9], Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), hole.cd1[8]);
@@ -260,22 +271,23 @@ TEST_F(HoleWindowTest, SavedHoleSurvivesFilterAndPrint)
     filter.Combo1->setFocus();
     QTest::keyClick(filter.Combo1, Qt::Key_Home);
     Apply(filter, hole);
-    EXPECT_EQ(hole.pnlCall->text(), QString("Pine Valley").leftJustified(25));
-    EXPECT_EQ(hole.Panel3D8->text(), "12");
-    EXPECT_EQ(hole.pnlRounds->text(), "4");
+    EXPECT_EQ(hole.pnlCall->text(), QStringLiteral("Pine Valley").leftJustified(25));
+    EXPECT_EQ(hole.Panel3D8->text(), QStringLiteral("12"));
+    EXPECT_EQ(hole.pnlRounds->text(), QStringLiteral("4"));
     EXPECT_EQ(hole.Analysis()->figures.HolePlayedRounds, 3);
-    EXPECT_EQ(hole.phol->text(), "Par  4 -  385 yards");
-    EXPECT_EQ(hole.Panel3D4->title(),
-              "Hole SRP" + Blanks(29) + "Average  SRP : + 1        Highest: + 3" + Blanks(9) + "Lowest: - 1");
+    EXPECT_EQ(hole.phol->text(), QStringLiteral("Par  4 -  385 yards"));
+    EXPECT_EQ(hole.Panel3D4->title(), QStringLiteral("Hole SRP") + Blanks(29) +
+                                          QStringLiteral("Average  SRP : + 1        Highest: + 3") + Blanks(9) +
+                                          QStringLiteral("Lowest: - 1"));
 
     // A button changes the hole shown, not the saved one; Print saves it.
     QTest::mouseClick(hole.cd1[2], Qt::LeftButton);
     EXPECT_EQ(hole.SavedHole, 12);
-    EXPECT_EQ(hole.Panel3D8->text(), "3");
+    EXPECT_EQ(hole.Panel3D8->text(), QStringLiteral("3"));
     PrintOnce(hole);
     EXPECT_EQ(rec->documentsEnded, 1);
     EXPECT_EQ(hole.SavedHole, 3);
-    EXPECT_TRUE(rec->TextsOf(1).contains("Hole 3 SRP"));
+    EXPECT_TRUE(rec->TextsOf(1).contains(QStringLiteral("Hole 3 SRP")));
 
     // Apply analyses the hole saved by Print; Cancel keeps what is shown.
     QTest::mouseClick(hole.cd1[0], Qt::LeftButton);
@@ -292,14 +304,16 @@ TEST_F(HoleWindowTest, SavedHoleSurvivesFilterAndPrint)
     filter.Combo1->setFocus();
     QTest::keyClick(filter.Combo1, Qt::Key_End);
     Apply(filter, hole);
-    EXPECT_EQ(hole.Panel3D8->text(), "5");
-    EXPECT_EQ(hole.pnlRounds->text(), "1");
-    EXPECT_EQ(hole.phol->text(), "Par  4 -  350 yards");
+    EXPECT_EQ(hole.Panel3D8->text(), QStringLiteral("5"));
+    EXPECT_EQ(hole.pnlRounds->text(), QStringLiteral("1"));
+    EXPECT_EQ(hole.phol->text(), QStringLiteral("Par  4 -  350 yards"));
     // Oak Hill's one round did not play hole 5: plain sums, nothing divided; two points, the second unset.
-    EXPECT_EQ(hole.Panel3D4->title(),
-              "Hole SRP" + Blanks(29) + "Average  SRP :  0        Highest:  0" + Blanks(9) + "Lowest:  0");
-    EXPECT_EQ(hole.panel3d6->title(), "Fairway Hit" + Blanks(26) + "Fairway Hits:  0%" + Blanks(10) + " 0 / 0");
-    EXPECT_EQ(Rows(hole), QStringList(9, "0/00.0%"));
+    EXPECT_EQ(hole.Panel3D4->title(), QStringLiteral("Hole SRP") + Blanks(29) +
+                                          QStringLiteral("Average  SRP :  0        Highest:  0") + Blanks(9) +
+                                          QStringLiteral("Lowest:  0"));
+    EXPECT_EQ(hole.panel3d6->title(), QStringLiteral("Fairway Hit") + Blanks(26) + QStringLiteral("Fairway Hits:  0%") +
+                                          Blanks(10) + QStringLiteral(" 0 / 0"));
+    EXPECT_EQ(Rows(hole), QStringList(9, QStringLiteral("0/00.0%")));
     EXPECT_EQ(Values(hole.GraphScore), (std::vector<float>{0, -999}));
 }
 
@@ -318,16 +332,16 @@ TEST_F(HoleWindowTest, FilterWithoutRoundsKeepsTheLastAnalysis)
     boxes.Answer(MsgAnswer::Ok);
     QTest::mouseClick(hole.cd1[6], Qt::LeftButton);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "There are no rounds in the Filter for Hole Graphing.\n");
-    EXPECT_EQ(boxes.Last().title, "Hole Analysis");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no rounds in the Filter for Hole Graphing.\n"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Hole Analysis"));
     EXPECT_EQ(boxes.Last().style, 0);
     frmFilter &filter = Forms::Get<frmFilter>();
     EXPECT_SOON(filter.isVisible());
-    EXPECT_EQ(gFilterCaller.toString(), "frmhole");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmhole"));
     EXPECT_TRUE(hole.isEnabled());
     EXPECT_EQ(hole.SavedHole, 0);
     // The categories are reset; captions, figures and the drawn graphs stay.
-    EXPECT_EQ(Rows(hole), QStringList(9, "0/00.0%"));
+    EXPECT_EQ(Rows(hole), QStringList(9, QStringLiteral("0/00.0%")));
     EXPECT_EQ(hole.Panel3D4->title(), caption);
     ASSERT_TRUE(hole.Analysis());
     EXPECT_EQ(hole.Analysis()->holeKey, 12);
@@ -339,7 +353,7 @@ TEST_F(HoleWindowTest, FilterWithoutRoundsKeepsTheLastAnalysis)
     // The report prints the analysis that found rounds, under its own hole number.
     PrintOnce(hole);
     const QStringList texts = rec->TextsOf(1);
-    EXPECT_TRUE(texts.contains("Hole 12 SRP"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Hole 12 SRP")));
     EXPECT_TRUE(texts.contains(caption));
 }
 
@@ -352,7 +366,7 @@ TEST_F(HoleWindowTest, FirstAnalysisWithoutRoundsPrintsNoFigures)
     m.mnuhsp->trigger();
     frmhole &hole = Forms::Get<frmhole>();
     EXPECT_SOON_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().title, "Hole Analysis");
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Hole Analysis"));
     // The cover stays until the filter's Cancel.
     EXPECT_TRUE(hole.p1->isVisible());
     frmFilter &filter = Forms::Get<frmFilter>();
@@ -364,9 +378,10 @@ TEST_F(HoleWindowTest, FirstAnalysisWithoutRoundsPrintsNoFigures)
     PrintOnce(hole);
     EXPECT_EQ(rec->documentsEnded, 1);
     const QStringList texts = rec->TextsOf(1);
-    EXPECT_TRUE(texts.contains("Hole 1 SRP"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Hole 1 SRP")));
     for (const QString &text : texts)
-        EXPECT_FALSE(text.contains("Average") || text.contains("Fairway Hits:") || text.contains("GR:"))
+        EXPECT_FALSE(text.contains(QStringLiteral("Average")) || text.contains(QStringLiteral("Fairway Hits:")) ||
+                     text.contains(QStringLiteral("GR:")))
             << text.toStdString();
     EXPECT_EQ(boxes.Count(), 1);
 }
@@ -391,7 +406,7 @@ TEST_F(HoleWindowTest, MenuOpensAFreshWindowAndNewRoundsCloseIt)
     frmhole &fresh = Forms::Get<frmhole>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
     EXPECT_EQ(fresh.SavedHole, 0);
-    EXPECT_EQ(fresh.Panel3D8->text(), "1");
+    EXPECT_EQ(fresh.Panel3D8->text(), QStringLiteral("1"));
     EXPECT_FALSE(m.isEnabled());
 
     emit AppEvents::instance().roundsChanged();
@@ -410,11 +425,12 @@ TEST_F(HoleWindowTest, ReportOnTheRecordingPrinter)
     EXPECT_EQ(rec->pagesPerDocument, QVector<int>({1}));
     const QStringList texts = rec->TextsOf(1);
     for (const QString &expected :
-         {QString("HOLE  SRP/PUTTS/FAIRWAY                          Printed on Dec. 12, 2026"),
-          QString("For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024              5 Rounds"),
-          QString("Hole 12 SRP"), QString("Hole 12 Putts"), QString("Hole 12 Fairway Hit %"),
-          QString("Hole 12 Greens in Regulation %"), hole.Panel3D4->title(),
-          "Putts/Hole" + Blanks(25) + "Average Putts: 2.500       Highest:  4" + Blanks(8) + "Lowest:  1",
+         {QStringLiteral("HOLE  SRP/PUTTS/FAIRWAY                          Printed on Dec. 12, 2026"),
+          QStringLiteral("For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024              5 Rounds"),
+          QStringLiteral("Hole 12 SRP"), QStringLiteral("Hole 12 Putts"), QStringLiteral("Hole 12 Fairway Hit %"),
+          QStringLiteral("Hole 12 Greens in Regulation %"), hole.Panel3D4->title(),
+          QStringLiteral("Putts/Hole") + Blanks(25) + QStringLiteral("Average Putts: 2.500       Highest:  4") +
+              Blanks(8) + QStringLiteral("Lowest:  1"),
           hole.panel3d6->title(), hole.Panel3d9->title()})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
 
@@ -457,7 +473,7 @@ TEST_F(HoleWindowTest, ReportOnPaper)
     frmhole &hole = OpenHole(Start());
     QTest::mouseClick(hole.cd1[11], Qt::LeftButton);
     QTemporaryDir out;
-    const QString path = out.filePath("hole.pdf");
+    const QString path = out.filePath(QStringLiteral("hole.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     SetPrintDialogResponder([] { return std::optional<int>(1); });
@@ -466,14 +482,14 @@ TEST_F(HoleWindowTest, ReportOnPaper)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(path).simplified();
-    for (const QString &expected :
-         {QString("HOLE SRP/PUTTS/FAIRWAY Printed on Dec. 12, 2026"),
-          QString("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"), QString("Hole 12 SRP"),
-          QString("Hole 12 Greens in Regulation %"), QString("Average SRP : + 2 Highest: + 5 Lowest: - 1"),
-          QString("Average Putts: 2.500 Highest: 4 Lowest: 1"), QString("Fairway Hits: 100% 4/4"),
-          QString("GR: 25% 1/4")})
+    for (const QString &expected : {QStringLiteral("HOLE SRP/PUTTS/FAIRWAY Printed on Dec. 12, 2026"),
+                                    QStringLiteral("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"),
+                                    QStringLiteral("Hole 12 SRP"), QStringLiteral("Hole 12 Greens in Regulation %"),
+                                    QStringLiteral("Average SRP : + 2 Highest: + 5 Lowest: - 1"),
+                                    QStringLiteral("Average Putts: 2.500 Highest: 4 Lowest: 1"),
+                                    QStringLiteral("Fairway Hits: 100% 4/4"), QStringLiteral("GR: 25% 1/4")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove("/tmp/parvane-hole.pdf");
-    QFile::copy(path, "/tmp/parvane-hole.pdf");
+    QFile::remove(QStringLiteral("/tmp/parvane-hole.pdf"));
+    QFile::copy(path, QStringLiteral("/tmp/parvane-hole.pdf"));
 }

@@ -93,7 +93,8 @@ QStringList SixLines(const std::array<int, 6> &counts, const std::array<const ch
 {
     QStringList lines;
     for (size_t c = 0; c < 6; ++c)
-        lines << kScoreCategoryCaptions[c] + QString::number(counts[c]).rightJustified(5) + "  " + percents[c] + "%";
+        lines << kScoreCategoryCaptions[c] + QString::number(counts[c]).rightJustified(5) + QStringLiteral("  ") +
+                     QString::fromLatin1(percents[c]) + QLatin1Char('%');
     return lines;
 }
 
@@ -121,7 +122,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&filter] { return filter.isVisible(); }));
         EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
         EXPECT_FALSE(gpar.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), "frmGpar");
+        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmGpar"));
         return filter;
     }
     // One course of the dialog's list (Home: Elm, the first played; End: Augusta, the last), applied.
@@ -141,54 +142,56 @@ TEST_F(ScoreDistributionWindowTest, CountsAndGraphsOfTheWholeHistory)
     form1 &m = Start();
     frmGpar &gpar = OpenGpar(m);
     EXPECT_EQ(gFormMode, kModeScoreDistribution);
-    EXPECT_EQ(gpar.Caption(), "Score Distribution by Par");
+    EXPECT_EQ(gpar.Caption(), QStringLiteral("Score Distribution by Par"));
     EXPECT_EQ(gpar.HelpContextID, 450);
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(gRefreshPending, 0);
     EXPECT_FALSE(gpar.p1->isVisible());
 
-    EXPECT_EQ(gpar.pnlcall->text(), " ALL COURSES");
-    EXPECT_EQ(gpar.pnlfrom->text(), "Mar. 01, 2024");
-    EXPECT_EQ(gpar.pnlto->text(), "Jun. 15, 2024");
-    EXPECT_EQ(gpar.pnlrounds->text(), "4"); // Elm's round counts, without a counted hole
+    EXPECT_EQ(gpar.pnlcall->text(), QStringLiteral(" ALL COURSES"));
+    EXPECT_EQ(gpar.pnlfrom->text(), QStringLiteral("Mar. 01, 2024"));
+    EXPECT_EQ(gpar.pnlto->text(), QStringLiteral("Jun. 15, 2024"));
+    EXPECT_EQ(gpar.pnlrounds->text(), QStringLiteral("4")); // Elm's round counts, without a counted hole
 
     const float third = 100.0f / 3;
     EXPECT_EQ(Bars(gpar.Graph3), (std::vector<float>{third, third, 0, third, 0, 0}));
     EXPECT_EQ(Bars(gpar.Graph4), (std::vector<float>{0, 0, 40, 40, 0, 20}));
     EXPECT_EQ(Bars(gpar.Graph5), (std::vector<float>{0, 0, 50, 0, 50, 0}));
     EXPECT_EQ(Bars(gpar.GraphAll), (std::vector<float>{10, 10, 30, 30, 10, 10}));
-    EXPECT_EQ(gpar.Graph3->DrawnPicture().title, "  Par 3's -  3 Holes Played");
-    EXPECT_EQ(gpar.Graph4->DrawnPicture().title, "  Par 4's -  5 Holes Played");
-    EXPECT_EQ(gpar.Graph5->DrawnPicture().title, "  Par 5's -  2 Holes Played");
-    EXPECT_EQ(gpar.GraphAll->DrawnPicture().title, "  All Holes -  10 Holes Played");
-    EXPECT_EQ(gpar.Graph3->Style().barLabels, QStringList({"<-1", "-1", "Par", "+1", "+2", ">+2"}));
+    EXPECT_EQ(gpar.Graph3->DrawnPicture().title, QStringLiteral("  Par 3's -  3 Holes Played"));
+    EXPECT_EQ(gpar.Graph4->DrawnPicture().title, QStringLiteral("  Par 4's -  5 Holes Played"));
+    EXPECT_EQ(gpar.Graph5->DrawnPicture().title, QStringLiteral("  Par 5's -  2 Holes Played"));
+    EXPECT_EQ(gpar.GraphAll->DrawnPicture().title, QStringLiteral("  All Holes -  10 Holes Played"));
+    EXPECT_EQ(gpar.Graph3->Style().barLabels,
+              QStringList({QStringLiteral("<-1"), QStringLiteral("-1"), QStringLiteral("Par"), QStringLiteral("+1"),
+                           QStringLiteral("+2"), QStringLiteral(">+2")}));
 
     // The graphs view first.
-    EXPECT_EQ(gpar.Command3d2->text(), "&Details");
+    EXPECT_EQ(gpar.Command3d2->text(), QStringLiteral("&Details"));
     for (ListBox *list : {gpar.List1, gpar.List2, gpar.List3, gpar.List4})
         EXPECT_FALSE(list->isVisible());
-    gpar.grab().save("/tmp/parvane-frmGpar-graphs.png");
+    gpar.grab().save(QStringLiteral("/tmp/parvane-frmGpar-graphs.png"));
 }
 
 TEST_F(ScoreDistributionWindowTest, DetailsShowCountsAndPercentages)
 {
     frmGpar &gpar = OpenGpar(Start());
     QTest::keyClick(&gpar, Qt::Key_D, Qt::AltModifier); // the button clicks a moment later
-    EXPECT_SOON_EQ(gpar.Command3d2->text(), QString("Graphs"));
+    EXPECT_SOON_EQ(gpar.Command3d2->text(), QStringLiteral("Graphs"));
     EXPECT_EQ(Lines(gpar.List2), SixLines({1, 1, 0, 1, 0, 0}, {"33.3", "33.3", "0.0", "33.3", "0.0", "0.0"}));
     EXPECT_EQ(Lines(gpar.List3), SixLines({0, 0, 2, 2, 0, 1}, {"0.0", "0.0", "40.0", "40.0", "0.0", "20.0"}));
     EXPECT_EQ(Lines(gpar.List4), SixLines({0, 0, 1, 0, 1, 0}, {"0.0", "0.0", "50.0", "0.0", "50.0", "0.0"}));
     EXPECT_EQ(Lines(gpar.List1), SixLines({1, 1, 3, 3, 1, 1}, {"10.0", "10.0", "30.0", "30.0", "10.0", "10.0"}));
-    EXPECT_EQ(Lines(gpar.List1).at(2), "Pars:               3  30.0%");
+    EXPECT_EQ(Lines(gpar.List1).at(2), QStringLiteral("Pars:               3  30.0%"));
     for (ListBox *list : {gpar.List1, gpar.List2, gpar.List3, gpar.List4})
         EXPECT_TRUE(list->isVisible());
-    gpar.grab().save("/tmp/parvane-frmGpar-details.png");
+    gpar.grab().save(QStringLiteral("/tmp/parvane-frmGpar-details.png"));
 
     // Back to the graphs by the keyboard; the button has lost its shortcut.
     gpar.Command3d2->setFocus();
     QTest::keyClick(gpar.Command3d2, Qt::Key_Return);
     EXPECT_FALSE(gpar.List1->isVisible());
-    EXPECT_EQ(gpar.Command3d2->text(), "Details");
+    EXPECT_EQ(gpar.Command3d2->text(), QStringLiteral("Details"));
     // Tab goes along the buttons.
     for (QPushButton *next : {gpar.cmdCancel, gpar.cmdprint, gpar.Command1, gpar.Command3D1}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -201,19 +204,19 @@ TEST_F(ScoreDistributionWindowTest, DetailsShowCountsAndPercentages)
     ASSERT_TRUE(gpar.List1->isVisible());
     ApplyCourse(gpar, Qt::Key_End);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&gpar));
-    EXPECT_EQ(gpar.Command3d2->text(), "Details");
+    EXPECT_EQ(gpar.Command3d2->text(), QStringLiteral("Details"));
     EXPECT_FALSE(gpar.List1->isVisible());
-    EXPECT_EQ(gpar.pnlcall->text(), QString("Augusta").leftJustified(25));
-    EXPECT_EQ(gpar.pnlrounds->text(), "1");
+    EXPECT_EQ(gpar.pnlcall->text(), QStringLiteral("Augusta").leftJustified(25));
+    EXPECT_EQ(gpar.pnlrounds->text(), QStringLiteral("1"));
     EXPECT_EQ(Bars(gpar.Graph5), (std::vector<float>{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(gpar.Graph5->DrawnPicture().title, "  Par 5's -  0 Holes Played");
-    EXPECT_EQ(gpar.GraphAll->DrawnPicture().title, "  All Holes -  3 Holes Played");
+    EXPECT_EQ(gpar.Graph5->DrawnPicture().title, QStringLiteral("  Par 5's -  0 Holes Played"));
+    EXPECT_EQ(gpar.GraphAll->DrawnPicture().title, QStringLiteral("  All Holes -  3 Holes Played"));
     EXPECT_FLOAT_EQ(Bars(gpar.GraphAll)[3], 200.0f / 3);
 
     QTest::mouseClick(gpar.Command3d2, Qt::LeftButton);
     EXPECT_EQ(Lines(gpar.List4), SixLines({0, 0, 0, 0, 0, 0}, {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
     EXPECT_EQ(Lines(gpar.List1), SixLines({0, 0, 1, 2, 0, 0}, {"0.0", "0.0", "33.3", "66.7", "0.0", "0.0"}));
-    gpar.grab().save("/tmp/parvane-frmGpar-details-augusta.png");
+    gpar.grab().save(QStringLiteral("/tmp/parvane-frmGpar-details-augusta.png"));
 }
 
 TEST_F(ScoreDistributionWindowTest, SelectionWithoutCountedHolesKeepsTheLastFiguresAndOffersTheFilterAgain)
@@ -227,15 +230,15 @@ TEST_F(ScoreDistributionWindowTest, SelectionWithoutCountedHolesKeepsTheLastFigu
     boxes.Answer(MsgAnswer::Ok);
     ApplyCourse(gpar, Qt::Key_Home);
     EXPECT_SOON_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "There are no rounds in the Filter for Score by Par Analysis.\n");
-    EXPECT_EQ(boxes.Last().title, "Score by Par");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no rounds in the Filter for Score by Par Analysis.\n"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Score by Par"));
     EXPECT_EQ(boxes.Last().style, 0);
     frmFilter &filter = Forms::Get<frmFilter>();
     EXPECT_SOON(filter.isVisible());
-    EXPECT_EQ(gFilterCaller.toString(), "frmGpar");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmGpar"));
     EXPECT_TRUE(gpar.isEnabled());
-    EXPECT_EQ(gpar.pnlcall->text(), QString("Elm").leftJustified(25));
-    EXPECT_EQ(gpar.pnlrounds->text(), "4");
+    EXPECT_EQ(gpar.pnlcall->text(), QStringLiteral("Elm").leftJustified(25));
+    EXPECT_EQ(gpar.pnlrounds->text(), QStringLiteral("4"));
     EXPECT_EQ(gpar.Distribution(), distribution);
     EXPECT_EQ(gpar.GraphAll->DrawnPicture(), drawn);
     EXPECT_FALSE(gpar.p1->isVisible());
@@ -244,7 +247,7 @@ TEST_F(ScoreDistributionWindowTest, SelectionWithoutCountedHolesKeepsTheLastFigu
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&gpar));
     QTest::mouseClick(gpar.Command3d2, Qt::LeftButton);
-    EXPECT_EQ(Lines(gpar.List1).at(2), "Pars:               3  30.0%");
+    EXPECT_EQ(Lines(gpar.List1).at(2), QStringLiteral("Pars:               3  30.0%"));
     EXPECT_EQ(boxes.Count(), 1);
 }
 
@@ -255,13 +258,13 @@ TEST_F(ScoreDistributionWindowTest, FirstComputationWithoutCountedHolesLeavesNoF
     m.mnuHTrend->trigger();
     frmGpar &gpar = Forms::Get<frmGpar>();
     EXPECT_SOON_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "There are no rounds in the Filter for Score by Par Analysis.\n");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no rounds in the Filter for Score by Par Analysis.\n"));
     frmFilter &filter = Forms::Get<frmFilter>();
     EXPECT_SOON(filter.isVisible());
     EXPECT_TRUE(gpar.isEnabled());
     EXPECT_FALSE(m.isEnabled());
     EXPECT_TRUE(gpar.p1->isVisible()); // the cover stays until the dialog is cancelled
-    EXPECT_EQ(gpar.pnlrounds->text(), "");
+    EXPECT_EQ(gpar.pnlrounds->text(), QStringLiteral(""));
     EXPECT_FALSE(gpar.Distribution());
 
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
@@ -282,10 +285,12 @@ TEST_F(ScoreDistributionWindowTest, FirstComputationWithoutCountedHolesLeavesNoF
     QTest::mouseClick(gpar.cmdprint, Qt::LeftButton);
     EXPECT_EQ(rec->documentsEnded, 1);
     const QStringList texts = rec->TextsOf(1);
-    EXPECT_TRUE(texts.contains("HOLE DISTRIBUTION BY PAR                                Printed on Dec. 12, 2026"));
-    EXPECT_TRUE(texts.contains("For  ALL COURSES  from  Mar. 01, 2024  to  Mar. 01, 2024               Rounds"));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("HOLE DISTRIBUTION BY PAR                                Printed on Dec. 12, 2026")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("For  ALL COURSES  from  Mar. 01, 2024  to  Mar. 01, 2024               Rounds")));
     for (const QString &text : texts)
-        EXPECT_FALSE(text.contains('%')) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('%'))) << text.toStdString();
     EXPECT_EQ(rec->pictures.size(), 4);
     EXPECT_EQ(boxes.Count(), 1);
 }
@@ -322,8 +327,10 @@ TEST_F(ScoreDistributionWindowTest, ReportOnTheRecordingPrinter)
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
 
     const QStringList texts = rec->TextsOf(1);
-    EXPECT_TRUE(texts.contains("HOLE DISTRIBUTION BY PAR                                Printed on Dec. 12, 2026"));
-    EXPECT_TRUE(texts.contains("For  ALL COURSES  from  Mar. 01, 2024  to  Jun. 15, 2024              4 Rounds"));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("HOLE DISTRIBUTION BY PAR                                Printed on Dec. 12, 2026")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("For  ALL COURSES  from  Mar. 01, 2024  to  Jun. 15, 2024              4 Rounds")));
 
     // The page in pixels (300 per inch): 2400 x 3150. The graphs down the left half: left 2400 / 16, right
     // 2400 / 2 (so 0.8 x 1050 wide), 0.18 x 3150 high, at 3150 / 18, / 3.5, / 1.91 and / 1.34.
@@ -336,7 +343,7 @@ TEST_F(ScoreDistributionWindowTest, ReportOnTheRecordingPrinter)
     // 288 twips apart: par 3 on lines 0 to 5, par 4 from line 12, par 5 from 26, all holes from 40.
     QVector<RecordedText> lines;
     for (const RecordedText &t : rec->texts)
-        if (t.font.name == "Courier New")
+        if (t.font.name == QStringLiteral("Courier New"))
             lines << t;
     ASSERT_EQ(lines.size(), 24);
     const double top = 358 * 4.8;
@@ -367,7 +374,7 @@ TEST_F(ScoreDistributionWindowTest, ReportOnPaper)
 {
     frmGpar &gpar = OpenGpar(Start());
     QTemporaryDir out;
-    const QString path = out.filePath("gpar.pdf");
+    const QString path = out.filePath(QStringLiteral("gpar.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     SetPrintDialogResponder([] { return std::optional<int>(1); });
@@ -376,13 +383,13 @@ TEST_F(ScoreDistributionWindowTest, ReportOnPaper)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(path).simplified();
-    for (const QString &expected :
-         {QString("HOLE DISTRIBUTION BY PAR Printed on Dec. 12, 2026"),
-          QString("For ALL COURSES from Mar. 01, 2024 to Jun. 15, 2024 4 Rounds"), QString("Par 3's - 3 Holes Played"),
-          QString("All Holes - 10 Holes Played"), QString("< 1 under: 1 33.3%"), QString("Pars: 3 30.0%"),
-          QString("> Double Bogie: 1 20.0%")})
+    for (const QString &expected : {QStringLiteral("HOLE DISTRIBUTION BY PAR Printed on Dec. 12, 2026"),
+                                    QStringLiteral("For ALL COURSES from Mar. 01, 2024 to Jun. 15, 2024 4 Rounds"),
+                                    QStringLiteral("Par 3's - 3 Holes Played"),
+                                    QStringLiteral("All Holes - 10 Holes Played"), QStringLiteral("< 1 under: 1 33.3%"),
+                                    QStringLiteral("Pars: 3 30.0%"), QStringLiteral("> Double Bogie: 1 20.0%")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove("/tmp/parvane-gpar.pdf");
-    QFile::copy(path, "/tmp/parvane-gpar.pdf");
+    QFile::remove(QStringLiteral("/tmp/parvane-gpar.pdf"));
+    QFile::copy(path, QStringLiteral("/tmp/parvane-gpar.pdf"));
 }

@@ -77,7 +77,7 @@ protected:
         frmFilter &filter = Forms::Get<frmFilter>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
         EXPECT_FALSE(average.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), "frmaverage");
+        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmaverage"));
         return filter;
     }
     QStringList Labels(const frmaverage &a) const
@@ -93,7 +93,7 @@ TEST_F(TrackingAverageWindowTest, FiguresOfTiedCourseAverages)
     form1 &m = StartWith(TiedRounds());
     frmaverage &average = OpenAverage(m);
     EXPECT_EQ(gFormMode, kModeTrackingAverage);
-    EXPECT_EQ(average.Caption(), "Tracking Average SRP (Score Relative to Par)");
+    EXPECT_EQ(average.Caption(), QStringLiteral("Tracking Average SRP (Score Relative to Par)"));
     EXPECT_EQ(average.HelpContextID, 457);
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(gRefreshPending, 0);
@@ -107,12 +107,13 @@ TEST_F(TrackingAverageWindowTest, FiguresOfTiedCourseAverages)
     EXPECT_EQ(stored, (std::vector<float>{2, 2, 2, 1}));
 
     // Highest 2 three times, the mean 1.75 to the even tenth 1.8.
-    EXPECT_EQ(Labels(average), QStringList({"4", "+ 2", "+ 1", "+ 1.8"}));
+    EXPECT_EQ(Labels(average), QStringList({QStringLiteral("4"), QStringLiteral("+ 2"), QStringLiteral("+ 1"),
+                                            QStringLiteral("+ 1.8")}));
     EXPECT_EQ(Values(average.grfDif), (std::vector<float>{2, 2, 2, 1}));
-    EXPECT_EQ(average.pnlCall->text(), " ALL COURSES");
-    EXPECT_EQ(average.pnlfrom->text(), "Apr. 06, 2024");
-    EXPECT_EQ(average.pnlto->text(), "Jun. 15, 2024");
-    average.grab().save("/tmp/parvane-frmaverage.png");
+    EXPECT_EQ(average.pnlCall->text(), QStringLiteral(" ALL COURSES"));
+    EXPECT_EQ(average.pnlfrom->text(), QStringLiteral("Apr. 06, 2024"));
+    EXPECT_EQ(average.pnlto->text(), QStringLiteral("Jun. 15, 2024"));
+    average.grab().save(QStringLiteral("/tmp/parvane-frmaverage.png"));
 
     // The keyboard: Tab from Filter to Print; Alt+F opens the filter for this window (the button's click
     // follows the key a moment later).
@@ -122,7 +123,7 @@ TEST_F(TrackingAverageWindowTest, FiguresOfTiedCourseAverages)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([] { return Forms::Get<frmFilter>().isVisible(); }));
     EXPECT_FALSE(average.isEnabled());
-    EXPECT_EQ(gFilterCaller.toString(), "frmaverage");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmaverage"));
 }
 
 TEST_F(TrackingAverageWindowTest, FilterToOneRoundThenToNone)
@@ -136,8 +137,9 @@ TEST_F(TrackingAverageWindowTest, FilterToOneRoundThenToNone)
     QTest::keyClick(filter.Combo1, Qt::Key_End);
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&average));
-    EXPECT_EQ(average.pnlCall->text(), QString("Oak Hill").leftJustified(25));
-    EXPECT_EQ(Labels(average), QStringList({"1", "+ 1", "+ 1", "+ 1"}));
+    EXPECT_EQ(average.pnlCall->text(), QStringLiteral("Oak Hill").leftJustified(25));
+    EXPECT_EQ(Labels(average),
+              QStringList({QStringLiteral("1"), QStringLiteral("+ 1"), QStringLiteral("+ 1"), QStringLiteral("+ 1")}));
     EXPECT_EQ(Values(average.grfDif), (std::vector<float>{1, -999}));
     const GraphPicture drawn = average.grfDif->DrawnPicture();
 
@@ -151,13 +153,14 @@ TEST_F(TrackingAverageWindowTest, FilterToOneRoundThenToNone)
     gRefreshPending = 1;
     QTest::mouseClick(filter.Command2, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 1; }));
-    EXPECT_EQ(boxes.Last().text, "There are no Rounds in the Filter for Tracking Average.\n");
-    EXPECT_EQ(boxes.Last().title, "Tracking Average");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no Rounds in the Filter for Tracking Average.\n"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Tracking Average"));
     EXPECT_EQ(boxes.Last().style, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return filter.isVisible(); }));
-    EXPECT_EQ(gFilterCaller.toString(), "frmaverage");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmaverage"));
     EXPECT_TRUE(average.isEnabled());
-    EXPECT_EQ(Labels(average), QStringList({"1", "+ 1", "+ 1", "+ 1"}));
+    EXPECT_EQ(Labels(average),
+              QStringList({QStringLiteral("1"), QStringLiteral("+ 1"), QStringLiteral("+ 1"), QStringLiteral("+ 1")}));
     EXPECT_EQ(average.grfDif->DrawnPicture(), drawn);
 
     // Cancel again: the window comes back without recomputing and uncovered.
@@ -181,11 +184,11 @@ TEST_F(TrackingAverageWindowTest, FewerThanTwoRoundsOnFile)
     EXPECT_FALSE(Forms::IsLoaded<frmaverage>());
     frmaverage &average = Forms::Show<frmaverage>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 2; }));
-    EXPECT_EQ(boxes.Last().text, "There are insufficient Rounds for Average Tracking.\n"
-                                 "            You need at least 2 rounds...");
-    EXPECT_EQ(boxes.Last().title, "Trend Analysis");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are insufficient Rounds for Average Tracking.\n"
+                                                "            You need at least 2 rounds..."));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Trend Analysis"));
     EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly | MsgStyle::Information);
-    EXPECT_EQ(average.pnlrounds->text(), "");
+    EXPECT_EQ(average.pnlrounds->text(), QStringLiteral(""));
     EXPECT_FALSE(average.grfDif->DrawnPicture().points.size());
     EXPECT_FALSE(average.Command3D1->isVisible());
 }
@@ -219,10 +222,11 @@ TEST_F(TrackingAverageWindowTest, ReportOnTheRecordingPrinter)
     EXPECT_EQ(rec->documentsEnded, 1); // one copy whatever the dialog said
     EXPECT_EQ(rec->pagesPerDocument, QVector<int>({1}));
     const QStringList texts = rec->TextsOf(1);
-    const QString summary = "Tracking Average:+ 1.8             Highest: + 2                Lowest: + 1";
+    const QString summary =
+        QStringLiteral("Tracking Average:+ 1.8             Highest: + 2                Lowest: + 1");
     for (const QString &expected :
-         {QString("TRACKING AVERAGE                        Printed on Dec. 12, 2026"),
-          QString("For  ALL COURSES  from  Apr. 06, 2024  to  Jun. 15, 2024              4 Rounds"), summary})
+         {QStringLiteral("TRACKING AVERAGE                        Printed on Dec. 12, 2026"),
+          QStringLiteral("For  ALL COURSES  from  Apr. 06, 2024  to  Jun. 15, 2024              4 Rounds"), summary})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
 
     // The graph: W = 2400 and H = 3150 pixels at 300 per inch; left 150, top 300, 0.8 x (2400 - 150) wide,
@@ -248,7 +252,7 @@ TEST_F(TrackingAverageWindowTest, ReportOnPaper)
 {
     frmaverage &average = OpenAverage(StartWith(TiedRounds()));
     QTemporaryDir out;
-    const QString path = out.filePath("average.pdf");
+    const QString path = out.filePath(QStringLiteral("average.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     SetPrintDialogResponder([] { return std::optional<int>(1); });
@@ -257,11 +261,11 @@ TEST_F(TrackingAverageWindowTest, ReportOnPaper)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(path).simplified();
-    for (const QString &expected : {QString("TRACKING AVERAGE Printed on Dec. 12, 2026"),
-                                    QString("For ALL COURSES from Apr. 06, 2024 to Jun. 15, 2024 4 Rounds"),
-                                    QString("Tracking Average:+ 1.8 Highest: + 2 Lowest: + 1")})
+    for (const QString &expected : {QStringLiteral("TRACKING AVERAGE Printed on Dec. 12, 2026"),
+                                    QStringLiteral("For ALL COURSES from Apr. 06, 2024 to Jun. 15, 2024 4 Rounds"),
+                                    QStringLiteral("Tracking Average:+ 1.8 Highest: + 2 Lowest: + 1")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove("/tmp/parvane-average.pdf");
-    QFile::copy(path, "/tmp/parvane-average.pdf");
+    QFile::remove(QStringLiteral("/tmp/parvane-average.pdf"));
+    QFile::copy(path, QStringLiteral("/tmp/parvane-average.pdf"));
 }

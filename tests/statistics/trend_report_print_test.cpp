@@ -62,7 +62,8 @@ protected:
             page.graphs[size_t(g)] = &graph;
         }
         page.title = TrendReportTitle(QDate(2024, 9, 4));
-        page.filterLine = TrendReportFilterLine(" ALL COURSES", "Mar. 01, 2024", "Sep. 04, 2024", "3");
+        page.filterLine = TrendReportFilterLine(QStringLiteral(" ALL COURSES"), QStringLiteral("Mar. 01, 2024"),
+                                                QStringLiteral("Sep. 04, 2024"), QStringLiteral("3"));
         page.srpCaption = TrendWindowTexts(trend).panel3d4;
         page.figures = trend.figures;
     }
@@ -89,11 +90,12 @@ TEST_F(TrendReportPrint, PageOnTheRecordingPrinter)
                 return &t;
         return nullptr;
     };
-    const RecordedText *title = find("TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Sep. 04, 2024");
+    const RecordedText *title = find(QStringLiteral("TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Sep. 04, 2024"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->x, 8 * 120);
     EXPECT_TRUE(title->font.bold);
-    const RecordedText *filter = find("For  ALL COURSES  from  Mar. 01, 2024  to  Sep. 04, 2024              3 Rounds");
+    const RecordedText *filter =
+        find(QStringLiteral("For  ALL COURSES  from  Mar. 01, 2024  to  Sep. 04, 2024              3 Rounds"));
     ASSERT_TRUE(filter);
     EXPECT_EQ(filter->x, 10 * 120);
     EXPECT_GT(filter->y, title->y);
@@ -123,7 +125,7 @@ TEST_F(TrendReportPrint, PageOnTheRecordingPrinter)
         EXPECT_DOUBLE_EQ(t->y, line.y * 4.8);
         EXPECT_EQ(t->x, (line.column - 1) * 120.0);
     }
-    EXPECT_TRUE(find("Average Putts:  1.8         Highest:  1.9         Lowest:  1.7 "));
+    EXPECT_TRUE(find(QStringLiteral("Average Putts:  1.8         Highest:  1.9         Lowest:  1.7 ")));
 
     EXPECT_EQ(progress.bars, std::vector<double>({0.29, 0.59, 0.89, 0.95, 1.0}));
     EXPECT_EQ(progress.shownAfterBars, 1); // shown after the first block
@@ -136,12 +138,12 @@ TEST_F(TrendReportPrint, WithoutAComputationThatFoundRoundsNoFiguresArePrinted)
     RecordingPrinter rec;
     NoReportProgress progress;
     page.figures.reset();
-    page.srpCaption = "Round SRP (Score Relative to Par)";
+    page.srpCaption = QStringLiteral("Round SRP (Score Relative to Par)");
     PrintTrendReportBody(Printer(), page, progress);
     Printer().EndDoc();
     for (const RecordedText &t : rec->texts) {
-        EXPECT_FALSE(t.text.contains("Highest")) << t.text.toStdString();
-        EXPECT_FALSE(t.text.contains("1000"));
+        EXPECT_FALSE(t.text.contains(QStringLiteral("Highest"))) << t.text.toStdString();
+        EXPECT_FALSE(t.text.contains(QStringLiteral("1000")));
     }
     EXPECT_EQ(rec->pictures.size(), 4);
 }
@@ -149,16 +151,16 @@ TEST_F(TrendReportPrint, WithoutAComputationThatFoundRoundsNoFiguresArePrinted)
 TEST_F(TrendReportPrint, PdfPageHoldsTheGraphsAndFigures)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("trend.pdf");
+    const QString path = dir.filePath(QStringLiteral("trend.pdf"));
     QPrinter &qprinter = SystemPrinter();
     qprinter.setOutputFormat(QPrinter::PdfFormat);
     qprinter.setOutputFileName(path);
     Printer().SetBackend(nullptr);
     PrinterObject &p = Printer();
     NoReportProgress progress;
-    p.FontName = "arial";
+    p.FontName = QStringLiteral("arial");
     p.FontSize = 8;
-    PrintHeaderLine(p, "Owner", "Golfer", p.ScaleWidth());
+    PrintHeaderLine(p, QStringLiteral("Owner"), QStringLiteral("Golfer"), p.ScaleWidth());
     PrintTrendReportTitleLines(p, page);
     PrintTrendReportBody(p, page, progress);
     p.EndDoc();
@@ -170,10 +172,10 @@ TEST_F(TrendReportPrint, PdfPageHoldsTheGraphsAndFigures)
     for (const char *expected :
          {"TREND SRP/PUTTS/FAIRWAY/GREENS", "Round SRP", "Putting Average", "Fairway Hit %", "Green's in Regulation%",
           "Average Putts:", "Average Fairway Hits:", "Average Greens in Reg.:"})
-        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    EXPECT_EQ(text.count(QChar('\f')), 1); // one page
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1); // one page
     if (qEnvironmentVariableIsSet("PARVANE_GRAPH_PNG"))
-        QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + "/trend.pdf");
+        QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + QStringLiteral("/trend.pdf"));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
         frmFilter &filter = Forms::Get<frmFilter>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
         EXPECT_FALSE(trend.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), "frmtrend1");
+        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmtrend1"));
         return filter;
     }
     void Apply(frmFilter &filter, frmtrend1 &trend)
@@ -75,26 +75,30 @@ TEST_F(TrendWindowTest, FiguresAndGraphsOfTheWholeHistory)
     form1 &m = StartWith(SampleRounds());
     frmtrend1 &trend = OpenTrend(m);
     EXPECT_EQ(gFormMode, kModeTrendByRound);
-    EXPECT_EQ(trend.Caption(), "Round SRP (Score Relative to Par)/ Putts / Fairway /Greens");
+    EXPECT_EQ(trend.Caption(), QStringLiteral("Round SRP (Score Relative to Par)/ Putts / Fairway /Greens"));
     EXPECT_EQ(trend.HelpContextID, 455);
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(gRefreshPending, 0);
     EXPECT_FALSE(trend.p1->isVisible());
 
-    EXPECT_EQ(trend.panel3d4->title(), "Round SRP                             Average  SRP : + 4        Highest: + 12"
-                                       "         Lowest: - 2");
-    EXPECT_EQ(trend.panel3d1->title(), "Average Putts                                          Average: 1.909       "
-                                       "Highest: 2.100        Lowest: 1.700");
-    EXPECT_EQ(trend.panel3d6->title(), "Fairway Hit %                                          Average:  52.9%        "
-                                       "Highest:  100%        Lowest:  0%");
-    EXPECT_EQ(trend.panel3d7->title(), "Greens in Regulation(GR) %                  Average:  35.2%          "
-                                       "Highest:  61.1%        Lowest:  9.5%");
+    EXPECT_EQ(trend.panel3d4->title(),
+              QStringLiteral("Round SRP                             Average  SRP : + 4        Highest: + 12"
+                             "         Lowest: - 2"));
+    EXPECT_EQ(trend.panel3d1->title(),
+              QStringLiteral("Average Putts                                          Average: 1.909       "
+                             "Highest: 2.100        Lowest: 1.700"));
+    EXPECT_EQ(trend.panel3d6->title(),
+              QStringLiteral("Fairway Hit %                                          Average:  52.9%        "
+                             "Highest:  100%        Lowest:  0%"));
+    EXPECT_EQ(trend.panel3d7->title(),
+              QStringLiteral("Greens in Regulation(GR) %                  Average:  35.2%          "
+                             "Highest:  61.1%        Lowest:  9.5%"));
     EXPECT_EQ(
         QStringList({trend.pnlRounds->text(), trend.pnlpen->text(), trend.pnlsand->text(), trend.pnlsave->text()}),
-        QStringList({"5", "4", "4", "50.0"}));
-    EXPECT_EQ(trend.pnlCall->text(), " ALL COURSES");
-    EXPECT_EQ(trend.pnlfrom->text(), "Apr. 06, 2024");
-    EXPECT_EQ(trend.pnlto->text(), "Jul. 04, 2024");
+        QStringList({QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("50.0")}));
+    EXPECT_EQ(trend.pnlCall->text(), QStringLiteral(" ALL COURSES"));
+    EXPECT_EQ(trend.pnlfrom->text(), QStringLiteral("Apr. 06, 2024"));
+    EXPECT_EQ(trend.pnlto->text(), QStringLiteral("Jul. 04, 2024"));
 
     EXPECT_EQ(Values(trend.GraphScore), (std::vector<float>{5, -2, 12, 0, 7}));
     EXPECT_EQ(Values(trend.GraphPar), (std::vector<float>{1.944444f, 1.7f, 2.1f, 1.8f, 2.0f}));
@@ -103,8 +107,8 @@ TEST_F(TrendWindowTest, FiguresAndGraphsOfTheWholeHistory)
 
     // The SRP view first.
     EXPECT_TRUE(trend.panel3d4->isVisible());
-    EXPECT_EQ(trend.Command3D1->text(), "PUTTS/FH/GR");
-    trend.grab().save("/tmp/parvane-frmtrend1-srp.png");
+    EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("PUTTS/FH/GR"));
+    trend.grab().save(QStringLiteral("/tmp/parvane-frmtrend1-srp.png"));
 }
 
 TEST_F(TrendWindowTest, ViewSwitchIsKeptThroughTheFilter)
@@ -116,28 +120,29 @@ TEST_F(TrendWindowTest, ViewSwitchIsKeptThroughTheFilter)
     EXPECT_TRUE(trend.panel3d1->isVisible());
     EXPECT_TRUE(trend.panel3d6->isVisible());
     EXPECT_TRUE(trend.panel3d7->isVisible());
-    EXPECT_EQ(trend.Command3D1->text(), "SRP");
-    trend.grab().save("/tmp/parvane-frmtrend1-others.png");
+    EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("SRP"));
+    trend.grab().save(QStringLiteral("/tmp/parvane-frmtrend1-others.png"));
 
     // One course: Augusta's single round; each graph has two points, the second unset.
     frmFilter &filter = OpenFilter(trend);
     filter.Combo1->setFocus();
     QTest::keyClick(filter.Combo1, Qt::Key_End);
     Apply(filter, trend);
-    EXPECT_EQ(trend.pnlRounds->text(), "1");
-    EXPECT_EQ(trend.pnlCall->text(), QString("Augusta").leftJustified(25));
+    EXPECT_EQ(trend.pnlRounds->text(), QStringLiteral("1"));
+    EXPECT_EQ(trend.pnlCall->text(), QStringLiteral("Augusta").leftJustified(25));
     EXPECT_EQ(Values(trend.GraphScore), (std::vector<float>{0, -999}));
-    EXPECT_EQ(trend.panel3d4->title(), "Round SRP                             Average  SRP :  0        Highest:  0"
-                                       "         Lowest:  0");
-    EXPECT_EQ(trend.pnlsave->text(), ""); // no bunker shots
+    EXPECT_EQ(trend.panel3d4->title(),
+              QStringLiteral("Round SRP                             Average  SRP :  0        Highest:  0"
+                             "         Lowest:  0"));
+    EXPECT_EQ(trend.pnlsave->text(), QStringLiteral("")); // no bunker shots
     EXPECT_FALSE(trend.panel3d4->isVisible());
-    EXPECT_EQ(trend.Command3D1->text(), "SRP");
+    EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("SRP"));
 
     // Back to the SRP view by the keyboard.
     trend.Command3D1->setFocus();
     QTest::keyClick(trend.Command3D1, Qt::Key_Space);
     EXPECT_TRUE(trend.panel3d4->isVisible());
-    EXPECT_EQ(trend.Command3D1->text(), "PUTTS/FH/GR");
+    EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("PUTTS/FH/GR"));
 }
 
 TEST_F(TrendWindowTest, FilterWithoutRoundsKeepsTheLastFiguresAndOffersTheFilterAgain)
@@ -149,7 +154,7 @@ TEST_F(TrendWindowTest, FilterWithoutRoundsKeepsTheLastFiguresAndOffersTheFilter
     filter.Combo1->setFocus();
     QTest::keyClick(filter.Combo1, Qt::Key_Home);
     Apply(filter, trend);
-    ASSERT_EQ(trend.pnlRounds->text(), "3");
+    ASSERT_EQ(trend.pnlRounds->text(), QStringLiteral("3"));
     const QString caption = trend.panel3d4->title();
     const auto figures = trend.Figures();
     ASSERT_TRUE(figures);
@@ -167,14 +172,14 @@ TEST_F(TrendWindowTest, FilterWithoutRoundsKeepsTheLastFiguresAndOffersTheFilter
     EXPECT_EQ(gFilterCancelled, 0); // reset by the activation
     // The activation after Cancel recomputes: the filter holds no tournament round of Pine Valley.
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, "There are no rounds in the Filter for Trend Analysis.\n");
-    EXPECT_EQ(boxes.Last().title, "Trend Analysis");
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("There are no rounds in the Filter for Trend Analysis.\n"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Trend Analysis"));
     EXPECT_EQ(boxes.Last().style, 0);
     EXPECT_SOON(filter.isVisible());
-    EXPECT_EQ(gFilterCaller.toString(), "frmtrend1");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmtrend1"));
     EXPECT_TRUE(trend.isEnabled());
     EXPECT_EQ(trend.panel3d4->title(), caption);
-    EXPECT_EQ(trend.pnlRounds->text(), "3");
+    EXPECT_EQ(trend.pnlRounds->text(), QStringLiteral("3"));
     EXPECT_EQ(trend.Figures(), figures);
     EXPECT_EQ(trend.GraphScore->DrawnPicture(), drawn);
 }
@@ -191,7 +196,7 @@ TEST_F(TrendWindowTest, WithFewerThanTwoRoundsNothingIsComputed)
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(gRefreshPending, 0);
     EXPECT_TRUE(trend.p1->isVisible());
-    EXPECT_EQ(trend.pnlRounds->text(), "");
+    EXPECT_EQ(trend.pnlRounds->text(), QStringLiteral(""));
     EXPECT_FALSE(trend.Figures());
 }
 
@@ -225,12 +230,13 @@ TEST_F(TrendWindowTest, ReportOnTheRecordingPrinter)
     EXPECT_EQ(rec->pagesPerDocument, QVector<int>({1}));
     const QStringList texts = rec->TextsOf(1);
     for (const QString &expected :
-         {QString("TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Dec. 12, 2026"),
-          QString("For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024              5 Rounds"),
-          QString("Round SRP"), QString("Putting Average"), QString("Fairway Hit %"), QString("Green's in Regulation%"),
-          trend.panel3d4->title(), QString("Average Putts:  1.909         Highest:  2.1         Lowest:  1.7 "),
-          QString("Average Fairway Hits:  52.9 %        Highest:  100 %        Lowest:  0 %"),
-          QString("Average Greens in Reg.:  35.2 %        Highest:  61.1 %        Lowest:  9.5 %")})
+         {QStringLiteral("TREND   SRP/PUTTS/FAIRWAY/GREENS   Printed on Dec. 12, 2026"),
+          QStringLiteral("For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024              5 Rounds"),
+          QStringLiteral("Round SRP"), QStringLiteral("Putting Average"), QStringLiteral("Fairway Hit %"),
+          QStringLiteral("Green's in Regulation%"), trend.panel3d4->title(),
+          QStringLiteral("Average Putts:  1.909         Highest:  2.1         Lowest:  1.7 "),
+          QStringLiteral("Average Fairway Hits:  52.9 %        Highest:  100 %        Lowest:  0 %"),
+          QStringLiteral("Average Greens in Reg.:  35.2 %        Highest:  61.1 %        Lowest:  9.5 %")})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
     ASSERT_EQ(rec->pictures.size(), 4);
     EXPECT_NEAR(rec->pictures[0].rect.width(), 0.75 * rec->printableWidth / 4.8, 2); // 0.75 of the width
@@ -247,7 +253,7 @@ TEST_F(TrendWindowTest, ReportOnPaper)
 {
     frmtrend1 &trend = OpenTrend(StartWith(SampleRounds()));
     QTemporaryDir out;
-    const QString path = out.filePath("trend.pdf");
+    const QString path = out.filePath(QStringLiteral("trend.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     SetPrintDialogResponder([] { return std::optional<int>(1); });
@@ -256,13 +262,14 @@ TEST_F(TrendWindowTest, ReportOnPaper)
     SystemPrinter().setOutputFileName(QString());
 
     const QString text = PdfText(path).simplified();
-    for (const QString &expected : {QString("TREND SRP/PUTTS/FAIRWAY/GREENS Printed on Dec. 12, 2026"),
-                                    QString("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"),
-                                    QString("Putting Average"), QString("Average SRP : + 4 Highest: + 12 Lowest: - 2"),
-                                    QString("Average Putts: 1.909 Highest: 2.1 Lowest: 1.7"),
-                                    QString("Average Greens in Reg.: 35.2 % Highest: 61.1 % Lowest: 9.5 %")})
+    for (const QString &expected :
+         {QStringLiteral("TREND SRP/PUTTS/FAIRWAY/GREENS Printed on Dec. 12, 2026"),
+          QStringLiteral("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"),
+          QStringLiteral("Putting Average"), QStringLiteral("Average SRP : + 4 Highest: + 12 Lowest: - 2"),
+          QStringLiteral("Average Putts: 1.909 Highest: 2.1 Lowest: 1.7"),
+          QStringLiteral("Average Greens in Reg.: 35.2 % Highest: 61.1 % Lowest: 9.5 %")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove("/tmp/parvane-trend.pdf");
-    QFile::copy(path, "/tmp/parvane-trend.pdf");
+    QFile::remove(QStringLiteral("/tmp/parvane-trend.pdf"));
+    QFile::copy(path, QStringLiteral("/tmp/parvane-trend.pdf"));
 }
