@@ -81,9 +81,9 @@ protected:
 std::vector<RoundRecord> ThreeRounds()
 {
     return {
-        Round(21, QDate(1998, 3, 1), "Pine Valley", {3}), // hole 3, a par 3
-        Round(22, QDate(1998, 4, 1), "Pine Valley"),
-        Round(5, QDate(1998, 5, 1), "Shinnecock Hills", {11, 16}), // holes 10 (a par 4) and 15
+        Round(21, QDate(1998, 3, 1), QStringLiteral("Pine Valley"), {3}), // hole 3, a par 3
+        Round(22, QDate(1998, 4, 1), QStringLiteral("Pine Valley")),
+        Round(5, QDate(1998, 5, 1), QStringLiteral("Shinnecock Hills"), {11, 16}), // holes 10 (a par 4) and 15
     };
 }
 
@@ -95,16 +95,17 @@ TEST_F(HolesInOneWindow, ADoubleClickOnALineOpensItsRound)
     EXPECT_EQ(gCalendarClosed.toInt(), 0);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(w.windowTitle(), "Holes in One");
-    EXPECT_EQ(w.Label1->text(), "   Rnd#     Course                                                     Date"
-                                "                     Hole");
-    EXPECT_EQ(w.List1->font().family(), "Liberation Mono");
-    EXPECT_EQ(Lines(w), QStringList({"   1   Pine Valley                01-Mar-98     3",
-                                     "   3   Shinnecock Hills           01-May-98     10",
-                                     "   3   Shinnecock Hills           01-May-98     15"}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Holes in One"));
+    EXPECT_EQ(w.Label1->text(),
+              QStringLiteral("   Rnd#     Course                                                     Date"
+                             "                     Hole"));
+    EXPECT_EQ(w.List1->font().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(Lines(w), QStringList({QStringLiteral("   1   Pine Valley                01-Mar-98     3"),
+                                     QStringLiteral("   3   Shinnecock Hills           01-May-98     10"),
+                                     QStringLiteral("   3   Shinnecock Hills           01-May-98     15")}));
     EXPECT_EQ(w.HoleInOneRoundIds, (std::vector<int16_t>{21, 5, 5}));
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        w.grab().save("/tmp/h-notes-frmone.png");
+        w.grab().save(QStringLiteral("/tmp/h-notes-frmone.png"));
 
     gFormMode = 0;
     gDataChanged = 1;
@@ -124,7 +125,7 @@ TEST_F(HolesInOneWindow, ADoubleClickOnALineOpensItsRound)
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(card));
     EXPECT_EQ(card->rndlst->ListIndex(), 2);
-    EXPECT_EQ(card->pnldate->text(), "Friday, May 01, 1998");
+    EXPECT_EQ(card->pnldate->text(), QStringLiteral("Friday, May 01, 1998"));
     EXPECT_FALSE(m.isEnabled());
     QTest::mouseClick(card->cmdexit, Qt::LeftButton);
     Forms::FlushDeleted();
@@ -157,7 +158,7 @@ TEST_F(HolesInOneWindow, ADoubleClickWithoutASelectedLineDoesNothing)
 
 TEST_F(HolesInOneWindow, CloseAndTheTitleBarEnableTheMainWindow)
 {
-    form1 &m = OpenMain({Round(1, QDate(1998, 3, 1), "Pine Valley")});
+    form1 &m = OpenMain({Round(1, QDate(1998, 3, 1), QStringLiteral("Pine Valley"))});
     frmone &w = OpenList(m);
     EXPECT_EQ(w.List1->ListCount(), 0) << "no hole in one";
     w.CMDEXIT->setFocus();

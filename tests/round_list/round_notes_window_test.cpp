@@ -61,18 +61,22 @@ protected:
     {
         writeSettings(2, 18);
         writeFile(QStringLiteral("Course.dat"),
-                  encoded(std::vector<CourseRecord>{Course("Pine Valley"), Course("Shinnecock Hills")}));
-        RoundRecord first = Round(1, QDate(1998, 5, 5), "Shinnecock Hills", 5, "Windy all day.");
+                  encoded(std::vector<CourseRecord>{Course(QStringLiteral("Pine Valley")),
+                                                    Course(QStringLiteral("Shinnecock Hills"))}));
+        RoundRecord first =
+            Round(1, QDate(1998, 5, 5), QStringLiteral("Shinnecock Hills"), 5, QStringLiteral("Windy all day."));
         first.Srp[10] = 2; // hole 10
-        RoundRecord second = Round(2, QDate(1998, 6, 1), "Pine Valley", -1, "Not on this list.");
-        RoundRecord third = Round(3, QDate(1998, 7, 4), "Shinnecock Hills", -3, kLongNote);
+        RoundRecord second =
+            Round(2, QDate(1998, 6, 1), QStringLiteral("Pine Valley"), -1, QStringLiteral("Not on this list."));
+        RoundRecord third = Round(3, QDate(1998, 7, 4), QStringLiteral("Shinnecock Hills"), -3, kLongNote);
         third.Srp[2] = -1; // hole 3
         third.Srp[10] = 0;
         writeFile(QStringLiteral("round.dat"), encoded(std::vector<RoundRecord>{first, second, third}));
         writeFile(QStringLiteral("note.dat"),
-                  encoded(std::vector<HoleNoteRecord>{Note(1, 11, "Drive left of the oak."),
-                                                      Note(2, 11, "Pine Valley's tenth."),
-                                                      Note(3, 3, "Birdie from the bunker."), Note(3, 11, kLongNote)}));
+                  encoded(std::vector<HoleNoteRecord>{Note(1, 11, QStringLiteral("Drive left of the oak.")),
+                                                      Note(2, 11, QStringLiteral("Pine Valley's tenth.")),
+                                                      Note(3, 3, QStringLiteral("Birdie from the bunker.")),
+                                                      Note(3, 11, kLongNote)}));
         form1 &m = Forms::Show<form1>();
         boxes.Clear();
         return m;
@@ -101,20 +105,20 @@ TEST_F(RoundNotesWindow, ACourseChosenByKeyboardViewedPrintedAndClosed)
     frmpnotes &notes = OpenNotes(m);
     EXPECT_TRUE(notes.isVisible());
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(notes.windowTitle(), "View Round Notes");
+    EXPECT_EQ(notes.windowTitle(), QStringLiteral("View Round Notes"));
     EXPECT_EQ(notes.HelpContextID, 442);
     ASSERT_EQ(notes.lst1->ListCount(), 2);
-    EXPECT_EQ(notes.lst1->List(1), "Shinnecock Hills         ") << "names as stored";
+    EXPECT_EQ(notes.lst1->List(1), QStringLiteral("Shinnecock Hills         ")) << "names as stored";
     EXPECT_EQ(notes.lst1->ListIndex(), -1) << "no course chosen yet";
-    EXPECT_EQ(notes.pnlcourse->text(), "Pine Valley              ") << "the first course";
+    EXPECT_EQ(notes.pnlcourse->text(), QStringLiteral("Pine Valley              ")) << "the first course";
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        notes.grab().save("/tmp/h-notes-frmpnotes.png");
+        notes.grab().save(QStringLiteral("/tmp/h-notes-frmpnotes.png"));
 
     // The second course by keyboard, then View by its button.
     notes.lst1->setFocus();
     QTest::keyClick(notes.lst1, Qt::Key_Down);
     QTest::keyClick(notes.lst1, Qt::Key_Down);
-    EXPECT_EQ(notes.pnlcourse->text(), "Shinnecock Hills         ");
+    EXPECT_EQ(notes.pnlcourse->text(), QStringLiteral("Shinnecock Hills         "));
     QTest::mouseClick(notes.cmdprint, Qt::LeftButton);
     Settle();
 
@@ -127,18 +131,20 @@ TEST_F(RoundNotesWindow, ACourseChosenByKeyboardViewedPrintedAndClosed)
     EXPECT_FALSE(m.isEnabled());
     EXPECT_EQ(gReportKind.toInt(), 3);
     EXPECT_EQ(preview->HelpContextID, 442);
-    EXPECT_EQ(preview->List1->font().family(), "Liberation Sans");
+    EXPECT_EQ(preview->List1->font().family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(preview->List1->font().pointSizeF(), 9);
     QStringList shown;
     for (int i = 0; i < preview->List1->count(); ++i)
         shown << preview->List1->item(i)->text();
-    EXPECT_EQ(shown, RoundNotesLines("Shinnecock Hills         ", gRounds, gRoundCount, gHoleNoteRecords,
-                                     gHoleNoteCount, QDate(2026, 12, 12)));
-    EXPECT_EQ(shown[0], "   Shinnecock Hills              NOTE LIST                      Printed on Dec. 12, 2026");
-    EXPECT_TRUE(shown.contains("          Saturday, July 04, 1998           Hole  SRP : - 1"));
-    EXPECT_FALSE(shown.join('\n').contains("Pine Valley's tenth."));
+    EXPECT_EQ(shown, RoundNotesLines(QStringLiteral("Shinnecock Hills         "), gRounds, gRoundCount,
+                                     gHoleNoteRecords, gHoleNoteCount, QDate(2026, 12, 12)));
+    EXPECT_EQ(
+        shown[0],
+        QStringLiteral("   Shinnecock Hills              NOTE LIST                      Printed on Dec. 12, 2026"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("          Saturday, July 04, 1998           Hole  SRP : - 1")));
+    EXPECT_FALSE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("Pine Valley's tenth.")));
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        preview->grab().save("/tmp/h-notes-frmprint.png");
+        preview->grab().save(QStringLiteral("/tmp/h-notes-frmprint.png"));
 
     // Print: the same notes, wrapped the same way, with the printed report's own score texts.
     RecordingPrinter rec;
@@ -159,12 +165,13 @@ TEST_F(RoundNotesWindow, ACourseChosenByKeyboardViewedPrintedAndClosed)
         {"    Saturday, July 04, 1998         Round  SRP : - 3", "Saturday, July 04, 1998      Round  SRP : - 3"},
     };
     for (const auto &s : scores) {
-        EXPECT_TRUE(shown.contains(s.list)) << s.list;
-        EXPECT_TRUE(printed.contains(s.paper)) << s.paper;
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(s.list))) << s.list;
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(s.paper))) << s.paper;
     }
     const QStringList wrapped = {kLongNote.left(78), kLongNote.mid(78)};
     for (const QString &line : wrapped) {
-        EXPECT_EQ(shown.count(QString(10, ' ') + line), 2) << "hole note and round note: " << line.toStdString();
+        EXPECT_EQ(shown.count(QString(10, QLatin1Char(' ')) + line), 2)
+            << "hole note and round note: " << line.toStdString();
         EXPECT_EQ(printed.count(line), 2) << line.toStdString();
     }
 
@@ -226,7 +233,7 @@ TEST_F(RoundNotesWindow, NoteListPrintedToPdf)
     ASSERT_NE(preview, nullptr);
 
     QTemporaryDir out;
-    const QString file = out.filePath("notes.pdf");
+    const QString file = out.filePath(QStringLiteral("notes.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(file);
     Printer().SetBackend(nullptr);
@@ -242,11 +249,11 @@ TEST_F(RoundNotesWindow, NoteListPrintedToPdf)
           "Saturday, July 04, 1998 Hole SRP : - 1", "Birdie from the bunker.", "HOLE # 10",
           "Tuesday, May 05, 1998 Hole SRP : + 2", "Drive left of the oak.", "HOLE # 18", "ROUND NOTES",
           "Tuesday, May 05, 1998 Round SRP : +5", "Windy all day.", "Saturday, July 04, 1998 Round SRP : - 3"})
-        EXPECT_TRUE(text.contains(QString(expected))) << expected << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains("Pine Valley's tenth.")) << "another course's note";
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Pine Valley's tenth."))) << "another course's note";
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
-        QFile::remove("/tmp/h-notes-note-list.pdf");
-        QFile::copy(file, "/tmp/h-notes-note-list.pdf");
+        QFile::remove(QStringLiteral("/tmp/h-notes-note-list.pdf"));
+        QFile::copy(file, QStringLiteral("/tmp/h-notes-note-list.pdf"));
     }
 }
 

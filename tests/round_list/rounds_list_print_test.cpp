@@ -40,12 +40,14 @@ RoundsListPrintout Printout(int n, bool handicap = true)
         data.linePositions.push_back(2 * i);
     }
     data.roundCount = 2 * n;
-    data.course = " ALL COURSES";
-    data.from = "Apr. 06, 2024";
-    data.to = "Jul. 04, 2024";
+    data.course = QStringLiteral(" ALL COURSES");
+    data.from = QStringLiteral("Apr. 06, 2024");
+    data.to = QStringLiteral("Jul. 04, 2024");
     data.count = QString::number(n);
-    data.round = {QString::number(n), "2", "+ 4", "+ 12", "- 2", "1.909", "52.9", "35.2", "4", "50.0", "4", "$75.00"};
-    data.range = {"40", "60", "100", "$12.50"};
+    data.round = {QString::number(n),    QStringLiteral("2"),     QStringLiteral("+ 4"),  QStringLiteral("+ 12"),
+                  QStringLiteral("- 2"), QStringLiteral("1.909"), QStringLiteral("52.9"), QStringLiteral("35.2"),
+                  QStringLiteral("4"),   QStringLiteral("50.0"),  QStringLiteral("4"),    QStringLiteral("$75.00")};
+    data.range = {QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("100"), QStringLiteral("$12.50")};
     data.handicapEnabled = handicap;
     return data;
 }
@@ -73,7 +75,7 @@ protected:
     void SetUp() override
     {
         ResetAppState();
-        gOwnerName = "Sam Snead";
+        gOwnerName = QStringLiteral("Sam Snead");
     }
     void TearDown() override { ResetAppState(); }
     void Print(const RoundsListPrintout &data)
@@ -96,21 +98,21 @@ TEST_F(RoundsListPrint, ANewPageRepeatsTheHeadingsAndNothingElse)
     // Page 1: header, title, filter line, the two headings and the rule, then 50 lines.
     const QVector<RecordedText> first = PageTexts(rec.backend(), 1);
     ASSERT_EQ(first.size(), 2 + 1 + 1 + 3 + 50);
-    EXPECT_EQ(first[0].text, "The Parvane - Sam Snead");
-    EXPECT_EQ(first[2].text, kPrintTitle + "Dec. 12, 2026");
-    EXPECT_EQ(first[3].text,
-              "For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024" + QString(14, ' ') + "60 Rounds");
+    EXPECT_EQ(first[0].text, QStringLiteral("The Parvane - Sam Snead"));
+    EXPECT_EQ(first[2].text, kPrintTitle + QStringLiteral("Dec. 12, 2026"));
+    EXPECT_EQ(first[3].text, QStringLiteral("For  ALL COURSES  from  Apr. 06, 2024  to  Jul. 04, 2024") +
+                                 QString(14, QLatin1Char(' ')) + QStringLiteral("60 Rounds"));
     EXPECT_EQ(first[4].text, kPrintHeading1);
-    EXPECT_EQ(first[4].font, (PrinterFont{"courier new", 8, true, false, false}));
+    EXPECT_EQ(first[4].font, (PrinterFont{QStringLiteral("courier new"), 8, true, false, false}));
     EXPECT_DOUBLE_EQ(first[4].x, 14 * 80); // print column 15
     EXPECT_EQ(first[5].text, kPrintHeading2);
     EXPECT_EQ(first[6].text, kPrintRule);
-    EXPECT_EQ(first[6].font, (PrinterFont{"courier new", 10, true, false, false}));
+    EXPECT_EQ(first[6].font, (PrinterFont{QStringLiteral("courier new"), 10, true, false, false}));
     EXPECT_DOUBLE_EQ(first[6].x, 8 * 100); // column 9
-    EXPECT_EQ(first[7].text, "line 1");
-    EXPECT_EQ(first[7].font, (PrinterFont{"courier new", 10, false, false, false}));
+    EXPECT_EQ(first[7].text, QStringLiteral("line 1"));
+    EXPECT_EQ(first[7].font, (PrinterFont{QStringLiteral("courier new"), 10, false, false, false}));
     EXPECT_DOUBLE_EQ(first[7].x, 10 * 100); // column 11
-    EXPECT_EQ(first.last().text, "line 50");
+    EXPECT_EQ(first.last().text, QStringLiteral("line 50"));
     // The page was left once nine tenths of it were used.
     EXPECT_LE(first.last().y / 15120, 0.9);
     EXPECT_GT((first.last().y + 240) / 15120, 0.9);
@@ -122,13 +124,13 @@ TEST_F(RoundsListPrint, ANewPageRepeatsTheHeadingsAndNothingElse)
     EXPECT_EQ(second[0].y, 0);
     EXPECT_EQ(second[1].text, kPrintHeading2);
     EXPECT_EQ(second[2].text, kPrintRule);
-    EXPECT_EQ(second[3].text, "line 51");
-    EXPECT_EQ(second[12].text, "line 60");
+    EXPECT_EQ(second[3].text, QStringLiteral("line 51"));
+    EXPECT_EQ(second[12].text, QStringLiteral("line 60"));
 
     // Every line once, in order.
     QStringList printed;
     for (const RecordedText &t : rec->texts)
-        if (t.text.startsWith("line "))
+        if (t.text.startsWith(QStringLiteral("line ")))
             printed.append(t.text);
     EXPECT_EQ(printed, Printout(60).lines);
 
@@ -145,22 +147,22 @@ TEST_F(RoundsListPrint, SummariesAndNotice)
 {
     Print(Printout(3));
     const QStringList texts = rec->TextsOf(1);
-    const int summary = static_cast<int>(texts.indexOf("ROUNDS SUMMARY"));
+    const int summary = static_cast<int>(texts.indexOf(QStringLiteral("ROUNDS SUMMARY")));
     ASSERT_GT(summary, 0);
-    EXPECT_EQ(texts[summary - 1], "line 3");
+    EXPECT_EQ(texts[summary - 1], QStringLiteral("line 3"));
     const QStringList expected = {
-        "ROUNDS SUMMARY",
-        "Number of Rounds:    3 ",
-        "Average Putts                :   1.909",
-        "Average Fairway Hit %        :   52.9",
-        "Average Greens in Regulation%:   35.2",
-        "Sand - Save%                 :   4        50.0 %",
-        "Penalty Strokes              :   4",
-        "Average  SRP : + 4     Highest  SRP : + 12     Lowest  SRP : - 2",
-        "Total Costs:   $75.00",
-        "RANGE SUMMARY",
-        "Drives: 40    Irons: 60    Total balls: 100",
-        "Total Range Costs:   $12.50",
+        QStringLiteral("ROUNDS SUMMARY"),
+        QStringLiteral("Number of Rounds:    3 "),
+        QStringLiteral("Average Putts                :   1.909"),
+        QStringLiteral("Average Fairway Hit %        :   52.9"),
+        QStringLiteral("Average Greens in Regulation%:   35.2"),
+        QStringLiteral("Sand - Save%                 :   4        50.0 %"),
+        QStringLiteral("Penalty Strokes              :   4"),
+        QStringLiteral("Average  SRP : + 4     Highest  SRP : + 12     Lowest  SRP : - 2"),
+        QStringLiteral("Total Costs:   $75.00"),
+        QStringLiteral("RANGE SUMMARY"),
+        QStringLiteral("Drives: 40    Irons: 60    Total balls: 100"),
+        QStringLiteral("Total Range Costs:   $12.50"),
     };
     EXPECT_EQ(texts.mid(summary, expected.size()), expected);
     const QStringList &notice = HandicapNoticeLines();
@@ -168,17 +170,17 @@ TEST_F(RoundsListPrint, SummariesAndNotice)
     EXPECT_EQ(texts.last(), notice.last());
 
     for (const RecordedText &t : rec->texts) {
-        if (t.text == "ROUNDS SUMMARY" || t.text == "RANGE SUMMARY") {
+        if (t.text == QStringLiteral("ROUNDS SUMMARY") || t.text == QStringLiteral("RANGE SUMMARY")) {
             EXPECT_EQ(t.font.size, 15) << t.text.toStdString();
             EXPECT_TRUE(t.font.bold);
             EXPECT_DOUBLE_EQ(t.x, 8 * 150);
         }
-        if (t.text.startsWith("Number of Rounds")) {
-            EXPECT_EQ(t.font, (PrinterFont{"Arial", 12, false, false, false}));
+        if (t.text.startsWith(QStringLiteral("Number of Rounds"))) {
+            EXPECT_EQ(t.font, (PrinterFont{QStringLiteral("Arial"), 12, false, false, false}));
             EXPECT_DOUBLE_EQ(t.x, 10 * 120);
         }
         if (t.text == notice.first()) {
-            EXPECT_EQ(t.font, (PrinterFont{"arial", 8, false, false, false}));
+            EXPECT_EQ(t.font, (PrinterFont{QStringLiteral("arial"), 8, false, false, false}));
         }
     }
     EXPECT_EQ(rec->pagesPerDocument, QVector<int>({1}));
@@ -188,19 +190,19 @@ TEST_F(RoundsListPrint, BlocksThatDoNotFitStartANewPage)
 {
     // 85 lines: the summaries would run past the second page; they start the third one, at its top.
     Print(Printout(85));
-    EXPECT_EQ(PageOf(rec.backend(), "line 85"), 2);
-    EXPECT_EQ(PageOf(rec.backend(), "ROUNDS SUMMARY"), 3);
-    EXPECT_EQ(PageTexts(rec.backend(), 3).first().text, "ROUNDS SUMMARY");
+    EXPECT_EQ(PageOf(rec.backend(), QStringLiteral("line 85")), 2);
+    EXPECT_EQ(PageOf(rec.backend(), QStringLiteral("ROUNDS SUMMARY")), 3);
+    EXPECT_EQ(PageTexts(rec.backend(), 3).first().text, QStringLiteral("ROUNDS SUMMARY"));
     EXPECT_EQ(PageTexts(rec.backend(), 3).first().y, 0);
-    EXPECT_EQ(PageOf(rec.backend(), "Total Range Costs:   $12.50"), 3);
+    EXPECT_EQ(PageOf(rec.backend(), QStringLiteral("Total Range Costs:   $12.50")), 3);
     EXPECT_EQ(PageOf(rec.backend(), HandicapNoticeLines().last()), 3);
 
     // 75 lines: the summaries fit below the list, the notice does not: it starts a page of its own.
     RecordingPrinter again;
     PrintRoundsList(Printer(), Printout(75), progress);
     Printer().EndDoc();
-    EXPECT_EQ(PageOf(again.backend(), "ROUNDS SUMMARY"), 2);
-    EXPECT_EQ(PageOf(again.backend(), "Total Range Costs:   $12.50"), 2);
+    EXPECT_EQ(PageOf(again.backend(), QStringLiteral("ROUNDS SUMMARY")), 2);
+    EXPECT_EQ(PageOf(again.backend(), QStringLiteral("Total Range Costs:   $12.50")), 2);
     EXPECT_EQ(PageOf(again.backend(), HandicapNoticeLines().first()), 3);
     EXPECT_EQ(PageOf(again.backend(), HandicapNoticeLines().last()), 3);
 }
@@ -210,8 +212,8 @@ TEST_F(RoundsListPrint, WithoutHandicapFeaturesAndWithoutLines)
     Print(Printout(0, false));
     const QStringList texts = rec->TextsOf(1);
     EXPECT_TRUE(texts.contains(kPrintHeading2));
-    EXPECT_TRUE(texts.contains("Number of Rounds:    0 "));
-    EXPECT_EQ(texts.last(), "Total Range Costs:   $12.50"); // no notice
+    EXPECT_TRUE(texts.contains(QStringLiteral("Number of Rounds:    0 ")));
+    EXPECT_EQ(texts.last(), QStringLiteral("Total Range Costs:   $12.50")); // no notice
     EXPECT_FALSE(texts.contains(HandicapNoticeLines().first()));
 }
 
@@ -244,10 +246,10 @@ TEST_F(RoundsListPrintFromWindow, PrintsTheLinesTheWindowShowsOnce)
     EXPECT_EQ(rec->documentsEnded, 1);
     QStringList printed;
     for (const RecordedText &t : rec->texts)
-        if (t.font.name == "courier new" && !t.font.bold)
+        if (t.font.name == QStringLiteral("courier new") && !t.font.bold)
             printed.append(t.text);
     EXPECT_EQ(printed, list.PrintLines());
-    EXPECT_TRUE(rec->TextsOf(1).contains("Number of Rounds:    2 "));
+    EXPECT_TRUE(rec->TextsOf(1).contains(QStringLiteral("Number of Rounds:    2 ")));
     EXPECT_TRUE(rec->TextsOf(1).contains(HandicapNoticeLines().first()));
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_FALSE(Forms::IsLoaded<frmprt>());
@@ -257,7 +259,7 @@ TEST_F(RoundsListPrintFromWindow, OnPaper)
 {
     frmRList &list = OpenList(StartWith(SampleRounds()));
     QTemporaryDir out;
-    const QString path = out.filePath("rounds-list.pdf");
+    const QString path = out.filePath(QStringLiteral("rounds-list.pdf"));
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
     SetPrintDialogResponder([] { return std::optional<int>(1); });
@@ -268,15 +270,17 @@ TEST_F(RoundsListPrintFromWindow, OnPaper)
     // pdftotext gives the page's words; runs of blanks are compared as one.
     const QString text = PdfText(path).simplified();
     for (const QString &expected :
-         {QString("ROUNDS LIST Printed on Dec. 12, 2026"),
-          QString("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"), QString("Handicap Average"),
-          QString("Rnd# Date Course Name Tourn. SRP Differential Putts FH% GR%"), list.PrintLines().at(1).simplified(),
-          QString("ROUNDS SUMMARY Number of Rounds: 5"), QString("Sand - Save% : 4 50.0 %"),
-          QString("Average SRP : + 4 Highest SRP : + 12 Lowest SRP : - 2"),
-          QString("RANGE SUMMARY Drives: 40 Irons: 60 Total balls: 100 Total Range Costs: $12.50"),
-          QString("and Course Rating are trademarks and service marks of the USGA.")})
+         {QStringLiteral("ROUNDS LIST Printed on Dec. 12, 2026"),
+          QStringLiteral("For ALL COURSES from Apr. 06, 2024 to Jul. 04, 2024 5 Rounds"),
+          QStringLiteral("Handicap Average"),
+          QStringLiteral("Rnd# Date Course Name Tourn. SRP Differential Putts FH% GR%"),
+          list.PrintLines().at(1).simplified(), QStringLiteral("ROUNDS SUMMARY Number of Rounds: 5"),
+          QStringLiteral("Sand - Save% : 4 50.0 %"),
+          QStringLiteral("Average SRP : + 4 Highest SRP : + 12 Lowest SRP : - 2"),
+          QStringLiteral("RANGE SUMMARY Drives: 40 Irons: 60 Total balls: 100 Total Range Costs: $12.50"),
+          QStringLiteral("and Course Rating are trademarks and service marks of the USGA.")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove("/tmp/parvane-rounds-list.pdf");
-    QFile::copy(path, "/tmp/parvane-rounds-list.pdf");
+    QFile::remove(QStringLiteral("/tmp/parvane-rounds-list.pdf"));
+    QFile::copy(path, QStringLiteral("/tmp/parvane-rounds-list.pdf"));
 }

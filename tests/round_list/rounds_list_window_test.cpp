@@ -34,7 +34,8 @@ struct RoundRequests {
 
 QString Line(const char *number, const char *date, const char *course, const char *rest)
 {
-    return QString::fromLatin1(number) + "  " + date + "   " + QString::fromLatin1(course).leftJustified(25) + rest;
+    return QString::fromLatin1(number) + QStringLiteral("  ") + QString::fromLatin1(date) + QStringLiteral("   ") +
+           QString::fromLatin1(course).leftJustified(25) + QString::fromLatin1(rest);
 }
 
 void ClickRow(LineListBox *list, int row)
@@ -59,7 +60,7 @@ TEST_F(RoundsListWindowTest, LinesAndSummariesOfTheWholeHistory)
     EXPECT_EQ(gFormMode, kModeRoundsList);
     EXPECT_EQ(gRListFromRound, 0);
     EXPECT_FALSE(m.isEnabled());
-    EXPECT_EQ(list.Caption(), "Rounds List");
+    EXPECT_EQ(list.Caption(), QStringLiteral("Rounds List"));
     EXPECT_EQ(list.HelpContextID, 440);
 
     ASSERT_EQ(list.lstLRound->ListCount(), 5);
@@ -76,21 +77,23 @@ TEST_F(RoundsListWindowTest, LinesAndSummariesOfTheWholeHistory)
     EXPECT_EQ(list.PrintLines().at(3), list.lstLRound->List(3));
     EXPECT_EQ(list.LineRoundIds(), (std::vector<int16_t>{11, 12, 13, 14, 15}));
 
-    EXPECT_EQ(list.pnlcall->text(), " ALL COURSES");
-    EXPECT_EQ(list.pnlfrom->text(), "Apr. 06, 2024");
-    EXPECT_EQ(list.pnlto->text(), "Jul. 04, 2024");
+    EXPECT_EQ(list.pnlcall->text(), QStringLiteral(" ALL COURSES"));
+    EXPECT_EQ(list.pnlfrom->text(), QStringLiteral("Apr. 06, 2024"));
+    EXPECT_EQ(list.pnlto->text(), QStringLiteral("Jul. 04, 2024"));
     const QStringList roundPanels = {list.pnltotround->text(), list.pnltournament->text(), list.pnlavgs->text(),
                                      list.pnlhighs->text(),    list.pnllows->text(),       list.pnlputtavg->text(),
                                      list.pnltotdist->text(),  list.pnlgr->text(),         list.pnlsand->text(),
                                      list.pnlsave->text(),     list.pnlpen->text(),        list.pnltotcost->text()};
-    EXPECT_EQ(roundPanels,
-              QStringList({"5", "2", "+ 4", "+ 12", "- 2", "1.909", "52.9", "35.2", "4", "50.0", "4", "$75.00"}));
+    EXPECT_EQ(roundPanels, QStringList({QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("+ 4"),
+                                        QStringLiteral("+ 12"), QStringLiteral("- 2"), QStringLiteral("1.909"),
+                                        QStringLiteral("52.9"), QStringLiteral("35.2"), QStringLiteral("4"),
+                                        QStringLiteral("50.0"), QStringLiteral("4"), QStringLiteral("$75.00")}));
     // Range visits of the date range only: the one after the last round is left out.
     EXPECT_EQ(
         QStringList({list.pnldrive->text(), list.pnliron->text(), list.pnltotball->text(), list.pnltotrange->text()}),
-        QStringList({"40", "60", "100", "$12.50"}));
+        QStringList({QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("100"), QStringLiteral("$12.50")}));
     EXPECT_NEAR(list.Label22->x(), 0.609907120743 * list.width(), 1.0);
-    list.grab().save("/tmp/parvane-frmRList.png");
+    list.grab().save(QStringLiteral("/tmp/parvane-frmRList.png"));
 }
 
 TEST_F(RoundsListWindowTest, BestRoundSelectsTheFirstLowestDifferential)
@@ -159,20 +162,20 @@ TEST_F(RoundsListWindowTest, FilterByCourseThenViewTheRightRound)
     frmFilter &filter = Forms::Get<frmFilter>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
     EXPECT_FALSE(list.isEnabled());
-    EXPECT_EQ(gFilterCaller.toString(), "frmRList");
+    EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmRList"));
     filter.Combo1->setFocus();
     QTest::keyClick(filter.Combo1, Qt::Key_Home); // Pine Valley
     QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
     EXPECT_TRUE(list.isEnabled());
-    EXPECT_EQ(list.pnlcall->text(), QString("Pine Valley").leftJustified(25));
+    EXPECT_EQ(list.pnlcall->text(), QStringLiteral("Pine Valley").leftJustified(25));
     ASSERT_EQ(list.lstLRound->ListCount(), 3);
     // The round numbers are the rounds' positions among all the golfer's rounds.
-    EXPECT_TRUE(list.lstLRound->List(1).startsWith("   3  06-01-24"));
-    EXPECT_TRUE(list.lstLRound->List(2).startsWith("   5  07-04-24"));
-    EXPECT_EQ(list.pnltotround->text(), "3");
-    EXPECT_EQ(list.pnltournament->text(), "0");
-    EXPECT_EQ(list.pnltotball->text(), "100"); // range visits by date only
+    EXPECT_TRUE(list.lstLRound->List(1).startsWith(QStringLiteral("   3  06-01-24")));
+    EXPECT_TRUE(list.lstLRound->List(2).startsWith(QStringLiteral("   5  07-04-24")));
+    EXPECT_EQ(list.pnltotround->text(), QStringLiteral("3"));
+    EXPECT_EQ(list.pnltournament->text(), QStringLiteral("0"));
+    EXPECT_EQ(list.pnltotball->text(), QStringLiteral("100")); // range visits by date only
     EXPECT_EQ(list.BestLine(), 1);
 
     RoundRequests requests;
@@ -187,7 +190,7 @@ TEST_F(RoundsListWindowTest, HandicapFeaturesOffShowNoDifferentialsButKeepTheBes
     gHandicapEnabled = 0;
     frmRList &list = OpenList(m);
     for (int i = 0; i < list.lstLRound->ListCount(); ++i)
-        EXPECT_EQ(list.lstLRound->List(i).mid(56, 5), "-----") << i;
+        EXPECT_EQ(list.lstLRound->List(i).mid(56, 5), QStringLiteral("-----")) << i;
     EXPECT_EQ(list.BestLine(), 2);
 }
 
@@ -237,6 +240,6 @@ TEST_F(RoundsListWindowTest, NoRoundsRefusesTheMenu)
     boxes.Answer(MsgAnswer::Ok);
     m.mnuVRlist->trigger();
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().title, "Warning");
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Warning"));
     EXPECT_FALSE(Forms::IsLoaded<frmRList>());
 }
