@@ -5,6 +5,7 @@
 #include "model/app_state.h"
 #include "model/clock.h"
 #include "platform/form.h"
+#include "session/app_events.h"
 #include "support/msgbox_script.h"
 
 #include <QDateTime>
@@ -32,6 +33,9 @@ protected:
         Forms::SetMain(nullptr);
         clock.reset();
         ResetAppState();
+        // What the notifier keeps for windows opened later (the main window sets the golfer's name).
+        AppEvents::instance().setGolferName(QString());
+        AppEvents::instance().setIndexLabelText(QString());
         qunsetenv("PARVANE_DATA_DIR");
     }
 
