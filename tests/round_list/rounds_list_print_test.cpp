@@ -11,6 +11,7 @@
 #include "reports/report_services.h"
 #include "round_list/rounds_list_print.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 
 #include <QFile>
@@ -260,12 +261,7 @@ TEST_F(RoundsListPrintFromWindow, OnPaper)
     frmRList &list = OpenList(StartWith(SampleRounds()));
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("rounds-list.pdf"));
-    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(list.cmdPrint, Qt::LeftButton);
-    FinishPrinterFile();
-    SystemPrinter().setOutputFileName(QString());
+    PrintToPdf(list.cmdPrint, path);
 
     // pdftotext gives the page's words; runs of blanks are compared as one.
     const QString text = PdfText(path).simplified();

@@ -10,6 +10,7 @@
 #include "statistics/current_course_averages.h"
 #include "statistics/frmcravg.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 
 #include <QFile>
@@ -180,12 +181,7 @@ TEST_F(CourseAveragesWindowTest, ReportOnPaper)
     frmcravg &averages = OpenAverages(StartWith(NamedRounds()));
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("averages.pdf"));
-    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(averages.cmdprint, Qt::LeftButton);
-    FinishPrinterFile();
-    SystemPrinter().setOutputFileName(QString());
+    PrintToPdf(averages.cmdprint, path);
 
     const QString text = PdfText(path);
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("CURRENT COURSE AVERAGES AS OF Thursday, July 4, 2024")))

@@ -15,6 +15,7 @@
 #include "statistics/differential_report_print.h"
 #include "statistics/frmGDif.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 #include "support/wait.h"
 
@@ -306,12 +307,7 @@ TEST_F(DifferentialWindowTest, ReportOnPaper)
     frmGDif &dif = OpenDif(StartWith(SampleRounds()));
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("differential.pdf"));
-    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(dif.cmdPrint, Qt::LeftButton);
-    FinishPrinterFile();
-    SystemPrinter().setOutputFileName(QString());
+    PrintToPdf(dif.cmdPrint, path);
 
     const QString text = PdfText(path).simplified();
     for (const QString &expected : {QStringLiteral("PERFORMANCE BY DIFFERENTIAL Printed on Dec. 12, 2026"),

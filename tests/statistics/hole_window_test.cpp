@@ -13,6 +13,7 @@
 #include "session/app_events.h"
 #include "statistics/frmhole.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 #include "support/wait.h"
 
@@ -474,12 +475,7 @@ TEST_F(HoleWindowTest, ReportOnPaper)
     QTest::mouseClick(hole.cd1[11], Qt::LeftButton);
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("hole.pdf"));
-    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(hole.cmdprint, Qt::LeftButton);
-    FinishPrinterFile();
-    SystemPrinter().setOutputFileName(QString());
+    PrintToPdf(hole.cmdprint, path);
 
     const QString text = PdfText(path).simplified();
     for (const QString &expected : {QStringLiteral("HOLE SRP/PUTTS/FAIRWAY Printed on Dec. 12, 2026"),

@@ -12,6 +12,7 @@
 #include "session/app_events.h"
 #include "statistics/frmGpar.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 #include "support/wait.h"
 
@@ -375,12 +376,7 @@ TEST_F(ScoreDistributionWindowTest, ReportOnPaper)
     frmGpar &gpar = OpenGpar(Start());
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("gpar.pdf"));
-    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(gpar.cmdprint, Qt::LeftButton);
-    FinishPrinterFile();
-    SystemPrinter().setOutputFileName(QString());
+    PrintToPdf(gpar.cmdprint, path);
 
     const QString text = PdfText(path).simplified();
     for (const QString &expected : {QStringLiteral("HOLE DISTRIBUTION BY PAR Printed on Dec. 12, 2026"),

@@ -12,6 +12,7 @@
 #include "session/app_events.h"
 #include "statistics/frmaverage.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 
 #include <QFile>
@@ -253,12 +254,7 @@ TEST_F(TrackingAverageWindowTest, ReportOnPaper)
     frmaverage &average = OpenAverage(StartWith(TiedRounds()));
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("average.pdf"));
-    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(average.cmdPrint, Qt::LeftButton);
-    FinishPrinterFile();
-    SystemPrinter().setOutputFileName(QString());
+    PrintToPdf(average.cmdPrint, path);
 
     const QString text = PdfText(path).simplified();
     for (const QString &expected : {QStringLiteral("TRACKING AVERAGE Printed on Dec. 12, 2026"),

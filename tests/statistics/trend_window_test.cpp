@@ -11,6 +11,7 @@
 #include "session/app_events.h"
 #include "statistics/frmtrend1.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 #include "support/wait.h"
 
@@ -254,12 +255,7 @@ TEST_F(TrendWindowTest, ReportOnPaper)
     frmtrend1 &trend = OpenTrend(StartWith(SampleRounds()));
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("trend.pdf"));
-    SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(trend.cmdPrint, Qt::LeftButton);
-    FinishPrinterFile();
-    SystemPrinter().setOutputFileName(QString());
+    PrintToPdf(trend.cmdPrint, path);
 
     const QString text = PdfText(path).simplified();
     for (const QString &expected :
