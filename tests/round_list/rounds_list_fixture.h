@@ -2,11 +2,15 @@
 // main window loaded from it, and the list opened by its menu entry.
 #pragma once
 
+#include "model/app_state.h"
 #include "model/ole_date.h"
+#include "pickers/frmFilter.h"
+#include "platform/print_dialog.h"
 #include "round_list/frmRList.h"
 #include "shell/form1.h"
 #include "shell/shell_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTest>
 
@@ -80,6 +84,11 @@ inline RangeRecord MakeVisit(double date, int16_t drives, int16_t irons, float c
 
 class RoundsListWindowTest : public ShellWindowTest {
 protected:
+    void TearDown() override
+    {
+        SetPrintDialogResponder(nullptr);
+        ShellWindowTest::TearDown();
+    }
     // Writes the data folder and shows the main window loaded from it.
     form1 &StartWith(const std::vector<RoundRecord> &rounds, bool handicap = true)
     {
@@ -100,6 +109,26 @@ protected:
         frmRList &list = Forms::Get<frmRList>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
         return list;
+    }
+    // A window opened by its menu entry, once it is active.
+    template <class Window>
+    Window &OpenByMenu(QAction *entry)
+    {
+        entry->trigger();
+        Window &window = Forms::Get<Window>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+    // The filter dialog opened by a click on a window's Filter button: the window waits for it, disabled.
+    template <class Window>
+    frmFilter &OpenFilterBy(Window &window, QAbstractButton *filterButton)
+    {
+        QTest::mouseClick(filterButton, Qt::LeftButton);
+        frmFilter &filter = Forms::Get<frmFilter>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_EQ(gFilterCaller.toString(), QLatin1String(Window::staticMetaObject.className()));
+        return filter;
     }
 };
 

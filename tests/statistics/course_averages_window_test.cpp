@@ -52,19 +52,8 @@ QStringList Items(const ListBox *list)
 
 class CourseAveragesWindowTest : public RoundsListWindowTest {
 protected:
-    void TearDown() override
-    {
-        SetPrintDialogResponder(nullptr);
-        RoundsListWindowTest::TearDown();
-    }
     // Stats > Current Course Averages.
-    frmcravg &OpenAverages(form1 &m)
-    {
-        m.mnucrsavg->trigger();
-        frmcravg &averages = Forms::Get<frmcravg>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&averages));
-        return averages;
-    }
+    frmcravg &OpenAverages(form1 &m) { return OpenByMenu<frmcravg>(m.mnucrsavg); }
 };
 
 } // namespace

@@ -51,19 +51,8 @@ const QString kTooFew = QStringLiteral("There are insufficient Handicap Rounds i
 
 class DifferentialWindowTest : public RoundsListWindowTest {
 protected:
-    void TearDown() override
-    {
-        SetPrintDialogResponder(nullptr);
-        RoundsListWindowTest::TearDown();
-    }
     // Stats > Performance by Handicap Differential.
-    frmGDif &OpenDif(form1 &m)
-    {
-        m.mnuGDif->trigger();
-        frmGDif &dif = Forms::Get<frmGDif>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dif));
-        return dif;
-    }
+    frmGDif &OpenDif(form1 &m) { return OpenByMenu<frmGDif>(m.mnuGDif); }
     // The filter dialog from the window's Filter button, by its access key.
     frmFilter &OpenFilter(frmGDif &dif)
     {

@@ -92,11 +92,6 @@ CourseRecord Course(const char *name, int hole12Yards)
 
 class HoleWindowTest : public RoundsListWindowTest {
 protected:
-    void TearDown() override
-    {
-        SetPrintDialogResponder(nullptr);
-        RoundsListWindowTest::TearDown();
-    }
     form1 &Start()
     {
         writeFile(QStringLiteral("Course.dat"),
@@ -104,22 +99,8 @@ protected:
         return StartWith(HoleRounds(), false);
     }
     // Stats > Trend > By Hole.
-    frmhole &OpenHole(form1 &m)
-    {
-        m.mnuhsp->trigger();
-        frmhole &hole = Forms::Get<frmhole>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&hole));
-        return hole;
-    }
-    frmFilter &OpenFilter(frmhole &hole)
-    {
-        QTest::mouseClick(hole.cmdcancel, Qt::LeftButton);
-        frmFilter &filter = Forms::Get<frmFilter>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
-        EXPECT_FALSE(hole.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmhole"));
-        return filter;
-    }
+    frmhole &OpenHole(form1 &m) { return OpenByMenu<frmhole>(m.mnuhsp); }
+    frmFilter &OpenFilter(frmhole &hole) { return OpenFilterBy(hole, hole.cmdcancel); }
     void Apply(frmFilter &filter, frmhole &hole)
     {
         QTest::mouseClick(filter.cmdApply, Qt::LeftButton);

@@ -101,20 +101,9 @@ QStringList SixLines(const std::array<int, 6> &counts, const std::array<const ch
 
 class ScoreDistributionWindowTest : public RoundsListWindowTest {
 protected:
-    void TearDown() override
-    {
-        SetPrintDialogResponder(nullptr);
-        RoundsListWindowTest::TearDown();
-    }
     form1 &Start(const std::vector<RoundRecord> &rounds = Rounds()) { return StartWith(rounds, false); }
     // Stats > Score Distribution by Par.
-    frmGpar &OpenGpar(form1 &m)
-    {
-        m.mnuHTrend->trigger();
-        frmGpar &gpar = Forms::Get<frmGpar>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&gpar));
-        return gpar;
-    }
+    frmGpar &OpenGpar(form1 &m) { return OpenByMenu<frmGpar>(m.mnuHTrend); }
     // The filter dialog from the window's Filter button, by its shortcut.
     frmFilter &OpenFilter(frmGpar &gpar)
     {

@@ -59,28 +59,9 @@ std::vector<RoundRecord> TiedRounds()
 
 class TrackingAverageWindowTest : public RoundsListWindowTest {
 protected:
-    void TearDown() override
-    {
-        SetPrintDialogResponder(nullptr);
-        RoundsListWindowTest::TearDown();
-    }
     // Stats > Tracking Average.
-    frmaverage &OpenAverage(form1 &m)
-    {
-        m.mnuaverage->trigger();
-        frmaverage &average = Forms::Get<frmaverage>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&average));
-        return average;
-    }
-    frmFilter &OpenFilter(frmaverage &average)
-    {
-        QTest::mouseClick(average.cmdfilter, Qt::LeftButton);
-        frmFilter &filter = Forms::Get<frmFilter>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
-        EXPECT_FALSE(average.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmaverage"));
-        return filter;
-    }
+    frmaverage &OpenAverage(form1 &m) { return OpenByMenu<frmaverage>(m.mnuaverage); }
+    frmFilter &OpenFilter(frmaverage &average) { return OpenFilterBy(average, average.cmdfilter); }
     QStringList Labels(const frmaverage &a) const
     {
         return {a.pnlrounds->text(), a.pnlhigh->text(), a.pnllow->text(), a.pnlavg->text()};

@@ -38,29 +38,10 @@ std::vector<float> Values(const Graph *graph)
 
 class TrendWindowTest : public RoundsListWindowTest {
 protected:
-    void TearDown() override
-    {
-        SetPrintDialogResponder(nullptr);
-        RoundsListWindowTest::TearDown();
-    }
     // Stats > Trend > By Round.
-    frmtrend1 &OpenTrend(form1 &m)
-    {
-        m.mnutround->trigger();
-        frmtrend1 &trend = Forms::Get<frmtrend1>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&trend));
-        return trend;
-    }
+    frmtrend1 &OpenTrend(form1 &m) { return OpenByMenu<frmtrend1>(m.mnutround); }
     // The filter dialog from the window's Filter button.
-    frmFilter &OpenFilter(frmtrend1 &trend)
-    {
-        QTest::mouseClick(trend.cmdcancel, Qt::LeftButton);
-        frmFilter &filter = Forms::Get<frmFilter>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&filter));
-        EXPECT_FALSE(trend.isEnabled());
-        EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmtrend1"));
-        return filter;
-    }
+    frmFilter &OpenFilter(frmtrend1 &trend) { return OpenFilterBy(trend, trend.cmdcancel); }
     void Apply(frmFilter &filter, frmtrend1 &trend)
     {
         QTest::mouseClick(filter.cmdApply, Qt::LeftButton);
