@@ -170,14 +170,12 @@ void MergeHoleNotes(OneBasedArray<HoleNoteRecord> &records, int16_t &count, int 
 
 void SortRoundsByDate(OneBasedArray<RoundRecord> &rounds, int count)
 {
-    ExchangeSortRange(rounds, 1, count,
-                      [](const RoundRecord &a, const RoundRecord &b) { return a.Date.toDouble() < b.Date.toDouble(); });
+    ExchangeSortRangeByKey(rounds, 1, count, [](const RoundRecord &r) { return r.Date.toDouble(); });
 }
 
 void SortNotesByRound(OneBasedArray<HoleNoteRecord> &records, int count)
 {
-    ExchangeSortRange(records, 1, count,
-                      [](const HoleNoteRecord &a, const HoleNoteRecord &b) { return a.RoundId < b.RoundId; });
+    ExchangeSortRangeByKey(records, 1, count, [](const HoleNoteRecord &r) { return int(r.RoundId); });
 }
 
 } // namespace round_save

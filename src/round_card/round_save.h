@@ -46,7 +46,8 @@ void FillFromCard(RoundRecord &slot, const round_card::RoundCard &card, const Sl
 void MergeHoleNotes(OneBasedArray<HoleNoteRecord> &records, int16_t &count, int roundId,
                     const round_card::HoleNotes &notes);
 
-// The rounds by date and the notes by round id, as the program's one exchange sort orders them.
+// The rounds by date and the notes by round id, as the program's one exchange sort orders them; in
+// linear time when all but a few are in order already.
 void SortRoundsByDate(OneBasedArray<RoundRecord> &rounds, int count);
 void SortNotesByRound(OneBasedArray<HoleNoteRecord> &records, int count);
 

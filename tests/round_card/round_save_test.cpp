@@ -68,20 +68,37 @@ TEST(RoundSaveNotes, TheCardsNotesReplaceTheRoundsNotesAndLeaveTheOthers)
     }
 }
 
-TEST(RoundSaveOrder, ANewRoundBeforeRunsOfEqualDatesMovesTheFirstOfEachRunToItsEnd)
+TEST(RoundSaveOrder, EqualDatesEndAsTheExchangeSortLeavesThem)
 {
-    // Runs A1 A2 A3 and B1 B2, then a new round dated before them all.
-    const std::vector<std::pair<int, double>> rounds = {{1, 100}, {2, 100}, {3, 100}, {4, 200}, {5, 200}, {9, 50}};
-    OneBasedArray<RoundRecord> table(int(rounds.size()));
-    for (size_t i = 0; i < rounds.size(); ++i) {
-        table[int(i) + 1].Id = int16_t(rounds[i].first);
-        table[int(i) + 1].Date = TaggedValue::Date(rounds[i].second);
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, double>> rounds; // id and date, as the table holds them before the sort
+        std::vector<int> ids;                       // the order after it
+    };
+    const Case cases[] = {
+        // Runs A1 A2 A3 and B1 B2, then a new round dated before them all.
+        {"new round before runs", {{1, 100}, {2, 100}, {3, 100}, {4, 200}, {5, 200}, {9, 50}}, {9, 2, 3, 1, 5, 4}},
+        {"new round on the last date", {{1, 100}, {2, 200}, {3, 200}, {9, 200}}, {1, 2, 3, 9}},
+        // R2 deleted from R1(d1) R2(d2) R3(d3) R4(d3) R5(d4) R6(d4): R6 fills the gap and stops before R5.
+        {"deleted round", {{1, 1}, {6, 4}, {3, 3}, {4, 3}, {5, 4}}, {1, 3, 4, 6, 5}},
+        // A new round inside the runs: it goes after its own date and the next run's first goes to its end.
+        {"new round inside runs", {{1, 10}, {2, 20}, {3, 30}, {4, 30}, {5, 40}, {6, 25}}, {1, 2, 6, 4, 3, 5}},
+        // A stored round re-dated later, then one re-dated earlier than all.
+        {"edited round later", {{1, 10}, {2, 20}, {3, 35}, {4, 30}, {5, 30}, {6, 40}}, {1, 2, 4, 5, 3, 6}},
+        {"edited round earliest", {{1, 10}, {2, 20}, {3, 30}, {4, 30}, {5, 5}, {6, 40}}, {5, 1, 2, 4, 3, 6}},
+    };
+    for (const Case &c : cases) {
+        OneBasedArray<RoundRecord> table(int(c.rounds.size()) + 2);
+        for (size_t i = 0; i < c.rounds.size(); ++i) {
+            table[int(i) + 1].Id = int16_t(c.rounds[i].first);
+            table[int(i) + 1].Date = TaggedValue::Date(c.rounds[i].second);
+        }
+        round_save::SortRoundsByDate(table, int(c.rounds.size()));
+        std::vector<int> ids;
+        for (int i = 1; i <= int(c.rounds.size()); ++i)
+            ids.push_back(table[i].Id);
+        EXPECT_EQ(ids, c.ids) << c.name;
     }
-    round_save::SortRoundsByDate(table, int(rounds.size()));
-    std::vector<int> ids;
-    for (int i = 1; i <= int(rounds.size()); ++i)
-        ids.push_back(table[i].Id);
-    EXPECT_EQ(ids, (std::vector<int>{9, 2, 3, 1, 5, 4}));
 }
 
 TEST(RoundSaveChecks, TheFirstCheckThatFailsIsShown)
