@@ -85,23 +85,20 @@ std::optional<Fixed> ParseDecimal(const char *first, const char *last)
 
 } // namespace
 
-std::optional<Fixed> FromSingle(float v)
+namespace exact_detail {
+
+std::optional<Fixed> FromSingleByText(float v)
 {
     if (!std::isfinite(v) || std::fabs(v) >= 1e12f)
         return std::nullopt;
-    // Fast path: a figure with at most one decimal and six significant digits, which is every
-    // figure the program stores. Such a decimal is the shortest text of the Single nearest to it.
-    if (std::fabs(v) < 1e5f) {
-        double t = std::nearbyint(double(v) * 10.0);
-        if (float(t / 10.0) == v)
-            return Fixed::Tenths(int64_t(t));
-    }
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     if (ec != std::errc())
         return std::nullopt;
     return ParseDecimal(buf, end);
 }
+
+} // namespace exact_detail
 
 std::optional<Fixed> FromDouble(double v)
 {
@@ -140,19 +137,14 @@ float ToSingle(Fixed v)
     return f;
 }
 
-float TenthsToSingle(int64_t tenths)
-{
-    // The double nearest to tenths / 10 rounds to the Single nearest to it: a decimal of tenths
-    // is never close enough to the midpoint of two Singles for the double rounding to matter.
-    return float(double(tenths) / 10.0);
-}
+namespace exact_detail {
 
-int64_t DivTruncate(Wide num, Wide den)
+int64_t DivTruncateWide(Wide num, Wide den)
 {
     return Saturate(num / den);
 }
 
-int64_t DivHalfEven(Wide num, Wide den)
+int64_t DivHalfEvenWide(Wide num, Wide den)
 {
     if (den < 0) {
         num = -num;
@@ -166,7 +158,7 @@ int64_t DivHalfEven(Wide num, Wide den)
     return Saturate(q);
 }
 
-int64_t DivHalfAwayFromZero(Wide num, Wide den)
+int64_t DivHalfAwayFromZeroWide(Wide num, Wide den)
 {
     if (den < 0) {
         num = -num;
@@ -179,16 +171,6 @@ int64_t DivHalfAwayFromZero(Wide num, Wide den)
     return Saturate(q);
 }
 
-std::optional<int16_t> Fit16(int64_t v)
-{
-    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(v);
-}
-
-int64_t RoundToTenths(Fixed v)
-{
-    return DivHalfAwayFromZero(v.micros, Fixed::kOne / 10);
-}
+} // namespace exact_detail
 
 } // namespace handicap

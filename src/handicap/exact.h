@@ -9,7 +9,9 @@
 // A figure is held as a whole number of millionths. Every quotient of the rules is formed as an
 // exact fraction of 128-bit integers and rounded once, by the rule that the figure asks for.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace handicap {
@@ -36,25 +38,104 @@ struct Fixed {
 // (a damaged record) and the step that meets it is skipped.
 inline constexpr int64_t kLargestWhole = 1'000'000'000'000; // 10^12
 
+namespace exact_detail {
+std::optional<Fixed> FromSingleByText(float v);
+int64_t DivTruncateWide(Wide num, Wide den);
+int64_t DivHalfEvenWide(Wide num, Wide den);
+int64_t DivHalfAwayFromZeroWide(Wide num, Wide den);
+
+// Both fit 62 bits: the quotient and remainder come from one 64-bit division, and nothing overflows.
+inline bool Narrow(Wide num, Wide den)
+{
+    constexpr Wide limit = Wide(1) << 62;
+    return num > -limit && num < limit && den > -limit && den < limit;
+}
+} // namespace exact_detail
+
 // The decimal a stored Single stands for: its shortest decimal text, exact to the millionth.
 // No value for NaN, infinities and sizes of 10^12 or more.
-std::optional<Fixed> FromSingle(float v);
+inline std::optional<Fixed> FromSingle(float v)
+{
+    // A figure with at most one decimal and six significant digits, which is every figure the program
+    // stores, is the shortest text of the Single nearest to it, found without writing the text: the
+    // nearest whole number of tenths, when the Single nearest to it is v. (Whichever way a half would
+    // round, no half can pass that test.)
+    if (std::fabs(v) < 1e5f) {
+        const double x = double(v) * 10.0;
+        const auto t = int64_t(x < 0 ? x - 0.5 : x + 0.5);
+        if (float(double(t) / 10.0) == v)
+            return Fixed::Tenths(t);
+    }
+    return exact_detail::FromSingleByText(v);
+}
 // The same for a Double (an index held in a variant, a date's day count).
 std::optional<Fixed> FromDouble(double v);
 
 // The Single nearest to a decimal figure (the form a figure is stored in).
 float ToSingle(Fixed v);
-float TenthsToSingle(int64_t tenths);
+inline float TenthsToSingle(int64_t tenths)
+{
+    // The double nearest to tenths / 10 rounds to the Single nearest to it: a decimal of tenths
+    // is never close enough to the midpoint of two Singles for the double rounding to matter.
+    return float(double(tenths) / 10.0);
+}
 
 // Rounding of the exact fraction num / den (den must not be 0) to a whole number.
-int64_t DivTruncate(Wide num, Wide den);         // toward zero
-int64_t DivHalfEven(Wide num, Wide den);         // nearest, exact halves to the even neighbour
-int64_t DivHalfAwayFromZero(Wide num, Wide den); // nearest, exact halves away from zero
+// Toward zero:
+inline int64_t DivTruncate(Wide num, Wide den)
+{
+    if (exact_detail::Narrow(num, den))
+        return int64_t(num) / int64_t(den);
+    return exact_detail::DivTruncateWide(num, den);
+}
+// Nearest, exact halves to the even neighbour:
+inline int64_t DivHalfEven(Wide num, Wide den)
+{
+    if (!exact_detail::Narrow(num, den))
+        return exact_detail::DivHalfEvenWide(num, den);
+    int64_t n = int64_t(num);
+    int64_t d = int64_t(den);
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    int64_t q = n / d;
+    const int64_t r = n % d; // same sign as n
+    const int64_t twice = (r < 0 ? -r : r) * 2;
+    if (twice > d || (twice == d && q % 2 != 0))
+        q += n < 0 ? -1 : 1;
+    return q;
+}
+// Nearest, exact halves away from zero:
+inline int64_t DivHalfAwayFromZero(Wide num, Wide den)
+{
+    if (!exact_detail::Narrow(num, den))
+        return exact_detail::DivHalfAwayFromZeroWide(num, den);
+    int64_t n = int64_t(num);
+    int64_t d = int64_t(den);
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    int64_t q = n / d;
+    const int64_t r = n % d;
+    if ((r < 0 ? -r : r) * 2 >= d)
+        q += n < 0 ? -1 : 1;
+    return q;
+}
 
 // A whole number inside the 16-bit signed range, or nothing (the overflow failure).
-std::optional<int16_t> Fit16(int64_t v);
+inline std::optional<int16_t> Fit16(int64_t v)
+{
+    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return int16_t(v);
+}
 
 // Rounds a figure to tenths, exact halves away from zero (what formatting with "#0.0" does).
-int64_t RoundToTenths(Fixed v);
+inline int64_t RoundToTenths(Fixed v)
+{
+    return DivHalfAwayFromZero(v.micros, Fixed::kOne / 10);
+}
 
 } // namespace handicap

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 using namespace handicap;
@@ -194,6 +195,74 @@ void ComputeStoredRoundFigures(RoundRecord &r, HolesType type)
         r.Differential = TenthsToSingle(*d);
 }
 
+// Asks for the parts of a round that the rebuild reads and writes before it gets there: the rounds lie a
+// kilobyte apart, too far for the processor to guess, and waiting for each would double the rebuild.
+void ReadAhead(const RoundRecord &r)
+{
+    const char *first = reinterpret_cast<const char *>(r.Strokes.data());
+    const char *last = reinterpret_cast<const char *>(r.Srp.data() + decltype(r.Srp)::Count) - 1;
+    for (const char *p = first; p < last; p += 64)
+        __builtin_prefetch(p, 1);
+    __builtin_prefetch(last, 1);
+    for (const void *p : {static_cast<const void *>(&r.Differential), static_cast<const void *>(&r.IndexAtRound),
+                          static_cast<const void *>(&r.Rating), static_cast<const void *>(&r.TotalStrokes),
+                          static_cast<const void *>(&r.Date), static_cast<const void *>(&r.Tournament)})
+        __builtin_prefetch(p, 1);
+}
+
+// How many rounds ahead ReadAhead looks.
+constexpr int kReadAheadRounds = 4;
+
+// The recomputed differentials of the (at most) 20 rounds before the round in hand, kept in ascending
+// order as the rebuild moves on: at each round one joins and, past the twentieth, the oldest leaves, so
+// the lowest of them are at hand without sorting the window anew for every round.
+class RecentDifferentials {
+public:
+    static constexpr int kRounds = 20;
+
+    // The round just recomputed joins; the one that was kRounds + 1 rounds before it (when there is one)
+    // leaves.
+    void Move(std::optional<Fixed> joining, const std::optional<Fixed> *leaving)
+    {
+        if (leaving)
+            Remove(*leaving);
+        if (!joining) {
+            ++m_unreadable;
+            ++m_rounds;
+            return;
+        }
+        Fixed *end = m_sorted.data() + m_size;
+        Fixed *at = std::upper_bound(m_sorted.data(), end, *joining);
+        std::move_backward(at, end, end + 1);
+        *at = *joining;
+        ++m_size;
+        ++m_rounds;
+    }
+    int rounds() const { return m_rounds; }
+    // Every differential of the window could be read.
+    bool readable() const { return m_unreadable == 0; }
+    std::span<const Fixed> Lowest(int n) const { return {m_sorted.data(), size_t(n)}; }
+
+private:
+    void Remove(const std::optional<Fixed> &leaving)
+    {
+        --m_rounds;
+        if (!leaving) {
+            --m_unreadable;
+            return;
+        }
+        Fixed *end = m_sorted.data() + m_size;
+        Fixed *at = std::lower_bound(m_sorted.data(), end, *leaving);
+        std::move(at + 1, end, at);
+        --m_size;
+    }
+
+    std::array<Fixed, kRounds> m_sorted{};
+    int m_size = 0;       // readable differentials, in m_sorted
+    int m_rounds = 0;     // rounds in the window
+    int m_unreadable = 0; // rounds whose differential is no figure
+};
+
 void RebuildRoundHistory(HolesType type)
 {
     const bool eighteen = type == HolesType::Eighteen;
@@ -210,11 +279,12 @@ void RebuildRoundHistory(HolesType type)
 
     std::vector<std::optional<Fixed>> differentials; // as recomputed, by position - 1
     differentials.reserve(size_t(count));
-    std::vector<Fixed> window;
-    window.reserve(20);
+    RecentDifferentials window; // those of the rounds before the one in hand, the nearest 20 at most
 
     for (int i = 1; i <= count; ++i) {
         RoundRecord &r = gRounds[i];
+        if (i + kReadAheadRounds <= count)
+            ReadAhead(gRounds[i + kReadAheadRounds]);
         if (i <= kRoundsForIndex) {
             if (eighteen) {
                 if (gGolferSexCode == kSexMale)
@@ -224,32 +294,23 @@ void RebuildRoundHistory(HolesType type)
             } else if (gGolferSexCode == kSexMale || gGolferSexCode == kSexFemale) {
                 r.IndexAtRound = float(kNoNineHoleIndex);
             }
-        } else {
+        } else if (window.readable()) {
             // The index from the (at most) 20 rounds before this one, every one of them counted.
-            window.clear();
-            bool readable = true;
-            for (int j = std::max(1, i - 20); j < i; ++j) {
-                if (differentials[size_t(j - 1)])
-                    window.push_back(*differentials[size_t(j - 1)]);
-                else
-                    readable = false;
-            }
-            if (readable) {
-                const int n = BestDifferentialCount(int(window.size()));
-                std::partial_sort(window.begin(), window.begin() + n, window.end());
-                std::span<const Fixed> best(window.data(), size_t(n));
-                if (IndexFactorBelow400(best)) {
-                    int64_t tenths = IndexTenthsFromBest(best);
-                    if (eighteen)
-                        tenths = CapIndexTenths(tenths, gGolferSexCode);
-                    r.IndexAtRound = TenthsToSingle(tenths);
-                    if (eighteen)
-                        ApplyTournamentReductionForRound(i, history);
-                }
+            const std::span<const Fixed> best = window.Lowest(BestDifferentialCount(window.rounds()));
+            if (IndexFactorBelow400(best)) {
+                int64_t tenths = IndexTenthsFromBest(best);
+                if (eighteen)
+                    tenths = CapIndexTenths(tenths, gGolferSexCode);
+                r.IndexAtRound = TenthsToSingle(tenths);
+                if (eighteen)
+                    ApplyTournamentReductionForRound(i, history);
             }
         }
         ComputeStoredRoundFigures(r, type);
         differentials.push_back(FromSingle(r.Differential));
+        window.Move(differentials.back(), i > RecentDifferentials::kRounds
+                                              ? &differentials[size_t(i - RecentDifferentials::kRounds - 1)]
+                                              : nullptr);
         if (eighteen)
             history.Add(ViewOf(r));
     }

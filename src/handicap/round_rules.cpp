@@ -1,5 +1,7 @@
 #include "handicap/round_rules.h"
 
+#include <algorithm>
+
 namespace handicap {
 
 std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope)
@@ -44,8 +46,7 @@ int ExcessOver(std::span<const int16_t> values, int limit)
 {
     int sum = 0;
     for (int16_t v : values)
-        if (v > limit)
-            sum += v - limit;
+        sum += std::max(v - limit, 0); // no branch on the scores
     return sum;
 }
 

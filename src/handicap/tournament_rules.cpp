@@ -142,19 +142,34 @@ std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, F
     return LookupReducedIndexTenths(index, looked, count);
 }
 
-double TwelveMonthWindowStart(double oleDate)
+namespace {
+
+// Whole days from a day (its OLE day count) back to the first day of its twelve months, less one.
+int64_t TwelveMonthWindowDays(int64_t whole)
 {
-    const double whole = std::floor(oleDate);
-    if (!std::isfinite(whole) || std::fabs(whole) > 1e8)
-        return oleDate - 364;
-    const int64_t day = int64_t(whole) + kOleEpoch;
+    const int64_t day = whole + kOleEpoch;
     int64_t y;
     int m, d;
     CivilFromDays(day, y, m, d);
     if (m == 2 && d == 29)
+        return 364;
+    return day - DaysFromCivil(y - 1, m, d) - 1;
+}
+
+// A day count the calendar arithmetic takes.
+bool CalendarDay(double whole)
+{
+    return std::isfinite(whole) && std::fabs(whole) <= 1e8;
+}
+
+} // namespace
+
+double TwelveMonthWindowStart(double oleDate)
+{
+    const double whole = std::floor(oleDate);
+    if (!CalendarDay(whole))
         return oleDate - 364;
-    const int64_t yearBefore = DaysFromCivil(y - 1, m, d);
-    return oleDate - double(day - yearBefore - 1);
+    return oleDate - double(TwelveMonthWindowDays(int64_t(whole)));
 }
 
 std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference, int last)
@@ -198,6 +213,19 @@ struct LowestTwo {
 };
 } // namespace
 
+double TournamentHistory::WindowStart(double referenceDate)
+{
+    // Rounds in date order ask for the same day again and again: its days are worked out once.
+    const double whole = std::floor(referenceDate);
+    if (!CalendarDay(whole))
+        return referenceDate - 364;
+    if (whole != windowDay_) {
+        windowDay_ = whole;
+        windowDays_ = TwelveMonthWindowDays(int64_t(whole));
+    }
+    return referenceDate - double(windowDays_);
+}
+
 void TournamentHistory::See(double date)
 {
     if (date >= latest_)
@@ -218,7 +246,7 @@ TournamentHistory::Best TournamentHistory::Query(double referenceDate)
     if (twentyRounds || !ordered_) {
         // Twenty-round rule: at most 20 rounds to look at, whatever their dates. Out of order:
         // every round added, by the twelve months.
-        const double start = twentyRounds ? 0 : TwelveMonthWindowStart(referenceDate);
+        const double start = twentyRounds ? 0 : WindowStart(referenceDate);
         LowestTwo two;
         for (size_t i = twentyRounds ? first : 0; i < count; ++i) {
             const auto &r = rounds_[i];
@@ -232,7 +260,7 @@ TournamentHistory::Best TournamentHistory::Query(double referenceDate)
         return best;
     }
     // Twelve months: drop the rounds that fell out of the window since the last question.
-    const double start = TwelveMonthWindowStart(referenceDate);
+    const double start = WindowStart(referenceDate);
     while (windowStart_ < count && rounds_[windowStart_].date < start) {
         if (rounds_[windowStart_].tournament > 0)
             window_.erase(window_.find(OrderKey(rounds_[windowStart_].differential)));

@@ -81,11 +81,15 @@ public:
 private:
     // Notes a date asked for or added; the sliding window holds only while they never go back.
     void See(double date);
+    // TwelveMonthWindowStart, remembering the days of the last day asked for.
+    double WindowStart(double referenceDate);
 
     std::vector<TournamentRoundView> rounds_;
     size_t windowStart_ = 0;      // first round not yet dropped from the twelve months
     std::multiset<float> window_; // differentials of the tournament rounds in the twelve months
-    double latest_ = -std::numeric_limits<double>::infinity(); // latest date seen
-    bool ordered_ = true;                                      // every date seen came at or after the ones before it
+    double latest_ = -std::numeric_limits<double>::infinity();    // latest date seen
+    bool ordered_ = true;                                         // every date seen came at or after the ones before it
+    double windowDay_ = std::numeric_limits<double>::quiet_NaN(); // the last day WindowStart worked out
+    int64_t windowDays_ = 0;                                      // and its days
 };
 } // namespace handicap

@@ -33,7 +33,7 @@ bool TaggedValue::isNumber() const
     return type_ == Type::Integer || type_ == Type::Long || type_ == Type::Single || type_ == Type::Double;
 }
 
-double TaggedValue::toDouble() const
+double TaggedValue::OtherToDouble() const
 {
     switch (type_) {
     case Type::Empty:

@@ -44,7 +44,12 @@ public:
 
     // The value as a number: empty is 0, a date its day count, a text the number it spells
     // (blanks around it allowed) or 0.
-    double toDouble() const;
+    double toDouble() const
+    {
+        if (type_ == Type::Date || type_ == Type::Double)
+            return num_.d; // a round's date, on every comparison of the date order
+        return OtherToDouble();
+    }
     // The value as a whole number: fractions rounded to the nearest, exact halves to the even one.
     int32_t toInt() const;
     // Texts as they are, empty as "", whole numbers in decimal digits, other numbers in their
@@ -56,6 +61,8 @@ public:
     friend bool operator==(const TaggedValue &a, const TaggedValue &b);
 
 private:
+    double OtherToDouble() const;
+
     Type type_ = Type::Empty;
     union {
         int32_t i;
