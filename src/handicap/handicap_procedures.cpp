@@ -195,24 +195,6 @@ void ComputeStoredRoundFigures(RoundRecord &r, HolesType type)
         r.Differential = TenthsToSingle(*d);
 }
 
-// Asks for the parts of a round that the rebuild reads and writes before it gets there: the rounds lie a
-// kilobyte apart, too far for the processor to guess, and waiting for each would double the rebuild.
-void ReadAhead(const RoundRecord &r)
-{
-    const char *first = reinterpret_cast<const char *>(r.Strokes.data());
-    const char *last = reinterpret_cast<const char *>(r.Srp.data() + decltype(r.Srp)::Count) - 1;
-    for (const char *p = first; p < last; p += 64)
-        __builtin_prefetch(p, 1);
-    __builtin_prefetch(last, 1);
-    for (const void *p : {static_cast<const void *>(&r.Differential), static_cast<const void *>(&r.IndexAtRound),
-                          static_cast<const void *>(&r.Rating), static_cast<const void *>(&r.TotalStrokes),
-                          static_cast<const void *>(&r.Date), static_cast<const void *>(&r.Tournament)})
-        __builtin_prefetch(p, 1);
-}
-
-// How many rounds ahead ReadAhead looks.
-constexpr int kReadAheadRounds = 4;
-
 // The recomputed differentials of the (at most) 20 rounds before the round in hand, kept in ascending
 // order as the rebuild moves on: at each round one joins and, past the twentieth, the oldest leaves, so
 // the lowest of them are at hand without sorting the window anew for every round.
@@ -283,8 +265,6 @@ void RebuildRoundHistory(HolesType type)
 
     for (int i = 1; i <= count; ++i) {
         RoundRecord &r = gRounds[i];
-        if (i + kReadAheadRounds <= count)
-            ReadAhead(gRounds[i + kReadAheadRounds]);
         if (i <= kRoundsForIndex) {
             if (eighteen) {
                 if (gGolferSexCode == kSexMale)

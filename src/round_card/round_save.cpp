@@ -5,8 +5,10 @@
 #include "round_card/round_header_keys.h"
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
+#include <vector>
 
 using round_card::CellInt;
 using round_card::CellValue;
@@ -128,31 +130,52 @@ void MergeHoleNotes(OneBasedArray<HoleNoteRecord> &records, int16_t &count, int 
                     const round_card::HoleNotes &notes)
 {
     const int before = count;
-    int n = count;
+    int added = 0;
+    bool anyEmpty = false;
+    for (int g = 1; g <= 19; ++g) {
+        if (notes[g - 1].trimmed().isEmpty())
+            anyEmpty = true;
+        else
+            ++added;
+    }
+    // An empty note of the card drops the round's earlier notes (the Out cell never has one, so every save
+    // does); once is enough for all of them.
+    if (anyEmpty)
+        for (int i = 1; i <= before; ++i)
+            if (records[i].RoundId == roundId)
+                records[i].RoundId = 0;
+    int n = before;
+    if (records.UBound() < n + added)
+        records.RedimPreserve(n + added);
     for (int g = 1; g <= 19; ++g) {
         const QString &text = notes[g - 1];
-        if (text.trimmed().isEmpty()) {
-            for (int i = 1; i <= before; ++i)
-                if (records[i].RoundId == roundId)
-                    records[i].RoundId = 0;
+        if (text.trimmed().isEmpty())
             continue;
-        }
         ++n;
-        if (records.UBound() < n)
-            records.RedimPreserve(n);
         HoleNoteRecord note;
         note.RoundId = int16_t(roundId);
         note.GridIndex = int16_t(g);
         note.Text = text;
         records[n] = note;
     }
-    // Of the notes of one hole of one round only the last keeps its round.
-    std::set<std::pair<int, int>> seen;
+    // Of the notes of one hole of one round only the last keeps its round: a bit for each round and grid
+    // index 0 to 31 (every note the program writes), a set for any other index.
+    constexpr int kGridBits = 32;
+    std::vector<uint64_t> seen(size_t(65536) * kGridBits / 64);
+    std::set<std::pair<int, int>> seenOther;
     for (int a = n; a >= 1; --a) {
         HoleNoteRecord &r = records[a];
         if (r.RoundId == 0)
             continue;
-        if (!seen.insert({r.RoundId, r.GridIndex}).second)
+        bool known = false;
+        if (r.GridIndex >= 0 && r.GridIndex < kGridBits) {
+            const size_t bit = size_t(uint16_t(r.RoundId)) * kGridBits + size_t(r.GridIndex);
+            known = (seen[bit / 64] >> (bit % 64)) & 1;
+            seen[bit / 64] |= uint64_t(1) << (bit % 64);
+        } else {
+            known = !seenOther.insert({r.RoundId, r.GridIndex}).second;
+        }
+        if (known)
             r.RoundId = 0;
     }
     // The gaps are filled from the end.
