@@ -1326,6 +1326,37 @@ TEST_F(RoundSave, DeleteRemovesTheSelectedRoundAndTheLastOneEmptiesTheNotes)
     EXPECT_EQ(gHoleNoteCount, 0);
 }
 
+TEST_F(RoundSave, DeleteStoresTheCourseAveragesOfTheRoundsLeft)
+{
+    // Totals by round; round 4 was played at another course. Every stored average is stale.
+    const int totals[] = {10, 20, 4, 7, 9, 2};
+    for (int i = 1; i <= 6; ++i) {
+        gRounds[i].TotalSrp = int16_t(totals[i - 1]);
+        gRounds[i].CourseAverageSrp = 99;
+    }
+    gRounds[4].CourseName = QStringLiteral("Zeta Links");
+    frmRound &f = OpenStored();
+    f.rndlst->SetListIndex(1); // round 2
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.Command3d1);
+    ASSERT_EQ(gRoundCount, 5);
+
+    // The file holds the averages of the rounds left, without the deleted round's 20: the first round at a
+    // course its own total, every later one the rounded mean of the earlier ones there.
+    const QByteArray bytes = FileBytes(roundFile());
+    ASSERT_EQ(bytes.size(), 5 * kRoundRecordLength);
+    std::vector<std::pair<int, float>> stored;
+    for (int i = 0; i < 5; ++i) {
+        RoundRecord r;
+        ASSERT_TRUE(Decode(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t *>(bytes.constData()) + i * kRoundRecordLength,
+                                     size_t(kRoundRecordLength)),
+            r));
+        stored.emplace_back(r.Id, r.CourseAverageSrp);
+    }
+    EXPECT_EQ(stored, (std::vector<std::pair<int, float>>{{1, 10.0f}, {3, 10.0f}, {4, 7.0f}, {5, 7.0f}, {6, 8.0f}}));
+}
+
 TEST_F(RoundSave, DeleteWithoutASelectionDoesNothing)
 {
     frmRound &f = OpenStored();
