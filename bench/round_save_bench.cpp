@@ -1,0 +1,299 @@
+// Save and Delete on the round window for a golfer at the limits (32,765 rounds, 32,767 hole notes), against
+// writing that golfer's round file once; and the round history rebuild against loading the round file.
+//
+// Save adds the golfer's 32,765th round (a golfer holds no more): once dated before every stored round,
+// so that every record moves in the date sort and the round's left-over notes are dropped from the front of
+// the note file, and once dated after them all, the usual case. Delete removes the oldest round, whose gap
+// the newest fills and which then passes every other round in the sort, and the newest round. Each is
+// timed from the button's handler to its return, the answers of its message boxes given at once; the
+// window is opened and the card typed beforehand, and the tables put back afterwards, outside the timing.
+// A summary prints the figures side by side: Save and Delete are each to cost at most twice the write, the
+// rebuild at most the load.
+#include "make_data.h"
+
+#include "handicap/handicap_procedures.h"
+#include "model/app_state.h"
+#include "model/record_files.h"
+#include "pickers/frmCal.h"
+#include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/msgbox.h"
+#include "round_card/frmRound.h"
+#include "session/app_events.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+// The golfer's tables as the data folder holds them, put back after every timed step.
+struct Tables {
+    OneBasedArray<RoundRecord> rounds;
+    int16_t roundCount = 0;
+    OneBasedArray<HoleNoteRecord> notes;
+    int16_t noteCount = 0;
+    int16_t lastRoundId = 0;
+};
+Tables gStored;
+
+void Keep()
+{
+    gStored = {gRounds, gRoundCount, gHoleNoteRecords, gHoleNoteCount, gLastRoundId};
+}
+void PutBack()
+{
+    gRounds = gStored.rounds;
+    gRoundCount = gStored.roundCount;
+    gHoleNoteRecords = gStored.notes;
+    gHoleNoteCount = gStored.noteCount;
+    gLastRoundId = gStored.lastRoundId;
+    gHandicapIndex = 12.3;
+    gDataChanged = 0;
+    gCalendarClosed = 0;
+}
+
+void Check(const FileResult &r)
+{
+    if (!r) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(r.fileName), qPrintable(r.reason));
+        std::abort();
+    }
+}
+
+// The files as the tables were, for the load and for the next start.
+void WriteFilesBack()
+{
+    Check(RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount));
+    Check(ReplaceRecordFile(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength, gHoleNoteRecords,
+                            gHoleNoteCount));
+}
+
+void CloseWindows()
+{
+    Forms::Unload<frmRound>();
+    Forms::Unload<frmCal>();
+    Forms::FlushDeleted();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+template <typename F>
+double Ms(F f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_WriteRoundFile(benchmark::State &state)
+{
+    for (auto _ : state)
+        Check(RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount));
+    state.counters["rounds"] = gRoundCount;
+}
+BENCHMARK(BM_WriteRoundFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadRoundFile(benchmark::State &state)
+{
+    for (auto _ : state)
+        make_data::LoadRoundFile();
+    state.counters["rounds"] = gRoundCount;
+}
+BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildRoundHistory(benchmark::State &state)
+{
+    for (auto _ : state)
+        RebuildRoundHistory18();
+    state.counters["rounds"] = gRoundCount;
+    PutBack();
+}
+BENCHMARK(BM_RebuildRoundHistory)->Unit(benchmark::kMillisecond);
+
+// The window of a new round with its card typed: the first course with a rating at its par, the day
+// picked, the strokes of every hole typed (4, 5 and 3 by turns).
+frmRound &TypeNewRound(double day)
+{
+    gFormMode = kModeAddRound;
+    gDataChanged = 0;
+    gSkipHolesCheck = 1;
+    frmRound::OpenForNewRound();
+    frmRound &f = Forms::Get<frmRound>();
+    if (!QTest::qWaitForWindowActive(&f))
+        std::fprintf(stderr, "the round window is not active\n");
+    f.cboCourse->SetListIndex(0);
+    f.txtRating->setText(f.par[21]->text() + QStringLiteral(".0")); // a rating the course's par allows
+    gCalendarDate = TaggedValue::Date(day);
+    emit AppEvents::instance().datePicked(kModeAddRound, day, 0);
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    for (int hole = 1; hole <= 18; ++hole)
+        QTest::keyClick(QApplication::focusWidget(), char('3' + hole % 3));
+    if (f.Card().pnldif.isEmpty())
+        std::fprintf(stderr, "the card has no differential\n");
+    return f;
+}
+
+// Saves a new round dated before every stored one (first) or after them all.
+void SaveNewRound(benchmark::State &state, bool first)
+{
+    MsgBoxScript boxes;
+    for (auto _ : state) {
+        // The round that the save adds again, taken out of the tables: the oldest, given its id again (its
+        // two notes are left over and dropped), or the newest.
+        if (first) {
+            gRounds.vec().erase(gRounds.vec().begin());
+            gRounds.RedimPreserve(gRounds.UBound() + 1);
+            gLastRoundId = 0;
+        } else {
+            gLastRoundId = int16_t(gRounds[gRoundCount].Id - 1);
+        }
+        gRoundCount = int16_t(gRoundCount - 1);
+        const double day =
+            first ? gStored.rounds[1].Date.toDouble() : gStored.rounds[gStored.roundCount].Date.toDouble();
+        frmRound &f = TypeNewRound(day);
+        boxes.Clear();
+        boxes.Answer(MsgAnswer::Yes); // "Add Another?": the window stays, the round list is made again
+        bool saved = false;
+        state.SetIterationTime(Ms([&] { saved = f.Command5_Click(); }) / 1000.0);
+        if (!saved || gRoundCount != gStored.roundCount || boxes.Count() != 1) {
+            state.SkipWithError("the round was not saved");
+            break;
+        }
+        CloseWindows();
+        PutBack();
+    }
+    CloseWindows();
+    PutBack();
+}
+void BM_SaveNewRoundBeforeAll(benchmark::State &state)
+{
+    SaveNewRound(state, true);
+}
+void BM_SaveNewRoundAfterAll(benchmark::State &state)
+{
+    SaveNewRound(state, false);
+}
+BENCHMARK(BM_SaveNewRoundBeforeAll)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewRoundAfterAll)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Deletes the oldest (first) or the newest round, selected in the round list.
+void DeleteRound(benchmark::State &state, bool first)
+{
+    MsgBoxScript boxes;
+    for (auto _ : state) {
+        gFormMode = kModeStoredRound;
+        gCurrentRound = 0;
+        gDataChanged = 0;
+        frmRound &f = Forms::Get<frmRound>();
+        f.Form_Activate();
+        f.rndlst->SetListIndex(first ? 0 : gRoundCount - 1);
+        boxes.Clear();
+        boxes.Answer(MsgAnswer::Yes); // "DELETE Current Round ?"
+        state.SetIterationTime(Ms([&] { f.Command3d1_Click(); }) / 1000.0);
+        if (gRoundCount != gStored.roundCount - 1) {
+            state.SkipWithError("the round was not deleted");
+            break;
+        }
+        CloseWindows();
+        PutBack();
+    }
+    CloseWindows();
+    PutBack();
+}
+void BM_DeleteOldestRound(benchmark::State &state)
+{
+    DeleteRound(state, true);
+}
+void BM_DeleteNewestRound(benchmark::State &state)
+{
+    DeleteRound(state, false);
+}
+BENCHMARK(BM_DeleteOldestRound)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteNewestRound)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Keeps the mean time of every benchmark for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                ms[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1.0
+                                                 : run.time_unit == benchmark::kMicrosecond ? 1e-3
+                                                                                            : 1e-6);
+    }
+    std::map<std::string, double> ms;
+};
+
+void Summary(std::map<std::string, double> ms)
+{
+    const double write = ms["BM_WriteRoundFile"];
+    const double load = ms["BM_LoadRoundFile"];
+    const double rebuild = ms["BM_RebuildRoundHistory"];
+    std::printf("\nGolfer with %d rounds and %d hole notes (ms)\n", int(gStored.roundCount), int(gStored.noteCount));
+    std::printf("%-12s %-14s %-14s %-14s %-14s\n", "write", "Save before", "Save after", "Delete oldest",
+                "Delete newest");
+    const double figures[] = {ms["BM_SaveNewRoundBeforeAll"], ms["BM_SaveNewRoundAfterAll"], ms["BM_DeleteOldestRound"],
+                              ms["BM_DeleteNewestRound"]};
+    std::printf("%-12.2f", write);
+    for (double f : figures)
+        std::printf(" %-14.2f", f);
+    std::printf("\n%-12s", "x write");
+    for (double f : figures)
+        std::printf(" %-14.2f", f / write);
+    bool within = true;
+    for (double f : figures)
+        within = within && f <= 2 * write;
+    std::printf("\nSave and Delete within twice the write: %s\n", within ? "yes" : "NO");
+    std::printf("%-12s %-14s\n%-12.2f %-14.2f\n", "load", "rebuild", load, rebuild);
+    std::printf("rebuild within the load: %s\n", rebuild <= load ? "yes" : "NO");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !make_data::MakeDataFolder(folder.path())) {
+        std::fprintf(stderr, "could not make the data folder\n");
+        return 1;
+    }
+    gDataFolder = folder.path();
+    if (!LoadAllDataAtStartup()) {
+        std::fprintf(stderr, "could not load the data folder\n");
+        return 1;
+    }
+    gHolesMode = 18;
+    gGolferSexCode = kSexMale;
+    gHandicapEnabled = 1;
+    gHandicapIndex = 12.3;
+    AppEvents::instance().setGolferName(QStringLiteral("Owner"));
+    // The history as the program keeps it: rebuilt, with the course averages of every round.
+    RebuildRoundHistory18();
+    Keep();
+    WriteFilesBack();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    WriteFilesBack();
+    Summary(reporter.ms);
+    return 0;
+}
