@@ -995,6 +995,10 @@ TEST_F(RoundWindow, StrokesAndPuttsTypedHoleByHole)
     Keys(QStringLiteral("2"));
     EXPECT_EQ(f.putt[2]->text(), QStringLiteral("2"));
     EXPECT_EQ(QApplication::focusWidget(), f.putt[3]);
+    // The one putt is in the sums at once, its nine's and the Total, each a blank and the digit.
+    EXPECT_EQ(f.putt[10]->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(f.putt[20]->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(f.putt[21]->text(), QStringLiteral(" 2"));
 
     // Strokes against putts: 2 over 12 strokes with 2 putts is refused, 3 is taken.
     QTest::mouseClick(f.st[2], Qt::LeftButton);
