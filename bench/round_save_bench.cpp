@@ -86,6 +86,16 @@ void CloseWindows()
     QCoreApplication::processEvents();
 }
 
+// The fastest iteration of each benchmark: a disk that is busy for a moment slows single writes a lot, so the
+// summary sets the best of each beside the best of the others as well as the means.
+std::map<std::string, double> gBestMs;
+void NoteBest(const std::string &name, double ms)
+{
+    const auto it = gBestMs.find(name);
+    if (it == gBestMs.end() || ms < it->second)
+        gBestMs[name] = ms;
+}
+
 template <typename F>
 double Ms(F f)
 {
@@ -97,7 +107,9 @@ double Ms(F f)
 void BM_WriteRoundFile(benchmark::State &state)
 {
     for (auto _ : state)
-        Check(RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount));
+        NoteBest("BM_WriteRoundFile", Ms([] {
+                     Check(RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount));
+                 }));
     state.counters["rounds"] = gRoundCount;
 }
 BENCHMARK(BM_WriteRoundFile)->Unit(benchmark::kMillisecond);
@@ -105,7 +117,7 @@ BENCHMARK(BM_WriteRoundFile)->Unit(benchmark::kMillisecond);
 void BM_LoadRoundFile(benchmark::State &state)
 {
     for (auto _ : state)
-        make_data::LoadRoundFile();
+        NoteBest("BM_LoadRoundFile", Ms([] { make_data::LoadRoundFile(); }));
     state.counters["rounds"] = gRoundCount;
 }
 BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
@@ -113,7 +125,7 @@ BENCHMARK(BM_LoadRoundFile)->Unit(benchmark::kMillisecond);
 void BM_RebuildRoundHistory(benchmark::State &state)
 {
     for (auto _ : state)
-        RebuildRoundHistory18();
+        NoteBest("BM_RebuildRoundHistory", Ms([] { RebuildRoundHistory18(); }));
     state.counters["rounds"] = gRoundCount;
     PutBack();
 }
@@ -163,7 +175,9 @@ void SaveNewRound(benchmark::State &state, bool first)
         boxes.Clear();
         boxes.Answer(MsgAnswer::Yes); // "Add Another?": the window stays, the round list is made again
         bool saved = false;
-        state.SetIterationTime(Ms([&] { saved = f.Command5_Click(); }) / 1000.0);
+        const double ms = Ms([&] { saved = f.Command5_Click(); });
+        state.SetIterationTime(ms / 1000.0);
+        NoteBest(first ? "BM_SaveNewRoundBeforeAll" : "BM_SaveNewRoundAfterAll", ms);
         if (!saved || gRoundCount != gStored.roundCount || boxes.Count() != 1) {
             state.SkipWithError("the round was not saved");
             break;
@@ -198,7 +212,9 @@ void DeleteRound(benchmark::State &state, bool first)
         f.rndlst->SetListIndex(first ? 0 : gRoundCount - 1);
         boxes.Clear();
         boxes.Answer(MsgAnswer::Yes); // "DELETE Current Round ?"
-        state.SetIterationTime(Ms([&] { f.Command3d1_Click(); }) / 1000.0);
+        const double ms = Ms([&] { f.Command3d1_Click(); });
+        state.SetIterationTime(ms / 1000.0);
+        NoteBest(first ? "BM_DeleteOldestRound" : "BM_DeleteNewestRound", ms);
         if (gRoundCount != gStored.roundCount - 1) {
             state.SkipWithError("the round was not deleted");
             break;
@@ -236,28 +252,41 @@ public:
     std::map<std::string, double> ms;
 };
 
-void Summary(std::map<std::string, double> ms)
+// One line of the summary: the write and the four handlers, and each handler as a multiple of the write.
+bool SummaryLines(const char *what, std::map<std::string, double> &ms)
 {
     const double write = ms["BM_WriteRoundFile"];
-    const double load = ms["BM_LoadRoundFile"];
-    const double rebuild = ms["BM_RebuildRoundHistory"];
-    std::printf("\nGolfer with %d rounds and %d hole notes (ms)\n", int(gStored.roundCount), int(gStored.noteCount));
-    std::printf("%-12s %-14s %-14s %-14s %-14s\n", "write", "Save before", "Save after", "Delete oldest",
-                "Delete newest");
     const double figures[] = {ms["BM_SaveNewRoundBeforeAll"], ms["BM_SaveNewRoundAfterAll"], ms["BM_DeleteOldestRound"],
                               ms["BM_DeleteNewestRound"]};
-    std::printf("%-12.2f", write);
+    std::printf("%-6s %-12.2f", what, write);
     for (double f : figures)
         std::printf(" %-14.2f", f);
-    std::printf("\n%-12s", "x write");
-    for (double f : figures)
-        std::printf(" %-14.2f", f / write);
-    bool within = true;
-    for (double f : figures)
-        within = within && f <= 2 * write;
-    std::printf("\nSave and Delete within twice the write: %s\n", within ? "yes" : "NO");
-    std::printf("%-12s %-14s\n%-12.2f %-14.2f\n", "load", "rebuild", load, rebuild);
-    std::printf("rebuild within the load: %s\n", rebuild <= load ? "yes" : "NO");
+    std::printf("\n%-6s %-12s", "", "x write");
+    bool within = write > 0;
+    for (double f : figures) {
+        std::printf(" %-14.2f", write > 0 ? f / write : 0.0);
+        within = within && f > 0 && f <= 2 * write;
+    }
+    std::printf("\n");
+    return within;
+}
+
+void Summary(std::map<std::string, double> mean)
+{
+    std::printf("\nGolfer with %d rounds and %d hole notes (ms)\n", int(gStored.roundCount), int(gStored.noteCount));
+    std::printf("%-6s %-12s %-14s %-14s %-14s %-14s\n", "", "write", "Save before", "Save after", "Delete oldest",
+                "Delete newest");
+    const bool meanWithin = SummaryLines("mean", mean);
+    const bool bestWithin = SummaryLines("best", gBestMs);
+    std::printf("Save and Delete within twice the write: %s by the means, %s by the best\n", meanWithin ? "yes" : "NO",
+                bestWithin ? "yes" : "NO");
+    std::printf("%-6s %-12s %-14s\n", "", "load", "rebuild");
+    for (auto *figures : {&mean, &gBestMs})
+        std::printf("%-6s %-12.2f %-14.2f\n", figures == &mean ? "mean" : "best", (*figures)["BM_LoadRoundFile"],
+                    (*figures)["BM_RebuildRoundHistory"]);
+    std::printf("rebuild within the load: %s by the means, %s by the best\n",
+                mean["BM_RebuildRoundHistory"] <= mean["BM_LoadRoundFile"] ? "yes" : "NO",
+                gBestMs["BM_RebuildRoundHistory"] <= gBestMs["BM_LoadRoundFile"] ? "yes" : "NO");
 }
 
 } // namespace
