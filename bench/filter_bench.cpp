@@ -56,11 +56,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    if (!folder.isValid() || !make_data::MakeDataFolder(folder.path())) {
-        std::fprintf(stderr, "could not make the data folder\n");
+    if (!make_data::UseDataFolder(folder, false))
         return 1;
-    }
-    gDataFolder = folder.path();
     SetFileStems(OwnerStems());
     LoadRoundFile();
     if (const FileResult r = LoadRangeVisits(); !r)

@@ -128,12 +128,9 @@ void Summary()
 int main(int argc, char **argv)
 {
     QTemporaryDir folder;
-    if (!folder.isValid() || !make_data::MakeDataFolder(folder.path())) {
-        std::fprintf(stderr, "could not make the data folder\n");
+    if (!make_data::UseDataFolder(folder, false))
         return 1;
-    }
     gFolder = &folder;
-    gDataFolder = folder.path();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -185,6 +186,22 @@ double BestMs(F f, int runs = 7)
         best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     return best;
+}
+
+// Makes the data folder in `folder` and points the program at it; with `load`, loads it as the program does
+// at start-up. False, with a message, when it cannot.
+inline bool UseDataFolder(const QTemporaryDir &folder, bool load)
+{
+    if (!folder.isValid() || !MakeDataFolder(folder.path())) {
+        std::fprintf(stderr, "could not make the data folder\n");
+        return false;
+    }
+    gDataFolder = folder.path();
+    if (load && !LoadAllDataAtStartup()) {
+        std::fprintf(stderr, "could not load the data folder\n");
+        return false;
+    }
+    return true;
 }
 
 } // namespace make_data

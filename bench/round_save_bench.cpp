@@ -297,15 +297,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    if (!folder.isValid() || !make_data::MakeDataFolder(folder.path())) {
-        std::fprintf(stderr, "could not make the data folder\n");
+    if (!make_data::UseDataFolder(folder, true))
         return 1;
-    }
-    gDataFolder = folder.path();
-    if (!LoadAllDataAtStartup()) {
-        std::fprintf(stderr, "could not load the data folder\n");
-        return 1;
-    }
     gHolesMode = 18;
     gGolferSexCode = kSexMale;
     gHandicapEnabled = 1;
