@@ -2,14 +2,20 @@
 // tournament-score reduction, and what they show through the handicap displays.
 #include "handicap/handicap_display.h"
 #include "handicap/handicap_procedures.h"
+#include "handicap/index_rules.h"
+#include "handicap/round_rules.h"
 #include "model/app_state.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -648,5 +654,170 @@ TEST_F(HandicapProcedures, TwentyRoundRuleBoundary)
         gRounds[26].IndexAtRound = 12.0f;
         ApplyTournamentReductionForRound(26);
         EXPECT_EQ(gRounds[26].IndexAtRound, c.reduced);
+    }
+}
+
+namespace {
+
+// The rebuild worked round by round from the rules themselves: the window of the 20 rounds before each
+// round sorted anew, the reduction through the procedure that walks the earlier rounds, the round's
+// figures through the round rules.
+void RebuildRoundByRound(handicap::HolesType type)
+{
+    using namespace handicap;
+    const bool eighteen = type == HolesType::Eighteen;
+    for (int i = 1; i <= gRoundCount; ++i) {
+        RoundRecord &r = gRounds[i];
+        if (i <= kRoundsForIndex) {
+            if (eighteen && (gGolferSexCode == kSexMale || gGolferSexCode == kSexFemale))
+                r.IndexAtRound = gGolferSexCode == kSexMale ? 36.4f : 40.4f;
+            else if (!eighteen && (gGolferSexCode == kSexMale || gGolferSexCode == kSexFemale))
+                r.IndexAtRound = float(kNoNineHoleIndex);
+        } else {
+            std::vector<Fixed> window;
+            bool readable = true;
+            for (int j = std::max(1, i - 20); j < i; ++j) {
+                const auto f = FromSingle(gRounds[j].Differential);
+                readable = readable && f.has_value();
+                if (f)
+                    window.push_back(*f);
+            }
+            std::sort(window.begin(), window.end());
+            window.resize(size_t(BestDifferentialCount(std::min(i - 1, 20))));
+            if (readable && IndexFactorBelow400(window)) {
+                int64_t tenths = IndexTenthsFromBest(window);
+                if (eighteen)
+                    tenths = CapIndexTenths(tenths, gGolferSexCode);
+                r.IndexAtRound = TenthsToSingle(tenths);
+                if (eighteen)
+                    ApplyTournamentReductionForRound(i);
+            }
+        }
+        if (const auto c = CourseHandicap(r.IndexAtRound, r.Slope))
+            r.CourseHandicap = float(*c);
+        if (!std::isfinite(r.CourseHandicap) || std::fabs(r.CourseHandicap) > 32767.0f)
+            continue;
+        std::array<int16_t, 19> holes{};
+        for (int g = 0, k = 0; g <= 19; ++g)
+            if (g != 10)
+                holes[size_t(k++)] = r.Strokes[g];
+        RoundFiguresInput in;
+        in.type = type;
+        in.escOption = gEscOption;
+        in.courseHandicap = int(std::nearbyint(r.CourseHandicap));
+        in.strokes = holes;
+        in.scoreToPar = std::span<const int16_t>(r.Srp.data(), r.Srp.Count);
+        in.gross = r.TotalStrokes;
+        in.rating = FromSingle(r.Rating);
+        in.slope = FromSingle(r.Slope);
+        if (const auto d = ComputeRoundFigures(in).differentialTenths)
+            r.Differential = TenthsToSingle(*d);
+    }
+}
+
+// A random history: dates in order with rounds on the same day, many tournament rounds (some much
+// better than the rest), and now and then a damaged figure or a date out of order.
+void RandomHistory(std::mt19937 &rng, int count)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto oneIn = [&rng](unsigned n) { return rng() % n == 0; };
+    gRounds.Redim(count + 2);
+    double date = Ole(1998, 1, 1);
+    for (int i = 1; i <= count; ++i) {
+        RoundRecord r;
+        date += double(rng() % 4);
+        r.Date = TaggedValue::Date(oneIn(150) ? date - 500 : date);
+        r.Tournament = oneIn(3) ? 1.0f : 0.0f;
+        const bool good = r.Tournament > 0 && oneIn(2);
+        int total = 0;
+        for (int g = 0; g <= 19; ++g) {
+            if (g == 0 || g == 10)
+                continue;
+            const int par = 3 + int(rng() % 3);
+            const int strokes = good ? par - 1 + int(rng() % 2) : par - 1 + int(rng() % 6);
+            r.Strokes[g] = int16_t(strokes);
+            r.Srp[g - 1] = int16_t(strokes - par);
+            total += strokes;
+        }
+        r.TotalStrokes = int16_t(total - (oneIn(10) ? int(rng() % 40) : 0)); // a few holes not played
+        r.Rating = float(600 + int(rng() % 200)) / 10.0f;
+        r.Slope = float(55 + int(rng() % 101));
+        r.Differential = float(int(rng() % 500) - 100) / 10.0f;
+        r.IndexAtRound = float(int(rng() % 500)) / 10.0f;
+        r.CourseHandicap = float(int(rng() % 50));
+        switch (rng() % 40) {
+        case 0:
+            r.Rating = nan;
+            break;
+        case 1:
+            r.Slope = 0;
+            break;
+        case 2:
+            r.Slope = nan;
+            break;
+        case 3:
+            r.Differential = nan;
+            break;
+        case 4:
+            r.Differential = 1e11f;
+            break;
+        case 5:
+            r.Differential = -0.0f;
+            break;
+        case 6:
+            r.IndexAtRound = nan;
+            break;
+        case 7:
+            r.Rating = 1e20f;
+            break;
+        case 8:
+            r.Slope = 0.5f;
+            break; // course handicaps beyond 16 bits
+        default:
+            break;
+        }
+        gRounds[i] = r;
+    }
+    gRoundCount = int16_t(count);
+}
+
+uint32_t Bits(float f)
+{
+    return std::bit_cast<uint32_t>(f);
+}
+
+} // namespace
+
+// The rebuild in one linear pass gives every figure, to the bit, that working round by round from the
+// rules gives, on random histories of both types and every sex code.
+TEST_F(HandicapProcedures, RebuildMatchesTheRulesRoundByRound)
+{
+    std::mt19937 rng(14);
+    for (int trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE(trial);
+        const auto type = trial % 3 == 2 ? handicap::HolesType::Nine : handicap::HolesType::Eighteen;
+        gGolferSexCode = int16_t(1 + trial % 3 + (trial % 7 == 0 ? 5 : 0));
+        gEscOption = 1;
+        RandomHistory(rng, 1 + int(rng() % 300));
+        const OneBasedArray<RoundRecord> start = gRounds;
+
+        gTournamentReducedIndex = 0;
+        RebuildRoundByRound(type);
+        const OneBasedArray<RoundRecord> expected = gRounds;
+        const float expectedReduced = gTournamentReducedIndex;
+
+        gRounds = start;
+        gTournamentReducedIndex = 0;
+        if (type == handicap::HolesType::Eighteen)
+            RebuildRoundHistory18();
+        else
+            RebuildRoundHistory9();
+        for (int i = 1; i <= gRoundCount; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(Bits(gRounds[i].IndexAtRound), Bits(expected[i].IndexAtRound));
+            ASSERT_EQ(Bits(gRounds[i].CourseHandicap), Bits(expected[i].CourseHandicap));
+            ASSERT_EQ(Bits(gRounds[i].Differential), Bits(expected[i].Differential));
+        }
+        EXPECT_EQ(Bits(gTournamentReducedIndex), Bits(expectedReduced));
     }
 }
