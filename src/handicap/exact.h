@@ -80,6 +80,17 @@ inline float TenthsToSingle(int64_t tenths)
     return float(double(tenths) / 10.0);
 }
 
+// What FromSingle(TenthsToSingle(tenths)) gives, without the round trip: a whole number of tenths below
+// 10^6 in size comes back as itself (every handicap figure stored by the rules is one), a larger one is
+// read back from its Single.
+inline std::optional<Fixed> TenthsAsStored(int64_t tenths)
+{
+    constexpr int64_t kExactTenths = 1'000'000;
+    if (tenths > -kExactTenths && tenths < kExactTenths)
+        return Fixed::Tenths(tenths);
+    return FromSingle(TenthsToSingle(tenths));
+}
+
 // Rounding of the exact fraction num / den (den must not be 0) to a whole number.
 // Toward zero:
 inline int64_t DivTruncate(Wide num, Wide den)

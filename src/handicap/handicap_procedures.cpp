@@ -164,24 +164,22 @@ void CalcHandicapIndex(HolesType type)
         ApplyTournamentReduction();
 }
 
-// Course handicap, ESC and differential of one round from its stored index, SLOPE, rating and
-// hole values.
-void ComputeStoredRoundFigures(RoundRecord &r, HolesType type)
+// Course handicap, ESC and differential of one round from its stored index (whose figure is `index`),
+// SLOPE, rating and hole values. Gives the figure of the round's differential as it is then stored.
+std::optional<Fixed> ComputeStoredRoundFigures(RoundRecord &r, HolesType type, std::optional<Fixed> index)
 {
-    const auto index = FromSingle(r.IndexAtRound);
     const auto slope = FromSingle(r.Slope);
     if (index && slope)
         if (auto c = CourseHandicap(*index, *slope))
             r.CourseHandicap = float(*c);
     const float stored = r.CourseHandicap;
     if (!std::isfinite(stored) || std::fabs(stored) > 32767.0f)
-        return;
+        return FromSingle(r.Differential);
     // Every stroke element but the Out total (element 10).
     std::array<int16_t, 19> holes{};
-    size_t k = 0;
-    for (int g = 0; g <= 19; ++g)
-        if (g != 10)
-            holes[k++] = r.Strokes[g];
+    const auto strokes = std::span<const int16_t>(r.Strokes.data(), r.Strokes.Count);
+    std::copy(strokes.begin(), strokes.begin() + 10, holes.begin());
+    std::copy(strokes.begin() + 11, strokes.end(), holes.begin() + 10);
     RoundFiguresInput in;
     in.type = type;
     in.escOption = gEscOption;
@@ -191,8 +189,46 @@ void ComputeStoredRoundFigures(RoundRecord &r, HolesType type)
     in.gross = r.TotalStrokes;
     in.rating = FromSingle(r.Rating);
     in.slope = slope;
-    if (const auto d = ComputeRoundFigures(in).differentialTenths)
-        r.Differential = TenthsToSingle(*d);
+    const auto d = ComputeRoundFigures(in).differentialTenths;
+    if (!d)
+        return FromSingle(r.Differential);
+    r.Differential = TenthsToSingle(*d);
+    return Fixed::Tenths(*d);
+}
+
+// ApplyTournamentReductionForRound for the rebuild, on the figures at hand: the round dated `date`
+// holds the index `index` (the figure of its stored Single), the rounds before it are in `before`.
+// The reduced index in tenths, or nothing; gTournamentReducedIndex as the lookup leaves it.
+std::optional<int64_t> TournamentReductionForRound(std::optional<Fixed> index, double date, TournamentHistory &before)
+{
+    gTournamentDifferentials.Erase();
+    gTournamentReducedIndex = 0;
+    const auto scores = before.Query(date);
+    if (scores.count < 2 || !index)
+        return std::nullopt;
+    const auto low = FromSingle(scores.lowest);
+    const auto second = FromSingle(scores.secondLowest);
+    if (!low || !second)
+        return std::nullopt;
+    const auto reduced = TournamentReducedIndexTenths(*index, *low, *second, scores.count);
+    if (reduced)
+        gTournamentReducedIndex = TenthsToSingle(*reduced);
+    return reduced;
+}
+
+// Asks for the fields of a round that the rebuild reads, ahead of working it: a full history is larger
+// than the cache, and its records lie a kilobyte apart.
+void PrefetchRound(const RoundRecord &r)
+{
+    __builtin_prefetch(&r.Differential);
+    __builtin_prefetch(&r.Strokes);
+    __builtin_prefetch(&r.Srp);
+    __builtin_prefetch(&r.Srp[19]);
+    __builtin_prefetch(&r.IndexAtRound);
+    __builtin_prefetch(&r.Rating);
+    __builtin_prefetch(&r.TotalStrokes);
+    __builtin_prefetch(&r.Date);
+    __builtin_prefetch(&r.Tournament);
 }
 
 // The recomputed differentials of the (at most) 20 rounds before the round in hand, kept in ascending
@@ -265,6 +301,9 @@ void RebuildRoundHistory(HolesType type)
 
     for (int i = 1; i <= count; ++i) {
         RoundRecord &r = gRounds[i];
+        if (i < count)
+            PrefetchRound(gRounds[i + 1]);
+        std::optional<int64_t> indexTenths; // the index worked out for this round, when there is one
         if (i <= kRoundsForIndex) {
             if (eighteen) {
                 if (gGolferSexCode == kSexMale)
@@ -281,13 +320,15 @@ void RebuildRoundHistory(HolesType type)
                 int64_t tenths = IndexTenthsFromBest(best);
                 if (eighteen)
                     tenths = CapIndexTenths(tenths, gGolferSexCode);
-                r.IndexAtRound = TenthsToSingle(tenths);
                 if (eighteen)
-                    ApplyTournamentReductionForRound(i, history);
+                    if (auto reduced = TournamentReductionForRound(TenthsAsStored(tenths), r.Date.toDouble(), history))
+                        tenths = *reduced;
+                indexTenths = tenths;
+                r.IndexAtRound = TenthsToSingle(tenths);
             }
         }
-        ComputeStoredRoundFigures(r, type);
-        differentials.push_back(FromSingle(r.Differential));
+        const auto index = indexTenths ? TenthsAsStored(*indexTenths) : FromSingle(r.IndexAtRound);
+        differentials.push_back(ComputeStoredRoundFigures(r, type, index));
         window.Move(differentials.back(), i > RecentDifferentials::kRounds
                                               ? &differentials[size_t(i - RecentDifferentials::kRounds - 1)]
                                               : nullptr);
@@ -367,14 +408,6 @@ void ApplyTournamentReductionForRound(int round)
     TournamentHistory before;
     for (int i = 1; i < round; ++i)
         before.Add(ViewOf(gRounds[i]));
-    ApplyTournamentReductionForRound(round, before);
-}
-
-void ApplyTournamentReductionForRound(int round, TournamentHistory &before)
-{
-    gTournamentDifferentials.Erase();
-    if (round < 1 || round > gRounds.UBound())
-        return;
     RoundRecord &r = gRounds[round];
     const auto scores = before.Query(r.Date.toDouble());
     const auto lookup = [round](float &difference, int16_t count) {

@@ -36,10 +36,6 @@ void ApplyTournamentReduction();
 // Lowers the index stored with round `round` (1-based position in gRounds) as of that round,
 // considering only the rounds before it.
 void ApplyTournamentReductionForRound(int round);
-// The same with the rounds before it already in `before` (exactly rounds 1 to round - 1, in
-// their order). The rebuild keeps one history for the whole pass and adds each round after its
-// reduction, so that the pass stays linear in the number of rounds.
-void ApplyTournamentReductionForRound(int round, handicap::TournamentHistory &before);
 
 // The reduction table looked up by a difference and a number of eligible scores, for the
 // current index or for the index stored with one round. The difference is rounded to tenths in

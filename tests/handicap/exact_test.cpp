@@ -79,3 +79,13 @@ TEST(Exact, ShortestTextsWithAPositiveExponentAreRead)
     ASSERT_TRUE(FromDouble(-3.5e11));
     EXPECT_EQ(FromDouble(-3.5e11)->micros, -350'000'000'000'000'000);
 }
+
+// Tenths stored as a Single and read back: every size below 10^6 tenths comes back as itself, larger
+// ones as their Single reads, both as the round trip gives them.
+TEST(Exact, TenthsAsStoredIsTheRoundTripThroughASingle)
+{
+    for (int64_t t = -1'000'000; t <= 1'000'000; ++t)
+        ASSERT_EQ(TenthsAsStored(t), FromSingle(TenthsToSingle(t))) << t;
+    for (int64_t t : {int64_t(123'456'789), int64_t(-98'765'432'101), int64_t(9'999'999'999'999)})
+        EXPECT_EQ(TenthsAsStored(t), FromSingle(TenthsToSingle(t))) << t;
+}
