@@ -196,22 +196,61 @@ std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRou
     return out;
 }
 
-namespace {
-// Keeps the two lowest of the differentials offered, in the order that sorting gives.
-struct LowestTwo {
-    float low[2] = {INFINITY, INFINITY};
-    void Offer(float differential)
-    {
-        const float v = OrderKey(differential);
-        if (v < low[0]) {
-            low[1] = low[0];
-            low[0] = v;
-        } else if (v < low[1]) {
-            low[1] = v;
-        }
+void TournamentHistory::LowestTwo::OfferNewer(float v)
+{
+    if (v < low[0]) {
+        low[1] = low[0];
+        low[0] = v;
+    } else if (v < low[1]) {
+        low[1] = v;
     }
-};
-} // namespace
+}
+
+void TournamentHistory::LowestTwo::OfferOlder(float v)
+{
+    if (v <= low[0]) {
+        low[1] = low[0];
+        low[0] = v;
+    } else if (v <= low[1]) {
+        low[1] = v;
+    }
+}
+
+TournamentHistory::LowestTwo TournamentHistory::LowestTwo::Merge(const LowestTwo &older, const LowestTwo &newer)
+{
+    LowestTwo two = older;
+    two.OfferNewer(newer.low[0]);
+    two.OfferNewer(newer.low[1]);
+    return two;
+}
+
+void TournamentHistory::Window::Push(float differential)
+{
+    LowestTwo lowest = back_.empty() ? LowestTwo{} : back_.back().lowest;
+    lowest.OfferNewer(differential);
+    back_.push_back({differential, lowest});
+}
+
+void TournamentHistory::Window::Pop()
+{
+    if (front_.empty()) {
+        // The back stack turned over: its oldest round comes on top.
+        for (auto it = back_.rbegin(); it != back_.rend(); ++it) {
+            LowestTwo lowest = front_.empty() ? LowestTwo{} : front_.back().lowest;
+            lowest.OfferOlder(it->differential);
+            front_.push_back({it->differential, lowest});
+        }
+        back_.clear();
+    }
+    front_.pop_back();
+}
+
+TournamentHistory::LowestTwo TournamentHistory::Window::Lowest() const
+{
+    const LowestTwo older = front_.empty() ? LowestTwo{} : front_.back().lowest;
+    const LowestTwo newer = back_.empty() ? LowestTwo{} : back_.back().lowest;
+    return LowestTwo::Merge(older, newer);
+}
 
 double TournamentHistory::WindowStart(double referenceDate)
 {
@@ -253,7 +292,7 @@ TournamentHistory::Best TournamentHistory::Query(double referenceDate)
             if (!(r.tournament > 0) || (!twentyRounds && !(r.date >= start)))
                 continue;
             ++best.count;
-            two.Offer(r.differential);
+            two.OfferNewer(OrderKey(r.differential));
         }
         best.lowest = two.low[0];
         best.secondLowest = two.low[1];
@@ -263,15 +302,15 @@ TournamentHistory::Best TournamentHistory::Query(double referenceDate)
     const double start = WindowStart(referenceDate);
     while (windowStart_ < count && rounds_[windowStart_].date < start) {
         if (rounds_[windowStart_].tournament > 0)
-            window_.erase(window_.find(OrderKey(rounds_[windowStart_].differential)));
+            window_.Pop();
         ++windowStart_;
     }
-    best.count = int(window_.size());
-    auto it = window_.begin();
-    if (it != window_.end())
-        best.lowest = *it++;
-    if (it != window_.end())
-        best.secondLowest = *it;
+    best.count = window_.size();
+    const LowestTwo two = window_.Lowest();
+    if (best.count >= 1)
+        best.lowest = two.low[0];
+    if (best.count >= 2)
+        best.secondLowest = two.low[1];
     return best;
 }
 
@@ -280,7 +319,7 @@ void TournamentHistory::Add(const TournamentRoundView &round)
     See(round.date);
     rounds_.push_back(round);
     if (ordered_ && round.tournament > 0 && rounds_.size() - 1 >= windowStart_)
-        window_.insert(OrderKey(round.differential));
+        window_.Push(OrderKey(round.differential));
 }
 
 } // namespace handicap

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -84,9 +83,39 @@ private:
     // TwelveMonthWindowStart, remembering the days of the last day asked for.
     double WindowStart(double referenceDate);
 
+    // The two lowest of some differentials in the order that sorting them gives, the older first
+    // among equal ones; INFINITY where there is none.
+    struct LowestTwo {
+        float low[2] = {INFINITY, INFINITY};
+        void OfferNewer(float v); // v came after the ones offered so far
+        void OfferOlder(float v); // v came before them
+        // The two lowest of both, those of `older` first among equal ones.
+        static LowestTwo Merge(const LowestTwo &older, const LowestTwo &newer);
+    };
+    // The differentials of the tournament rounds in the twelve months, oldest first: rounds join at
+    // the back and leave at the front. Held as two stacks whose entries keep the two lowest of their
+    // stack up to them, so that the two lowest of the whole window are at hand at every step; when
+    // the front stack runs out, the back one is moved over (each round once), so every step costs
+    // constant time on average.
+    class Window {
+    public:
+        void Push(float differential);
+        void Pop();
+        int size() const { return int(front_.size() + back_.size()); }
+        LowestTwo Lowest() const;
+
+    private:
+        struct Entry {
+            float differential;
+            LowestTwo lowest; // of this entry and those below it
+        };
+        std::vector<Entry> front_; // the oldest rounds, the oldest on top
+        std::vector<Entry> back_;  // the newest rounds, the newest on top
+    };
+
     std::vector<TournamentRoundView> rounds_;
-    size_t windowStart_ = 0;      // first round not yet dropped from the twelve months
-    std::multiset<float> window_; // differentials of the tournament rounds in the twelve months
+    size_t windowStart_ = 0; // first round not yet dropped from the twelve months
+    Window window_;          // differentials of the tournament rounds in the twelve months
     double latest_ = -std::numeric_limits<double>::infinity();    // latest date seen
     bool ordered_ = true;                                         // every date seen came at or after the ones before it
     double windowDay_ = std::numeric_limits<double>::quiet_NaN(); // the last day WindowStart worked out
