@@ -294,6 +294,8 @@ void RebuildRoundHistory(HolesType type)
     // The rounds before the one in hand, for its tournament-score reduction: with the rounds in
     // date order (as they are kept) its twelve-month window slides forward once over the history.
     TournamentHistory history;
+    if (eighteen)
+        history.Reserve(count);
 
     std::vector<std::optional<Fixed>> differentials; // as recomputed, by position - 1
     differentials.reserve(size_t(count));

@@ -196,62 +196,6 @@ std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRou
     return out;
 }
 
-void TournamentHistory::LowestTwo::OfferNewer(float v)
-{
-    if (v < low[0]) {
-        low[1] = low[0];
-        low[0] = v;
-    } else if (v < low[1]) {
-        low[1] = v;
-    }
-}
-
-void TournamentHistory::LowestTwo::OfferOlder(float v)
-{
-    if (v <= low[0]) {
-        low[1] = low[0];
-        low[0] = v;
-    } else if (v <= low[1]) {
-        low[1] = v;
-    }
-}
-
-TournamentHistory::LowestTwo TournamentHistory::LowestTwo::Merge(const LowestTwo &older, const LowestTwo &newer)
-{
-    LowestTwo two = older;
-    two.OfferNewer(newer.low[0]);
-    two.OfferNewer(newer.low[1]);
-    return two;
-}
-
-void TournamentHistory::Window::Push(float differential)
-{
-    LowestTwo lowest = back_.empty() ? LowestTwo{} : back_.back().lowest;
-    lowest.OfferNewer(differential);
-    back_.push_back({differential, lowest});
-}
-
-void TournamentHistory::Window::Pop()
-{
-    if (front_.empty()) {
-        // The back stack turned over: its oldest round comes on top.
-        for (auto it = back_.rbegin(); it != back_.rend(); ++it) {
-            LowestTwo lowest = front_.empty() ? LowestTwo{} : front_.back().lowest;
-            lowest.OfferOlder(it->differential);
-            front_.push_back({it->differential, lowest});
-        }
-        back_.clear();
-    }
-    front_.pop_back();
-}
-
-TournamentHistory::LowestTwo TournamentHistory::Window::Lowest() const
-{
-    const LowestTwo older = front_.empty() ? LowestTwo{} : front_.back().lowest;
-    const LowestTwo newer = back_.empty() ? LowestTwo{} : back_.back().lowest;
-    return LowestTwo::Merge(older, newer);
-}
-
 double TournamentHistory::WindowStart(double referenceDate)
 {
     // Rounds in date order ask for the same day again and again: its days are worked out once.

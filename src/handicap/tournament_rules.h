@@ -5,6 +5,7 @@
 
 #include "handicap/exact.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -76,6 +77,8 @@ public:
     Best Query(double referenceDate);
     void Add(const TournamentRoundView &round);
     int size() const { return int(rounds_.size()); }
+    // Room for this many rounds, added without moving the ones before.
+    void Reserve(int rounds) { rounds_.reserve(size_t(std::max(rounds, 0))); }
 
 private:
     // Notes a date asked for or added; the sliding window holds only while they never go back.
@@ -121,4 +124,61 @@ private:
     double windowDay_ = std::numeric_limits<double>::quiet_NaN(); // the last day WindowStart worked out
     int64_t windowDays_ = 0;                                      // and its days
 };
+
+inline void TournamentHistory::LowestTwo::OfferNewer(float v)
+{
+    if (v < low[0]) {
+        low[1] = low[0];
+        low[0] = v;
+    } else if (v < low[1]) {
+        low[1] = v;
+    }
+}
+
+inline void TournamentHistory::LowestTwo::OfferOlder(float v)
+{
+    if (v <= low[0]) {
+        low[1] = low[0];
+        low[0] = v;
+    } else if (v <= low[1]) {
+        low[1] = v;
+    }
+}
+
+inline TournamentHistory::LowestTwo TournamentHistory::LowestTwo::Merge(const LowestTwo &older, const LowestTwo &newer)
+{
+    LowestTwo two = older;
+    two.OfferNewer(newer.low[0]);
+    two.OfferNewer(newer.low[1]);
+    return two;
+}
+
+inline void TournamentHistory::Window::Push(float differential)
+{
+    LowestTwo lowest = back_.empty() ? LowestTwo{} : back_.back().lowest;
+    lowest.OfferNewer(differential);
+    back_.push_back({differential, lowest});
+}
+
+inline void TournamentHistory::Window::Pop()
+{
+    if (front_.empty()) {
+        // The back stack turned over: its oldest round comes on top.
+        for (auto it = back_.rbegin(); it != back_.rend(); ++it) {
+            LowestTwo lowest = front_.empty() ? LowestTwo{} : front_.back().lowest;
+            lowest.OfferOlder(it->differential);
+            front_.push_back({it->differential, lowest});
+        }
+        back_.clear();
+    }
+    front_.pop_back();
+}
+
+inline TournamentHistory::LowestTwo TournamentHistory::Window::Lowest() const
+{
+    const LowestTwo older = front_.empty() ? LowestTwo{} : front_.back().lowest;
+    const LowestTwo newer = back_.empty() ? LowestTwo{} : back_.back().lowest;
+    return LowestTwo::Merge(older, newer);
+}
+
 } // namespace handicap
