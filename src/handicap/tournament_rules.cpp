@@ -1,6 +1,7 @@
 #include "handicap/tournament_rules.h"
 
 #include <cmath>
+#include <utility>
 
 namespace handicap {
 
@@ -156,6 +157,20 @@ int64_t TwelveMonthWindowDays(int64_t whole)
     return day - DaysFromCivil(y - 1, m, d) - 1;
 }
 
+// The whole days around `whole` (not 29 February) whose twelve months are as many days as its own: from
+// 1 March of a year to 28 February of the next, they all reach back over the same 29 February or over none.
+// 29 February is a stretch of its own.
+std::pair<int64_t, int64_t> SameWindowDays(int64_t whole)
+{
+    int64_t y;
+    int m, d;
+    CivilFromDays(whole + kOleEpoch, y, m, d);
+    if (m == 2 && d == 29)
+        return {whole, whole};
+    const int64_t march = m >= 3 ? y : y - 1;
+    return {DaysFromCivil(march, 3, 1) - kOleEpoch, DaysFromCivil(march + 1, 2, 28) - kOleEpoch};
+}
+
 // A day count the calendar arithmetic takes.
 bool CalendarDay(double whole)
 {
@@ -198,13 +213,15 @@ std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRou
 
 double TournamentHistory::WindowStart(double referenceDate)
 {
-    // Rounds in date order ask for the same day again and again: its days are worked out once.
+    // Rounds in date order ask for days of the same stretch again and again: its days are worked out once.
     const double whole = std::floor(referenceDate);
     if (!CalendarDay(whole))
         return referenceDate - 364;
-    if (whole != windowDay_) {
-        windowDay_ = whole;
+    if (!(whole >= windowFrom_ && whole <= windowTo_)) {
         windowDays_ = TwelveMonthWindowDays(int64_t(whole));
+        const auto [from, to] = SameWindowDays(int64_t(whole));
+        windowFrom_ = double(from);
+        windowTo_ = double(to);
     }
     return referenceDate - double(windowDays_);
 }

@@ -83,7 +83,7 @@ public:
 private:
     // Notes a date asked for or added; the sliding window holds only while they never go back.
     void See(double date);
-    // TwelveMonthWindowStart, remembering the days of the last day asked for.
+    // TwelveMonthWindowStart, remembering its days over the stretch of days that share them.
     double WindowStart(double referenceDate);
 
     // The two lowest of some differentials in the order that sorting them gives, the older first
@@ -119,10 +119,12 @@ private:
     std::vector<TournamentRoundView> rounds_;
     size_t windowStart_ = 0; // first round not yet dropped from the twelve months
     Window window_;          // differentials of the tournament rounds in the twelve months
-    double latest_ = -std::numeric_limits<double>::infinity();    // latest date seen
-    bool ordered_ = true;                                         // every date seen came at or after the ones before it
-    double windowDay_ = std::numeric_limits<double>::quiet_NaN(); // the last day WindowStart worked out
-    int64_t windowDays_ = 0;                                      // and its days
+    double latest_ = -std::numeric_limits<double>::infinity(); // latest date seen
+    bool ordered_ = true;                                      // every date seen came at or after the ones before it
+    // The days WindowStart last worked out, and the whole days (from, to) that have the same days.
+    int64_t windowDays_ = 0;
+    double windowFrom_ = std::numeric_limits<double>::infinity();
+    double windowTo_ = -std::numeric_limits<double>::infinity();
 };
 
 inline void TournamentHistory::LowestTwo::OfferNewer(float v)

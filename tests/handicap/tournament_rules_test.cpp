@@ -199,6 +199,26 @@ TEST(TournamentEligibility, SlidingHistoryMatchesDirectWalk)
     }
 }
 
+// A tournament round on every day, through the turns of the years around 29 February (1900 is no leap
+// year, 2000 and 2004 are): on each day the sliding window starts where the twelve-month rule says, so it
+// counts as many rounds as the direct walk.
+TEST(TournamentEligibility, SlidingWindowStartsRightOnEveryDay)
+{
+    for (const auto &[from, to] :
+         {std::pair{Ole(1899, 11, 1), Ole(1901, 4, 1)}, std::pair{Ole(1999, 1, 1), Ole(2005, 4, 1)}}) {
+        std::vector<TournamentRoundView> rounds;
+        for (double day = from; day <= to; ++day)
+            rounds.push_back({day + 0.5, 1.0f, float(int(day) % 97) / 10.0f});
+        TournamentHistory history;
+        for (size_t i = 0; i < rounds.size(); ++i) {
+            const auto best = history.Query(rounds[i].date);
+            const auto direct = EligibleTournamentDifferentials(rounds, int(i), int(i) - 1);
+            ASSERT_EQ(best.count, int(direct.size())) << "day " << rounds[i].date;
+            history.Add(rounds[i]);
+        }
+    }
+}
+
 // Dates out of order (a damaged file) or not a number: the history walks its rounds for every
 // question and still answers as the direct walk.
 TEST(TournamentEligibility, HistoryOutOfOrderMatchesDirectWalk)
