@@ -7,11 +7,14 @@
 #include "pickers/frmFilter.h"
 #include "platform/print_dialog.h"
 #include "round_list/frmRList.h"
+#include "session/app_events.h"
 #include "shell/form1.h"
 #include "shell/shell_fixture.h"
+#include "support/wait.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
 #include <QTest>
 
 #include <vector>
@@ -118,6 +121,27 @@ protected:
         Window &window = Forms::Get<Window>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return window;
+    }
+    // A window opened by its menu entry and closed three ways in turn: a click on its Close button (after which
+    // the main window is to be refreshed), Alt+C, and new rounds. Each unloads it and enables the main window.
+    template <class Window>
+    void ExpectEveryCloseUnloads(form1 &m, QAction *entry, QPushButton *Window::*closeButton)
+    {
+        Window &window = OpenByMenu<Window>(entry);
+        QTest::mouseClick(window.*closeButton, Qt::LeftButton);
+        EXPECT_FALSE(Forms::IsLoaded<Window>());
+        EXPECT_TRUE(m.isEnabled());
+        EXPECT_EQ(gRefreshPending, 1);
+
+        Window &again = OpenByMenu<Window>(entry);
+        QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
+        EXPECT_SOON(!Forms::IsLoaded<Window>());
+        EXPECT_TRUE(m.isEnabled());
+
+        OpenByMenu<Window>(entry);
+        emit AppEvents::instance().roundsChanged();
+        EXPECT_FALSE(Forms::IsLoaded<Window>());
+        EXPECT_TRUE(m.isEnabled());
     }
     // The filter dialog opened by a click on a window's Filter button: the window waits for it, disabled.
     template <class Window>

@@ -12,8 +12,8 @@
 #include "reports/frmprt.h"
 #include "reports/report_progress.h"
 #include "session/app_events.h"
-#include "statistics/differential_report_print.h"
 #include "statistics/frmGDif.h"
+#include "statistics/graph_report_print.h"
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
@@ -322,8 +322,8 @@ TEST(DifferentialReport, PrintingWindowBar)
         double FullWidth() const override { return 4000; }
     } progress;
     RecordingPrinter rec;
-    DifferentialReportPage page;
-    PrintDifferentialReport(Printer(), page, progress);
+    GraphReportPage page;
+    PrintGraphReport(Printer(), page, progress);
     Printer().EndDoc();
     EXPECT_EQ(progress.bars, (std::vector<double>{0.3, 0.5, 1.0}));
     EXPECT_EQ(progress.shownAfterBars, 1);

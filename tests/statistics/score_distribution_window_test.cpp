@@ -288,21 +288,7 @@ TEST_F(ScoreDistributionWindowTest, FirstComputationWithoutCountedHolesLeavesNoF
 TEST_F(ScoreDistributionWindowTest, CloseAndNewRoundsUnloadTheWindowAndEnableTheMainWindow)
 {
     form1 &m = Start();
-    frmGpar &gpar = OpenGpar(m);
-    QTest::mouseClick(gpar.Command1, Qt::LeftButton);
-    EXPECT_FALSE(Forms::IsLoaded<frmGpar>());
-    EXPECT_TRUE(m.isEnabled());
-    EXPECT_EQ(gRefreshPending, 1);
-
-    frmGpar &again = OpenGpar(m);
-    QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
-    EXPECT_SOON(!Forms::IsLoaded<frmGpar>());
-    EXPECT_TRUE(m.isEnabled());
-
-    OpenGpar(m);
-    emit AppEvents::instance().roundsChanged();
-    EXPECT_FALSE(Forms::IsLoaded<frmGpar>());
-    EXPECT_TRUE(m.isEnabled());
+    ExpectEveryCloseUnloads(m, m.mnuHTrend, &frmGpar::Command1);
 }
 
 TEST_F(ScoreDistributionWindowTest, ReportOnTheRecordingPrinter)

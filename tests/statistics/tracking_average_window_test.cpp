@@ -178,21 +178,7 @@ TEST_F(TrackingAverageWindowTest, FewerThanTwoRoundsOnFile)
 TEST_F(TrackingAverageWindowTest, CloseAndNewRoundsUnloadTheWindow)
 {
     form1 &m = StartWith(TiedRounds());
-    frmaverage &average = OpenAverage(m);
-    QTest::mouseClick(average.cmdcancel, Qt::LeftButton);
-    EXPECT_FALSE(Forms::IsLoaded<frmaverage>());
-    EXPECT_TRUE(m.isEnabled());
-    EXPECT_EQ(gRefreshPending, 1);
-
-    frmaverage &again = OpenAverage(m);
-    QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Forms::IsLoaded<frmaverage>(); }));
-    EXPECT_TRUE(m.isEnabled());
-
-    OpenAverage(m);
-    emit AppEvents::instance().roundsChanged();
-    EXPECT_FALSE(Forms::IsLoaded<frmaverage>());
-    EXPECT_TRUE(m.isEnabled());
+    ExpectEveryCloseUnloads(m, m.mnuaverage, &frmaverage::cmdcancel);
 }
 
 TEST_F(TrackingAverageWindowTest, ReportOnTheRecordingPrinter)

@@ -185,21 +185,7 @@ TEST_F(TrendWindowTest, WithFewerThanTwoRoundsNothingIsComputed)
 TEST_F(TrendWindowTest, CloseAndNewRoundsUnloadTheWindowAndEnableTheMainWindow)
 {
     form1 &m = StartWith(SampleRounds());
-    frmtrend1 &trend = OpenTrend(m);
-    QTest::mouseClick(trend.Command1, Qt::LeftButton);
-    EXPECT_FALSE(Forms::IsLoaded<frmtrend1>());
-    EXPECT_TRUE(m.isEnabled());
-    EXPECT_EQ(gRefreshPending, 1);
-
-    frmtrend1 &again = OpenTrend(m);
-    QTest::keyClick(&again, Qt::Key_C, Qt::AltModifier);
-    EXPECT_SOON(!Forms::IsLoaded<frmtrend1>());
-    EXPECT_TRUE(m.isEnabled());
-
-    OpenTrend(m);
-    emit AppEvents::instance().roundsChanged();
-    EXPECT_FALSE(Forms::IsLoaded<frmtrend1>());
-    EXPECT_TRUE(m.isEnabled());
+    ExpectEveryCloseUnloads(m, m.mnutround, &frmtrend1::Command1);
 }
 
 TEST_F(TrendWindowTest, ReportOnTheRecordingPrinter)
