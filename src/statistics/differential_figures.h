@@ -48,10 +48,6 @@ inline const QString kDifferentialTitle = QStringLiteral("Performance by Differe
 inline const QString kDifferentialReportTitle =
     QStringLiteral("PERFORMANCE BY DIFFERENTIAL                        Printed on ");
 
-// The "Printing" bar: 0.3 when the window is shown, 0.5 after the two empty lines, then full.
-inline constexpr double kDifferentialProgressShown = 0.3;
-inline constexpr double kDifferentialProgressGraph = 0.5;
-
 // The summary line under the graph (at print column 18, on FullWidthSummaryY), from the window's labels
 // as they stand.
 QString DifferentialSummaryLine(const QString &pnlavg, const QString &pnlhigh, const QString &pnllow);

@@ -9,7 +9,7 @@
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
-#include "statistics/differential_report_print.h"
+#include "statistics/graph_report_print.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -170,7 +170,8 @@ void frmGDif::Command3D1_Click()
 
 void frmGDif::cmdPrint_Click()
 {
-    DifferentialReportPage page;
+    GraphReportPage page;
+    page.title = kDifferentialReportTitle;
     page.course = pnlCall->text();
     page.from = pnlfrom->text();
     page.to = pnlto->text();
@@ -179,5 +180,5 @@ void frmGDif::cmdPrint_Click()
     if (m_performance)
         page.summaryLine = DifferentialSummaryLine(pnlavg->text(), pnlhigh->text(), pnllow->text());
     RunFramedReport(dialPrint, this,
-                    [&page](ReportProgress &progress) { PrintDifferentialReport(Printer(), page, progress); });
+                    [&page](ReportProgress &progress) { PrintGraphReport(Printer(), page, progress); });
 }

@@ -1,6 +1,6 @@
 // The window "Performance by Handicap Differential": the handicap differentials of the rounds of the filter,
 // one point per round in date order, with their number, the highest, the lowest and the average under the
-// graph. Print prints the report "PERFORMANCE BY DIFFERENTIAL" (differential_report_print.h).
+// graph. Print prints the report "PERFORMANCE BY DIFFERENTIAL" (graph_report_print.h).
 //
 // Opened from the main menu (Stats > Performance by Handicap Differential, mode 44), which asks for the
 // handicap features and at least 2 rounds on file; the window's load shows it. Fewer than 2 rounds with a

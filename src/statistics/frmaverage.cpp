@@ -10,8 +10,8 @@
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
-#include "reports/report_metafile.h"
 #include "reports/report_progress.h"
+#include "statistics/graph_report_print.h"
 #include "statistics/statistics_common.h"
 #include "statistics/tracking_average.h"
 
@@ -183,28 +183,14 @@ void frmaverage::Command3D1_Click()
 void frmaverage::cmdPrint_Click()
 {
     // The page shows the window's captions as they stand.
-    const QString course = pnlCall->text();
-    const QString from = pnlfrom->text();
-    const QString to = pnlto->text();
-    const QString rounds = pnlrounds->text();
-    const QString summary = TrackingSummaryLine(pnlavg->text(), pnlhigh->text(), pnllow->text());
-    Graph &graph = *grfDif;
-    RunFramedReport(dialPrint, this, [&](ReportProgress &progress) {
-        PrinterObject &p = Printer();
-        PrintReportTitle(p, kTrackingReportTitle, 12);
-        PrintReportFilterLine(p, course, from, to, rounds);
-        progress.SetBar(progress.FullWidth() * kTrackingProgressShown);
-        progress.Show();
-        p.SetScaleMode(3);
-        p.Print();
-        p.Print();
-        progress.SetBar(progress.FullWidth() * kTrackingProgressGraph);
-        const double height = p.ScaleHeight();
-        GraphRect place = FullWidthGraphRect(p.ScaleWidth(), height);
-        PrintMetafile(graph, place.left, place.top, place.right, place.height);
-        p.SetCurrentY(FullWidthSummaryY(height));
-        p.Tab(18);
-        p.Print(summary);
-        progress.SetBar(progress.FullWidth());
-    });
+    GraphReportPage page;
+    page.title = kTrackingReportTitle;
+    page.course = pnlCall->text();
+    page.from = pnlfrom->text();
+    page.to = pnlto->text();
+    page.rounds = pnlrounds->text();
+    page.graph = grfDif;
+    page.summaryLine = TrackingSummaryLine(pnlavg->text(), pnlhigh->text(), pnllow->text());
+    RunFramedReport(dialPrint, this,
+                    [&page](ReportProgress &progress) { PrintGraphReport(Printer(), page, progress); });
 }

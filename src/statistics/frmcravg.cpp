@@ -7,9 +7,8 @@
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
-#include "reports/report_header.h"
 #include "reports/report_progress.h"
-#include "reports/report_services.h"
+#include "statistics/course_averages_print.h"
 #include "statistics/current_course_averages.h"
 
 #include <QGroupBox>
@@ -28,15 +27,6 @@ AnalysisWindow::Frame CourseAveragesFrame()
     frame.mainWindow = AnalysisWindow::MainWindowRule::AtLoad;
     frame.recomputesAtLoad = true;
     return frame;
-}
-
-// The column headings over the course lines, then one empty line.
-void PrintColumnHeadings(PrinterObject &p)
-{
-    SetReportFont(p, QStringLiteral("Courier New"), 11, true);
-    p.Print(kCourseAveragesHeading);
-    p.Print();
-    p.FontBold = false;
 }
 
 } // namespace
@@ -96,29 +86,5 @@ void frmcravg::cmdPrint_Click()
     const std::optional<QString> dateLine = CourseAveragesDateLine(round_filter::RoundsOnFile());
     RunFramedReport(
         dialPrint, this,
-        [&](ReportProgress &progress) {
-            PrinterObject &p = Printer();
-            SetReportFont(p, QStringLiteral("arial"), 8, false);
-            PrintHeaderLine(p, gOwnerName, ReportGolferName(), p.ScaleWidth());
-            progress.Show();
-            SetReportFont(p, QStringLiteral("Arial"), 12, false);
-            for (int i = 0; i < 3; ++i)
-                p.Print();
-            p.Print(dateLine.value_or(QString()));
-            for (int i = 0; i < 3; ++i)
-                p.Print();
-            PrintColumnHeadings(p);
-            const int count = int(lines.size());
-            for (int i = 0; i < count; ++i) {
-                progress.SetBar(progress.FullWidth() * CourseAveragesProgressBefore(i + 1, count));
-                // A line that would run past the page starts the next one, under the headings again.
-                if (p.CurrentY() + p.TextHeight() > p.ScaleHeight()) {
-                    p.NewPage();
-                    PrintColumnHeadings(p);
-                }
-                p.Print(CourseAveragesReportLine(lines.at(i)));
-            }
-            progress.SetBar(progress.FullWidth() * kCourseAveragesProgressEnd);
-        },
-        false);
+        [&](ReportProgress &progress) { PrintCourseAveragesReport(Printer(), lines, dateLine, progress); }, false);
 }

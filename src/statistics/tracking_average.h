@@ -58,10 +58,6 @@ inline constexpr int kTrackingMinimumRounds = 2;
 // The title at print column 9 (Arial 12 bold), followed by today's date.
 inline const QString kTrackingReportTitle = QStringLiteral("TRACKING AVERAGE                        Printed on ");
 
-// The "Printing" bar: 0.3 when the window is shown, 0.5 after the two empty lines, then full.
-inline constexpr double kTrackingProgressShown = 0.3;
-inline constexpr double kTrackingProgressGraph = 0.5;
-
 // The summary line under the graph (at print column 18, on FullWidthSummaryY), from the window's labels as
 // they stand.
 QString TrackingSummaryLine(const QString &pnlavg, const QString &pnlhigh, const QString &pnllow);
