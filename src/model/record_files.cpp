@@ -1,5 +1,7 @@
 #include "model/record_files.h"
 
+#include "model/record_check.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -364,43 +366,83 @@ int copyTail(const FileTail &tail, int out, off_t outOffset)
     return 0;
 }
 
-// Writes content (and then the tail, when there is one) to a temporary file in the data folder,
-// flushes it and renames it over the data file. tempFileName empty: a hidden temporary name of our own.
-FileResult writeAtomically(const QString &fileName, const QString &tempFileName, std::span<const uint8_t> content,
-                           const FileTail *tail = nullptr)
+// A new version of a data file, written in full under its temporary name and flushed, not yet renamed
+// over the data file.
+struct PreparedFile {
+    QString fileName;      // the data file, as the program names it
+    QByteArray targetPath; // the data file in its existing spelling
+    QByteArray tempPath;
+    QString targetName; // the last parts of the two paths
+    QString tempName;
+};
+
+QString pathIn(const QString &name)
+{
+    return folder() + QLatin1Char('/') + name;
+}
+
+// Removes the file of that name if it is there; 0 or an errno value.
+int removeIfThere(const QByteArray &path)
+{
+    return ::unlink(path.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// Flushes the data folder itself, so that the renames and removals in it are on the disk. A file system
+// that cannot flush a folder says so with EINVAL; that is no failure.
+int flushFolder()
+{
+    const int dir = ::open(nativePath(folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return errno;
+    int err = 0;
+    if (::fsync(dir) != 0 && errno != EINVAL)
+        err = errno;
+    ::close(dir);
+    return err;
+}
+
+// Writes content to a temporary file in the data folder, then (keepTail) the old file's bytes beyond
+// content, and flushes it. tempFileName empty: a hidden temporary name of our own. On a failure nothing is
+// left behind.
+FileResult prepareFile(const QString &fileName, const QString &tempFileName, std::span<const uint8_t> content,
+                       bool keepTail, PreparedFile &out)
 {
     QString target;
     if (FileResult r = FindDataFile(fileName, target); !r)
         return r;
-    const QString targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString tempName =
-        tempFileName.isEmpty() ? QStringLiteral(".") + targetName + QStringLiteral(".new") : tempFileName;
+    out.fileName = fileName;
+    out.targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+    out.tempName =
+        tempFileName.isEmpty() ? QStringLiteral(".") + out.targetName + QStringLiteral(".new") : tempFileName;
     // A temporary file left by a write that never ended (the program killed, the machine off) is
     // removed first, in whatever spelling: it may be torn, or a link or a FIFO that the new file must
     // not go through. The new one is made afresh.
     std::error_code ec;
-    const QStringList stale = namesLike(tempName, ec);
+    const QStringList stale = namesLike(out.tempName, ec);
     if (ec)
         return FileResult::Failure(fileName, QStringLiteral("the folder %1 cannot be listed: %2")
                                                  .arg(folder(), QString::fromLocal8Bit(ec.message().c_str())));
-    for (const QString &name : stale) {
-        if (::unlink(nativePath(folder() + QLatin1Char('/') + name).constData()) != 0 && errno != ENOENT)
-            return FileResult::Failure(fileName, systemError(errno));
-    }
-    const QString temp = folder() + QLatin1Char('/') + tempName;
-    const QByteArray targetPath = nativePath(target);
-    const QByteArray tempPath = nativePath(temp);
+    for (const QString &name : stale)
+        if (const int err = removeIfThere(nativePath(pathIn(name))); err != 0)
+            return FileResult::Failure(fileName, systemError(err));
+    out.targetPath = nativePath(target);
+    out.tempPath = nativePath(pathIn(out.tempName));
 
-    const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    OpenedFile old; // the bytes beyond content come from the file as it is now
+    if (keepTail)
+        if (FileResult r = openForReading(fileName, old); !r)
+            return r;
+
+    const int fd = ::open(out.tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return FileResult::Failure(fileName, systemError(errno));
     auto fail = [&](int err) {
         ::close(fd);
-        ::unlink(tempPath.constData());
+        ::unlink(out.tempPath.constData());
         return FileResult::Failure(fileName, systemError(err));
     };
     struct stat st {};
-    if (::stat(targetPath.constData(), &st) == 0 && S_ISREG(st.st_mode))
+    if (::stat(out.targetPath.constData(), &st) == 0 && S_ISREG(st.st_mode))
         ::fchmod(fd, st.st_mode & 07777);
     std::size_t done = 0;
     while (done < content.size()) {
@@ -411,32 +453,246 @@ FileResult writeAtomically(const QString &fileName, const QString &tempFileName,
             return fail(n < 0 ? errno : EIO);
         done += std::size_t(n);
     }
-    if (tail && tail->to > tail->from) {
-        if (const int err = copyTail(*tail, fd, off_t(content.size())); err != 0)
+    if (keepTail && !old.missing && old.size > content.size()) {
+        const FileTail tail{old.fd, off_t(content.size()), off_t(old.size)};
+        if (const int err = copyTail(tail, fd, off_t(content.size())); err != 0)
             return fail(err);
     }
     if (::fsync(fd) != 0)
         return fail(errno);
     if (::close(fd) != 0) {
         const int err = errno;
-        ::unlink(tempPath.constData());
+        ::unlink(out.tempPath.constData());
         return FileResult::Failure(fileName, systemError(err));
-    }
-    if (::rename(tempPath.constData(), targetPath.constData()) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.constData());
-        return FileResult::Failure(fileName, systemError(err));
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(nativePath(folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     return FileResult::Success();
 }
 
+// Renames one prepared file over its data file and makes the rename durable. The data file as it was is
+// kept under a second name until the folder has been flushed, so that a failed flush can put it back: the
+// data file is then as it was, as the failure says.
+FileResult renameIntoPlace(const PreparedFile &file)
+{
+    const QByteArray keptPath = nativePath(pathIn(QStringLiteral(".") + file.targetName + QStringLiteral(".old")));
+    auto fail = [&](int err) {
+        ::unlink(file.tempPath.constData());
+        return FileResult::Failure(file.fileName, systemError(err));
+    };
+    if (const int err = removeIfThere(keptPath); err != 0)
+        return fail(err);
+    // Without a second name (a file system without hard links) the write goes on; only a failed flush of
+    // the folder can then not be undone.
+    const bool kept = ::link(file.targetPath.constData(), keptPath.constData()) == 0;
+    if (::rename(file.tempPath.constData(), file.targetPath.constData()) != 0) {
+        const int err = errno;
+        if (kept)
+            ::unlink(keptPath.constData());
+        return fail(err);
+    }
+    if (const int err = flushFolder(); err != 0) {
+        if (kept)
+            ::rename(keptPath.constData(), file.targetPath.constData());
+        return FileResult::Failure(file.fileName, systemError(err));
+    }
+    if (kept)
+        ::unlink(keptPath.constData()); // a leftover is removed at the next start
+    return FileResult::Success();
+}
+
+// ---- Changes of several files ----
+// A change of several data files is committed by a small record in the data folder: every new file is
+// first written and flushed under its temporary name; then the record naming each temporary file and its
+// data file is written under a temporary name, flushed and renamed into place (the moment the change is
+// made); then the temporary files are renamed over their data files, the folder flushed, and the record
+// removed. Whatever moment the program or the machine stops, the next start finds either no record (the
+// data files are the old ones, and temporary files left over are removed) or a whole record, which it
+// finishes before anything is read: every data file is then the new one.
+const QString kCommitMagic = QStringLiteral("parvane commit 1");
+const QString kCommitEnd = QStringLiteral("end");
+
+QByteArray commitPath()
+{
+    return nativePath(pathIn(kCommitFileName));
+}
+
+// A name that stays in the data folder.
+bool plainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QStringLiteral(".") &&
+           name != QStringLiteral("..") && !name.contains(QChar(0));
+}
+
+// The pairs (temporary file, data file) of a commit record; false when the record is not whole.
+bool parseCommitRecord(const QByteArray &bytes, std::vector<std::pair<QString, QString>> &pairs)
+{
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    // magic, at least one pair, end, and the empty remainder after the last line break
+    if (lines.size() < 4 || lines.front() != kCommitMagic || lines.back() != QString() ||
+        lines[lines.size() - 2] != kCommitEnd)
+        return false;
+    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
+        const QStringList parts = lines[i].split(QLatin1Char('\t'));
+        if (parts.size() != 2 || !plainName(parts[0]) || !plainName(parts[1]))
+            return false;
+        pairs.emplace_back(parts[0], parts[1]);
+    }
+    return true;
+}
+
+// Renames every temporary file of a whole record that is still there over its data file (one already
+// renamed is gone), flushes the folder and removes the record.
+FileResult finishCommit(const std::vector<std::pair<QString, QString>> &pairs)
+{
+    for (const auto &[temp, target] : pairs) {
+        const QByteArray tempPath = nativePath(pathIn(temp));
+        struct stat st {};
+        if (::lstat(tempPath.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                continue;
+            return FileResult::Failure(target, systemError(errno));
+        }
+        if (::rename(tempPath.constData(), nativePath(pathIn(target)).constData()) != 0)
+            return FileResult::Failure(target, systemError(errno));
+    }
+    if (const int err = flushFolder(); err != 0)
+        return FileResult::Failure(pairs.front().second, systemError(err));
+    if (const int err = removeIfThere(commitPath()); err != 0)
+        return FileResult::Failure(pairs.front().second, systemError(err));
+    if (const int err = flushFolder(); err != 0)
+        return FileResult::Failure(pairs.front().second, systemError(err));
+    return FileResult::Success();
+}
+
+// Writes and flushes the commit record under a temporary name, then renames it into place and flushes the
+// folder. A failure removes whatever was written of it.
+FileResult writeCommitRecord(const std::vector<PreparedFile> &files)
+{
+    QByteArray text = kCommitMagic.toUtf8() + '\n';
+    for (const PreparedFile &f : files)
+        text += f.tempName.toUtf8() + '\t' + f.targetName.toUtf8() + '\n';
+    text += kCommitEnd.toUtf8() + '\n';
+    const QString &first = files.front().fileName;
+    const QByteArray tempPath = nativePath(pathIn(kCommitFileName + QStringLiteral(".new")));
+    if (const int err = removeIfThere(tempPath); err != 0)
+        return FileResult::Failure(first, systemError(err));
+    const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return FileResult::Failure(first, systemError(errno));
+    const ssize_t n = ::write(fd, text.constData(), std::size_t(text.size()));
+    int err = n == text.size() ? 0 : (n < 0 ? errno : EIO);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(tempPath.constData(), commitPath().constData()) != 0)
+        err = errno;
+    if (err == 0 && (err = flushFolder()) == 0)
+        return FileResult::Success();
+    ::unlink(tempPath.constData());
+    ::unlink(commitPath().constData());
+    (void)flushFolder();
+    return FileResult::Failure(first, systemError(err));
+}
+
 } // namespace
+
+FileResult FinishInterruptedCommit()
+{
+    const QByteArray path = commitPath();
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return FileResult::Success();
+        return FileResult::Failure(kCommitFileName, systemError(errno));
+    }
+    QByteArray bytes;
+    struct stat st {};
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (1 << 16);
+    if (regular) {
+        bytes.resize(qsizetype(st.st_size));
+        regular = readAt(fd, reinterpret_cast<uint8_t *>(bytes.data()), std::size_t(bytes.size()), 0) == st.st_size;
+    }
+    ::close(fd);
+    std::vector<std::pair<QString, QString>> pairs;
+    if (regular && parseCommitRecord(bytes, pairs))
+        return finishCommit(pairs);
+    // Not a record this program wrote whole: it is no commit, and it is removed.
+    if (const int err = removeIfThere(path); err != 0)
+        return FileResult::Failure(kCommitFileName, systemError(err));
+    return FileResult::Success();
+}
+
+FileResult RecoverDataFolder()
+{
+    if (FileResult r = FinishInterruptedCommit(); !r)
+        return r;
+    // With no commit under way, every temporary file is a leftover of a write that never ended.
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    for (fs::directory_iterator it(nativePath(folder()).toStdString(), ec), end; !ec && it != end; it.increment(ec)) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        const bool kept = name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".old"));
+        if (IsWriterTemporaryFile(name) || kept)
+            ::unlink(nativePath(pathIn(name)).constData()); // a leftover that stays is removed by the next write
+    }
+    return FileResult::Success();
+}
+
+namespace {
+
+// One file of a change, its new bytes where they are.
+struct FileChange {
+    QString fileName;
+    QString tempFileName;
+    std::span<const uint8_t> content;
+    bool keepTail = false;
+};
+
+FileResult commitChanges(std::span<const FileChange> changes)
+{
+    if (changes.empty())
+        return FileResult::Success();
+    if (FileResult r = FinishInterruptedCommit(); !r)
+        return r;
+    std::vector<PreparedFile> files(changes.size());
+    auto discard = [&](std::size_t upTo) {
+        for (std::size_t i = 0; i < upTo; ++i)
+            ::unlink(files[i].tempPath.constData());
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const FileChange &c = changes[i];
+        if (FileResult r = prepareFile(c.fileName, c.tempFileName, c.content, c.keepTail, files[i]); !r) {
+            discard(i);
+            return r;
+        }
+    }
+    if (files.size() == 1)
+        return renameIntoPlace(files.front());
+    if (FileResult r = writeCommitRecord(files); !r) {
+        discard(files.size());
+        return r;
+    }
+    // The change is made. What the renames leave undone (an error of the disk) the next start finishes
+    // from the record, before anything is read; every write before then finishes it too.
+    std::vector<std::pair<QString, QString>> pairs;
+    for (const PreparedFile &f : files)
+        pairs.emplace_back(f.tempName, f.targetName);
+    (void)finishCommit(pairs);
+    return FileResult::Success();
+}
+
+} // namespace
+
+FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
+{
+    std::vector<FileChange> changes;
+    for (const RecordFileWrite &w : writes) {
+        if (!w.check)
+            return w.check;
+        changes.push_back({w.fileName, w.tempFileName, w.records, w.keepSlotsBeyond});
+    }
+    return commitChanges(changes);
+}
 
 QString CorruptedFileMessage(const QString &fileName)
 {
@@ -580,13 +836,8 @@ FileResult RewriteRecordBytes(const QString &fileName, int recordLength, std::sp
     if (recordLength <= 0 || records.size() % std::size_t(recordLength) != 0)
         return FileResult::Failure(fileName, QStringLiteral("not whole records"));
     // The old file's bytes after the records written are kept: they are copied from the old file.
-    OpenedFile old;
-    if (FileResult r = openForReading(fileName, old); !r)
-        return r;
-    if (old.missing || old.size <= records.size())
-        return writeAtomically(fileName, QString(), records);
-    const FileTail tail{old.fd, off_t(records.size()), off_t(old.size)};
-    return writeAtomically(fileName, QString(), records, &tail);
+    const FileChange change{fileName, QString(), records, true};
+    return commitChanges(std::span<const FileChange>(&change, 1));
 }
 
 FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileName, int recordLength,
@@ -594,11 +845,14 @@ FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileNa
 {
     if (recordLength <= 0 || records.size() % std::size_t(recordLength) != 0)
         return FileResult::Failure(fileName, QStringLiteral("not whole records"));
-    return writeAtomically(fileName, tempFileName, records);
+    const FileChange change{fileName, tempFileName, records, false};
+    return commitChanges(std::span<const FileChange>(&change, 1));
 }
 
 FileResult LoadAllDataAtStartup()
 {
+    if (FileResult r = RecoverDataFolder(); !r)
+        return r;
     SettingsData settings;
     if (FileResult r = readSettings(settings); !r)
         return r;
@@ -629,6 +883,8 @@ FileResult LoadAllDataAtStartup()
 
 FileResult ReloadCurrentGolferFiles()
 {
+    if (FileResult r = FinishInterruptedCommit(); !r)
+        return r;
     GolferFiles files;
     const GolferStems stems{gRoundFileBase.toString(), gNoteFileBase.toString(), gRangeFileBase};
     if (FileResult r = readGolferFiles(stems, files); !r)

@@ -15,9 +15,10 @@
 //
 // Writers are crash-safe: the whole new file is written to a temporary file in the same folder,
 // flushed to disk and renamed over the data file (ReplaceRecordFile through its named temporary
-// file, the others through a hidden ".<name>.new"); a temporary file left behind by a write that
-// never ended is removed first. A failed write leaves the data file as it was and reports the
-// file's name and the reason; the caller shows WriteFailureMessage().
+// file, the others through a hidden ".<name>.new"), and the folder flushed; a temporary file left
+// behind by a write that never ended is removed first. A failed write leaves the data file as it
+// was and reports the file's name and the reason; the caller shows WriteFailureMessage(). A change
+// of several files (a round and its notes) is committed whole by CommitRecordFiles.
 
 #include "model/app_state.h"
 #include "model/records.h"
@@ -162,15 +163,61 @@ FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileNam
     return ReplaceRecordBytes(fileName, tempFileName, recordLength, bytes);
 }
 
+// ---- Changes of several files ----
+// One file's part of a change: its new records and how they replace the file.
+struct RecordFileWrite {
+    QString fileName;
+    QString tempFileName; // empty: a hidden ".<name>.new"
+    std::vector<uint8_t> records;
+    bool keepSlotsBeyond = false;             // RewriteRecordFile's pattern: the file's records beyond stay
+    FileResult check = FileResult::Success(); // what was wrong with the arguments it was made from
+};
+
+template <typename Array>
+RecordFileWrite RewriteRecordWrite(const QString &fileName, int recordLength, const Array &array, int count)
+{
+    FileResult check = record_files_detail::checkArguments(fileName, recordLength, array, count);
+    if (!check)
+        return {fileName, QString(), {}, true, check};
+    return {fileName, QString(), record_files_detail::encodeSlots(array, count), true, check};
+}
+
+template <typename Array>
+RecordFileWrite ReplaceRecordWrite(const QString &fileName, const QString &tempFileName, int recordLength,
+                                   const Array &array, int count)
+{
+    FileResult check = record_files_detail::checkArguments(fileName, recordLength, array, count);
+    if (!check)
+        return {fileName, tempFileName, {}, false, check};
+    return {fileName, tempFileName, record_files_detail::encodeSlots(array, count), false, check};
+}
+
+// The commit record of a change of several files, in the data folder while the change is being made.
+inline const QString kCommitFileName = QStringLiteral(".parvane-commit");
+
+// Writes every file of the change, all or none: a failure before the change is made leaves every data file
+// byte for byte as it was and is reported; once it is made (its commit record on the disk) it is kept,
+// also when the program or the machine stops at once: the next start, or the next write, finishes it.
+FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes);
+
+// Finishes a change of several files that was made but not finished (the program or machine stopped
+// while its files were being renamed into place); removes a commit record that is not whole.
+FileResult FinishInterruptedCommit();
+// FinishInterruptedCommit, then removes the temporary files that writes which never ended left behind.
+// Run before the data folder is read.
+FileResult RecoverDataFolder();
+
 // ---- Whole loads ----
 // The data part of the main window's load: the owner's stems, gEscOption = 1, gHandicapEnabled = 1,
 // then licence.dat (gEnteredIndex from it), Course.dat, Golfer.dat, the owner's round.dat, range.dat
 // and note.dat in that order (each created empty when missing); then gGolferSexCode from the settings
 // when they hold 2 or 3, and gHolesMode from them. The window part (today's gCalendarDate, the
 // hand-over values, the index and what the windows show) is the main window's. Every file is read
-// before anything changes: on a failure nothing has changed and the result names the file.
+// before anything changes: on a failure nothing has changed and the result names the file. A change
+// of several files that a stop interrupted is finished first (RecoverDataFolder).
 FileResult LoadAllDataAtStartup();
 
 // Reads the current golfer's round, range and note files (by the current stems), all three before
-// anything changes; on success the three tables and gLastRoundId are replaced as the loaders do.
+// anything changes; on success the three tables and gLastRoundId are replaced as the loaders do. A change
+// of several files that was left unfinished is finished first.
 FileResult ReloadCurrentGolferFiles();

@@ -163,32 +163,22 @@ bool frmRound::Command5_Click()
     round_save::SortRoundsByDate(gRounds, gRoundCount);
     RebuildAndIndex();
 
-    // The round file in place, then the notes through their temporary file; both or neither.
-    const FileResult roundsWritten =
-        RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount);
-    FileResult failure = roundsWritten;
-    if (roundsWritten) {
-        round_save::SortNotesByRound(gHoleNoteRecords, gHoleNoteCount);
-        failure = ReplaceRecordFile(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength, gHoleNoteRecords,
-                                    gHoleNoteCount);
-    }
-    if (!failure) {
-        (void)roundsEdit.Commit(failure);
-        (void)notesEdit.Commit(failure);
+    // The round file in place and the notes through their temporary file, committed together: both or
+    // neither, whatever happens on the way.
+    round_save::SortNotesByRound(gHoleNoteRecords, gHoleNoteCount);
+    const RecordFileWrite writes[] = {
+        RewriteRecordWrite(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount),
+        ReplaceRecordWrite(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength, gHoleNoteRecords,
+                           gHoleNoteCount)};
+    const FileResult written = CommitRecordFiles(writes);
+    (void)notesEdit.Commit(written);
+    if (!roundsEdit.Commit(written)) {
         gLastRoundId = lastIdBefore;
         gHandicapIndex = indexBefore;
         IndexAgain();
-        ReportWriteFailure(failure, kSaveTitle);
-        if (roundsWritten) {
-            // The round file goes back to the rounds as they were.
-            const FileResult back = RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount);
-            if (!back)
-                ReportWriteFailure(back, kSaveTitle);
-        }
+        ReportWriteFailure(written, kSaveTitle);
         return false;
     }
-    (void)roundsEdit.Commit(FileResult::Success());
-    (void)notesEdit.Commit(FileResult::Success());
 
     if (adding) {
         gCalendarClosed = 0;
@@ -284,14 +274,23 @@ void frmRound::Command3d1_Click()
     gDataChanged = 0;
 
     TableEdit roundsEdit(gRounds, gRoundCount);
+    TableEdit notesEdit(gHoleNoteRecords, gHoleNoteCount);
     gRounds[selected + 1] = gRounds[gRoundCount];
     gRoundCount = int16_t(gRoundCount - 1);
     round_save::SortRoundsByDate(gRounds, gRoundCount);
     // The course averages of the rounds left, written with the file.
     statistics::CalcCourseAverageSrp();
     RebuildAndIndex();
-    const FileResult written =
-        ReplaceRecordFile(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, gRoundCount);
+    std::vector<RecordFileWrite> writes{
+        ReplaceRecordWrite(CurrentRoundFileName(), kRoundTempFileName, kRoundRecordLength, gRounds, gRoundCount)};
+    // No round left: no note belongs to any round. Both files change together.
+    if (gRoundCount == 0) {
+        gHoleNoteCount = 0;
+        writes.push_back(
+            ReplaceRecordWrite(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength, gHoleNoteRecords, 0));
+    }
+    const FileResult written = CommitRecordFiles(writes);
+    (void)notesEdit.Commit(written);
     if (!roundsEdit.Commit(written)) {
         IndexAgain();
         gDataChanged = changedBefore;
@@ -301,13 +300,6 @@ void frmRound::Command3d1_Click()
 
     if (gRoundCount == 0) {
         ShowIndexLabelText(QString());
-        // No round left: no note belongs to any round.
-        TableEdit notesEdit(gHoleNoteRecords, gHoleNoteCount);
-        gHoleNoteCount = 0;
-        const FileResult notesWritten =
-            ReplaceRecordFile(CurrentNoteFileName(), kNoteTempFileName, kHoleNoteRecordLength, gHoleNoteRecords, 0);
-        if (!notesEdit.Commit(notesWritten))
-            ReportWriteFailure(notesWritten, kDeleteTitle);
         AppEvents::instance().roundsChanged();
         Unload();
         Forms::Unload<frmCal>();

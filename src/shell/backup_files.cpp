@@ -179,6 +179,13 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
         result.message = RestoredFileCorruptedMessage(failure.fileName);
         return result;
     };
+    // A change of several files that was left unfinished is finished before its files are replaced: else
+    // it would be finished later over the restored ones.
+    if (const FileResult pending = FinishInterruptedCommit(); !pending) {
+        result.outcome = RestoreOutcome::Failed;
+        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + WriteFailureMessage(pending);
+        return result;
+    }
     CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);
     if (copy.outcome != CopyOutcome::Copied) {
         // Only when some file could not be put back do the files differ from what the program holds.

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -1123,13 +1124,15 @@ protected:
     QString roundFile() const { return path(QStringLiteral("round.dat")); }
     QString noteFile() const { return path(QStringLiteral("note.dat")); }
 
-    // A new round at Pine Valley on 7 June 2003, every hole typed.
-    frmRound &TypeNewRound()
+    // A new round at Pine Valley on 7 June 2003 (monthsBack earlier), every hole typed.
+    frmRound &TypeNewRound(int monthsBack = 0)
     {
         frmRound &f = OpenNew();
         f.cboCourse->SetListIndex(0); // Pine Valley, the only course, chosen
         Click(f.command3d5);
         frmCal &cal = Forms::Get<frmCal>();
+        if (monthsBack != 0)
+            cal.hscrDate->setValue(cal.hscrDate->value() - monthsBack);
         QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 7))], Qt::LeftButton);
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -1283,6 +1286,75 @@ TEST_F(RoundSave, AFailedWriteLeavesTablesAndFilesAsTheyWere)
     EXPECT_TRUE(Forms::IsLoaded<frmRound>());
     EXPECT_FALSE(QFile::exists(noteFile()));
     EXPECT_EQ(f.st[21]->text(), QStringLiteral("94")) << "the card keeps what was typed";
+}
+
+// The note file cannot be written after the round file could: nothing of the Save stays, in the files (byte
+// for byte, the round file's slot beyond the count included) or in memory, and the next start reads the
+// rounds the golfer was told are stored.
+class RoundSaveNoteFailure : public RoundSave {
+protected:
+    // monthsBack: a new round that many months before 7 June 2003; -1: an edit of the newest round.
+    void SaveWithTheNoteFileInTheWay(int monthsBack)
+    {
+        ASSERT_TRUE(RewriteRecordFile(QStringLiteral("round.dat"), kRoundRecordLength, gRounds, gRoundCount));
+        {
+            const QByteArray first = FileBytes(roundFile()).left(kRoundRecordLength);
+            QFile beyond(roundFile()); // a slot beyond the count, as a rewrite keeps it
+            ASSERT_TRUE(beyond.open(QIODevice::Append));
+            beyond.write(first);
+        }
+        ASSERT_TRUE(
+            RewriteRecordFile(QStringLiteral("note.dat"), kHoleNoteRecordLength, gHoleNoteRecords, gHoleNoteCount));
+        const QByteArray roundsBefore = FileBytes(roundFile());
+        const QByteArray notesBefore = FileBytes(noteFile());
+        const QByteArray tableBefore = TableBytes(gRounds, 6, kRoundRecordLength);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Nx1.dat"))); // the notes' temporary file is in the way
+
+        frmRound &f = monthsBack >= 0 ? TypeNewRound(monthsBack) : OpenStored();
+        if (monthsBack < 0) {
+            QTest::mouseClick(f.st[1], Qt::LeftButton);
+            Keys(QStringLiteral("4"));
+        } else {
+            const std::optional<double> picked = f.PickedDateForCard();
+            ASSERT_TRUE(picked.has_value());
+            EXPECT_EQ(*picked<gRounds[1].Date.toDouble(), monthsBack> 0);
+        }
+        boxes.Answer(MsgAnswer::Ok);
+        Click(f.Command5);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_TRUE(boxes.Last().text.contains(QStringLiteral("note.dat")));
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("Save"));
+        EXPECT_EQ(FileBytes(roundFile()), roundsBefore);
+        EXPECT_EQ(FileBytes(noteFile()), notesBefore);
+        EXPECT_EQ(gRoundCount, 6);
+        EXPECT_EQ(gLastRoundId, 6);
+        EXPECT_EQ(gHoleNoteCount, 3);
+        EXPECT_EQ(TableBytes(gRounds, 6, kRoundRecordLength), tableBefore);
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral(".round.dat.new"))));
+        EXPECT_TRUE(Forms::IsLoaded<frmRound>());
+
+        // The next start reads what the golfer was told: the rounds as they were.
+        ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("Nx1.dat")));
+        ASSERT_TRUE(LoadAllDataAtStartup());
+        EXPECT_EQ(gRoundCount, 7) << "the six rounds and the slot beyond them";
+        EXPECT_EQ(TableBytes(gRounds, 6, kRoundRecordLength), tableBefore);
+        EXPECT_EQ(gHoleNoteCount, 3);
+    }
+};
+
+TEST_F(RoundSaveNoteFailure, ANewRoundDatedAfterAllOthers)
+{
+    SaveWithTheNoteFileInTheWay(0);
+}
+
+TEST_F(RoundSaveNoteFailure, ANewRoundDatedBeforeAllOthers)
+{
+    SaveWithTheNoteFileInTheWay(3);
+}
+
+TEST_F(RoundSaveNoteFailure, AnEditedRound)
+{
+    SaveWithTheNoteFileInTheWay(-1);
 }
 
 TEST_F(RoundSave, DeleteRemovesTheSelectedRoundAndTheLastOneEmptiesTheNotes)
