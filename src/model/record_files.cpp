@@ -675,6 +675,7 @@ FileResult commitChanges(std::span<const FileChange> changes)
     // The change is made. What the renames leave undone (an error of the disk) the next start finishes
     // from the record, before anything is read; every write before then finishes it too.
     std::vector<std::pair<QString, QString>> pairs;
+    pairs.reserve(files.size());
     for (const PreparedFile &f : files)
         pairs.emplace_back(f.tempName, f.targetName);
     (void)finishCommit(pairs);
@@ -686,6 +687,7 @@ FileResult commitChanges(std::span<const FileChange> changes)
 FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
 {
     std::vector<FileChange> changes;
+    changes.reserve(writes.size());
     for (const RecordFileWrite &w : writes) {
         if (!w.check)
             return w.check;
