@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,7 +209,7 @@ TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
     frmgolfer &window = Forms::Get<frmgolfer>();
     EXPECT_TRUE(window.optbutton[1]->isChecked());
     EXPECT_EQ(window.pnlsex[2]->text(), QStringLiteral("F- 9"));
-    window.grab().save(QStringLiteral("/tmp/parvane-frmgolfer-select.png"));
+    SaveShot(window, QStringLiteral("parvane-frmgolfer-select"));
     const int labelDrop = window.pnlsex[1]->y() - window.optbutton[1]->y();
     EXPECT_GT(labelDrop, 0);
 
@@ -380,11 +381,11 @@ TEST_F(GolferWindowTest, AddModeAndQuestionsAsTheUserSeesThem)
     EXPECT_NEAR(window.pnlsex[3]->y() - window.optbutton[3]->y(), window.pnlsex[1]->y() - window.optbutton[1]->y(), 1)
         << "the new golfer's label lines up with his name as the others do";
     EXPECT_FALSE(window.isEnabled()); // while the question is open
-    window.grab().save(QStringLiteral("/tmp/parvane-frmgolfer-add.png"));
-    Forms::Get<frmsex>().grab().save(QStringLiteral("/tmp/parvane-frmsex.png"));
+    SaveShot(window, QStringLiteral("parvane-frmgolfer-add"));
+    SaveShot(Forms::Get<frmsex>(), QStringLiteral("parvane-frmsex"));
     QTest::mouseClick(Forms::Get<frmsex>().cmdfemale, Qt::LeftButton);
     EXPECT_EQ(window.pnlsex[3]->text(), QStringLiteral("F"));
-    Forms::Get<h9or18>().grab().save(QStringLiteral("/tmp/parvane-h9or18.png"));
+    SaveShot(Forms::Get<h9or18>(), QStringLiteral("parvane-h9or18"));
     QTest::mouseClick(Forms::Get<h9or18>().cmd9, Qt::LeftButton);
     EXPECT_EQ(gGolfers[3].HolesMode, 9);
     EXPECT_EQ(gGolfers[3].SexCode.toInt(), 3);

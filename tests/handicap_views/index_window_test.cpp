@@ -205,9 +205,7 @@ TEST_F(IndexWindow, ListsTheNewestTwentyHandicapRoundsAndMarksThoseThatMadeTheIn
     for (const QLabel *shown : {w->panel3d3, w->Panel3D2, w->Panel3D4})
         EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width()) << shown->text().toStdString();
 
-    // A picture to look at: $PARVANE_SHOTS/FRMHANDICAP.png when that folder is set.
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        w->grab().save(qEnvironmentVariable("PARVANE_SHOTS") + QStringLiteral("/FRMHANDICAP.png"));
+    shoot(*w, QStringLiteral("FRMHANDICAP"));
 }
 
 TEST_F(IndexWindow, TournamentReductionKeepsItsTextAndColourAndFollowsTheNotifier)
