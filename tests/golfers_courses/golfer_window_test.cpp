@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -374,6 +375,16 @@ TEST_F(GolferWindowTest, AddModeAndQuestionsAsTheUserSeesThem)
     EXPECT_FALSE(window.optbutton[1]->isEnabled());
     EXPECT_EQ(window.optbutton[0]->y(), TwipsToPixels(1230));
     EXPECT_EQ(window.optbutton[2]->y(), TwipsToPixels(1230 + 800)); // 400 twips apart
+    // The prompt's first letter stands clear of the sunken frame drawn round it: the two pixel columns inside
+    // the frame's left line show only the label's background.
+    ASSERT_TRUE(window.pnl5->isVisible());
+    const QImage picture = window.grab().toImage();
+    const QRect prompt = window.pnl5->geometry();
+    const QRgb background = picture.pixel(prompt.right() - 2, prompt.center().y());
+    for (int y = prompt.top(); y <= prompt.bottom(); ++y)
+        for (int x : {prompt.left(), prompt.left() + 1})
+            EXPECT_EQ(picture.pixel(x, y), background) << "text at " << x << "," << y;
+    SaveShot(window, QStringLiteral("parvane-frmgolfer-add-prompt"));
     window.Text1->setText(QStringLiteral("Cy"));
     QTest::keyClick(window.Text1, Qt::Key_Return);
     EXPECT_EQ(window.optbutton.size(), 4);

@@ -67,9 +67,15 @@ TEST_F(AnalysisWindowFrames, EachWindowCarriesItsOwnRules)
         {"frmaverage", Make<frmaverage>, "Tracking Average SRP (Score Relative to Par)", 457,
          Frame{.filterCaller = QStringLiteral("frmaverage"), .mainWindow = Main::EveryActivation}},
         {"FRMHANDICAP", Make<FRMHANDICAP>, "Tracking Handicap Index   ", 458,
-         Frame{.loadRefresh = Load::Never, .mainWindow = Main::AtLoad, .recomputesAtLoad = true}},
+         Frame{.filterCaller = QString(),
+               .loadRefresh = Load::Never,
+               .mainWindow = Main::AtLoad,
+               .recomputesAtLoad = true}},
         {"frmcravg", Make<frmcravg>, "Current Course Averages", 525,
-         Frame{.loadRefresh = Load::Never, .mainWindow = Main::AtLoad, .recomputesAtLoad = true}},
+         Frame{.filterCaller = QString(),
+               .loadRefresh = Load::Never,
+               .mainWindow = Main::AtLoad,
+               .recomputesAtLoad = true}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.window);
