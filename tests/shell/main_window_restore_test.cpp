@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QLabel>
 
+#include <ostream>
+
 namespace {
 
 class MainWindowAfterRestore : public ShellWindowTest {
@@ -35,6 +37,14 @@ struct HandicapView {
 
     bool operator==(const HandicapView &) const = default;
 };
+
+void PrintTo(const HandicapView &v, std::ostream *os)
+{
+    *os << "index \"" << v.index.toStdString() << "\"" << (v.indexShown ? " shown" : " hidden") << ", title"
+        << (v.titleShown ? " shown" : " hidden") << ", menus";
+    for (bool on : v.menus)
+        *os << (on ? " on" : " off");
+}
 
 HandicapView Seen(form1 &m)
 {
