@@ -65,9 +65,9 @@ TEST_F(NoticeWindow, TitleBarClosesOnAnyPageAsTheLastPageDoes)
         bool tips;
     };
     form1 &m = mainWindow(18, 1);
-    for (const Case &c : {Case{"tips off", 1, QDate(2026, 12, 12), false},
-                          Case{"tips on", 0, QDate(2026, 12, 12), true},
-                          Case{"tips on, first of two pages", 0, QDate(1997, 12, 31), true}}) {
+    for (const Case &c :
+         {Case{"tips off", 1, QDate(2026, 12, 12), false}, Case{"tips on", 0, QDate(2026, 12, 12), true},
+          Case{"tips on, first of two pages", 0, QDate(1997, 12, 31), true}}) {
         SCOPED_TRACE(c.label);
         gOwnerSettings[1].HideTips = c.hideTips;
         FixedClock day(QDateTime(c.today, QTime(9, 0)));
