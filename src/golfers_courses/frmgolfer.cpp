@@ -48,6 +48,7 @@ frmgolfer::frmgolfer()
     setFont(SansSerif());
 
     pnl5 = MakeTwipsLabel(this, QStringLiteral("Type in Golfer's Name and Press Enter "), 90, 240, 4215, 285);
+    pnl5->setIndent(3); // its first letter stands clear of the sunken frame drawn round it in add mode
     Panel3D1 = MakeTwipsLabel(this, QStringLiteral("Golfer's Name"), 30, 780, 1125, 225);
     Text1 = MakeTwipsTextBox(this, 1200, 750, 3045, 255);
     Text1->setMaxLength(25);

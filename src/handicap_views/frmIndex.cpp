@@ -39,18 +39,6 @@ AnalysisWindow::Frame IndexHistoryFrame()
     return frame;
 }
 
-// The current index as a plotted value; nothing when it holds no index (the 9-hole marker, no figure).
-std::optional<float> CurrentIndexValue()
-{
-    const std::optional<handicap::Fixed> figure = IndexFigure(gHandicapIndex);
-    if (!figure)
-        return std::nullopt;
-    const float value = float(double(figure->micros) / double(handicap::Fixed::kOne));
-    if (IsIndexSentinel(value))
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
@@ -165,7 +153,7 @@ void frmIndex::Recompute()
             CalcHandicapIndex9();
         else if (gHolesMode == 18)
             CalcHandicapIndex18();
-        if (const std::optional<float> current = CurrentIndexValue()) {
+        if (const std::optional<float> current = CurrentIndexPoint(gHandicapIndex)) {
             history.Add(*current);
             grfDif->SetCurrentPoint(int(history.points.size()));
             grfDif->SetValue(*current);

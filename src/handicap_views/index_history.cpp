@@ -1,5 +1,6 @@
 #include "handicap_views/index_history.h"
 
+#include "handicap/handicap_procedures.h"
 #include "handicap_views/index_window_lines.h"
 #include "model/legacy_format.h"
 
@@ -14,6 +15,17 @@ void IndexHistory::Add(float index)
         highest = index;
     if (index < lowest)
         lowest = index;
+}
+
+std::optional<float> CurrentIndexPoint(const TaggedValue &handicapIndex)
+{
+    const std::optional<handicap::Fixed> figure = IndexFigure(handicapIndex);
+    if (!figure)
+        return std::nullopt;
+    const float value = float(double(figure->micros) / double(handicap::Fixed::kOne));
+    if (IsIndexSentinel(value))
+        return std::nullopt;
+    return value;
 }
 
 bool IsIndexSentinel(float storedIndex)

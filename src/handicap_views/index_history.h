@@ -4,10 +4,12 @@
 #pragma once
 
 #include "model/records.h"
+#include "model/tagged_value.h"
 #include "pickers/round_filter.h"
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +48,10 @@ bool IndexHistoryInsufficient(int dialogCount, const IndexHistory &history);
 // The current index joins the graph when the filter's To date is on or after the newest round and its course
 // is all courses or the newest round's; the From date and the tournament-only choice do not count.
 bool IndexHistoryTakesCurrentIndex(std::span<const RoundRecord> rounds, const round_filter::Selection &selection);
+
+// The current index as the graph's last point: nothing when it holds no figure or stands for no index (the
+// same values as a stored index, such as the 9-hole marker 3000), so that the point is left out.
+std::optional<float> CurrentIndexPoint(const TaggedValue &handicapIndex);
 
 // A highest or lowest label: "+ " before a plus index (stored below zero), one blank otherwise, and the
 // size as "##0.0"; a 9-hole golfer's label ends in "J" or "N" by the size shown.

@@ -19,16 +19,13 @@ FileResult ReloadOwnerDataAfterRestore()
     if (FileResult r = LoadSettings(); !r)
         return r;
     const OwnerSettingsRecord &settings = gOwnerSettings[1];
-    if (settings.HandicapEnabled == 1) {
-        ShowIndexLabelText(QString());
-        gHandicapEnabled = 1;
-        emit events.handicapFeaturesChanged(true);
-        gEnteredIndex = settings.EnteredIndex;
-    } else {
-        gHandicapEnabled = 0;
-        emit events.handicapFeaturesChanged(false);
-    }
-    // The owner's files are loaded, so the owner is the golfer in use, whatever the switch.
+    // The handicap features follow the rule of the start: on, whatever the restored settings say, so that
+    // restoring the data the program already shows changes nothing that it shows.
+    ShowIndexLabelText(QString());
+    gHandicapEnabled = 1;
+    emit events.handicapFeaturesChanged(true);
+    gEnteredIndex = settings.EnteredIndex;
+    // The owner's files are loaded, so the owner is the golfer in use.
     gCurrentGolfer = 0;
 
     if (FileResult r = LoadCourses(); !r)

@@ -1,6 +1,7 @@
 // Reloading the owner's data after a restore, much as the start-up does: settings, courses, golfers, the
-// owner's rounds, range visits and hole notes, the handicap switch from the restored settings, the index, and
-// what the main window shows (through the change notifier). The owner is the golfer in use afterwards.
+// owner's rounds, range visits and hole notes, the index, and what the main window shows (through the change
+// notifier). The handicap features are switched on as the start does, whatever the restored settings hold. The
+// owner is the golfer in use afterwards.
 #pragma once
 
 #include "model/record_files.h"

@@ -352,6 +352,9 @@ void form1::SetHandicapMenusEnabled(bool enabled)
 {
     for (QAction *a : {mnuGDif, mnuHdicap, mnucrshandi, mnucalc})
         a->setEnabled(enabled);
+    // The submenu itself too: a submenu takes its entry's state from its own widget whenever the main window is
+    // enabled again (after every window it opens), so switching the entry alone would not last.
+    mnuHdicap->menu()->setEnabled(enabled);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/list_box.h"
 #include "platform/masked_edit.h"
 #include "support/msgbox_script.h"
+#include "support/shots.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,7 +148,7 @@ TEST_F(CourseWindow, AddModeOpensEmptyAndSavesANineHoleCourse)
     Click(f.txtFee);
     Type(QStringLiteral("12.5\r"));
     EXPECT_EQ(QApplication::focusWidget(), f.txtRating);
-    f.grab().save(QStringLiteral("/tmp/course_add.png"));
+    SaveShot(f, QStringLiteral("course_add"));
 
     boxes.Answer({MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok});
     f.cmdSave->click();
@@ -232,7 +233,7 @@ TEST_F(CourseWindow, ViewModeShowsTheFirstCourseAndEditUnlocksIt)
     frmCourse::OpenForViewOrEdit(kModeViewCourse);
     frmCourse &f = Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.grab().save(QStringLiteral("/tmp/course_view.png"));
+    SaveShot(f, QStringLiteral("course_view"));
 
     EXPECT_EQ(f.Caption(), QStringLiteral("Course View/Edit"));
     EXPECT_EQ(f.HelpContextID, 425);
@@ -286,7 +287,7 @@ TEST_F(CourseWindow, ViewModeShowsTheFirstCourseAndEditUnlocksIt)
     EXPECT_FALSE(f.cmdDelete->isHidden());
     EXPECT_EQ(f.Caption(), QStringLiteral("Course View/Edit"));
     EXPECT_EQ(gFormMode, kModeViewCourse);
-    f.grab().save(QStringLiteral("/tmp/course_view_after_edit.png"));
+    SaveShot(f, QStringLiteral("course_view_after_edit"));
 }
 
 TEST_F(CourseWindow, CloseAfterATypedNameAsksAndSavesAlthoughSaveIsDisabled)
@@ -329,7 +330,7 @@ TEST_F(CourseWindow, SaveInEditModeShowsTheCourseNowAtTheSamePlace)
     EXPECT_FALSE(f.cmdDelete->isHidden());
     EXPECT_TRUE(f.cmdEdit->isHidden());
     EXPECT_TRUE(f.par[1]->isEnabled());
-    f.grab().save(QStringLiteral("/tmp/course_edit.png"));
+    SaveShot(f, QStringLiteral("course_edit"));
 
     f.SelectCourse(2);
     Click(f.txtCNAME);
@@ -536,7 +537,7 @@ TEST_F(CourseWindow, GridKeysThroughTheWindow)
     Click(f.hcp[19]);
     Type(QStringLiteral("18"));
     EXPECT_EQ(QApplication::focusWidget(), f.yrd[1]);
-    f.grab().save(QStringLiteral("/tmp/course_grid.png"));
+    SaveShot(f, QStringLiteral("course_grid"));
 
     // F1 in a cell opens the window's help and leaves the cell as it was.
     Click(f.yrd[5]);
@@ -638,7 +639,7 @@ TEST_F(CourseWindow, NotesAndNamesHoldWhatTheirFieldsKeepPasteIncluded)
     QTest::keyClick(f.CBOCNAME->lineEdit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("A Very Long Course Name I"));
     EXPECT_EQ(f.CBOCNAME->Text(), f.txtCNAME->text());
-    f.grab().save(QStringLiteral("/tmp/course_notes.png"));
+    SaveShot(f, QStringLiteral("course_notes"));
 
     boxes.Answer(MsgAnswer::Ok);
     f.cmdSave->click();

@@ -11,9 +11,11 @@
 #include "platform/twips.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,7 +210,7 @@ TEST_F(GolferWindowTest, DeleteRemovesTheGolferAndHisFiles)
     frmgolfer &window = Forms::Get<frmgolfer>();
     EXPECT_TRUE(window.optbutton[1]->isChecked());
     EXPECT_EQ(window.pnlsex[2]->text(), QStringLiteral("F- 9"));
-    window.grab().save(QStringLiteral("/tmp/parvane-frmgolfer-select.png"));
+    SaveShot(window, QStringLiteral("parvane-frmgolfer-select"));
     const int labelDrop = window.pnlsex[1]->y() - window.optbutton[1]->y();
     EXPECT_GT(labelDrop, 0);
 
@@ -373,6 +375,16 @@ TEST_F(GolferWindowTest, AddModeAndQuestionsAsTheUserSeesThem)
     EXPECT_FALSE(window.optbutton[1]->isEnabled());
     EXPECT_EQ(window.optbutton[0]->y(), TwipsToPixels(1230));
     EXPECT_EQ(window.optbutton[2]->y(), TwipsToPixels(1230 + 800)); // 400 twips apart
+    // The prompt's first letter stands clear of the sunken frame drawn round it: the two pixel columns inside
+    // the frame's left line show only the label's background.
+    ASSERT_TRUE(window.pnl5->isVisible());
+    const QImage picture = window.grab().toImage();
+    const QRect prompt = window.pnl5->geometry();
+    const QRgb background = picture.pixel(prompt.right() - 2, prompt.center().y());
+    for (int y = prompt.top(); y <= prompt.bottom(); ++y)
+        for (int x : {prompt.left(), prompt.left() + 1})
+            EXPECT_EQ(picture.pixel(x, y), background) << "text at " << x << "," << y;
+    SaveShot(window, QStringLiteral("parvane-frmgolfer-add-prompt"));
     window.Text1->setText(QStringLiteral("Cy"));
     QTest::keyClick(window.Text1, Qt::Key_Return);
     EXPECT_EQ(window.optbutton.size(), 4);
@@ -380,11 +392,11 @@ TEST_F(GolferWindowTest, AddModeAndQuestionsAsTheUserSeesThem)
     EXPECT_NEAR(window.pnlsex[3]->y() - window.optbutton[3]->y(), window.pnlsex[1]->y() - window.optbutton[1]->y(), 1)
         << "the new golfer's label lines up with his name as the others do";
     EXPECT_FALSE(window.isEnabled()); // while the question is open
-    window.grab().save(QStringLiteral("/tmp/parvane-frmgolfer-add.png"));
-    Forms::Get<frmsex>().grab().save(QStringLiteral("/tmp/parvane-frmsex.png"));
+    SaveShot(window, QStringLiteral("parvane-frmgolfer-add"));
+    SaveShot(Forms::Get<frmsex>(), QStringLiteral("parvane-frmsex"));
     QTest::mouseClick(Forms::Get<frmsex>().cmdfemale, Qt::LeftButton);
     EXPECT_EQ(window.pnlsex[3]->text(), QStringLiteral("F"));
-    Forms::Get<h9or18>().grab().save(QStringLiteral("/tmp/parvane-h9or18.png"));
+    SaveShot(Forms::Get<h9or18>(), QStringLiteral("parvane-h9or18"));
     QTest::mouseClick(Forms::Get<h9or18>().cmd9, Qt::LeftButton);
     EXPECT_EQ(gGolfers[3].HolesMode, 9);
     EXPECT_EQ(gGolfers[3].SexCode.toInt(), 3);

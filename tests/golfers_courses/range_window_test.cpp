@@ -6,6 +6,7 @@
 #include "model/ole_date.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "support/shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -123,7 +124,7 @@ TEST_F(RangeWindowTest, SaveWritesTheVisitInDateOrder)
     EXPECT_EQ(w.pnltotal->text(), QStringLiteral("175"));
     EXPECT_EQ(w.pnlcost->text(), QStringLiteral("$131.00"));
     EXPECT_EQ(ReadFile(QStringLiteral("range.dat")).size(), 3 * 26);
-    w.grab().save(QStringLiteral("/tmp/parvane-frmRange.png"));
+    SaveShot(w, QStringLiteral("parvane-frmRange"));
 }
 
 TEST_F(RangeWindowTest, EnterChainEndsOnSaveAndEnterThereSaves)

@@ -4,6 +4,7 @@
 #include "shell/shell_fixture.h"
 
 #include "shell/form1.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QString>
@@ -49,11 +50,6 @@ protected:
         return m;
     }
 
-    // A picture of a window, to be looked at: $PARVANE_SHOTS/<name>.png when that folder is set.
-    static void shoot(QWidget &window, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("PARVANE_SHOTS");
-        if (!folder.isEmpty())
-            window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
+    // A picture of a window, to be looked at (support/shots.h).
+    static void shoot(QWidget &window, const QString &name) { SaveShot(window, name); }
 };

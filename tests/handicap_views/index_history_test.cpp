@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 using namespace handicap_views;
@@ -91,6 +93,26 @@ TEST(IndexHistory, StoredIndexesThatStandForNoIndex)
     EXPECT_TRUE(IsIndexSentinel(3000.0f));
     EXPECT_FALSE(IsIndexSentinel(36.4f));
     EXPECT_FALSE(IsIndexSentinel(-5.0f));
+}
+
+TEST(IndexHistory, CurrentIndexPointLeavesOutWhatStandsForNoIndex)
+{
+    struct Case {
+        const char *name;
+        TaggedValue index;
+        std::optional<float> point;
+    };
+    const Case cases[] = {
+        {"an index", TaggedValue(12.3f), 12.3f},
+        {"a plus index", TaggedValue(-2.3f), -2.3f},
+        {"the starting index of men", TaggedValue(36.4), 36.4f},
+        {"the no-index value 100.0", TaggedValue(100.0f), std::nullopt},
+        {"the 9-hole marker", TaggedValue::Integer(3000), std::nullopt},
+        {"just below the markers", TaggedValue(999.9f), 999.9f},
+        {"no figure", TaggedValue(std::numeric_limits<float>::quiet_NaN()), std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CurrentIndexPoint(c.index), c.point) << c.name;
 }
 
 TEST(IndexHistory, RefusedWithFewerThanTwoRoundsInTheFilterOrNothingPlotted)

@@ -97,7 +97,6 @@ TEST_F(IndexHistoryWindowTest, StoredIndexesAndTheCurrentIndex)
     EXPECT_FALSE(w.pnlavg->text().isEmpty());
     EXPECT_EQ(w.pnlrounds->text(), QStringLiteral("11"));
     EXPECT_EQ(w.pnlCall->text(), QStringLiteral(" ALL COURSES"));
-    w.grab().save(QStringLiteral("/tmp/parvane-frmIndex.png"));
     shoot(w, QStringLiteral("frmIndex"));
 }
 

@@ -15,6 +15,7 @@
 #include "session/golfer_switch.h"
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 #include "support/window_fixture.h"
 
 #include <QDate>
@@ -205,9 +206,7 @@ TEST_F(IndexWindow, ListsTheNewestTwentyHandicapRoundsAndMarksThoseThatMadeTheIn
     for (const QLabel *shown : {w->panel3d3, w->Panel3D2, w->Panel3D4})
         EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width()) << shown->text().toStdString();
 
-    // A picture to look at: $PARVANE_SHOTS/FRMHANDICAP.png when that folder is set.
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        w->grab().save(qEnvironmentVariable("PARVANE_SHOTS") + QStringLiteral("/FRMHANDICAP.png"));
+    SaveShot(*w, QStringLiteral("FRMHANDICAP"));
 }
 
 TEST_F(IndexWindow, TournamentReductionKeepsItsTextAndColourAndFollowsTheNotifier)

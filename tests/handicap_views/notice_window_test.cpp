@@ -56,15 +56,30 @@ TEST_F(NoticeWindow, TodayOnePageThatClosesIntoTheTips)
     EXPECT_TRUE(tips->isVisible());
 }
 
-TEST_F(NoticeWindow, TipsOffTheMainWindowIsEnabled)
+TEST_F(NoticeWindow, TitleBarClosesOnAnyPageAsTheLastPageDoes)
 {
+    struct Case {
+        const char *label;
+        int16_t hideTips;
+        QDate today; // before 1998 the notice has two pages; it is closed on its first
+        bool tips;
+    };
     form1 &m = mainWindow(18, 1);
-    Notice &n = openFromEnable(m);
-    n.close(); // the title bar closes it as its button does
-    Forms::FlushDeleted();
-    EXPECT_FALSE(Forms::IsLoaded<Notice>());
-    EXPECT_FALSE(Forms::IsLoaded<ToolTips>());
-    EXPECT_TRUE(m.isEnabled());
+    for (const Case &c :
+         {Case{"tips off", 1, QDate(2026, 12, 12), false}, Case{"tips on", 0, QDate(2026, 12, 12), true},
+          Case{"tips on, first of two pages", 0, QDate(1997, 12, 31), true}}) {
+        SCOPED_TRACE(c.label);
+        gOwnerSettings[1].HideTips = c.hideTips;
+        FixedClock day(QDateTime(c.today, QTime(9, 0)));
+        Notice &n = openFromEnable(m);
+        n.close(); // the title bar's close box
+        Forms::FlushDeleted();
+        EXPECT_FALSE(Forms::IsLoaded<Notice>());
+        EXPECT_EQ(Forms::IsLoaded<ToolTips>(), c.tips);
+        EXPECT_TRUE(m.isEnabled());
+        Forms::Unload<ToolTips>();
+        Forms::FlushDeleted();
+    }
 }
 
 TEST_F(NoticeWindow, TimerRunsOnlyWhenNotOpenedByTheEnableForm)

@@ -38,7 +38,7 @@ TEST(AppState, ResetGivesProgramStartValues)
     gOwnerSettings[1].SexCode = kSexMale;
     gCalendarDate = TaggedValue::Date(36134);
     gFormMode = kModeStoredRound;
-    gDataFolder = QStringLiteral("/tmp/x");
+    gDataFolder = QStringLiteral("some/folder");
 
     ResetAppState();
     EXPECT_EQ(gRounds.UBound(), 0);

@@ -8,6 +8,7 @@
 #include "pickers/frmCal.h"
 #include "platform/form.h"
 #include "session/app_events.h"
+#include "support/shots.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,7 +112,7 @@ TEST_F(CalendarFormTest, OpensOnCalendarDateWithRoundMarksAndScrolls)
     cal.hscrDate->setValue(0);
     EXPECT_EQ(cal.panel3d2->text(), QStringLiteral("January 1980"));
     EXPECT_EQ(cal.pnlday[2]->text(), QStringLiteral("1"));
-    cal.grab().save(QStringLiteral("/tmp/parvane-frmCal.png"));
+    SaveShot(cal, QStringLiteral("parvane-frmCal"));
 }
 
 TEST_F(CalendarFormTest, TodayMarksTodayRedUntilTheNextLayout)

@@ -8,6 +8,7 @@
 #include "platform/list_box.h"
 #include "platform/twips.h"
 #include "session/app_events.h"
+#include "support/shots.h"
 #include "support/wait.h"
 #include "support/window_fixture.h"
 
@@ -200,7 +201,7 @@ TEST_F(FilterWindowTest, ApplyHandsTheFilterToTheCallerWhichRecomputesNext)
     frmFilter &filter = OpenFilterFor(trend);
     EXPECT_EQ(gFilterCaller.toString(), QStringLiteral("frmtrend1"));
     EXPECT_FALSE(trend.isEnabled());
-    filter.grab().save(QStringLiteral("/tmp/parvane-frmFilter.png"));
+    SaveShot(filter, QStringLiteral("parvane-frmFilter"));
 
     PickCourse(filter, 0);
     EXPECT_EQ(filter.CourseText(), QStringLiteral("Pine Valley").leftJustified(25));
@@ -355,7 +356,7 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     EXPECT_TRUE(filter.pnlyearview->isVisible());
     EXPECT_TRUE(filter.txtyear->hasFocus());
     EXPECT_EQ(filter.txtyear->text(), QStringLiteral("2026"));
-    filter.grab().save(QStringLiteral("/tmp/parvane-frmFilter-year.png"));
+    SaveShot(filter, QStringLiteral("parvane-frmFilter-year"));
     QTest::keyClicks(filter.txtyear, QStringLiteral("1975"));
     QTest::keyClick(filter.txtyear, Qt::Key_Return);
     EXPECT_EQ(filter.txtyear->text(), QStringLiteral("1980"));
@@ -374,10 +375,14 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     EXPECT_EQ(filter.FromText(), QStringLiteral("Jan. 01,1998"));
     EXPECT_EQ(filter.CourseText(), QStringLiteral(" ALL COURSES"));
     EXPECT_EQ(filter.CountText(), QStringLiteral("3"));
-    std::vector<bool> enabled;
-    for (QPushButton *month : filter.Command1)
-        enabled.push_back(month->isEnabled());
-    EXPECT_EQ(enabled,
+    auto monthsEnabled = [&filter] {
+        std::vector<bool> enabled;
+        for (QPushButton *month : filter.Command1)
+            enabled.push_back(month->isEnabled());
+        return enabled;
+    };
+    const std::vector<bool> none(12, false);
+    EXPECT_EQ(monthsEnabled(),
               (std::vector<bool>{false, false, false, false, true, false, true, false, false, false, false, false}));
     QTest::mouseClick(filter.Command1[4], Qt::LeftButton);
     EXPECT_EQ(filter.FromText(), QStringLiteral("May. 01,1998"));
@@ -393,10 +398,23 @@ TEST_F(FilterWindowTest, YearAndMonthsByKeys)
     EXPECT_EQ(filter.txtyear->text(), QStringLiteral("2099"));
     EXPECT_EQ(filter.FromText(), QStringLiteral("Jan. 01,2099"));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Filter Parameters"));
+    EXPECT_EQ(monthsEnabled(), none) << "the months of 1998 are off in a year without rounds";
+    QTest::mouseClick(filter.cmdyear, Qt::LeftButton);
+    QTest::keyClicks(filter.txtyear, QStringLiteral("1998"));
+    QTest::keyClick(filter.txtyear, Qt::Key_Return);
+    ASSERT_TRUE(filter.Command1[4]->isEnabled());
+    QTest::mouseClick(filter.cmdAllrounds, Qt::LeftButton);
+    EXPECT_EQ(monthsEnabled(), none) << "the whole history spans two years";
+    QTest::mouseClick(filter.cmdyear, Qt::LeftButton);
+    QTest::keyClicks(filter.txtyear, QStringLiteral("1998"));
+    QTest::keyClick(filter.txtyear, Qt::Key_Return);
     QTest::mouseClick(filter.cmdyear, Qt::LeftButton);
     QTest::keyClicks(filter.txtyear, QStringLiteral("1999"));
     QTest::keyClick(filter.txtyear, Qt::Key_A, Qt::AltModifier);
     EXPECT_SOON(!filter.isVisible());
+    EXPECT_EQ(monthsEnabled(),
+              (std::vector<bool>{false, false, true, false, false, false, false, false, false, false, false, false}))
+        << "only March of 1999, none of the months of 1998";
     EXPECT_EQ(trend.pnlfrom->text(), QStringLiteral("Jan. 01,1999"));
     EXPECT_EQ(trend.pnlto->text(), QStringLiteral("Dec. 31,1999"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&trend));

@@ -10,6 +10,7 @@
 #include "reports/report_metafile.h"
 #include "reports/report_services.h"
 #include "support/msgbox_script.h"
+#include "support/shots.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -260,7 +261,7 @@ TEST(PrintingWindow, LoadSetsTheFullBarWidthAndTheBarStaysInItsTrack)
     EXPECT_LE(w.panel3d2->geometry().right(), w.Label1->geometry().right());
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
         progress.SetBar(progress.FullWidth() * 0.6);
-        w.grab().save(QStringLiteral("/tmp/frmprt.png"));
+        SaveShot(w, QStringLiteral("frmprt"));
     }
     Forms::Unload<frmprt>();
     Forms::FlushDeleted();

@@ -14,6 +14,7 @@
 #include "round_card/frmsaved.h"
 #include "round_list/frmRList.h"
 #include "session/app_events.h"
+#include "support/shots.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -890,11 +891,11 @@ TEST_F(RoundWindow, PicturesOfTheCardInModes11And12)
     StoreSixRounds();
     frmRound &stored = OpenStored();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored.p1->isHidden(); }, 3000));
-    EXPECT_TRUE(stored.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-12.png"))));
+    EXPECT_TRUE(SaveShot(stored, QStringLiteral("parvane-frmRound-12")));
     Click(stored.Command1);
-    EXPECT_TRUE(stored.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-12-details.png"))));
+    EXPECT_TRUE(SaveShot(stored, QStringLiteral("parvane-frmRound-12-details")));
     Click(stored.note[13]);
-    EXPECT_TRUE(stored.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-12-note.png"))));
+    EXPECT_TRUE(SaveShot(stored, QStringLiteral("parvane-frmRound-12-note")));
     Click(stored.Command2);
     Click(stored.cmdexit);
     Forms::FlushDeleted();
@@ -908,7 +909,7 @@ TEST_F(RoundWindow, PicturesOfTheCardInModes11And12)
     frmCal &cal = Forms::Get<frmCal>();
     QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 7))], Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.p1->isHidden(); }, 3000));
-    EXPECT_TRUE(fresh.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-11.png"))));
+    EXPECT_TRUE(SaveShot(fresh, QStringLiteral("parvane-frmRound-11")));
 }
 
 // ---- Strokes, putts and the header boxes by the keyboard ----
@@ -1150,7 +1151,7 @@ TEST_F(RoundSave, ANewRoundIsStoredWithItsNotesAndTheWindowAsksForAnother)
     EXPECT_EQ(f.st[21]->text(), QStringLiteral("94"));
     ASSERT_FALSE(f.pnldif->text().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.p1->isHidden(); }, 3000));
-    EXPECT_TRUE(f.grab().save(QDir::temp().filePath(QStringLiteral("parvane-frmRound-typed.png"))));
+    EXPECT_TRUE(SaveShot(f, QStringLiteral("parvane-frmRound-typed")));
     // A note on hole 4.
     Click(f.Command1);
     Click(f.note[4]);

@@ -8,6 +8,7 @@
 #include "round_list/frmone.h"
 #include "session/app_events.h"
 #include "shell/form1.h"
+#include "support/shots.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -104,8 +105,7 @@ TEST_F(HolesInOneWindow, ADoubleClickOnALineOpensItsRound)
                                      QStringLiteral("   3   Shinnecock Hills           01-May-98     10"),
                                      QStringLiteral("   3   Shinnecock Hills           01-May-98     15")}));
     EXPECT_EQ(w.HoleInOneRoundIds, (std::vector<int16_t>{21, 5, 5}));
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        w.grab().save(QStringLiteral("/tmp/h-notes-frmone.png"));
+    SaveShot(w, QStringLiteral("h-notes-frmone"));
 
     gFormMode = 0;
     gDataChanged = 1;

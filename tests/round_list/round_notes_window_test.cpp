@@ -13,6 +13,7 @@
 #include "shell/frmprint.h"
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -111,8 +112,7 @@ TEST_F(RoundNotesWindow, ACourseChosenByKeyboardViewedPrintedAndClosed)
     EXPECT_EQ(notes.lst1->List(1), QStringLiteral("Shinnecock Hills         ")) << "names as stored";
     EXPECT_EQ(notes.lst1->ListIndex(), -1) << "no course chosen yet";
     EXPECT_EQ(notes.pnlcourse->text(), QStringLiteral("Pine Valley              ")) << "the first course";
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        notes.grab().save(QStringLiteral("/tmp/h-notes-frmpnotes.png"));
+    SaveShot(notes, QStringLiteral("h-notes-frmpnotes"));
 
     // The second course by keyboard, then View by its button.
     notes.lst1->setFocus();
@@ -143,8 +143,7 @@ TEST_F(RoundNotesWindow, ACourseChosenByKeyboardViewedPrintedAndClosed)
         QStringLiteral("   Shinnecock Hills              NOTE LIST                      Printed on Dec. 12, 2026"));
     EXPECT_TRUE(shown.contains(QStringLiteral("          Saturday, July 04, 1998           Hole  SRP : - 1")));
     EXPECT_FALSE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("Pine Valley's tenth.")));
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        preview->grab().save(QStringLiteral("/tmp/h-notes-frmprint.png"));
+    SaveShot(*preview, QStringLiteral("h-notes-frmprint"));
 
     // Print: the same notes, wrapped the same way, with the printed report's own score texts.
     RecordingPrinter rec;
@@ -251,10 +250,7 @@ TEST_F(RoundNotesWindow, NoteListPrintedToPdf)
           "Tuesday, May 05, 1998 Round SRP : +5", "Windy all day.", "Saturday, July 04, 1998 Round SRP : - 3"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Pine Valley's tenth."))) << "another course's note";
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
-        QFile::remove(QStringLiteral("/tmp/h-notes-note-list.pdf"));
-        QFile::copy(file, QStringLiteral("/tmp/h-notes-note-list.pdf"));
-    }
+    KeepShot(file, QStringLiteral("h-notes-note-list.pdf"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -277,6 +278,5 @@ TEST_F(RoundsListPrintFromWindow, OnPaper)
           QStringLiteral("and Course Rating are trademarks and service marks of the USGA.")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove(QStringLiteral("/tmp/parvane-rounds-list.pdf"));
-    QFile::copy(path, QStringLiteral("/tmp/parvane-rounds-list.pdf"));
+    KeepShot(path, QStringLiteral("parvane-rounds-list.pdf"));
 }

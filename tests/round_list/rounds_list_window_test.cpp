@@ -5,6 +5,7 @@
 #include "pickers/frmFilter.h"
 #include "platform/list_box.h"
 #include "session/app_events.h"
+#include "support/shots.h"
 #include "support/wait.h"
 
 #include <QLabel>
@@ -93,7 +94,7 @@ TEST_F(RoundsListWindowTest, LinesAndSummariesOfTheWholeHistory)
         QStringList({list.pnldrive->text(), list.pnliron->text(), list.pnltotball->text(), list.pnltotrange->text()}),
         QStringList({QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("100"), QStringLiteral("$12.50")}));
     EXPECT_NEAR(list.Label22->x(), 0.609907120743 * list.width(), 1.0);
-    list.grab().save(QStringLiteral("/tmp/parvane-frmRList.png"));
+    SaveShot(list, QStringLiteral("parvane-frmRList"));
 }
 
 TEST_F(RoundsListWindowTest, BestRoundSelectsTheFirstLowestDifferential)

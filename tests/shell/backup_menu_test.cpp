@@ -53,7 +53,7 @@ TEST_F(BackupMenu, TheWindowsKeepTheMainWindowDisabledAndItsClockStoppedWhileOpe
     }
 }
 
-TEST_F(BackupMenu, RestoringSettingsWithTheHandicapFeaturesOffShowsOnTheMainWindow)
+TEST_F(BackupMenu, RestoringSettingsWithTheHandicapFeaturesOffLeavesThemOnAsTheStartDoes)
 {
     form1 &m = main();
     m.pnlgolfer->setText(QStringLiteral("Bob"));
@@ -75,12 +75,14 @@ TEST_F(BackupMenu, RestoringSettingsWithTheHandicapFeaturesOffShowsOnTheMainWind
     boxes.Answer(MsgAnswer::Yes);
     window.Command2_Click();
     EXPECT_EQ(window.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + backup.path());
-    EXPECT_FALSE(m.pnlindex->isVisibleTo(&m));
-    for (QAction *item : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
-        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_TRUE(m.pnlindex->isVisibleTo(&m));
     EXPECT_EQ(m.pnlgolfer->text(), gOwnerName);
     EXPECT_EQ(m.pnlnumber->text(), QStringLiteral("9"));
-    EXPECT_EQ(gHandicapEnabled, 0);
+    EXPECT_EQ(gHandicapEnabled, 1);
+    window.Command3_Click(); // Close enables the main window again
+    ASSERT_TRUE(Forms::MainEnabled());
+    for (QAction *item : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     EXPECT_EQ(gHolesMode, 9);
     EXPECT_EQ(fileBytes(QStringLiteral("licence.dat")), QByteArray(reinterpret_cast<const char *>(bytes.data()), 14));
 }

@@ -9,6 +9,7 @@
 #include "shell/backup_files.h"
 #include "shell/copydatC.h"
 #include "support/msgbox_script.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QFile>
@@ -288,22 +289,19 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
     }
 }
 
-TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
+TEST_F(BackupRestoreTest, ReloadSwitchesTheHandicapFeaturesOnAsTheStartDoes)
 {
     struct Case {
         OwnerSettingsRecord settings;
         QStringList calls;
-        int16_t handicap;
         int16_t sexAfter;
     };
     const Case cases[] = {
-        {Settings(0, 3, 9, 0),
-         {QStringLiteral("hide index, disable menus"), QStringLiteral("holes 9"), QStringLiteral("golfer Sam Snead")},
-         0,
+        {Settings(0, 3, 9, 4.5f),
+         {QStringLiteral("show index"), QStringLiteral("holes 9"), QStringLiteral("golfer Sam Snead")},
          3},
         {Settings(1, 0, 18, 7.5f),
          {QStringLiteral("show index"), QStringLiteral("holes 18"), QStringLiteral("golfer Sam Snead")},
-         1,
          2},
     };
     for (const Case &c : cases) {
@@ -317,7 +315,8 @@ TEST_F(BackupRestoreTest, ReloadTakesTheHandicapSwitchFromTheRestoredSettings)
         RecordingView view;
         ASSERT_TRUE(ReloadOwnerDataAfterRestore());
         EXPECT_EQ(view.calls, c.calls);
-        EXPECT_EQ(gHandicapEnabled, c.handicap);
+        EXPECT_EQ(gHandicapEnabled, 1) << "restored flag " << c.settings.HandicapEnabled;
+        EXPECT_EQ(gEnteredIndex, c.settings.EnteredIndex);
         EXPECT_EQ(gGolferSexCode, c.sexAfter);
         EXPECT_EQ(gCurrentGolfer, 0);
         EXPECT_EQ(gRoundCount, 6); // the owner's rounds, not golfer 2's
@@ -378,8 +377,7 @@ TEST_F(BackupRestoreTest, BackupAndRestoreUseTheFolderHighlightedByKeyboardNotTh
         EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Back up your golf data files to ") + b + QLatin1Char('?'));
     }
     EXPECT_EQ(window.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + b);
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        window.grab().save(QStringLiteral("/tmp/copydatC-done.png"));
+    SaveShot(window, QStringLiteral("copydatC-done"));
     EXPECT_EQ(DataFileNames(b), DataFileNames(data.path()));
     for (const QString &other : {a, folders.filePath(QStringLiteral("C")), backup.path()})
         EXPECT_TRUE(DataFileNames(other).isEmpty()) << other.toStdString();
@@ -413,7 +411,7 @@ TEST_F(BackupRestoreTest, WindowsOpenOnTheHomeFolderWithTheMainWindowDisabled)
     EXPECT_EQ(window.Command1->text(), QStringLiteral("&Backup "));
     if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
         window.Show();
-        window.grab().save(QStringLiteral("/tmp/copydatC.png"));
+        SaveShot(window, QStringLiteral("copydatC"));
     }
     window.TitleBarClose();
     Forms::FlushDeleted();

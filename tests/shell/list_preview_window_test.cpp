@@ -12,6 +12,7 @@
 #include "shell/report_test_support.h"
 #include "support/msgbox_script.h"
 #include "support/pdf_text.h"
+#include "support/shots.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,8 +77,7 @@ TEST_F(ListPreviewWindowTest, CourseListPreviewPrintsEachCopyAndCloses)
         preview.List1->item(0)->text(),
         QStringLiteral("         COURSE LIST                                             Printed on Dec. 05, 1998"));
     EXPECT_EQ(preview.List1->item(3)->text(), QStringLiteral("          Pine Valley"));
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        preview.grab().save(QStringLiteral("/tmp/frmprint.png"));
+    SaveShot(preview, QStringLiteral("frmprint"));
 
     RecordingPrinterBackend *rec = Record();
     SetPrintDialogResponder([] { return std::optional<int>(2); });
@@ -176,8 +176,7 @@ TEST_F(ListPreviewWindowTest, ReportsPrintedToPdf)
         for (const char *expected : c.expected)
             EXPECT_TRUE(text.contains(QLatin1String(expected))) << c.file << ": " << expected << "\n"
                                                                 << text.toStdString();
-        if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-            QFile::copy(path, QStringLiteral("/tmp/") + QLatin1String(c.file));
+        KeepShot(path, QLatin1String(c.file));
     }
 }
 
@@ -214,8 +213,7 @@ TEST_F(ListPreviewWindowTest, NoteListPrintedToPdf)
                                  "Drive left of the oak.", "ROUND NOTES", "Round SRP : +5", "Windy all day."})
         EXPECT_TRUE(text.simplified().contains(QString::fromLatin1(expected).simplified())) << expected << "\n"
                                                                                             << text.toStdString();
-    if (qEnvironmentVariableIsSet("PARVANE_SHOTS"))
-        QFile::copy(path, QStringLiteral("/tmp/notes.pdf"));
+    KeepShot(path, QStringLiteral("notes.pdf"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
+#include "support/shots.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -128,10 +129,19 @@ TEST_F(Menus, TheMenuTree)
         << "room under the last rule, so that it is not taken for the menu's border";
     for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
         EXPECT_TRUE(a->isEnabled());
+    // Switched off, the four entries stay off while windows disable and enable the main window in turn, the
+    // Tracking Handicap Index submenu with its Current and History included.
     m.SetHandicapMenusEnabled(false);
-    EXPECT_FALSE(m.mnuHdicap->isEnabled());
-    EXPECT_FALSE(m.mnucalc->isEnabled());
+    Forms::EnableMain(false);
+    Forms::EnableMain(true);
+    for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(m.mnuHdicap->menu()->isEnabled());
     EXPECT_TRUE(m.mnuaverage->isEnabled());
+    m.SetHandicapMenusEnabled(true);
+    for (QAction *a : {m.mnuGDif, m.mnuHdicap, m.mnucrshandi, m.mnucalc})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(m.mnuHdicap->menu()->isEnabled());
 }
 
 TEST_F(Menus, MenusAndWindowsShareOneFont)
@@ -324,7 +334,7 @@ TEST_F(Menus, AboutWindow)
     const QRect client(m.mapToGlobal(QPoint(0, m.MenuBar->geometry().bottom() + 1)),
                        m.mapToGlobal(QPoint(m.width() - 1, m.height() - 1)));
     EXPECT_TRUE(client.contains(about->frameGeometry()));
-    about->grab().save(QStringLiteral("/tmp/parvane-about.png"));
+    SaveShot(*about, QStringLiteral("parvane-about"));
     about->close(); // the title bar's close is the Close button
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<Orvo>());

@@ -13,6 +13,7 @@
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
+#include "support/shots.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -95,7 +96,7 @@ TEST_F(Startup, TheSexQuestionShowsALongOwnerNameWholeOverTheMainWindow)
     frmsex2 *sex = Forms::IfLoaded<frmsex2>();
     ASSERT_NE(sex, nullptr);
     ASSERT_TRUE(sex->pnluser->text().contains(QStringLiteral("Wittelsbach ")));
-    sex->grab().save(QStringLiteral("/tmp/parvane-frmsex2-long.png"));
+    SaveShot(*sex, QStringLiteral("parvane-frmsex2-long"));
     EXPECT_TRUE(sex->rect().contains(sex->pnluser->geometry()));
     EXPECT_LE(sex->pnluser->fontMetrics().horizontalAdvance(sex->pnluser->text()), sex->pnluser->width())
         << "the whole prompt fits its label";

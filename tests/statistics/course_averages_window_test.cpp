@@ -12,6 +12,7 @@
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -81,7 +82,7 @@ TEST_F(CourseAveragesWindowTest, NamesDifferingInTrailingBlanksAreOneCourse)
                QString(6, QLatin1Char(' ')) + QStringLiteral("+ 2 "))
                   .toStdString());
     EXPECT_EQ(averages.CourseLineCount, 4);
-    averages.grab().save(QStringLiteral("/tmp/parvane-frmcravg.png"));
+    SaveShot(averages, QStringLiteral("parvane-frmcravg"));
 
     // The keyboard: Tab from the list to Print and Close; Alt+C closes.
     averages.List1->setFocus();
@@ -191,6 +192,5 @@ TEST_F(CourseAveragesWindowTest, ReportOnPaper)
     EXPECT_EQ(oak.indexOf(QStringLiteral("3")), heading.indexOf(QStringLiteral("# of Rnds.")) + 7);
     EXPECT_EQ(oak.indexOf(QStringLiteral("+ 2")), heading.indexOf(QStringLiteral("Current Average")) + 4);
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove(QStringLiteral("/tmp/parvane-cravg.pdf"));
-    QFile::copy(path, QStringLiteral("/tmp/parvane-cravg.pdf"));
+    KeepShot(path, QStringLiteral("parvane-cravg.pdf"));
 }

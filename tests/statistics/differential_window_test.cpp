@@ -17,6 +17,7 @@
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 #include "support/wait.h"
 
 #include <QFile>
@@ -121,7 +122,7 @@ TEST_F(DifferentialWindowTest, FiguresAndGraphOfTheWholeHistory)
     EXPECT_EQ(dif.Label5->text(), QStringLiteral("Highest Differential:"));
     EXPECT_EQ(dif.Label4->text(), QStringLiteral("Lowest Differential:"));
     EXPECT_EQ(dif.Label3->text(), QStringLiteral("Average Differential:"));
-    dif.grab().save(QStringLiteral("/tmp/parvane-frmGDif.png"));
+    SaveShot(dif, QStringLiteral("parvane-frmGDif"));
 
     // The buttons in the order of the keyboard.
     dif.cmdfilter->setFocus();
@@ -202,7 +203,7 @@ TEST_F(DifferentialWindowTest, FirstComputationWithoutEnoughRoundsKeepsTheCoverA
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_EQ(Figures(dif),
               QStringList({QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}));
-    dif.grab().save(QStringLiteral("/tmp/parvane-frmGDif-empty.png"));
+    SaveShot(dif, QStringLiteral("parvane-frmGDif-empty"));
 
     // Its report prints the filter and the empty graph, and no figure.
     RecordingPrinter rec;
@@ -304,8 +305,7 @@ TEST_F(DifferentialWindowTest, ReportOnPaper)
                                     QStringLiteral("Average Differential: 10.8 Highest: 14.0 Lowest: 8.4")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove(QStringLiteral("/tmp/parvane-differential.pdf"));
-    QFile::copy(path, QStringLiteral("/tmp/parvane-differential.pdf"));
+    KeepShot(path, QStringLiteral("parvane-differential.pdf"));
 }
 
 TEST(DifferentialReport, PrintingWindowBar)

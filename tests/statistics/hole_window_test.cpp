@@ -15,6 +15,7 @@
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 #include "support/wait.h"
 
 #include <QFile>
@@ -150,7 +151,7 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
                            QStringLiteral("1/25.0%*"), QStringLiteral("1/25.0%*"), QStringLiteral("0/00.0%"),
                            QStringLiteral("1/25.0%*"), QStringLiteral("0/00.0%"), QStringLiteral("0/00.0%")}));
     EXPECT_EQ(hole.phol->text(), QStringLiteral("")); // all courses
-    hole.grab().save(QStringLiteral("/tmp/parvane-frmhole-hole1.png"));
+    SaveShot(hole, QStringLiteral("parvane-frmhole-hole1"));
 
     // Hole 12: five selected rounds, four of them played it.
     QTest::mouseClick(hole.cd1[11], Qt::LeftButton);
@@ -182,7 +183,7 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
     EXPECT_EQ(Values(hole.graphgr), (std::vector<float>{0, 0, 0, 1, 0}));
     ASSERT_TRUE(hole.Analysis());
     EXPECT_EQ(hole.Analysis()->figures.HolePlayedRounds, 4);
-    hole.grab().save(QStringLiteral("/tmp/parvane-frmhole-srp.png"));
+    SaveShot(hole, QStringLiteral("parvane-frmhole-srp"));
 
     // The other view, and back by the keyboard.
     EXPECT_TRUE(hole.Panel3D4->isVisible());
@@ -191,7 +192,7 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
     EXPECT_FALSE(hole.Panel3D4->isVisible());
     EXPECT_TRUE(hole.Panel3d1->isVisible() && hole.panel3d6->isVisible() && hole.Panel3d9->isVisible());
     EXPECT_EQ(hole.Command3D1->text(), QStringLiteral("SRP"));
-    hole.grab().save(QStringLiteral("/tmp/parvane-frmhole-others.png"));
+    SaveShot(hole, QStringLiteral("parvane-frmhole-others"));
     // An analysis keeps the view.
     QTest::mouseClick(hole.cd1[0], Qt::LeftButton);
     EXPECT_FALSE(hole.Panel3D4->isVisible());
@@ -467,6 +468,5 @@ TEST_F(HoleWindowTest, ReportOnPaper)
                                     QStringLiteral("Fairway Hits: 100% 4/4"), QStringLiteral("GR: 25% 1/4")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove(QStringLiteral("/tmp/parvane-hole.pdf"));
-    QFile::copy(path, QStringLiteral("/tmp/parvane-hole.pdf"));
+    KeepShot(path, QStringLiteral("parvane-hole.pdf"));
 }

@@ -14,6 +14,7 @@
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 #include "support/wait.h"
 
 #include <QFile>
@@ -160,7 +161,7 @@ TEST_F(ScoreDistributionWindowTest, CountsAndGraphsOfTheWholeHistory)
     EXPECT_EQ(gpar.Command3d2->text(), QStringLiteral("&Details"));
     for (ListBox *list : {gpar.List1, gpar.List2, gpar.List3, gpar.List4})
         EXPECT_FALSE(list->isVisible());
-    gpar.grab().save(QStringLiteral("/tmp/parvane-frmGpar-graphs.png"));
+    SaveShot(gpar, QStringLiteral("parvane-frmGpar-graphs"));
 }
 
 TEST_F(ScoreDistributionWindowTest, DetailsShowCountsAndPercentages)
@@ -175,7 +176,7 @@ TEST_F(ScoreDistributionWindowTest, DetailsShowCountsAndPercentages)
     EXPECT_EQ(Lines(gpar.List1).at(2), QStringLiteral("Pars:               3  30.0%"));
     for (ListBox *list : {gpar.List1, gpar.List2, gpar.List3, gpar.List4})
         EXPECT_TRUE(list->isVisible());
-    gpar.grab().save(QStringLiteral("/tmp/parvane-frmGpar-details.png"));
+    SaveShot(gpar, QStringLiteral("parvane-frmGpar-details"));
 
     // Back to the graphs by the keyboard; the button has lost its shortcut.
     gpar.Command3d2->setFocus();
@@ -206,7 +207,7 @@ TEST_F(ScoreDistributionWindowTest, DetailsShowCountsAndPercentages)
     QTest::mouseClick(gpar.Command3d2, Qt::LeftButton);
     EXPECT_EQ(Lines(gpar.List4), SixLines({0, 0, 0, 0, 0, 0}, {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
     EXPECT_EQ(Lines(gpar.List1), SixLines({0, 0, 1, 2, 0, 0}, {"0.0", "0.0", "33.3", "66.7", "0.0", "0.0"}));
-    gpar.grab().save(QStringLiteral("/tmp/parvane-frmGpar-details-augusta.png"));
+    SaveShot(gpar, QStringLiteral("parvane-frmGpar-details-augusta"));
 }
 
 TEST_F(ScoreDistributionWindowTest, SelectionWithoutCountedHolesKeepsTheLastFiguresAndOffersTheFilterAgain)
@@ -361,6 +362,5 @@ TEST_F(ScoreDistributionWindowTest, ReportOnPaper)
                                     QStringLiteral("Pars: 3 30.0%"), QStringLiteral("> Double Bogie: 1 20.0%")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove(QStringLiteral("/tmp/parvane-gpar.pdf"));
-    QFile::copy(path, QStringLiteral("/tmp/parvane-gpar.pdf"));
+    KeepShot(path, QStringLiteral("parvane-gpar.pdf"));
 }

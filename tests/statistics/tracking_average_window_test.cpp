@@ -14,6 +14,7 @@
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 
 #include <QFile>
 #include <QFrame>
@@ -95,7 +96,7 @@ TEST_F(TrackingAverageWindowTest, FiguresOfTiedCourseAverages)
     EXPECT_EQ(average.pnlCall->text(), QStringLiteral(" ALL COURSES"));
     EXPECT_EQ(average.pnlfrom->text(), QStringLiteral("Apr. 06, 2024"));
     EXPECT_EQ(average.pnlto->text(), QStringLiteral("Jun. 15, 2024"));
-    average.grab().save(QStringLiteral("/tmp/parvane-frmaverage.png"));
+    SaveShot(average, QStringLiteral("parvane-frmaverage"));
 
     // The keyboard: Tab from Filter to Print; Alt+F opens the filter for this window (the button's click
     // follows the key a moment later).
@@ -229,6 +230,5 @@ TEST_F(TrackingAverageWindowTest, ReportOnPaper)
                                     QStringLiteral("Tracking Average:+ 1.8 Highest: + 2 Lowest: + 1")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove(QStringLiteral("/tmp/parvane-average.pdf"));
-    QFile::copy(path, QStringLiteral("/tmp/parvane-average.pdf"));
+    KeepShot(path, QStringLiteral("parvane-average.pdf"));
 }

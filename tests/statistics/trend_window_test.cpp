@@ -13,6 +13,7 @@
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
 #include "support/wait.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ TEST_F(TrendWindowTest, FiguresAndGraphsOfTheWholeHistory)
     // The SRP view first.
     EXPECT_TRUE(trend.panel3d4->isVisible());
     EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("PUTTS/FH/GR"));
-    trend.grab().save(QStringLiteral("/tmp/parvane-frmtrend1-srp.png"));
+    SaveShot(trend, QStringLiteral("parvane-frmtrend1-srp"));
 }
 
 TEST_F(TrendWindowTest, ViewSwitchIsKeptThroughTheFilter)
@@ -103,7 +104,7 @@ TEST_F(TrendWindowTest, ViewSwitchIsKeptThroughTheFilter)
     EXPECT_TRUE(trend.panel3d6->isVisible());
     EXPECT_TRUE(trend.panel3d7->isVisible());
     EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("SRP"));
-    trend.grab().save(QStringLiteral("/tmp/parvane-frmtrend1-others.png"));
+    SaveShot(trend, QStringLiteral("parvane-frmtrend1-others"));
 
     // One course: Augusta's single round; each graph has two points, the second unset.
     frmFilter &filter = OpenFilter(trend);
@@ -233,6 +234,5 @@ TEST_F(TrendWindowTest, ReportOnPaper)
           QStringLiteral("Average Greens in Reg.: 35.2 % Highest: 61.1 % Lowest: 9.5 %")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(boxes.Count(), 0);
-    QFile::remove(QStringLiteral("/tmp/parvane-trend.pdf"));
-    QFile::copy(path, QStringLiteral("/tmp/parvane-trend.pdf"));
+    KeepShot(path, QStringLiteral("parvane-trend.pdf"));
 }
