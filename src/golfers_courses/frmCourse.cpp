@@ -296,6 +296,11 @@ void frmCourse::TitleBarClose()
     CMDEXIT_Click();
 }
 
+bool frmCourse::HoldsUnsavedWork() const
+{
+    return isVisible() && gDataChanged == 1;
+}
+
 // ---- Showing and clearing ----
 
 void frmCourse::SetDetailFieldsEnabled(bool enabled)
@@ -470,11 +475,12 @@ void frmCourse::CMDEXIT_Click()
         SetDetailFieldsEnabled(true);
     }
     if (gDataChanged == 1) {
-        if (MsgBox(course_text::kCloseQuestion, MsgStyle::YesNo | MsgStyle::Critical, course_text::kCloseTitle) ==
-            MsgAnswer::Yes) {
+        const MsgAnswer answer = AskBeforeDroppingWork(course_text::kCloseQuestion,
+                                                       MsgStyle::YesNo | MsgStyle::Critical, course_text::kCloseTitle);
+        if (answer == MsgAnswer::Yes)
             cmdSave_Click();
-            return;
-        }
+        if (answer != MsgAnswer::No)
+            return; // saved, or the question closed without an answer: the window stays with its changes
     }
     gDataChanged = 0;
     Forms::EnableMain(true);

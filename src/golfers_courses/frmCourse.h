@@ -40,6 +40,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void TitleBarClose() override;
+    bool HoldsUnsavedWork() const override;
 
     // The grid's key rules; tests read the machine's state.
     const CourseGridKeys &grid() const { return m_grid; }

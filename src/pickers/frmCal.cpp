@@ -126,6 +126,23 @@ frmCal::frmCal()
     HelpContextID = 405;
 }
 
+void frmCal::ShowInMode(int mode)
+{
+    frmCal &calendar = Forms::Get<frmCal>();
+    if (!calendar.m_modeBeforePick)
+        calendar.m_modeBeforePick = gFormMode;
+    calendar.m_pickMode = static_cast<int16_t>(mode);
+    gFormMode = calendar.m_pickMode;
+    calendar.Show();
+}
+
+void frmCal::Form_Unload(int &)
+{
+    if (m_modeBeforePick && gFormMode == m_pickMode)
+        gFormMode = *m_modeBeforePick;
+    m_modeBeforePick.reset();
+}
+
 void frmCal::Form_Load()
 {
     OpenOnCalendarDate();
@@ -222,7 +239,10 @@ void frmCal::pnlDay_Click(int index)
     if (index < 0 || index >= kDayPanelCount || !m_layout.panels[static_cast<size_t>(index)].enabled)
         return;
     gCurrentRound = 0;
-    gDataChanged = 1;
+    // A day picked for the round card re-dates its round; a day picked for a filter changes no record,
+    // and the card's changed flag stays what its own edits made it.
+    if (!IsFilterMode(gFormMode))
+        gDataChanged = 1;
     const double picked = PickedDateValue(m_layout.shown, m_layout.panels[static_cast<size_t>(index)].day);
     AppEvents &events = AppEvents::instance();
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 class QFrame;
 class QPushButton;
@@ -49,6 +51,12 @@ class frmCal : public Form {
 public:
     frmCal();
 
+    // Shows the calendar for a day picked in `mode` by a window whose own mode code is not that one:
+    // gFormMode holds `mode` while the calendar is open and is put back as it was when the calendar
+    // closes, with a day picked, by Cancel or when another window is taken (unless something else set
+    // gFormMode meanwhile).
+    static void ShowInMode(int mode);
+
     QFrame *Frame1 = nullptr;
     QLabel *panel3d2 = nullptr;
     QLabel *Label1 = nullptr;
@@ -60,6 +68,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
+    void Form_Unload(int &cancel) override;
 
     // The month shown and its layout (read by tests).
     const calendar::MonthLayout &Layout() const { return m_layout; }
@@ -82,4 +91,7 @@ private:
     std::array<bool, calendar::kDayPanelCount> m_roundMarks{};
     int m_todayPanel = -1;
     bool m_picking = false;
+    // The mode code ShowInMode replaced, and the one it set.
+    std::optional<int16_t> m_modeBeforePick;
+    int16_t m_pickMode = 0;
 };

@@ -278,10 +278,12 @@ void frmFilter::OpenCalendar(int target)
     gCalendarTarget = target;
     // The calendar hands its pick to this dialog in the mode of the window that opened it: also while the
     // round card, opened from the rounds list, has set its own mode (a pick must never re-date a round).
+    // The card's mode comes back when the calendar closes, picked or not.
     const int callerMode = ModeOfFilterCaller(gFilterCaller.toString());
     if (!IsFilterWindowMode(gFormMode) && callerMode != 0)
-        gFormMode = static_cast<int16_t>(callerMode);
-    Forms::Show<frmCal>();
+        frmCal::ShowInMode(callerMode);
+    else
+        Forms::Show<frmCal>();
 }
 
 void frmFilter::Command3d2_Click()

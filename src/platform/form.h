@@ -62,6 +62,9 @@ public:
     // overrides this to run that button's handler, so that both ways out ask and do the same; a form
     // that stays loaded simply stays open.
     virtual void TitleBarClose();
+    // Whether the window holds work not yet saved, which its Close would ask about. The main window's
+    // close leaves such a window to its own question first.
+    virtual bool HoldsUnsavedWork() const { return false; }
 
     // --- Operations. ---
     // Runs Form_Load once (Forms::Get does this; a form made with new may call it itself).

@@ -76,6 +76,15 @@ QMessageBox::Icon IconOf(int style)
     }
 }
 
+// The answers a call's box can give: its buttons, and Cancel for a box that keeps work.
+std::vector<MsgAnswer> AnswersOf(const MsgBoxCall &call)
+{
+    std::vector<MsgAnswer> answers = ButtonsOf(call.style).answers;
+    if (call.keepsWork && std::find(answers.begin(), answers.end(), MsgAnswer::Cancel) == answers.end())
+        answers.push_back(MsgAnswer::Cancel);
+    return answers;
+}
+
 void ReportAndAbort(const MsgBoxCall &call, const char *why)
 {
     std::fprintf(stderr, "%s\n  title: %s\n  text: %s\n  style: %d\n", why, qPrintable(call.title),
@@ -118,6 +127,11 @@ MsgAnswer MsgEscapeAnswer(int style)
     }
 }
 
+MsgAnswer MsgEscapeAnswer(const MsgBoxCall &call)
+{
+    return call.keepsWork ? MsgAnswer::Cancel : MsgEscapeAnswer(call.style);
+}
+
 int MsgBoxWidthForTitle(const QString &title)
 {
     // Title bars draw their text bold and often larger than the windows' text; the window's icon and the
@@ -139,7 +153,11 @@ std::unique_ptr<QMessageBox> BuildMsgBox(const MsgBoxCall &call)
     for (MsgAnswer answer : set.answers)
         box->addButton(StandardButtonOf(answer));
     box->setDefaultButton(StandardButtonOf(MsgDefaultAnswer(call.style)));
-    box->setEscapeButton(box->button(StandardButtonOf(MsgEscapeAnswer(call.style))));
+    // Escape and the title bar's close press the escape button; a box that keeps work has a Cancel button
+    // for them, unseen when its style has none.
+    if (call.keepsWork && !box->button(QMessageBox::Cancel))
+        box->addButton(QMessageBox::Cancel)->hide();
+    box->setEscapeButton(box->button(StandardButtonOf(MsgEscapeAnswer(call))));
     // The box sizes itself to its text and buttons when it is shown; a row as wide as the title needs keeps
     // a short message from cutting its title ("Save a Course" must not become "Sa... se").
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
@@ -148,9 +166,10 @@ std::unique_ptr<QMessageBox> BuildMsgBox(const MsgBoxCall &call)
     return box;
 }
 
-MsgAnswer MsgBox(const QString &text, int style, const QString &title)
+namespace {
+
+MsgAnswer ShowMsgBox(const MsgBoxCall &call)
 {
-    MsgBoxCall call{text, style, title.isEmpty() ? kAppTitle : title};
     if (gActiveScript)
         return gActiveScript->Respond(call);
 
@@ -169,12 +188,23 @@ MsgAnswer MsgBox(const QString &text, int style, const QString &title)
     box->exec();
     QAbstractButton *clicked = box->clickedButton();
     if (!clicked)
-        return MsgEscapeAnswer(style);
-    const ButtonSet set = ButtonsOf(style);
-    for (MsgAnswer answer : set.answers)
+        return MsgEscapeAnswer(call);
+    for (MsgAnswer answer : AnswersOf(call))
         if (box->button(StandardButtonOf(answer)) == clicked)
             return answer;
-    return MsgEscapeAnswer(style);
+    return MsgEscapeAnswer(call);
+}
+
+} // namespace
+
+MsgAnswer MsgBox(const QString &text, int style, const QString &title)
+{
+    return ShowMsgBox(MsgBoxCall{text, style, title.isEmpty() ? kAppTitle : title});
+}
+
+MsgAnswer AskBeforeDroppingWork(const QString &text, int style, const QString &title)
+{
+    return ShowMsgBox(MsgBoxCall{text, style, title.isEmpty() ? kAppTitle : title, true});
 }
 
 MsgBoxScript::MsgBoxScript() : m_previous(gActiveScript)
@@ -189,14 +219,20 @@ MsgBoxScript::~MsgBoxScript()
 
 MsgBoxScript &MsgBoxScript::Answer(MsgAnswer answer)
 {
-    m_answers.push_back(answer);
+    m_answers.push_back({false, answer});
     return *this;
 }
 
 MsgBoxScript &MsgBoxScript::Answer(std::initializer_list<MsgAnswer> answers)
 {
     for (MsgAnswer answer : answers)
-        m_answers.push_back(answer);
+        m_answers.push_back({false, answer});
+    return *this;
+}
+
+MsgBoxScript &MsgBoxScript::Escape()
+{
+    m_answers.push_back({true, MsgAnswer::Ok});
     return *this;
 }
 
@@ -210,8 +246,11 @@ MsgAnswer MsgBoxScript::Respond(const MsgBoxCall &call)
             ReportAndAbort(call, "A message box was shown with no answer queued:");
         return MsgDefaultAnswer(call.style);
     }
-    const MsgAnswer answer = m_answers.front();
+    const Queued queued = m_answers.front();
     m_answers.pop_front();
+    if (queued.escape)
+        return MsgEscapeAnswer(call);
+    const MsgAnswer answer = queued.answer;
     const ButtonSet set = ButtonsOf(call.style);
     if (std::find(set.answers.begin(), set.answers.end(), answer) == set.answers.end()) {
         // The script answers with a button this box does not have: the test expected another box.

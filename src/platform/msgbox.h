@@ -45,6 +45,11 @@ enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes
 // (Cancel, or No for a Yes/No box, or OK for an OK box).
 MsgAnswer MsgBox(const QString &text, int style = MsgStyle::OkOnly, const QString &title = QString());
 
+// A window's question before work not yet saved is dropped ("Save changes?"), with the buttons of style.
+// Closing the box without pressing a button (Escape, the close button of its title bar) answers Cancel,
+// also on a Yes/No box: only a pressed No drops the work.
+MsgAnswer AskBeforeDroppingWork(const QString &text, int style, const QString &title);
+
 // Lines of a message joined by a line feed (character 10) and nothing else.
 QString MsgLines(const QStringList &lines);
 
@@ -57,13 +62,18 @@ MsgAnswer MsgDefaultAnswer(int style);
 struct MsgBoxCall {
     QString text;
     int style = 0;
-    QString title; // as shown, so kAppTitle when the caller gave none
+    QString title;          // as shown, so kAppTitle when the caller gave none
+    bool keepsWork = false; // asked by AskBeforeDroppingWork: closed without a button, it answers Cancel
 };
+
+// The answer of a box closed without pressing one of its buttons.
+MsgAnswer MsgEscapeAnswer(const MsgBoxCall &call);
 
 class QMessageBox;
 
 // The box MsgBox shows for a call, built but not shown: its icon, text, buttons, default and escape
-// buttons, and at least as wide as MsgBoxWidthForTitle of its title.
+// buttons (a box that keeps work has a hidden Cancel button for Escape), and at least as wide as
+// MsgBoxWidthForTitle of its title.
 std::unique_ptr<QMessageBox> BuildMsgBox(const MsgBoxCall &call);
 // The width (pixels) a box needs for its whole title to be read in its title bar: the title in a bold
 // title font, and room for the window's icon and its title-bar buttons.
@@ -83,6 +93,8 @@ public:
     // Queues answers for the next boxes, in order.
     MsgBoxScript &Answer(MsgAnswer answer);
     MsgBoxScript &Answer(std::initializer_list<MsgAnswer> answers);
+    // Queues Escape for the next box: it answers what the shown box would (MsgEscapeAnswer of the call).
+    MsgBoxScript &Escape();
 
     const std::vector<MsgBoxCall> &Calls() const { return m_calls; }
     int Count() const { return static_cast<int>(m_calls.size()); }
@@ -102,7 +114,11 @@ public:
 
 private:
     std::vector<MsgBoxCall> m_calls;
-    std::deque<MsgAnswer> m_answers;
+    struct Queued {
+        bool escape = false;
+        MsgAnswer answer = MsgAnswer::Ok;
+    };
+    std::deque<Queued> m_answers;
     std::function<void(const MsgBoxCall &)> m_unexpected;
     MsgBoxScript *m_previous = nullptr;
 };

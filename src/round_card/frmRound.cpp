@@ -139,6 +139,12 @@ void FocusTo(QWidget *w)
         w->setFocus(Qt::OtherFocusReason);
 }
 
+// The card shows a stored round: in mode 12, and in mode 23 while the rounds list it opened is up.
+bool CardShowsStoredRound()
+{
+    return gFormMode == kModeStoredRound || gFormMode == kModeRoundsList;
+}
+
 // A message of the card logic: true when answered Yes or OK.
 bool AskRound(const RoundMessage &m)
 {
@@ -927,7 +933,7 @@ void frmRound::rndlst_Click()
 {
     if (m_quietList)
         return;
-    if (gDataChanged == 1 && gFormMode == kModeStoredRound) {
+    if (gDataChanged == 1 && CardShowsStoredRound()) {
         gDataChanged = 0;
         AskSaveRoundChanges();
     } else {
@@ -937,24 +943,25 @@ void frmRound::rndlst_Click()
 
 void frmRound::AskSaveRoundChanges()
 {
-    const MsgAnswer answer = MsgBox(
+    const MsgAnswer answer = AskBeforeDroppingWork(
         MsgLines({QStringLiteral("The round record has changed."), QStringLiteral("Do you want to save changes?")}),
         MsgStyle::YesNo | MsgStyle::Exclamation, QStringLiteral("Warning"));
-    if (answer == MsgAnswer::Yes) {
-        // Save writes the card to the round it shows, not to the one just chosen.
-        if (!Command5_Click())
-            gDataChanged = 1; // not saved: the edits stay on the card, still unsaved
-        // The list shows the round on the card again (after a save, the round saved). A key that moved the
-        // selection finishes its own selecting after this handler, so the list is looked at once more then.
-        SelectShownRound();
-        QTimer::singleShot(0, this, [this] {
-            if (gFormMode == kModeStoredRound)
-                SelectShownRound();
-        });
-    } else if (answer == MsgAnswer::No) {
+    if (answer == MsgAnswer::No) {
         ShowRound(rndlst->ListIndex());
         gDataChanged = 0;
+        return;
     }
+    // Yes saves the card to the round it shows, not to the one just chosen. When it is not saved, or the
+    // box was closed without an answer, the edits stay on the card, still unsaved.
+    if (answer != MsgAnswer::Yes || !Command5_Click())
+        gDataChanged = 1;
+    // The list shows the round on the card again (after a save, the round saved). A key that moved the
+    // selection finishes its own selecting after this handler, so the list is looked at once more then.
+    SelectShownRound();
+    QTimer::singleShot(0, this, [this] {
+        if (CardShowsStoredRound())
+            SelectShownRound();
+    });
 }
 
 void frmRound::SelectShownRound()
@@ -992,7 +999,7 @@ void frmRound::Command4_Click()
 void frmRound::cmdrlist_Click()
 {
     gCurrentRound = 0;
-    if (gDataChanged == 1 && gFormMode == kModeStoredRound) {
+    if (gDataChanged == 1 && CardShowsStoredRound()) {
         exitchg();
         if (gDataChanged != 0)
             return; // the changes are still unsaved
@@ -1044,17 +1051,18 @@ void frmRound::cmdhelp_Click()
 
 void frmRound::CMDEXIT_Click()
 {
-    if (gDataChanged == 1 && gFormMode == kModeStoredRound) {
+    if (gDataChanged == 1 && CardShowsStoredRound()) {
         SuppressSavedNotice = 1;
         if (!exitchg()) {
-            // The user chose to save and the round was not saved: the window stays open with its edits.
+            // Not saved, or the question closed without an answer: the window stays open with its edits.
             SuppressSavedNotice = 0;
             return;
         }
     }
     if (gDataChanged == 1 && gFormMode == kModeAddRound) {
-        const MsgAnswer answer = MsgBox(QStringLiteral("   Save  Record Changes?"),
-                                        MsgStyle::YesNoCancel | MsgStyle::Exclamation, QStringLiteral("Record Change"));
+        const MsgAnswer answer =
+            AskBeforeDroppingWork(QStringLiteral("   Save  Record Changes?"),
+                                  MsgStyle::YesNoCancel | MsgStyle::Exclamation, QStringLiteral("Record Change"));
         if (answer == MsgAnswer::Yes) {
             Command5_Click(); // a new round saved asks whether to add another
             gCalendarClosed = 0;
@@ -1077,15 +1085,30 @@ bool frmRound::exitchg()
     if (gDataChanged == 1)
         gChangePromptDone = 0;
     if (gChangePromptDone.toInt() != 1) {
-        const MsgAnswer answer = MsgBox(
+        const MsgAnswer answer = AskBeforeDroppingWork(
             MsgLines({QStringLiteral("The Round Record has Changed."), QStringLiteral("Do you want to Save Changes?")}),
             MsgStyle::YesNo | MsgStyle::Exclamation, QStringLiteral("Warning"));
         if (answer == MsgAnswer::Yes)
             return Command5_Click();
+        if (answer != MsgAnswer::No)
+            return false; // closed without an answer: the changes stay, unsaved
         gChangePromptDone = 1;
         gDataChanged = 0;
     }
     return true;
+}
+
+bool frmRound::AskBeforeAnotherRound()
+{
+    if (gDataChanged != 1)
+        return true;
+    exitchg();
+    return gDataChanged != 1;
+}
+
+bool frmRound::HoldsUnsavedWork() const
+{
+    return isVisible() && gDataChanged == 1;
 }
 
 // ---- A new round: the course ----

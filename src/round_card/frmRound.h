@@ -191,8 +191,13 @@ public slots:
     void Command3d1_Click();
     void cmdprint_Click();
 
-    // The save prompt of Close and R-List: true unless the user chose to save and the round was not saved.
+    // The save prompt of Close and R-List: true unless the user chose to save and the round was not saved,
+    // or closed the question without an answer (the changes then stay, unsaved).
     bool exitchg();
+    // Before another window puts a stored round on the card: the card's save prompt when it has unsaved
+    // changes. True when the card may show another round (nothing changed, saved, or dropped by No).
+    bool AskBeforeAnotherRound();
+    bool HoldsUnsavedWork() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

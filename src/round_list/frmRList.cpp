@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
+#include "round_card/frmRound.h"
 #include "round_list/rounds_list_print.h"
 #include "session/app_events.h"
 
@@ -207,9 +208,13 @@ void frmRList::OpenSelectedRound()
     const int line = lstLRound->ListIndex();
     if (lstLRound->ListCount() == 0 || line < 0 || line >= static_cast<int>(mLineRoundIds.size()))
         return;
+    const int16_t roundId = mLineRoundIds[static_cast<std::size_t>(line)];
+    // Unsaved changes on the open card are the card's to ask about first; while they stay, so does the card.
+    if (frmRound *card = Forms::IfLoaded<frmRound>(); card && !card->AskBeforeAnotherRound())
+        return;
     gRoundFormLoading = 1;
-    gCurrentRound = static_cast<int16_t>(
-        PositionOfRound(round_filter::RoundsOnFile(), mLineRoundIds[static_cast<std::size_t>(line)]));
+    // Found by its id: a Save just now may have moved rounds.
+    gCurrentRound = static_cast<int16_t>(PositionOfRound(round_filter::RoundsOnFile(), roundId));
     gFormMode = kModeStoredRound;
     gDataChanged = 0;
     // The round window opens (with its cover while it builds the card) on round gCurrentRound.
@@ -257,7 +262,9 @@ void frmRList::CmdFilter_Click()
 
 void frmRList::CmdCancel_Click()
 {
-    gDataChanged = 0;
+    // Changes on an open card stay the card's: its Close still asks about them.
+    if (!Forms::IsLoaded<frmRound>())
+        gDataChanged = 0;
     gFormMode = kModeStoredRound;
     Unload();
 }

@@ -56,6 +56,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -458,6 +459,26 @@ void form1::Form_Unload(int &)
             break;
         left = others;
     }
+}
+
+void form1::TitleBarClose()
+{
+    std::vector<QPointer<Form>> others;
+    for (Form *form : Forms::AllLoaded())
+        if (form != this)
+            others.emplace_back(form);
+    for (const QPointer<Form> &other : others) {
+        Form *window = other.data();
+        if (!window || !window->IsFormLoaded() || !window->HoldsUnsavedWork())
+            continue;
+        window->raise();
+        window->activateWindow();
+        window->TitleBarClose();
+        window = other.data();
+        if (window && window->IsFormLoaded() && window->HoldsUnsavedWork())
+            return; // the work stays, and so does the program
+    }
+    Form::TitleBarClose();
 }
 
 void form1::StartClock()

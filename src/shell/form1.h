@@ -83,6 +83,9 @@ public:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(int &cancel) override;
+    // Closed by its title bar: a window holding unsaved work asks its own question first, as its Close
+    // does; while that work stays, the program runs on.
+    void TitleBarClose() override;
 
 public slots:
     void Timer1_Timer();

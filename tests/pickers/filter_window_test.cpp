@@ -339,6 +339,25 @@ TEST_F(FilterWindowTest, FromAndToReachTheDialogWhileTheRoundCardHasItsMode)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&filter));
     EXPECT_EQ(filter.FromText(), QStringLiteral("May. 17, 1998"));
     EXPECT_EQ(filter.CountText(), QStringLiteral("3"));
+    // The card's mode is back, and its changed flag is its own: the pick changed no round.
+    EXPECT_EQ(gFormMode, kModeStoredRound);
+    EXPECT_EQ(gDataChanged, 0);
+
+    // So it is after a Cancel of the calendar, and after the calendar was left for another window.
+    for (bool cancel : {true, false}) {
+        QTest::mouseClick(filter.Command3d3, Qt::LeftButton);
+        EXPECT_EQ(gFormMode, kModeRoundsList);
+        frmCal &again = Forms::Get<frmCal>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+        if (cancel)
+            QTest::mouseClick(again.Command3d1, Qt::LeftButton);
+        else
+            filter.activateWindow();
+        EXPECT_SOON(!Forms::IsLoaded<frmCal>());
+        EXPECT_EQ(gFormMode, kModeStoredRound) << (cancel ? "Cancel" : "another window");
+        EXPECT_EQ(filter.ToText(), QStringLiteral("Mar. 10, 1999"));
+        Forms::FlushDeleted();
+    }
 }
 
 TEST_F(FilterWindowTest, YearAndMonthsByKeys)

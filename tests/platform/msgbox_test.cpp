@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,53 @@ TEST(MsgBoxTest, DefaultAndEscapeAnswersFollowTheStyle)
         EXPECT_EQ(MsgDefaultAnswer(c.style), c.defaultAnswer) << c.style;
         EXPECT_EQ(MsgEscapeAnswer(c.style), c.escapeAnswer) << c.style;
     }
+}
+
+// A question before unsaved work is dropped: Escape and the title bar's close answer Cancel, also on a
+// Yes/No box, whose Cancel button is never seen; an ordinary Yes/No box still answers No to them.
+TEST(MsgBoxTest, EscapeOnAQuestionBeforeDroppingWorkKeepsTheWork)
+{
+    const struct {
+        const char *name;
+        int style;
+        bool keepsWork;
+        MsgAnswer escapeAnswer;
+        bool cancelShown;
+    } cases[] = {
+        {"yes/no save question", MsgStyle::YesNo | MsgStyle::Exclamation, true, MsgAnswer::Cancel, false},
+        {"yes/no/cancel save question", MsgStyle::YesNoCancel | MsgStyle::Exclamation, true, MsgAnswer::Cancel, true},
+        {"ordinary yes/no question", MsgStyle::YesNo | MsgStyle::Critical, false, MsgAnswer::No, false},
+    };
+    for (const auto &c : cases) {
+        const MsgBoxCall call{QStringLiteral("Save Changes?"), c.style, QStringLiteral("Warning"), c.keepsWork};
+        EXPECT_EQ(MsgEscapeAnswer(call), c.escapeAnswer) << c.name;
+        for (bool byEscape : {true, false}) {
+            const std::unique_ptr<QMessageBox> box = BuildMsgBox(call);
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get())) << c.name;
+            QAbstractButton *cancel = box->button(QMessageBox::Cancel);
+            EXPECT_EQ(cancel && cancel->isVisible(), c.cancelShown) << c.name;
+            if (byEscape)
+                QTest::keyClick(box.get(), Qt::Key_Escape);
+            else
+                box->close();
+            EXPECT_FALSE(box->isVisible()) << c.name;
+            const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
+            EXPECT_EQ(pressed, c.escapeAnswer == MsgAnswer::Cancel ? QMessageBox::Cancel : QMessageBox::No)
+                << c.name << (byEscape ? " by Escape" : " by the title bar");
+        }
+    }
+
+    // The scripted boxes answer a queued Escape as the shown box would; the call says the box keeps work.
+    MsgBoxScript boxes;
+    boxes.Escape().Escape();
+    EXPECT_EQ(AskBeforeDroppingWork(QStringLiteral("Save Changes?"), MsgStyle::YesNo, QStringLiteral("Exit")),
+              MsgAnswer::Cancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("Delete?"), MsgStyle::YesNo, QStringLiteral("Delete")), MsgAnswer::No);
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_TRUE(boxes.Calls()[0].keepsWork);
+    EXPECT_EQ(boxes.Calls()[0].style, MsgStyle::YesNo);
+    EXPECT_FALSE(boxes.Calls()[1].keepsWork);
 }
 
 } // namespace
