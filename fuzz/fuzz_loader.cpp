@@ -1,7 +1,8 @@
 // One loader on any file. PARVANE_FUZZ_FILE picks it: 0 licence.dat, 1 Course.dat, 2 Golfer.dat,
 // 3 round.dat, 4 range.dat, 5 note.dat. The input is the whole file. A file the loader takes must hold
-// only whole decodable SlotBytes within the limit, and they are stored exactly; any other file fails,
-// names the file, and leaves every table and count as it was.
+// only whole slots that SlotLoadable takes (decodable, and a round dated a real day) within the limit,
+// and they are stored exactly; any other file fails, names the file, and leaves every table and count as
+// it was.
 #include "fuzz_support.h"
 
 #include <QDir>
@@ -151,7 +152,7 @@ void loadOne(const uint8_t *data, std::size_t size)
         const std::size_t count = size / L; // a short final slot is ignored
         bool readable = count <= std::size_t(kLoader.limit);
         for (std::size_t i = 0; readable && i < count; ++i)
-            readable = SlotDecodable<R>(std::span<const uint8_t>(data + i * L, L));
+            readable = SlotLoadable<R>(std::span<const uint8_t>(data + i * L, L));
         FUZZ_CHECK(bool(r) == readable);
         if (!r) {
             FUZZ_CHECK(r.fileName == kLoader.file);

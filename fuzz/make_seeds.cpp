@@ -57,13 +57,21 @@ int main(int argc, char **argv)
         put(codecs, QStringLiteral("range-%1").arg(i), EncodeRecord(fuzz::SampleRange(i)));
         put(codecs, QStringLiteral("note-%1").arg(i), EncodeRecord(fuzz::SampleNote(i)));
     }
+    put(codecs, QStringLiteral("round-4"), EncodeRecord(fuzz::SampleRound(4))); // a date of code 0
     put(codecs, QStringLiteral("settings"), EncodeRecord(fuzz::SampleSettings()));
 
     put(root + QStringLiteral("/fuzz_settings"), QStringLiteral("settings"), EncodeRecord(fuzz::SampleSettings()));
     put(root + QStringLiteral("/fuzz_settings"), QStringLiteral("short"), Bytes{1, 0, 1});
     seedFiles<CourseRecord>(root + QStringLiteral("/fuzz_courses"), fuzz::SampleCourse);
     seedFiles<GolferRecord>(root + QStringLiteral("/fuzz_golfers"), fuzz::SampleGolfer);
-    seedFiles<RoundRecord>(root + QStringLiteral("/fuzz_rounds"), fuzz::SampleRound);
+    // Round files the loader takes: every round dated a day (SampleRound leaves some without a date, which the
+    // codec reads and the loader refuses).
+    seedFiles<RoundRecord>(root + QStringLiteral("/fuzz_rounds"), [](int i) {
+        RoundRecord r = fuzz::SampleRound(i);
+        if (!r.Date.isDate())
+            r.Date = TaggedValue::Date(45000.0 + i);
+        return r;
+    });
     seedFiles<RangeRecord>(root + QStringLiteral("/fuzz_range"), fuzz::SampleRange);
     seedFiles<HoleNoteRecord>(root + QStringLiteral("/fuzz_notes"), fuzz::SampleNote);
     return 0;

@@ -24,6 +24,11 @@ bool split(double value, qint64 &day, int &seconds)
 }
 } // namespace
 
+bool IsWholeOleDay(double value)
+{
+    return value >= kFirstOleDay && value <= kLastOleDay && value == std::trunc(value);
+}
+
 double ToOleDate(const QDate &date)
 {
     if (!date.isValid())

@@ -8,6 +8,13 @@
 #include <QDateTime>
 #include <QTime>
 
+// The days a stored date may hold: whole days from 1 January 100 to 31 December 9999, the range of
+// date values, which every date text of the program shows and reads back.
+inline constexpr double kFirstOleDay = -657434.0; // 1 January 100
+inline constexpr double kLastOleDay = 2958465.0;  // 31 December 9999
+// True for such a day: a whole number from kFirstOleDay to kLastOleDay (not NaN, not infinite, no time).
+bool IsWholeOleDay(double value);
+
 double ToOleDate(const QDate &date);             // whole days; 0 for an invalid date
 QDate FromOleDate(double value);                 // the day of the value, time ignored; invalid for NaN/out of range
 double ToOleDateTime(const QDateTime &dateTime); // day and time of day (local wall-clock time)

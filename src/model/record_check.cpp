@@ -97,7 +97,7 @@ bool SlotsDecodable(std::span<const uint8_t> bytes, int firstRecord, int &bad)
 {
     constexpr std::size_t L = RecordLength<R>;
     for (std::size_t off = 0; off + L <= bytes.size(); off += L) {
-        if (!SlotDecodable<R>(bytes.subspan(off, L))) {
+        if (!SlotLoadable<R>(bytes.subspan(off, L))) {
             bad = firstRecord + int(off / L);
             return false;
         }

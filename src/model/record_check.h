@@ -23,17 +23,17 @@ enum class DataFileProblem {
     CannotRead,      // not a file, or a read error
     NotWholeRecords, // the length is not a whole number of records
     TooManyRecords,  // more records than the loader takes
-    BadRecord,       // a record the loader cannot decode
+    BadRecord,       // a record the loader refuses (SlotLoadable)
 };
 
 struct DataFileCheck {
     DataFileProblem problem = DataFileProblem::None;
     QString reason; // for CannotRead: what went wrong
-    int record = 0; // for BadRecord: the first record (from 1) that cannot be decoded
+    int record = 0; // for BadRecord: the first record (from 1) that the loader refuses
     explicit operator bool() const { return problem == DataFileProblem::None; }
 };
 
 // Reads the file at path as a file of the given kind (not Other): it must be a regular file, hold whole
-// records, hold no more records than its loader takes, and every record must decode as the loader
-// decodes it. The file is read in pieces, so that its size costs no memory.
+// records, hold no more records than its loader takes, and every record must be one its loader
+// takes (SlotLoadable). The file is read in pieces, so that its size costs no memory.
 DataFileCheck CheckDataFile(const QString &path, DataFileKind kind);

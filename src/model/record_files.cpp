@@ -175,7 +175,7 @@ FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
     auto checkPiece = [&](std::size_t from, std::size_t to) {
         for (std::size_t off = from; off + L <= to; off += L) {
             const uint8_t *slot = out.file.data.get() + off;
-            if (!SlotDecodable<R>(std::span<const uint8_t>(slot, L)))
+            if (!SlotLoadable<R>(std::span<const uint8_t>(slot, L)))
                 return false;
             if constexpr (std::is_same_v<R, RoundRecord>)
                 out.highestId = std::max(out.highestId, int16_t(uint16_t(slot[0] | (slot[1] << 8))));

@@ -8,7 +8,8 @@
 // Loaders read a whole file into the shared arrays of app_state.h. A missing file is created
 // empty; the number of records is the file length divided by the record length (a short final
 // slot is ignored). A file longer than its record limit allows is refused by its length, before
-// anything is read; anything but a regular file (a FIFO, a device) is a file that cannot be read.
+// anything is read; anything but a regular file (a FIFO, a device) is a file that cannot be read,
+// and a file with a record that SlotLoadable refuses (a round dated no real day among them) is damaged.
 // A loader reads the file into a local copy and changes the shared state only when the whole file
 // was read, so a failure leaves every variable as it was; it reports the name of the file that
 // failed.

@@ -1,5 +1,7 @@
 #include "model/records.h"
 
+#include "model/ole_date.h"
+
 #include <algorithm>
 #include <bit>
 #include <concepts>
@@ -56,6 +58,14 @@ private:
     const uint8_t *p_;
     const uint8_t *end_;
     bool ok_ = true;
+};
+
+// A date item on its own: its code, then the value of a date.
+class DateItem : public SlotCursor {
+public:
+    using SlotCursor::SlotCursor;
+    int16_t code() { return i16(); }
+    double value() { return f64(); }
 };
 
 // Reads the fields of a record one after the other from a slot.
@@ -465,4 +475,15 @@ template <>
 bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot)
 {
     return Walkable<HoleNoteRecord>(slot);
+}
+
+template <>
+bool SlotLoadable<RoundRecord>(std::span<const uint8_t> slot)
+{
+    // The fields before the date have fixed lengths: its code always lies at the same offset.
+    constexpr std::size_t kDateAt = 599;
+    if (!SlotDecodable<RoundRecord>(slot))
+        return false;
+    DateItem date(slot.subspan(kDateAt));
+    return date.code() == 7 && IsWholeOleDay(date.value());
 }

@@ -170,6 +170,18 @@ bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot);
 template <>
 bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot);
 
+// True when the loaders take the slot: it decodes (SlotDecodable), and a round's date is a date item
+// (code 7) holding a whole day from 1 January 100 to 31 December 9999 (IsWholeOleDay). The program writes
+// nothing else there; a round dated NaN, infinite, out of that range or of another type is a damaged
+// record, which no window could place among the rounds.
+template <typename R>
+bool SlotLoadable(std::span<const uint8_t> slot)
+{
+    return SlotDecodable<R>(slot);
+}
+template <>
+bool SlotLoadable<RoundRecord>(std::span<const uint8_t> slot);
+
 // Encoders write exactly one record length of bytes into slot (which must be at least that
 // long). A tagged field is written with the code of the value it holds: empty as 0, an Integer
 // as 2, a date as 7; any other number or text is written with the field's usual code

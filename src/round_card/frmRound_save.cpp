@@ -81,7 +81,9 @@ bool frmRound::Command5_Click()
     // A stored round is saved only onto the round the card shows.
     if (!adding && (gSaveIndex < 1 || gSaveIndex > gRoundCount || gSaveIndex > gRounds.UBound()))
         return false;
-    if (const auto limit = round_save::CheckLimits(gFormMode, gRoundCount, gLastRoundId, gHoleNoteCount, gHoleNotes)) {
+    if (const auto limit =
+            round_save::CheckLimits(gFormMode, gRoundCount, gLastRoundId, adding ? 0 : gRounds[gSaveIndex].Id,
+                                    gHoleNoteRecords, gHoleNoteCount, gHoleNotes)) {
         MsgBox(limit->text, limit->style, limit->title);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "model/record_files.h"
 #include "round_card/round_header_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -44,6 +45,52 @@ int16_t Cell16(const QString &text)
     return int16_t(CellInt(text));
 }
 
+int CardNoteCount(const round_card::HoleNotes &notes)
+{
+    int n = 0;
+    for (const QString &note : notes)
+        if (!note.trimmed().isEmpty())
+            ++n;
+    return n;
+}
+
+// Which of the first `count` stored notes the merge of the card's notes of round `roundId` keeps (element
+// i - 1 for record i). The card's notes are appended after them, all kept. A record of round 0 is one about
+// to be dropped. An empty note of the card drops the round's earlier notes (the Out cell never has one, so
+// every save does). Of the notes of one hole of one round only the last keeps its round: a bit for each
+// round and grid index 0 to 31 (every note the program writes), a set for any other index.
+std::vector<bool> StoredNotesKept(const OneBasedArray<HoleNoteRecord> &records, int count, int roundId,
+                                  const round_card::HoleNotes &notes)
+{
+    constexpr int kGridBits = 32;
+    std::vector<uint64_t> seen(size_t(65536) * kGridBits / 64);
+    std::set<std::pair<int, int>> seenOther;
+    auto seenBefore = [&](int id, int grid) {
+        if (grid >= 0 && grid < kGridBits) {
+            const size_t bit = size_t(uint16_t(id)) * kGridBits + size_t(grid);
+            const bool known = (seen[bit / 64] >> (bit % 64)) & 1;
+            seen[bit / 64] |= uint64_t(1) << (bit % 64);
+            return known;
+        }
+        return !seenOther.insert({id, grid}).second;
+    };
+    bool anyEmpty = false;
+    for (int g = 1; g <= 19; ++g) {
+        if (notes[g - 1].trimmed().isEmpty())
+            anyEmpty = true;
+        else
+            (void)seenBefore(roundId, g);
+    }
+    std::vector<bool> kept(size_t(std::max(count, 0)), false);
+    for (int a = count; a >= 1; --a) {
+        const HoleNoteRecord &r = records[a];
+        if (r.RoundId == 0 || (anyEmpty && r.RoundId == roundId))
+            continue;
+        kept[size_t(a - 1)] = !seenBefore(r.RoundId, r.GridIndex);
+    }
+    return kept;
+}
+
 } // namespace
 
 std::optional<SaveRefusal> CheckCard(const RoundCard &card, int formMode, int holesMode)
@@ -70,18 +117,21 @@ std::optional<SaveRefusal> CheckCard(const RoundCard &card, int formMode, int ho
     return std::nullopt;
 }
 
-std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int holeNoteCount,
+std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int savedRoundId,
+                                                     const OneBasedArray<HoleNoteRecord> &records, int holeNoteCount,
                                                      const round_card::HoleNotes &notes)
 {
     const QString title = QStringLiteral("ROUND SAVE WARNING");
-    if (formMode == kModeAddRound && (roundCount >= kMaxRounds || lastRoundId >= kLimit16))
+    const bool adding = formMode == kModeAddRound;
+    if (adding && (roundCount >= kMaxRounds || lastRoundId >= kLimit16))
         return round_entry::EntryMessage{QStringLiteral("No more rounds can be stored for this golfer."),
                                          kStyleCritical, title};
-    int cardNotes = 0;
-    for (int k = 0; k <= 18; ++k)
-        if (!notes[k].trimmed().isEmpty())
-            ++cardNotes;
-    if (holeNoteCount + cardNotes > kMaxHoleNotes)
+    // The notes the merge leaves: the stored ones it keeps and every note of the card.
+    const int stored = std::clamp(holeNoteCount, 0, records.UBound());
+    const int roundId = adding ? lastRoundId + 1 : savedRoundId;
+    const std::vector<bool> kept = StoredNotesKept(records, stored, roundId, notes);
+    const auto after = std::count(kept.begin(), kept.end(), true) + CardNoteCount(notes);
+    if (after > kMaxHoleNotes)
         return round_entry::EntryMessage{QStringLiteral("No more hole notes can be stored for this golfer."),
                                          kStyleCritical, title};
     return std::nullopt;
@@ -130,23 +180,13 @@ void MergeHoleNotes(OneBasedArray<HoleNoteRecord> &records, int16_t &count, int 
                     const round_card::HoleNotes &notes)
 {
     const int before = count;
-    int added = 0;
-    bool anyEmpty = false;
-    for (int g = 1; g <= 19; ++g) {
-        if (notes[g - 1].trimmed().isEmpty())
-            anyEmpty = true;
-        else
-            ++added;
-    }
-    // An empty note of the card drops the round's earlier notes (the Out cell never has one, so every save
-    // does); once is enough for all of them.
-    if (anyEmpty)
-        for (int i = 1; i <= before; ++i)
-            if (records[i].RoundId == roundId)
-                records[i].RoundId = 0;
+    const std::vector<bool> kept = StoredNotesKept(records, before, roundId, notes);
+    for (int i = 1; i <= before; ++i)
+        if (!kept[size_t(i - 1)])
+            records[i].RoundId = 0;
     int n = before;
-    if (records.UBound() < n + added)
-        records.RedimPreserve(n + added);
+    if (records.UBound() < n + CardNoteCount(notes))
+        records.RedimPreserve(n + CardNoteCount(notes));
     for (int g = 1; g <= 19; ++g) {
         const QString &text = notes[g - 1];
         if (text.trimmed().isEmpty())
@@ -157,26 +197,6 @@ void MergeHoleNotes(OneBasedArray<HoleNoteRecord> &records, int16_t &count, int 
         note.GridIndex = int16_t(g);
         note.Text = text;
         records[n] = note;
-    }
-    // Of the notes of one hole of one round only the last keeps its round: a bit for each round and grid
-    // index 0 to 31 (every note the program writes), a set for any other index.
-    constexpr int kGridBits = 32;
-    std::vector<uint64_t> seen(size_t(65536) * kGridBits / 64);
-    std::set<std::pair<int, int>> seenOther;
-    for (int a = n; a >= 1; --a) {
-        HoleNoteRecord &r = records[a];
-        if (r.RoundId == 0)
-            continue;
-        bool known = false;
-        if (r.GridIndex >= 0 && r.GridIndex < kGridBits) {
-            const size_t bit = size_t(uint16_t(r.RoundId)) * kGridBits + size_t(r.GridIndex);
-            known = (seen[bit / 64] >> (bit % 64)) & 1;
-            seen[bit / 64] |= uint64_t(1) << (bit % 64);
-        } else {
-            known = !seenOther.insert({r.RoundId, r.GridIndex}).second;
-        }
-        if (known)
-            r.RoundId = 0;
     }
     // The gaps are filled from the end.
     int pos = 1;

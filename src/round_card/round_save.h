@@ -23,9 +23,11 @@ struct SaveRefusal {
 // differential on the card; then no hole whose strokes are at or below its putts.
 std::optional<SaveRefusal> CheckCard(const round_card::RoundCard &card, int formMode, int holesMode);
 
-// The refusals of a new round past the 16-bit limits, checked before anything changes: the round count,
-// the round id, the hole notes after the merge.
-std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int holeNoteCount,
+// The refusals past the 16-bit limits, checked before anything changes: a new round past the round count or
+// the round id, and a save whose merge (MergeHoleNotes) would leave more hole notes than a file holds. The
+// merge is of the round saved: a new round's id is lastRoundId + 1, a stored round's is savedRoundId.
+std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int savedRoundId,
+                                                     const OneBasedArray<HoleNoteRecord> &records, int holeNoteCount,
                                                      const round_card::HoleNotes &notes);
 
 // What the card carries into the round record besides its cells.

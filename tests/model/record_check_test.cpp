@@ -29,15 +29,18 @@ TEST(RecordCheck, AHugeFileIsRefusedBeforeItIsRead)
     f.close();
     EXPECT_EQ(CheckDataFile(path, DataFileKind::Rounds).problem, DataFileProblem::TooManyRecords);
 
-    // Within the limit it is read to its end, piece by piece: a bad record far in is found.
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.resize(qint64(kMaxRounds) * kRoundRecordLength));
-    ASSERT_TRUE(f.seek(qint64(kMaxRounds - 1) * kRoundRecordLength + 599));
-    f.write("\x09", 1);
-    f.close();
-    const DataFileCheck check = CheckDataFile(path, DataFileKind::Rounds);
+    // Within the limit it is read to its end, piece by piece: a bad record far in is found. Zero bytes are
+    // range visits without a date (a round needs a day: the first would be refused).
+    const QString rangePath = dir.filePath(QStringLiteral("range.dat"));
+    QFile range(rangePath);
+    ASSERT_TRUE(range.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(range.resize(qint64(kMaxRangeVisits) * kRangeRecordLength));
+    ASSERT_TRUE(range.seek(qint64(kMaxRangeVisits - 1) * kRangeRecordLength));
+    range.write("\x09", 1);
+    range.close();
+    const DataFileCheck check = CheckDataFile(rangePath, DataFileKind::RangeVisits);
     EXPECT_EQ(check.problem, DataFileProblem::BadRecord);
-    EXPECT_EQ(check.record, kMaxRounds);
+    EXPECT_EQ(check.record, kMaxRangeVisits);
 }
 
 } // namespace

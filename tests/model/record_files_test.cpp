@@ -1,13 +1,18 @@
 // Loaders and writers of the record files, on real files in a temporary data folder.
 #include "model/record_files.h"
 
+#include "model/ole_date.h"
+#include "model/record_check.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -183,10 +188,19 @@ TEST_F(RecordFiles, LimitsAreReadErrorsThatChangeNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        // Zero bytes are valid records of every kind (an empty tagged value where there is one).
+        // Zero bytes are valid records of every kind but the round, whose date must be a day: a new round's
+        // bytes there.
         auto sized = [&](int n) {
             QFile f(path(c.file));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (c.recordLength == kRoundRecordLength) {
+                const Bytes blank = EncodeRecord(RoundRecord{});
+                QByteArray all;
+                all.reserve(qsizetype(n) * c.recordLength);
+                for (int i = 0; i < n; ++i)
+                    all.append(reinterpret_cast<const char *>(blank.data()), qsizetype(blank.size()));
+                ASSERT_EQ(f.write(all), all.size());
+            }
             ASSERT_TRUE(f.resize(qint64(n) * c.recordLength));
         };
         sized(c.limit);
@@ -465,4 +479,54 @@ TEST_F(RecordFiles, ABadRecordAnywhereInALongFileIsFound)
         EXPECT_EQ(gRoundCount, 300);
         EXPECT_EQ(gRounds[300].Id, 300);
     }
+}
+
+// No window could place a round dated no real day among the others (the rounds list would drop it, or
+// all of them when it is the newest), so the loaders and the restore check refuse it as a damaged record.
+TEST_F(RecordFiles, ARoundDatedNoRealDayIsADamagedRecord)
+{
+    SetFileStems(OwnerStems());
+    std::vector<RoundRecord> rounds;
+    for (int16_t id = 1; id <= 60; ++id)
+        rounds.push_back(makeRound(id));
+    // The first and last days a date value holds are real days.
+    rounds.front().Date = TaggedValue::Date(kFirstOleDay);
+    rounds.back().Date = TaggedValue::Date(kLastOleDay);
+    write(QStringLiteral("round.dat"), slotBytes(rounds));
+    ASSERT_TRUE(LoadRounds());
+    ASSERT_EQ(gRoundCount, 60);
+    EXPECT_EQ(FromOleDate(gRounds[1].Date.toDouble()), QDate(100, 1, 1));
+    EXPECT_EQ(FromOleDate(gRounds[60].Date.toDouble()), QDate(9999, 12, 31));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *what;
+        TaggedValue date;
+    } damages[] = {
+        {"NaN", TaggedValue::Date(nan)},
+        {"infinite", TaggedValue::Date(inf)},
+        {"minus infinite", TaggedValue::Date(-inf)},
+        {"huge", TaggedValue::Date(1e300)},
+        {"the day after 31 December 9999", TaggedValue::Date(kLastOleDay + 1)},
+        {"the day before 1 January 100", TaggedValue::Date(kFirstOleDay - 1)},
+        {"a time of day", TaggedValue::Date(36030.5)},
+        {"code 0, no date", TaggedValue()},
+        {"code 2, an Integer", TaggedValue::Integer(30000)},
+    };
+    for (const auto &damage : damages)
+        for (int at : {30, 60}) {
+            SCOPED_TRACE(testing::Message() << damage.what << " on round " << at);
+            std::vector<RoundRecord> damaged = rounds;
+            damaged[size_t(at - 1)].Date = damage.date;
+            write(QStringLiteral("round.dat"), slotBytes(damaged));
+            const FileResult r = LoadRounds();
+            EXPECT_FALSE(r);
+            EXPECT_EQ(r.fileName, QStringLiteral("round.dat"));
+            EXPECT_EQ(gRoundCount, 60);
+            EXPECT_EQ(gRounds[60].Date.toDouble(), kLastOleDay) << "the rounds loaded before stay";
+            const DataFileCheck check = CheckDataFile(path(QStringLiteral("round.dat")), DataFileKind::Rounds);
+            EXPECT_EQ(check.problem, DataFileProblem::BadRecord);
+            EXPECT_EQ(check.record, at);
+        }
 }

@@ -1,11 +1,12 @@
-// Save's checks, the merge of a card's hole notes and the date order of the rounds.
+// Save's checks, its limits, the merge of a card's hole notes and the date order of the rounds.
 #include "round_card/round_save.h"
 
+#include "model/record_files.h"
 #include "round_card/card_fixtures.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -34,18 +35,26 @@ std::vector<Note> Ids(const OneBasedArray<HoleNoteRecord> &records, int count)
     return out;
 }
 
+// The notes in the order Save writes them: the merge fills its gaps from the end, and the exchange sort by
+// round is not stable (the notes of one round keep no order of their own).
 TEST(RoundSaveNotes, TheCardsNotesReplaceTheRoundsNotesAndLeaveTheOthers)
 {
     const struct {
         const char *name;
         std::vector<Note> stored;
-        std::vector<int> cardHoles; // grid items with a note on the card of round 6
-        std::vector<Note> expected;
+        int roundId;
+        std::vector<int> cardHoles; // grid items with a note on the card of the round
+        std::vector<Note> written;
     } cases[] = {
-        {"three notes saved as one", {{6, 4}, {6, 13}, {3, 2}, {6, 7}}, {4}, {{6, 4}, {3, 2}}},
-        {"the last round's notes all removed", {{3, 2}, {5, 1}, {6, 4}, {6, 5}}, {}, {{3, 2}, {5, 1}}},
-        {"a new round's notes appended", {{3, 2}}, {1, 19}, {{3, 2}, {6, 1}, {6, 19}}},
-        {"no notes at all", {}, {}, {}},
+        {"three notes saved as one", {{6, 4}, {6, 13}, {3, 2}, {6, 7}}, 6, {4}, {{3, 2}, {6, 4}}},
+        {"the last round's notes all removed", {{3, 2}, {5, 1}, {6, 4}, {6, 5}}, 6, {}, {{3, 2}, {5, 1}}},
+        {"a new round's notes appended", {{3, 2}}, 6, {1, 19}, {{3, 2}, {6, 1}, {6, 19}}},
+        {"a round between others",
+         {{6, 4}, {5, 1}, {6, 13}, {3, 2}},
+         5,
+         {1, 2},
+         {{3, 2}, {5, 2}, {5, 1}, {6, 4}, {6, 13}}},
+        {"no notes at all", {}, 6, {}, {}},
     };
     for (const auto &c : cases) {
         OneBasedArray<HoleNoteRecord> records = Notes(c.stored);
@@ -53,20 +62,129 @@ TEST(RoundSaveNotes, TheCardsNotesReplaceTheRoundsNotesAndLeaveTheOthers)
         round_card::HoleNotes card;
         for (int g : c.cardHoles)
             card[g - 1] = QStringLiteral("note %1").arg(g);
-        round_save::MergeHoleNotes(records, count, 6, card);
+        round_save::MergeHoleNotes(records, count, c.roundId, card);
         round_save::SortNotesByRound(records, count);
-        std::vector<Note> expected = c.expected;
-        std::vector<Note> got = Ids(records, count);
-        std::sort(expected.begin(), expected.end());
-        std::sort(got.begin(), got.end());
-        EXPECT_EQ(got, expected) << c.name;
+        EXPECT_EQ(Ids(records, count), c.written) << c.name;
         for (int i = 1; i <= count; ++i) {
-            if (records[i].RoundId == 6) {
-                EXPECT_TRUE(records[i].Text.str().startsWith(QStringLiteral("note"))) << c.name;
-            }
+            const QString text = records[i].Text.str();
+            if (records[i].RoundId == c.roundId)
+                EXPECT_TRUE(text.startsWith(QStringLiteral("note %1").arg(records[i].GridIndex))) << c.name;
+            else
+                EXPECT_TRUE(text.startsWith(QStringLiteral("old"))) << c.name;
         }
     }
 }
+
+// The limits at their edges. The stored notes are `filler` notes of other rounds (ids from 100 on, each
+// hole once) followed by the `extra` ones; the card saves round `savedId` (mode 12) or a new round with
+// the id lastRoundId + 1 (mode 11), with notes on the grid items `cardHoles`.
+struct LimitCase {
+    const char *what;
+    int mode;
+    int rounds;
+    int lastRoundId;
+    int savedId;
+    int filler;
+    std::vector<Note> extra;
+    std::vector<int> cardHoles;
+    const char *refusal; // nullptr: Save goes on
+};
+
+const QString kLimitTitle = QStringLiteral("ROUND SAVE WARNING");
+const char *const kNoMoreRounds = "No more rounds can be stored for this golfer.";
+const char *const kNoMoreNotes = "No more hole notes can be stored for this golfer.";
+
+const LimitCase kLimitCases[] = {
+    {"new round with 32764 rounds stored", 11, 32764, 32764, 0, 0, {}, {}, nullptr},
+    {"new round with 32765 rounds stored", 11, 32765, 32765, 0, 0, {}, {}, kNoMoreRounds},
+    {"stored round saved with 32765 rounds stored", 12, 32765, 32765, 6, 0, {}, {}, nullptr},
+    {"new round gets the id 32767", 11, 10, 32766, 0, 0, {}, {}, nullptr},
+    {"new round after the id 32767", 11, 10, 32767, 0, 0, {}, {}, kNoMoreRounds},
+    {"new round without notes at 32767 notes", 11, 10, 2000, 0, kMaxHoleNotes, {}, {}, nullptr},
+    {"new round with a note at 32767 notes", 11, 10, 2000, 0, kMaxHoleNotes, {}, {4}, kNoMoreNotes},
+    {"new round with a note at 32766 notes", 11, 10, 2000, 0, kMaxHoleNotes - 1, {}, {4}, nullptr},
+    {"re-save of two notes at 32766 notes", 12, 10, 2000, 6, kMaxHoleNotes - 3, {{6, 4}, {6, 13}}, {4, 13}, nullptr},
+    {"re-save of two notes at 32767 notes", 12, 10, 2000, 6, kMaxHoleNotes - 2, {{6, 4}, {6, 13}}, {4, 13}, nullptr},
+    {"re-save with one note more at 32767 notes",
+     12,
+     10,
+     2000,
+     6,
+     kMaxHoleNotes - 2,
+     {{6, 4}, {6, 13}},
+     {4, 13, 15},
+     kNoMoreNotes},
+    {"re-save of two notes as four at 32765 notes",
+     12,
+     10,
+     2000,
+     6,
+     kMaxHoleNotes - 4,
+     {{6, 4}, {6, 13}},
+     {1, 4, 13, 15},
+     nullptr},
+    {"duplicates of one hole of another round count once",
+     11,
+     10,
+     2000,
+     0,
+     kMaxHoleNotes - 2,
+     {{3, 2}, {3, 2}},
+     {4},
+     nullptr},
+    {"left-over notes of the new round's id are dropped",
+     11,
+     10,
+     2000,
+     0,
+     kMaxHoleNotes - 1,
+     {{2001, 5}},
+     {4},
+     nullptr},
+    {"notes of round 0 are dropped", 12, 10, 2000, 6, kMaxHoleNotes - 1, {{0, 5}}, {4}, nullptr},
+};
+
+void PrintTo(const LimitCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class RoundSaveLimits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(RoundSaveLimits, RefusedOnlyPastTheLimitThatTheMergeWouldReach)
+{
+    const LimitCase &c = GetParam();
+    const int count = c.filler + int(c.extra.size());
+    OneBasedArray<HoleNoteRecord> records(count);
+    for (int i = 1; i <= c.filler; ++i) {
+        records[i].RoundId = int16_t(100 + (i - 1) / 18);
+        records[i].GridIndex = int16_t(GridOfHole((i - 1) % 18 + 1));
+    }
+    for (size_t i = 0; i < c.extra.size(); ++i) {
+        records[c.filler + int(i) + 1].RoundId = int16_t(c.extra[i].first);
+        records[c.filler + int(i) + 1].GridIndex = int16_t(c.extra[i].second);
+    }
+    round_card::HoleNotes card;
+    for (int g : c.cardHoles)
+        card[g - 1] = QStringLiteral("note %1").arg(g);
+
+    const auto refusal = round_save::CheckLimits(c.mode, c.rounds, c.lastRoundId, c.savedId, records, count, card);
+    if (!c.refusal) {
+        EXPECT_FALSE(refusal.has_value()) << refusal->text.toStdString();
+        // The merge then keeps within the limit.
+        int16_t merged = int16_t(count);
+        round_save::MergeHoleNotes(records, merged, c.mode == 11 ? c.lastRoundId + 1 : c.savedId, card);
+        EXPECT_GE(merged, 0);
+        EXPECT_LE(merged, kMaxHoleNotes);
+        return;
+    }
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, QString::fromLatin1(c.refusal));
+    EXPECT_EQ(refusal->style, 16);
+    EXPECT_EQ(refusal->title, kLimitTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, RoundSaveLimits, testing::ValuesIn(kLimitCases), CaseName<&LimitCase::what>());
 
 TEST(RoundSaveOrder, EqualDatesEndAsTheExchangeSortLeavesThem)
 {

@@ -23,29 +23,39 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace card_fixtures;
 
 namespace {
 
 class RoundWindowMenus : public ShellWindowTest {
 protected:
-    // The owner's data folder: two courses and three rounds in December 2026, the month the calendar opens on.
-    // The rounds carry no SLOPE (a Save of one is refused) unless `slope` gives one.
-    form1 &Main(int16_t holes = 18, float slope = 0)
+    // The owner's data folder: two courses and three rounds in December 2026, the month the calendar opens on;
+    // with `rated` the handicap features are on and the rounds carry Pine Valley's rating and SLOPE, and there
+    // are `rated` rounds. Otherwise the rounds carry no SLOPE (a Save of one is refused) unless `slope` gives one.
+    form1 &Main(int16_t holes = 18, int rated = 0, float slope = 0)
     {
-        writeSettings(2, holes);
+        writeSettings(2, holes, 1, rated ? 1 : 0);
         writeFile(QStringLiteral("Course.dat"),
                   encoded(std::vector<CourseRecord>{Course(QStringLiteral("Augusta Pines"), kPars18, 72.4f, 135),
                                                     Course(QStringLiteral("Pine Valley"), kPars18, 71.3f, 128)}));
         std::vector<RoundRecord> rounds;
-        for (int day : {1, 5, 10}) {
+        for (int day : {1, 5, 10, 15, 20, 25}) {
+            if (int(rounds.size()) == std::max(rated, 3))
+                break;
             RoundRecord r;
             r.Id = int16_t(rounds.size() + 1);
             r.Differential = 5000;
             r.CourseName = QStringLiteral("Pine Valley");
             r.Date = TaggedValue::Date(ToOleDate(QDate(2026, 12, day)));
-            r.Slope = slope;
-            r.Rating = slope > 0 ? 71.3f : 0;
+            if (rated) {
+                r.Rating = 71.3f;
+                r.Slope = 128;
+            } else {
+                r.Slope = slope;
+                r.Rating = slope > 0 ? 71.3f : 0;
+            }
             for (int hole = 1; hole <= 18; ++hole) {
                 r.Par[GridOfHole(hole)] = int16_t(kPars18[size_t(hole - 1)]);
                 r.Strokes[GridOfHole(hole)] = int16_t(kStrokes18[size_t(hole - 1)]);
@@ -172,6 +182,37 @@ TEST_F(RoundWindowMenus, TheMainCalendarOpensTheRoundOfThePickedDay)
     EXPECT_FALSE(m.isEnabled());
 }
 
+TEST_F(RoundWindowMenus, DeleteTellsTheMainWindowTheRoundsOnFileAndEmptiesTheIndexBelowFiveRounds)
+{
+    form1 &m = Main(18, 6);
+    EXPECT_EQ(m.Panel3D1->text(), QStringLiteral(" 6 Rounds on File"));
+    m.mnuERound->trigger();
+    ASSERT_NE(Card(), nullptr);
+    frmRound &f = *Card();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+
+    boxes.Answer(MsgAnswer::Yes);
+    QTest::mouseClick(f.Command3d1, Qt::LeftButton);
+    EXPECT_EQ(m.Panel3D1->text(), QStringLiteral(" 5 Rounds on File"));
+    const QString index = m.pnlindex->text();
+    EXPECT_FALSE(index.isEmpty()) << "five rounds give an index";
+
+    boxes.Answer(MsgAnswer::Yes);
+    QTest::mouseClick(f.Command3d1, Qt::LeftButton);
+    EXPECT_EQ(m.Panel3D1->text(), QStringLiteral(" 4 Rounds on File"));
+    EXPECT_EQ(m.pnlindex->text(), QString());
+
+    for (int left = 4; left >= 1; --left) {
+        boxes.Answer(MsgAnswer::Yes);
+        QTest::mouseClick(f.Command3d1, Qt::LeftButton);
+    }
+    Forms::FlushDeleted();
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(m.Panel3D1->text(), QStringLiteral(" 0 Rounds on File"));
+    EXPECT_EQ(m.pnlindex->text(), QString());
+    EXPECT_TRUE(m.isEnabled());
+}
+
 TEST_F(RoundWindowMenus, AGolferSwitchClosesTheCard)
 {
     form1 &m = Main();
@@ -191,7 +232,7 @@ TEST_F(RoundWindowMenus, AGolferSwitchClosesTheCard)
 // closed by Escape keep the card with its changes.
 TEST_F(RoundWindowMenus, TheRoundsListAsksBeforeAnotherRoundTakesAChangedCard)
 {
-    form1 &m = Main(18, 128);
+    form1 &m = Main(18, 0, 128);
     enum class Reply { No, YesSaved, YesRefused, Escape };
     const struct {
         const char *name;

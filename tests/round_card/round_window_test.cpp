@@ -14,6 +14,7 @@
 #include "round_card/frmsaved.h"
 #include "round_list/frmRList.h"
 #include "session/app_events.h"
+#include "support/case_name.h"
 #include "support/shots.h"
 #include "support/window_fixture.h"
 
@@ -1265,6 +1266,85 @@ TEST_F(RoundSave, TheNoticeGoesByItselfAfterTwoSeconds)
     EXPECT_TRUE(f.isEnabled());
 }
 
+// The notes of the round saved are appended after the others' and the gaps filled from the end before the
+// sort by round, which keeps no order among one round's notes: the file holds them as Save wrote them.
+TEST_F(RoundSave, NotesAreWrittenInTheOrderTheSaveLeavesThem)
+{
+    frmRound &f = OpenStored();
+    Click(f.Command1);
+    Click(f.note[1]);
+    QTest::keyClicks(f.Text1, QStringLiteral("Drive left."));
+    Click(f.Command2);
+    Click(f.Command5);
+
+    const QByteArray bytes = FileBytes(noteFile());
+    ASSERT_EQ(bytes.size(), 4 * kHoleNoteRecordLength);
+    std::vector<std::pair<int, int>> written;
+    std::vector<QString> texts;
+    for (int i = 0; i < 4; ++i) {
+        HoleNoteRecord n;
+        ASSERT_TRUE(Decode(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t *>(bytes.constData()) + i * kHoleNoteRecordLength,
+                                     size_t(kHoleNoteRecordLength)),
+            n));
+        written.emplace_back(n.RoundId, n.GridIndex);
+        texts.push_back(n.Text.str().trimmed());
+    }
+    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{3, 2}, {6, 4}, {6, 13}, {6, 1}}));
+    EXPECT_EQ(texts, (std::vector<QString>{
+                         QStringLiteral("Another round's note."), QStringLiteral("Into the water off the tee."),
+                         QStringLiteral("Three putts from the fringe."), QStringLiteral("Drive left.")}));
+}
+
+// A new round dated before every stored one becomes the first round, with the index an 18-hole golfer's
+// first rounds carry, and the first line of the list.
+TEST_F(RoundSave, ANewRoundDatedBeforeAllOthersComesFirst)
+{
+    gCalendarDate = TaggedValue::Date(Day(2003, 3, 1)); // the calendar opens on March: the round of 7 March
+    frmRound &f = TypeNewRound();
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.Command5);
+    ASSERT_EQ(gRoundCount, 7);
+    std::vector<int> ids;
+    for (int i = 1; i <= 7; ++i)
+        ids.push_back(gRounds[i].Id);
+    EXPECT_EQ(ids, (std::vector<int>{7, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(gRounds[1].Date.toDouble(), Day(2003, 3, 7));
+    EXPECT_EQ(gRounds[1].IndexAtRound, 36.4f);
+    EXPECT_EQ(FileBytes(roundFile()), TableBytes(gRounds, 7, kRoundRecordLength));
+    ASSERT_EQ(f.rndlst->ListCount(), 7);
+    EXPECT_TRUE(f.rndlst->List(0).startsWith(QStringLiteral(" 03-07-03"))) << f.rndlst->List(0).toStdString();
+}
+
+// A stored round re-dated before every other one goes to the front, is found again by its id and stays
+// on the card, with the starting index of an 18-hole golfer's first rounds.
+TEST_F(RoundSave, AnEditedRoundReDatedToTheFrontIsReSortedAndReSelected)
+{
+    gGolferSexCode = 3;
+    frmRound &f = OpenStored();
+    ClickRow(f.rndlst, 3); // round 4, 27 April
+    ASSERT_EQ(f.Card().ShownListIndex, 3);
+    gCalendarDate = TaggedValue::Date(Day(2003, 4, 1));
+    Click(f.command3d5);
+    frmCal &cal = Forms::Get<frmCal>();
+    QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 2))], Qt::LeftButton);
+    Forms::FlushDeleted();
+    Click(f.Command5);
+
+    std::vector<int> ids;
+    for (int i = 1; i <= 6; ++i)
+        ids.push_back(gRounds[i].Id);
+    EXPECT_EQ(ids, (std::vector<int>{4, 1, 2, 3, 5, 6}));
+    EXPECT_EQ(gRounds[1].Date.toDouble(), Day(2003, 4, 2));
+    EXPECT_EQ(gRounds[1].IndexAtRound, 40.4f);
+    EXPECT_EQ(FileBytes(roundFile()), TableBytes(gRounds, 6, kRoundRecordLength));
+    EXPECT_EQ(f.rndlst->ListIndex(), 0);
+    EXPECT_EQ(f.Card().ShownListIndex, 0);
+    EXPECT_EQ(f.pnldate->text(), QStringLiteral("Wednesday, April 02, 2003"));
+    EXPECT_TRUE(f.rndlst->List(0).startsWith(QStringLiteral(" 04-02-03")));
+    EXPECT_EQ(gDataChanged, 0);
+}
+
 TEST_F(RoundSave, AFailedWriteLeavesTablesAndFilesAsTheyWere)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("round.dat")));
@@ -1455,5 +1535,110 @@ TEST_F(RoundSave, RListOpensTheRoundsListOverTheCardAfterTheSavePrompt)
     EXPECT_TRUE(Forms::IsLoaded<frmRList>());
     EXPECT_EQ(gRounds[1].Tournament, 0.0f) << "nothing saved";
 }
+
+// ---- The checks of Save ----
+
+enum class FocusAfter { Rating, Slope, Stays };
+
+struct SaveCheckCase {
+    const char *what;
+    int holesMode;
+    void (*change)(RoundRecord &); // the stored round shown; nullptr: a new round without a date
+    const char *text;
+    int style;
+    const char *title;
+    FocusAfter focus;
+};
+
+void Strokes5Holes(RoundRecord &r)
+{
+    for (int hole = 6; hole <= 18; ++hole) {
+        r.Strokes[GridOfHole(hole)] = 0;
+        r.Putts[GridOfHole(hole)] = 0;
+    }
+}
+
+const char *const kRatingText = "Course Rating value must be within 10 of course par.";
+const char *const kSlopeText = "SLOPE value must be from 55 to 155.";
+
+const SaveCheckCase kSaveChecks[] = {
+    {"rating 10.1 above par", 18, [](RoundRecord &r) { r.Rating = 82.1f; }, kRatingText, MsgStyle::OkOnly,
+     "Course Rating", FocusAfter::Rating},
+    {"rating 10.1 below par", 18, [](RoundRecord &r) { r.Rating = 61.9f; }, kRatingText, MsgStyle::OkOnly,
+     "Course Rating", FocusAfter::Rating},
+    {"rating 10 above par passes, SLOPE 156", 18,
+     [](RoundRecord &r) {
+         r.Rating = 82;
+         r.Slope = 156;
+     },
+     kSlopeText, MsgStyle::OkOnly, "SLOPE", FocusAfter::Slope},
+    {"SLOPE 54", 18, [](RoundRecord &r) { r.Slope = 54; }, kSlopeText, MsgStyle::OkOnly, "SLOPE", FocusAfter::Slope},
+    {"18-hole golfer, rating 90 and SLOPE 156: the rating first", 18,
+     [](RoundRecord &r) {
+         r.Rating = 90;
+         r.Slope = 156;
+     },
+     kRatingText, MsgStyle::OkOnly, "Course Rating", FocusAfter::Rating},
+    {"9-hole golfer on an 18-hole course: no rating check, SLOPE 156", 9,
+     [](RoundRecord &r) {
+         r.Rating = 90;
+         r.Slope = 156;
+     },
+     kSlopeText, MsgStyle::OkOnly, "SLOPE", FocusAfter::Slope},
+    {"no differential", 18, Strokes5Holes, "You must have stroke values for 18 holes. \n ", MsgStyle::Critical,
+     "ROUND SAVE WARNING", FocusAfter::Stays},
+    {"no differential of a 9-hole golfer", 9, Strokes5Holes, "You must have stroke values for 9 holes. \n ",
+     MsgStyle::Critical, "ROUND SAVE WARNING", FocusAfter::Stays},
+    {"strokes at the putts", 18, [](RoundRecord &r) { r.Putts[1] = 5; }, "Strokes Entry cannot be <  or = to Putts!",
+     MsgStyle::Exclamation, "Entry Violation", FocusAfter::Stays},
+    {"a new round without a date", 18, nullptr, "Choose a date now.", MsgStyle::Exclamation, "No Date Chosen",
+     FocusAfter::Stays},
+};
+
+void PrintTo(const SaveCheckCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class SaveChecks : public RoundWindow, public testing::WithParamInterface<SaveCheckCase> {};
+
+TEST_P(SaveChecks, RefuseWithTheirMessageAndFocusAndChangeNothing)
+{
+    const SaveCheckCase &c = GetParam();
+    gHolesMode = int16_t(c.holesMode);
+    StoreSixRounds();
+    frmRound *shown = nullptr;
+    if (c.change) {
+        c.change(gRounds[6]);
+        shown = &OpenStored();
+    } else {
+        shown = &OpenNew();
+        shown->cboCourse->SetListIndex(0);
+        QTest::mouseClick(shown->st[1], Qt::LeftButton);
+        for (int s : kStrokes18)
+            Keys(QString::number(s));
+    }
+    frmRound &f = *shown;
+    const RoundRecord stored = gRounds[6];
+
+    boxes.Answer(MsgAnswer::Ok);
+    Click(f.Command5);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QString::fromLatin1(c.text));
+    EXPECT_EQ(boxes.Last().style, c.style);
+    EXPECT_EQ(boxes.Last().title, QString::fromLatin1(c.title));
+    QWidget *const focus[] = {f.txtRating, f.txtslope, f.Command5};
+    EXPECT_EQ(QApplication::focusWidget(), focus[int(c.focus)]);
+
+    EXPECT_EQ(gRoundCount, 6);
+    EXPECT_EQ(gLastRoundId, 6);
+    EXPECT_EQ(TableBytes(gRounds, 6, kRoundRecordLength).right(kRoundRecordLength),
+              TableBytes(std::vector<RoundRecord>{RoundRecord{}, stored}, 1, kRoundRecordLength));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("round.dat"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("note.dat"))));
+    EXPECT_TRUE(Forms::IsLoaded<frmRound>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveChecks, testing::ValuesIn(kSaveChecks), CaseName<&SaveCheckCase::what>());
 
 } // namespace

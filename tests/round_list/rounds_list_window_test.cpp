@@ -97,6 +97,25 @@ TEST_F(RoundsListWindowTest, LinesAndSummariesOfTheWholeHistory)
     SaveShot(list, QStringLiteral("parvane-frmRList"));
 }
 
+// Sixty rounds from the first to the last day a date value holds: every one is listed (a round dated no
+// real day is refused by the loader, so none can drop out of the list).
+TEST_F(RoundsListWindowTest, SixtyRoundsFromTheFirstToTheLastDayAllShow)
+{
+    std::vector<RoundRecord> rounds;
+    for (int16_t id = 1; id <= 60; ++id)
+        rounds.push_back(MakeRound(id, {D(2024, 1, 1) + id, "Pine Valley", false, 5, 12.3f, 2, 50, 30, 0, 0, 0, 0}));
+    rounds.front().Date = TaggedValue::Date(kFirstOleDay);
+    rounds.back().Date = TaggedValue::Date(kLastOleDay);
+    form1 &m = StartWith(rounds);
+    frmRList &list = OpenList(m);
+    EXPECT_EQ(list.pnlfrom->text(), QStringLiteral("Jan. 01, 0100"));
+    EXPECT_EQ(list.pnlto->text(), QStringLiteral("Dec. 31, 9999"));
+    ASSERT_EQ(list.lstLRound->ListCount(), 60);
+    EXPECT_EQ(list.pnltotround->text(), QStringLiteral("60"));
+    EXPECT_EQ(list.lstLRound->List(0).mid(6, 8), QStringLiteral("01-01-00"));
+    EXPECT_EQ(list.lstLRound->List(59).mid(6, 8), QStringLiteral("12-31-99"));
+}
+
 TEST_F(RoundsListWindowTest, BestRoundSelectsTheFirstLowestDifferential)
 {
     frmRList &list = OpenList(StartWith(SampleRounds()));

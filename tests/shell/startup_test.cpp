@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -176,7 +177,7 @@ TEST_F(Startup, AnUnreadableGolferFileEndsTheStart)
     EXPECT_FALSE(Forms::IsLoaded<frmsex2>());
 }
 
-TEST_F(Startup, AHugeFileOrAFifoEndsTheStartWithTheCorruptedFileMessage)
+TEST_F(Startup, AHugeFileAFifoOrADamagedRoundEndsTheStartWithTheCorruptedFileMessage)
 {
     struct Case {
         const char *file;
@@ -184,6 +185,19 @@ TEST_F(Startup, AHugeFileOrAFifoEndsTheStartWithTheCorruptedFileMessage)
     };
     const Case cases[] = {
         {"round.dat", [](const QString &p) { ASSERT_TRUE(QFile::resize(p, qint64(1) << 40)); }}, // sparse, a terabyte
+        // Sixty rounds, the newest dated NaN: no window could list it.
+        {"round.dat",
+         [](const QString &p) {
+             std::vector<RoundRecord> rounds(60);
+             for (int i = 0; i < 60; ++i) {
+                 rounds[size_t(i)].Id = int16_t(i + 1);
+                 rounds[size_t(i)].Date = TaggedValue::Date(45000.0 + i);
+             }
+             rounds.back().Date = TaggedValue::Date(std::numeric_limits<double>::quiet_NaN());
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_EQ(f.write(encoded(rounds)), 60 * kRoundRecordLength);
+         }},
         {"note.dat",
          [](const QString &p) {
              ASSERT_TRUE(QFile::remove(p));
