@@ -83,6 +83,7 @@ frmCourse::frmCourse()
         auto *e = new QLineEdit(this);
         if (maxLength > 0)
             SetMaxLength(e, maxLength);
+        HoldToStorableText(e);
         SetTwipsGeometry(e, l, t, w, 315);
         return e;
     };
@@ -92,6 +93,7 @@ frmCourse::frmCourse()
     CBOCNAME = new ComboBox(this, ComboBox::Style::DropdownCombo);
     SetTwipsGeometry(CBOCNAME, 1800, 120, 3240, 315);
     SetMaxLength(CBOCNAME, kNameLength); // its text is copied into the name field
+    HoldToStorableText(CBOCNAME);
     label(QStringLiteral(" Course Name:"), 120, 150, 1680);
     txtCNAME = line(kNameLength, 1800, 120, 2940);
     txtCNAME->raise();
@@ -129,6 +131,7 @@ frmCourse::frmCourse()
     label(QStringLiteral("NOTES:"), 120, 3960, 1680);
     txtCNote = new MultiLineTextBox(this);
     SetMaxLength(txtCNote, kNoteLength);
+    HoldToStorableText(txtCNote);
     txtCNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCNote->setTabChangesFocus(true);
     SetTwipsGeometry(txtCNote, 120, 4260, 4920, 2640);
@@ -149,7 +152,6 @@ frmCourse::frmCourse()
             if (const int length = CourseCellMaxLength(column, g))
                 e->setMaxLength(length);
             e->setAlignment(Qt::AlignCenter);
-            e->setContextMenuPolicy(Qt::NoContextMenu);
             SetTwipsGeometry(e, left, top, width, rowHeight);
             QPalette pal = e->palette();
             const bool sum = g == 10 || g == 20 || g == 21;

@@ -12,6 +12,7 @@
 #include "platform/key_adapter.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
+#include "platform/text_box.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "platform/write_failure.h"
@@ -131,6 +132,16 @@ frmRange::frmRange()
     AttachKeyEvents(txtIrons,
                     {nullptr, [this](int &k) { txtIrons_KeyPress(k); }, [this](int, int) { txtIrons_KeyUp(); }});
     AttachKeyEvents(txtcost, {nullptr, [this](int &k) { txtcost_KeyPress(k); }, [this](int, int) { txtcost_KeyUp(); }});
+    // Text that no key typed (a paste from the context menu, the middle button, a drop) gets the check of
+    // a key release at once; a key's own editing (Shift+Insert too) gets it at the key's release.
+    for (RangeBox box : {RangeBox::Drives, RangeBox::Irons, RangeBox::Cost}) {
+        QLineEdit *edit = BoxEdit(box);
+        HoldToStorableText(edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, box, edit] {
+            if (!KeyIsEditing(edit))
+                ApplyCheck(box, CheckBoxText(box, edit->text()));
+        });
+    }
     connect(txtDrives, &QLineEdit::textChanged, this, [this] { txtDrives_Change(); });
     connect(txtIrons, &QLineEdit::textChanged, this, [this] { txtIrons_Change(); });
     connect(Command3D5, &QPushButton::clicked, this, [this] { Command3D5_Click(); });
@@ -200,10 +211,13 @@ void frmRange::KeyPressIn(RangeBox box, int &KeyAscii)
 
 void frmRange::KeyUpIn(RangeBox box)
 {
-    QLineEdit *target = BoxEdit(box);
-    const KeyUpOutcome outcome = m_rules.KeyUp(box, target->text());
+    ApplyCheck(box, m_rules.KeyUp(box, BoxEdit(box)->text()));
+}
+
+void frmRange::ApplyCheck(RangeBox box, const KeyUpOutcome &outcome)
+{
     if (outcome.emptyBox)
-        target->clear();
+        BoxEdit(box)->clear();
     if (outcome.showLimitMessage)
         MsgBox(QStringLiteral("Number Entered Cannot Exceed 499!"), MsgStyle::Exclamation,
                QStringLiteral("Range Entry"));
@@ -254,6 +268,12 @@ void frmRange::cmdSave_Click()
 {
     if (txtTotal->text().isEmpty())
         return;
+    // Whatever the boxes came to hold, nothing is stored that their keys would not let in.
+    if (const auto refused = CheckVisitBoxes(txtDrives->text(), txtIrons->text(), txtcost->text())) {
+        ApplyCheck(refused->box, refused->outcome);
+        BoxEdit(refused->box)->setFocus();
+        return;
+    }
     if (!RecordCountFits(gRangeCount + 1, kMaxRangeVisits)) {
         MsgBox(TooManyRecordsMessage(CurrentRangeFileName(), kMaxRangeVisits), MsgStyle::Exclamation,
                QStringLiteral("Range Entry"));

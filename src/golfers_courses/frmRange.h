@@ -74,6 +74,8 @@ private:
     void RefreshRangeList();
     void KeyPressIn(range::RangeBox box, int &KeyAscii);
     void KeyUpIn(range::RangeBox box);
+    // Empties the box, with the limit message, as the check says.
+    void ApplyCheck(range::RangeBox box, const range::KeyUpOutcome &outcome);
     QLineEdit *BoxEdit(range::RangeBox box) const;
 
     range::RangeEntryRules m_rules; // holds mBadKey, the flag the three boxes share

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/paint3d.h"
 #include "platform/screen_font.h"
+#include "platform/text_box.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "platform/write_failure.h"
@@ -52,6 +53,7 @@ frmgolfer::frmgolfer()
     Panel3D1 = MakeTwipsLabel(this, QStringLiteral("Golfer's Name"), 30, 780, 1125, 225);
     Text1 = MakeTwipsTextBox(this, 1200, 750, 3045, 255);
     Text1->setMaxLength(25);
+    HoldToStorableText(Text1);
     Text1->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
     AttachKeyEvents(Text1, {nullptr, [this](int &k) { Text1_KeyPress(k); }, nullptr});
 

@@ -4,7 +4,9 @@
 #include "model/legacy_format.h"
 #include "model/legacy_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace range {
 
@@ -12,6 +14,24 @@ namespace {
 bool IsDigit(int c)
 {
     return c >= '0' && c <= '9';
+}
+
+bool Takes(RangeBox box, int character)
+{
+    return IsDigit(character) || (box == RangeBox::Cost && character == '.');
+}
+
+int MaxLength(RangeBox box)
+{
+    switch (box) {
+    case RangeBox::Drives:
+        return kDrivesMaxLength;
+    case RangeBox::Irons:
+        return kIronsMaxLength;
+    case RangeBox::Cost:
+        return kCostMaxLength;
+    }
+    return 0;
 }
 
 // A number as Str writes it, right-aligned in four characters.
@@ -33,8 +53,7 @@ KeyPressOutcome RangeEntryRules::KeyPress(RangeBox box, int character)
             return {true, RangeFocus::Save};
         }
     }
-    const bool taken = IsDigit(character) || (box == RangeBox::Cost && character == '.');
-    if (!taken)
+    if (!Takes(box, character))
         mBadKey = 1;
     return {};
 }
@@ -45,9 +64,27 @@ KeyUpOutcome RangeEntryRules::KeyUp(RangeBox box, const QString &text)
         mBadKey = 0;
         return {true, false};
     }
+    return CheckBoxText(box, text);
+}
+
+KeyUpOutcome CheckBoxText(RangeBox box, const QString &text)
+{
+    if (text.size() > MaxLength(box) ||
+        !std::all_of(text.begin(), text.end(), [box](QChar c) { return Takes(box, c.unicode()); }))
+        return {true, false};
     if (box != RangeBox::Cost && BoxValue(text) > kMaxBalls)
         return {true, true};
     return {};
+}
+
+std::optional<BoxCheck> CheckVisitBoxes(const QString &drivesText, const QString &ironsText, const QString &costText)
+{
+    const std::pair<RangeBox, const QString &> boxes[] = {
+        {RangeBox::Drives, drivesText}, {RangeBox::Irons, ironsText}, {RangeBox::Cost, costText}};
+    for (const auto &[box, text] : boxes)
+        if (const KeyUpOutcome outcome = CheckBoxText(box, text); outcome.emptyBox)
+            return BoxCheck{box, outcome};
+    return std::nullopt;
 }
 
 double BoxValue(const QString &text)

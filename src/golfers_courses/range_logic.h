@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace range {
 
@@ -31,7 +32,7 @@ inline constexpr int kCostMaxLength = 5;
 
 // The entry boxes share one flag: a refused character is typed as usual and marks the box, and the next key
 // release in an entry box empties that box (its whole text). Without a pending refusal the release checks
-// the balls limit of the drives and irons boxes.
+// the box's text (CheckBoxText).
 class RangeEntryRules {
 public:
     KeyPressOutcome KeyPress(RangeBox box, int character);
@@ -42,6 +43,20 @@ public:
 private:
     int mBadKey = 0;
 };
+
+// What the keys of a box let into it: digits, and in the cost box also ".", up to the box's length. A text
+// with anything else (a paste, a drop ...) is emptied; a drives or irons value above 499 is emptied with
+// "Number Entered Cannot Exceed 499!". The check of a key release, of any text the user put into a box by
+// other means, and of Save.
+KeyUpOutcome CheckBoxText(RangeBox box, const QString &text);
+
+// Save checks the three boxes again before it writes: the first box whose text fails CheckBoxText, with
+// what its check does; none when all pass.
+struct BoxCheck {
+    RangeBox box = RangeBox::Drives;
+    KeyUpOutcome outcome;
+};
+std::optional<BoxCheck> CheckVisitBoxes(const QString &drivesText, const QString &ironsText, const QString &costText);
 
 // The number a box's text begins with (0 for an empty text).
 double BoxValue(const QString &text);

@@ -30,6 +30,11 @@ uint8_t FromUnicode(char32_t ch)
     return uint8_t('?');
 }
 
+bool CanEncode(char32_t ch)
+{
+    return ch == U'?' || FromUnicode(ch) != uint8_t('?');
+}
+
 QString Decode(const uint8_t *bytes, std::size_t n)
 {
     QString out(qsizetype(n), Qt::Uninitialized);

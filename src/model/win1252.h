@@ -17,6 +17,10 @@ char16_t ToUnicode(uint8_t byte);
 // The byte of one character, or '?' when the code page cannot represent it.
 uint8_t FromUnicode(char32_t ch);
 
+// True when the code page has a byte for the character (the five undefined bytes' control characters
+// included).
+bool CanEncode(char32_t ch);
+
 // Decodes n bytes.
 QString Decode(const uint8_t *bytes, std::size_t n);
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QList>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -22,10 +24,16 @@ public:
             });
         }
         m_handlers[control] = std::move(handlers);
-        if (entryCell)
+        if (entryCell) {
             m_entryCells.insert(control);
-        else
+            // Nothing comes into a cell but through its key rules: no paste from a context menu, no drop,
+            // no input method's text.
+            control->setContextMenuPolicy(Qt::NoContextMenu);
+            control->setAcceptDrops(false);
+            control->setAttribute(Qt::WA_InputMethodEnabled, false);
+        } else {
             m_entryCells.remove(control);
+        }
     }
 
     void Detach(QWidget *control)
@@ -39,9 +47,13 @@ public:
 
     bool Has(const QWidget *control) const { return m_handlers.contains(const_cast<QWidget *>(control)); }
 
+    bool Editing(const QWidget *control) const { return control && m_redispatching == control; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (m_entryCells.contains(watched) && BringsText(event))
+            return true;
         if (event->type() == QEvent::KeyPress) {
             if (watched == m_redispatching)
                 return false; // the control's own editing of a key already handled
@@ -53,6 +65,45 @@ protected:
     }
 
 private:
+    // A key as the keyboard knows it: the physical key (the window system's scan code) where the event
+    // carries one, else the key's name. A key's press and release may have different names (Shift let go
+    // before the key: "!" goes down, "1" comes up), never different scan codes.
+    struct PhysicalKey {
+        quint32 scanCode = 0;
+        int key = 0;
+        explicit PhysicalKey(const QKeyEvent &event) : scanCode(event.nativeScanCode()), key(event.key()) {}
+        bool operator==(const PhysicalKey &other) const
+        {
+            return scanCode != 0 || other.scanCode != 0 ? scanCode == other.scanCode : key == other.key;
+        }
+    };
+
+    // An event by which a text box takes text that no key typed: the middle button (it pastes the
+    // selection), a drop, an input method's text.
+    static bool BringsText(const QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<const QMouseEvent *>(event)->button() == Qt::MiddleButton;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // A key whose own editing would put text into a cell that its rules never saw (Shift+Insert, the Paste
+    // key), or take text out of it (Shift+Delete).
+    static bool PastesOrCuts(const QKeyEvent *event)
+    {
+        return event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
+    }
+
     static bool IsTab(const QKeyEvent *event) { return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab; }
 
     static bool LeftToFocusChain(const QKeyEvent *event)
@@ -107,7 +158,8 @@ private:
         QPointer<QWidget> target(control);
         const int keyCode = VirtualKeyOf(*event);
         const int shift = ShiftStateOf(*event);
-        m_down.insert(event->key());
+        if (!m_down.contains(PhysicalKey(*event)))
+            m_down.append(PhysicalKey(*event));
 
         // Copies of the handlers: a handler may replace or remove them.
         const KeyHandlers handlers = m_handlers.value(control);
@@ -125,6 +177,8 @@ private:
         }
         if (original != 0 && ascii == 0)
             return true; // swallowed: the control never sees the character
+        if (m_entryCells.contains(control) && PastesOrCuts(event))
+            return true; // a cell holds only what its key rules let through
 
         QString text = event->text();
         int key = event->key();
@@ -149,7 +203,7 @@ private:
         // Tab went down in the control it left, which may have no key events; its release belongs to the
         // control it moved the focus to.
         const bool tab = LeftToFocusChain(event);
-        if (!m_down.remove(event->key()) && !tab)
+        if (!m_down.removeOne(PhysicalKey(*event)) && !tab)
             return false; // its key went down somewhere else (a button ...), or was never given to handlers
         QWidget *window = control->window();
         QWidget *focused = window->isActiveWindow() ? QApplication::focusWidget() : window->focusWidget();
@@ -164,7 +218,7 @@ private:
 
     QHash<QObject *, KeyHandlers> m_handlers;
     QSet<QObject *> m_entryCells;
-    QSet<int> m_down;
+    QList<PhysicalKey> m_down; // keys given to handlers whose release has not come yet
     QPointer<QObject> m_redispatching;
 };
 
@@ -410,4 +464,9 @@ void DetachKeyEvents(QWidget *control)
 bool HasKeyEvents(const QWidget *control)
 {
     return Adapter().Has(control);
+}
+
+bool KeyIsEditing(const QWidget *control)
+{
+    return Adapter().Editing(control);
 }

@@ -7,6 +7,8 @@
 //                              replace the character, and 0 swallows it;
 //   then the control's own editing (the character typed, Backspace, Delete ...);
 //   KeyUp(keyCode, shift)    - when the key is released.
+// A release is matched to its press by the physical key, so a key pressed with Shift and released after
+// Shift ("!" down, "1" up) gives its KeyUp like any other.
 // KeyDown, KeyPress and the editing go to the control that had the focus when the key went down, even
 // when KeyDown moved the focus elsewhere; KeyUp goes to the control that has the focus when the key is
 // released. A held key repeats KeyDown, KeyPress and the editing, and gives one KeyUp at its release.
@@ -16,7 +18,10 @@
 // A modifier or lock key on its own (Shift, Ctrl, Alt, the Windows key, Caps Lock, Num Lock, Scroll
 // Lock) raises none of the three events, nor does a chord with Alt: they change no text. An entry cell
 // (a cell of an entry grid) takes no chord with Ctrl or Alt at all: its handlers never see one, and of
-// its own editing it keeps only what changes no text (copy, select all, moving the caret). A text box
+// its own editing it keeps only what changes no text (copy, select all, moving the caret), and no key pastes
+// or cuts (Shift+Insert, Shift+Delete): its KeyDown comes, the cell's text stays. Nor does any other way put
+// text into a cell: it has no context menu, takes no drop, no middle-button paste and no input method's
+// text. A text box
 // takes Ctrl chords as a Windows text box does (KeyDown, the control character, its copy and paste).
 //
 // Enter on a focused push button presses it, unless the button or its window takes the key itself
@@ -56,6 +61,10 @@ void AttachKeyEvents(QWidget *control, KeyHandlers handlers);
 void AttachEntryCellKeyEvents(QWidget *control, KeyHandlers handlers);
 void DetachKeyEvents(QWidget *control);
 bool HasKeyEvents(const QWidget *control);
+// True while the adapter gives a key's own editing to `control`: a text change seen then comes from the
+// keyboard, and the control's KeyUp follows. Any other change by the user is a paste, a drop or an input
+// method's text.
+bool KeyIsEditing(const QWidget *control);
 
 // True for a modifier or lock key pressed on its own (Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock,
 // Num Lock, Scroll Lock).

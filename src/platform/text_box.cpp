@@ -1,12 +1,46 @@
 #include "platform/text_box.h"
 
+#include "model/win1252.h"
+
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QValidator>
 
 #include <algorithm>
+
+namespace {
+
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
+bool IsLineBreak(char32_t c)
+{
+    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+}
+
+// Keeps a one-line box to the characters its field stores: whatever comes in (typed, pasted, dropped, an
+// input method's text) passes here before the box shows it.
+class StorableTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString kept = StorableText(input, LineBreaks::Refused);
+        if (kept.size() != input.size()) {
+            // The caret stays behind the characters before it that are kept.
+            pos = int(StorableText(input.left(pos), LineBreaks::Refused).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {}
@@ -23,6 +57,16 @@ int MultiLineTextBox::Room() const
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (m_storableOnly && !event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier) &&
+        event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        const QString typed = event->text();
+        const bool types = typed.at(0).isPrint() || typed.at(0).isSurrogate() || typed.at(0) == QLatin1Char('\t');
+        if (types && StorableText(typed, LineBreaks::Refused) != typed &&
+            !(event->key() == Qt::Key_Tab && tabChangesFocus())) {
+            event->accept(); // a character the record cannot store is not typed
+            return;
+        }
+    }
     const int room = Room();
     if (room >= 0 && !event->matches(QKeySequence::Paste)) {
         // What the key would type: a line break, a Tab character, or printable text.
@@ -45,26 +89,32 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     const int room = Room();
-    if (room < 0 || event->commitString().size() <= room) {
+    const QString commit =
+        m_storableOnly ? StorableText(event->commitString(), LineBreaks::Kept) : event->commitString();
+    if (commit == event->commitString() && (room < 0 || commit.size() <= room)) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent fitted(event->preeditString(), event->attributes());
-    fitted.setCommitString(FitText(event->commitString(), room), event->replacementStart(), event->replacementLength());
+    fitted.setCommitString(FitText(commit, room), event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&fitted);
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
 {
     const int room = Room();
-    if (room < 0 || !source || !source->hasText()) {
+    if ((room < 0 && !m_storableOnly) || !source || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     // Line breaks of any system count as one character each, as the box keeps them.
     QString text = source->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (m_storableOnly) {
+        text = StorableText(text, LineBreaks::Kept);
+    } else {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     QMimeData fitted;
     fitted.setText(FitText(text, room));
     QPlainTextEdit::insertFromMimeData(&fitted);
@@ -91,5 +141,40 @@ void SetMaxLength(QWidget *box, int length)
         multi->setMaxLength(length);
     } else {
         Q_ASSERT_X(false, "SetMaxLength", "not a text entry");
+    }
+}
+
+QString StorableText(const QString &text, LineBreaks lineBreaks)
+{
+    QString kept;
+    kept.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (IsLineBreak(c)) {
+            if (lineBreaks == LineBreaks::Kept && !(c == u'\n' && i > 0 && text.at(i - 1) == QLatin1Char('\r')))
+                kept.append(QLatin1Char('\n'));
+        } else if (!IsControl(c) && win1252::CanEncode(c)) {
+            kept.append(QChar(char16_t(c)));
+        }
+    }
+    return kept;
+}
+
+void HoldToStorableText(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        line->setValidator(new StorableTextValidator(line));
+    } else if (auto *combo = qobject_cast<QComboBox *>(box)) {
+        if (QLineEdit *part = combo->lineEdit())
+            part->setValidator(new StorableTextValidator(part));
+    } else if (auto *multi = qobject_cast<MultiLineTextBox *>(box)) {
+        multi->setStorableOnly(true);
+    } else {
+        Q_ASSERT_X(false, "HoldToStorableText", "not a text entry");
     }
 }

@@ -1,6 +1,9 @@
-// The length limit of text entries. A text box holds at most as many characters as the record field it is
-// saved into keeps, whichever way the text comes in: typed, pasted (keys or context menu), dropped or from
-// an input method. Text set by the program is not cut (as in a Windows text box, whose limit binds the user).
+// What a text entry that is saved into a record may hold, whichever way the text comes in: typed, pasted
+// (keys, context menu or middle button), dropped or from an input method.
+// - Its length: at most as many characters as the record field keeps. Text set by the program is not cut
+//   (as in a Windows text box, whose limit binds the user).
+// - Its characters (HoldToStorableText): only those the field can store, so that the box never shows what
+//   will not be stored. A refused character typed is not typed, one in a paste is left out.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -14,6 +17,8 @@ public:
     // 0 = no limit. A line break counts as one character.
     void setMaxLength(int length) { m_maxLength = length; }
     int maxLength() const { return m_maxLength; }
+    // Only characters a record's field stores, line breaks included (HoldToStorableText).
+    void setStorableOnly(bool on) { m_storableOnly = on; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -25,7 +30,20 @@ private:
     int Room() const;
 
     int m_maxLength = 0;
+    bool m_storableOnly = false;
 };
+
+// The characters of a record's text field: those of Windows-1252 (the code page of the data files) but the
+// control characters; a multi-line box's field keeps its line breaks too.
+enum class LineBreaks { Refused, Kept };
+// The characters of `text` that such a field stores, in their order. Where line breaks are kept, each line
+// break of any system (CR LF, CR, LF, the Unicode line and paragraph separators) becomes one "\n".
+QString StorableText(const QString &text, LineBreaks lineBreaks);
+
+// Holds a text entry that is saved into a record to the characters its field stores: a one-line text box or
+// the text part of a combo box (no line breaks; a text set by the program is held the same way), or a
+// MultiLineTextBox (which keeps line breaks).
+void HoldToStorableText(QWidget *box);
 
 // The characters of `text` that fit into `room` places (a character made of two UTF-16 units is never
 // split); `room` below 0 means no limit.

@@ -10,6 +10,7 @@
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
+#include "platform/text_box.h"
 #include "platform/twips.h"
 #include "round_card/card_course.h"
 #include "round_card/card_figures.h"
@@ -152,19 +153,13 @@ bool AskRound(const RoundMessage &m)
     return answer == MsgAnswer::Yes || answer == MsgAnswer::Ok;
 }
 
-// Holds a multi-line box to the characters its record field keeps, typed or pasted.
-void LimitLength(QPlainTextEdit *edit, int length)
+// A multi-line box held to what its record field keeps: its length and its characters, typed or pasted.
+MultiLineTextBox *RecordTextBox(QWidget *parent, int length)
 {
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, length] {
-        const QString text = edit->toPlainText();
-        if (text.size() <= length)
-            return;
-        const QSignalBlocker quiet(edit);
-        edit->setPlainText(text.left(length));
-        QTextCursor end = edit->textCursor();
-        end.movePosition(QTextCursor::End);
-        edit->setTextCursor(end);
-    });
+    auto *box = new MultiLineTextBox(parent);
+    SetMaxLength(box, length);
+    HoldToStorableText(box);
+    return box;
 }
 
 } // namespace
@@ -425,10 +420,9 @@ void frmRound::BuildControls()
         pnlscore[size_t(d.count)] = panel(kRightLeft + 5280, top, 720);
         top += 375;
     }
-    txtnotes = new QPlainTextEdit(this);
+    txtnotes = RecordTextBox(this, kRoundNotesLength);
     txtnotes->setTabChangesFocus(true);
     txtnotes->setPlaceholderText(QStringLiteral("Notes"));
-    LimitLength(txtnotes, kRoundNotesLength);
     SetTwipsGeometry(txtnotes, kRightLeft, kGridTop + 9 * 375 + 60, kRightWidth,
                      kGridTop + kGridHeight - (kGridTop + 9 * 375 + 60));
 
@@ -504,10 +498,9 @@ void frmRound::BuildControls()
     frnote->setAutoFillBackground(true);
     frnote->setFont(SansSerif(8.25, true));
     SetTwipsGeometry(frnote, kRightLeft + kDetailsRight + 120, kGridTop + 600, kRightWidth - kDetailsRight - 120, 3300);
-    Text1 = new QPlainTextEdit(frnote);
+    Text1 = RecordTextBox(frnote, kNoteTextLength);
     Text1->setFont(SansSerif(8.25));
     Text1->setTabChangesFocus(true);
-    LimitLength(Text1, kNoteTextLength);
     SetTwipsGeometry(Text1, 90, 300, kRightWidth - kDetailsRight - 300, 2370);
     Command2 = new QPushButton(QStringLiteral("&Ok"), frnote);
     Command2->setAutoDefault(false);
@@ -574,8 +567,8 @@ void frmRound::ConnectHandlers()
     // Every key typed into the note marks the card changed.
     AttachKeyEvents(Text1, {nullptr, [](int &) { gDataChanged = 1; }, nullptr});
 
-    // The strokes and putts cells: their keys through the entry rules; nothing is pasted or dropped into
-    // them.
+    // The strokes and putts cells: their keys through the entry rules (the adapter lets nothing be pasted,
+    // dropped or otherwise put into them).
     for (int g = 1; g < kGridItems; ++g) {
         AttachEntryCellKeyEvents(st[g], {[this, g](int k, int s) { st_KeyDown(g, k, s); },
                                          [this, g](int &c) { st_KeyPress(g, c); },
@@ -583,11 +576,8 @@ void frmRound::ConnectHandlers()
         AttachEntryCellKeyEvents(putt[g], {[this, g](int k, int s) { putt_KeyDown(g, k, s); },
                                            [this, g](int &c) { putt_KeyPress(g, c); },
                                            [this, g](int k, int s) { putt_KeyUp(g, k, s); }});
-        for (QLineEdit *cell : {st[g], putt[g]}) {
-            cell->setContextMenuPolicy(Qt::NoContextMenu);
-            cell->setAcceptDrops(false);
+        for (QLineEdit *cell : {st[g], putt[g]})
             cell->installEventFilter(this);
-        }
     }
     m_keys.onMessage = [](const round_entry::EntryMessage &m) { MsgBox(m.text, m.style, m.title); };
     m_keys.onDataChanged = [](int value) { gDataChanged = int16_t(value); };
@@ -597,6 +587,8 @@ void frmRound::ConnectHandlers()
     AttachKeyEvents(txtslope, {nullptr, [this](int &c) { txtSLOPE_KeyPress(c); }, nullptr});
     AttachKeyEvents(txtfee, {nullptr, [this](int &c) { txtFee_KeyPress(c); }, nullptr});
     AttachKeyEvents(txtnotes, {nullptr, [this](int &c) { txtnotes_KeyPress(c); }, nullptr});
+    for (QLineEdit *box : {txtRating, txtslope, txtfee})
+        HoldToStorableText(box);
     // A paste keeps only what the rating and SLOPE keys take.
     connect(txtRating, &QLineEdit::textEdited, this, [this](const QString &text) {
         const QString kept = round_header::RatingPasteText(text);

@@ -76,6 +76,8 @@ bool frmRound::Command5_Click()
             txtRating->setFocus(Qt::OtherFocusReason);
         else if (refusal->focus == round_save::SaveFocus::Slope)
             txtslope->setFocus(Qt::OtherFocusReason);
+        else if (refusal->focus == round_save::SaveFocus::Fee)
+            txtfee->setFocus(Qt::OtherFocusReason);
         return false;
     }
     // A stored round is saved only onto the round the card shows.

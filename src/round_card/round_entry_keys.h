@@ -39,8 +39,9 @@
 // - A modifier or lock key on its own (Shift, Ctrl, Alt, Caps Lock, the Windows keys), any chord with Ctrl
 //   or Alt, and F1 (the help key) never reach the handlers, so they never empty or mark a cell
 //   (`KeyReachesCell`). The window attaches the cells with `AttachEntryCellKeyEvents`, which keeps such
-//   keys from the handlers and chords from the cell's own editing (no paste, cut or undo by keyboard); it
-//   also turns off the cells' context menus and dropping, so nothing is ever pasted into a cell. F1 goes on
+//   keys from the handlers and chords from the cell's own editing (no paste, cut or undo by keyboard,
+//   Shift+Insert included), and every other way in (context menu, drop, middle button, input method), so
+//   nothing is ever pasted into a cell. F1 goes on
 //   to the window's help and leaves the cell alone.
 // - Enter never meets the nine-hole limit: it adds no hole, and its key-up lands on the next cell.
 // - Strokes never stay below or equal to the putts of a hole with putts: when the focus leaves a hole's

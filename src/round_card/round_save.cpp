@@ -1,12 +1,16 @@
 #include "round_card/round_save.h"
 
 #include "model/exchange_sort.h"
+#include "model/legacy_text.h"
 #include "model/record_files.h"
 #include "round_card/round_header_keys.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -114,7 +118,32 @@ std::optional<SaveRefusal> CheckCard(const RoundCard &card, int formMode, int ho
     // Strokes are never stored at or below the putts of their hole.
     if (round_entry::FirstHoleStrokesNotAbovePutts(card.st, card.putt) != 0)
         return SaveRefusal{round_entry::kStrokesViolation, SaveFocus::Stay};
+    if (!FeeValue(card.txtfee))
+        return SaveRefusal{kFeeRange, SaveFocus::Fee};
     return std::nullopt;
+}
+
+std::optional<float> FeeValue(const QString &text)
+{
+    // Val skips blanks, tabs and line feeds wherever they stand.
+    const auto isBlank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+    };
+    QString number = text;
+    qsizetype first = 0;
+    while (first < number.size() && isBlank(number.at(first)))
+        ++first;
+    if (first < number.size() && number.at(first).category() == QChar::Symbol_Currency)
+        number.remove(first, 1);
+    if (!number.mid(first).startsWith(QLatin1Char('&'))) { // "&H" and "&O" numbers have no exponent
+        const qsizetype exponent = number.indexOf(QRegularExpression(QStringLiteral("[eEdD]")));
+        if (exponent >= 0)
+            number.truncate(exponent);
+    }
+    const double value = Val(number);
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(value);
 }
 
 std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int savedRoundId,
@@ -157,7 +186,7 @@ void FillFromCard(RoundRecord &slot, const RoundCard &card, const SlotSources &s
     slot.Tournament = card.pnltournament == round_card::kTournamentText ? 1.0f : 0.0f;
     if (sources.formMode != kModeAddRound)
         slot.CourseName = card.txtrcname;
-    slot.Fee = CellFloat(card.txtfee);
+    slot.Fee = FeeValue(card.txtfee).value_or(0.0f); // Save refuses a fee without a value
     slot.Slope = CellFloat(card.txtslope);
     slot.Rating = CellFloat(card.txtRating);
     slot.TotalYards = Cell16(card.yrd[round_card::kTotal]);

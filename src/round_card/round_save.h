@@ -12,7 +12,7 @@
 namespace round_save {
 
 // What a refused Save shows and where the focus goes.
-enum class SaveFocus { Stay, Rating, Slope };
+enum class SaveFocus { Stay, Rating, Slope, Fee };
 struct SaveRefusal {
     round_entry::EntryMessage message;
     SaveFocus focus = SaveFocus::Stay;
@@ -20,7 +20,11 @@ struct SaveRefusal {
 
 // The checks of Save, in their order: the course rating within 10 of the total par (an 18-hole golfer, or a
 // card with fewer than 10 holes of par), the SLOPE from 55 to 155, a picked date (a new round), a
-// differential on the card; then no hole whose strokes are at or below its putts.
+// differential on the card; then no hole whose strokes are at or below its putts; then a fee that the
+// record can hold (FeeValue; refused with `kFeeRange`, the focus to the fee box).
+inline const round_entry::EntryMessage kFeeRange{QStringLiteral("The Fee is too large to be stored."),
+                                                 round_entry::kStyleOkOnly + round_entry::kStyleExclamation,
+                                                 QStringLiteral("Fee")};
 std::optional<SaveRefusal> CheckCard(const round_card::RoundCard &card, int formMode, int holesMode);
 
 // The refusals past the 16-bit limits, checked before anything changes: a new round past the round count or
@@ -29,6 +33,11 @@ std::optional<SaveRefusal> CheckCard(const round_card::RoundCard &card, int form
 std::optional<round_entry::EntryMessage> CheckLimits(int formMode, int roundCount, int lastRoundId, int savedRoundId,
                                                      const OneBasedArray<HoleNoteRecord> &records, int holeNoteCount,
                                                      const round_card::HoleNotes &notes);
+
+// The green fee of the free-text fee box as the round stores it: the number its text begins with, as Val
+// reads it, but a currency sign before it is skipped ("$30.00" is 30) and no exponent is read ("1e39" is 1).
+// None when the record's Single cannot hold the value (too large, not finite).
+std::optional<float> FeeValue(const QString &text);
 
 // What the card carries into the round record besides its cells.
 struct SlotSources {

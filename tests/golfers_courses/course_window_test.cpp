@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -592,6 +594,28 @@ TEST_F(CourseWindow, ModifierKeysAndShortcutsInTheGridChangeNoCell)
     QTest::keyClick(v.txtCNAME, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(v.txtCNAME->text(), QStringLiteral("Aspen"));
     EXPECT_EQ(gDataChanged, 0);
+}
+
+TEST_F(CourseWindow, NoPastePutsTextIntoAGridCell)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // Shift+Insert is a key to the grid's rules (which may empty the cell), never a paste; the middle
+    // button and a drop bring nothing.
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    for (QLineEdit *cell : {f.par[1], f.yrd[1], f.hcp[2]}) {
+        const QString before = cell->text();
+        Click(cell);
+        QTest::keyClick(cell, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(cell, Qt::MiddleButton);
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("9"));
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &drop);
+        EXPECT_FALSE(cell->text().contains(QLatin1Char('9'))) << before.toStdString();
+    }
 }
 
 TEST_F(CourseWindow, TabIntoAGridCellRunsItsKeyUp)

@@ -71,6 +71,45 @@ TEST(RangeEntry, KeyRules)
     EXPECT_FALSE(rules.KeyUp(RangeBox::Irons, QStringLiteral("12")).emptyBox);
 }
 
+TEST(RangeEntry, TextPutInOtherwiseAndSaveAreCheckedByTheKeyRules)
+{
+    // A paste or a drop (no key release of its own), a key release after Shift+Insert, and Save all check
+    // what the box holds.
+    struct Case {
+        RangeBox box;
+        const char *text;
+        bool emptied;
+        bool message;
+    } cases[] = {
+        {RangeBox::Drives, "", false, false},    {RangeBox::Drives, "499", false, false},
+        {RangeBox::Irons, "777", true, true},    {RangeBox::Drives, "-45", true, false},
+        {RangeBox::Drives, " 45", true, false},  {RangeBox::Irons, "4.5", true, false},
+        {RangeBox::Drives, "1234", true, false}, {RangeBox::Cost, "12.50", false, false},
+        {RangeBox::Cost, "1e9", true, false},    {RangeBox::Cost, "100000", true, false},
+        {RangeBox::Cost, "99999", false, false}, {RangeBox::Cost, "$5", true, false},
+        {RangeBox::Cost, "1,5", true, false},    {RangeBox::Irons, "\xd9\xa3", true, false}, // Arabic-Indic 3
+    };
+    for (const auto &c : cases) {
+        const KeyUpOutcome outcome = CheckBoxText(c.box, QString::fromUtf8(c.text));
+        EXPECT_EQ(outcome.emptyBox, c.emptied) << c.text;
+        EXPECT_EQ(outcome.showLimitMessage, c.message) << c.text;
+    }
+    // After a Shift+Insert no character was typed, so nothing is pending: the release checks the text.
+    RangeEntryRules rules;
+    EXPECT_TRUE(rules.KeyUp(RangeBox::Drives, QStringLiteral("-45")).emptyBox);
+
+    // Save: the first box that fails, or none.
+    EXPECT_FALSE(CheckVisitBoxes(QStringLiteral("45"), QStringLiteral("499"), QStringLiteral("12.5")));
+    const auto irons = CheckVisitBoxes(QStringLiteral("45"), QStringLiteral("777"), QStringLiteral("1e9"));
+    ASSERT_TRUE(irons);
+    EXPECT_EQ(irons->box, RangeBox::Irons);
+    EXPECT_TRUE(irons->outcome.showLimitMessage);
+    const auto cost = CheckVisitBoxes(QStringLiteral("45"), QString(), QStringLiteral("1e9"));
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(cost->box, RangeBox::Cost);
+    EXPECT_FALSE(cost->outcome.showLimitMessage);
+}
+
 TEST(RangeEntry, ValuesAndTotal)
 {
     EXPECT_EQ(BoxValue(QStringLiteral("")), 0);

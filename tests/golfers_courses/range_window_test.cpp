@@ -9,11 +9,14 @@
 #include "support/shots.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +95,56 @@ TEST_F(RangeWindowTest, TypingFollowsTheKeyRules)
     EXPECT_EQ(w.txtDrives->text(), QStringLiteral("499"));
     QTest::keyClicks(w.txtcost, QStringLiteral("7.5"));
     EXPECT_EQ(w.txtcost->text(), QStringLiteral("7.5"));
+}
+
+TEST_F(RangeWindowTest, PastesGoThroughTheBoxRulesAndSaveChecksAgain)
+{
+    frmRange &w = Forms::Show<frmRange>();
+    MsgBoxScript boxes;
+    boxes.Answer(MsgAnswer::Ok);
+    // The context menu's Paste: a character the keys refuse empties the box, as its key would.
+    QApplication::clipboard()->setText(QStringLiteral("-45"));
+    w.txtDrives->paste();
+    EXPECT_EQ(w.txtDrives->text(), QString());
+    // Shift+Insert: checked at the key's release.
+    w.txtDrives->setFocus();
+    QTest::keyClick(w.txtDrives, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(w.txtDrives->text(), QString());
+    // Past the limit: emptied with the message.
+    QApplication::clipboard()->setText(QStringLiteral("777"));
+    w.txtIrons->paste();
+    EXPECT_EQ(w.txtIrons->text(), QString());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Number Entered Cannot Exceed 499!"));
+    // A drop.
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("1e9"));
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.txtcost, &drop);
+    EXPECT_EQ(w.txtcost->text(), QString());
+    EXPECT_EQ(boxes.Count(), 1);
+    // What passes stays.
+    QApplication::clipboard()->setText(QStringLiteral("45"));
+    w.txtDrives->paste();
+    EXPECT_EQ(w.txtDrives->text(), QStringLiteral("45"));
+
+    // Save checks the boxes again, whatever they came to hold, before anything is written.
+    w.txtIrons->setText(QStringLiteral("777"));
+    boxes.Answer(MsgAnswer::Ok);
+    QTest::mouseClick(w.cmdsave, Qt::LeftButton);
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Number Entered Cannot Exceed 499!"));
+    EXPECT_EQ(w.txtIrons->text(), QString());
+    w.txtcost->setText(QStringLiteral("1e9"));
+    QTest::mouseClick(w.cmdsave, Qt::LeftButton);
+    EXPECT_EQ(w.txtcost->text(), QString());
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(gRangeCount, 0);
+    EXPECT_EQ(ReadFile(QStringLiteral("range.dat")), QByteArray("<missing>"));
+    QTest::mouseClick(w.cmdsave, Qt::LeftButton);
+    ASSERT_EQ(gRangeCount, 1);
+    EXPECT_EQ(gRangeVisits[1].Drives, 45);
+    EXPECT_EQ(gRangeVisits[1].Cost, 0.0f);
 }
 
 TEST_F(RangeWindowTest, SaveWritesTheVisitInDateOrder)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,26 @@ TEST_F(CalculatorWindow, TypedKeys)
     EXPECT_EQ(c.txt1->text(), QStringLiteral("12345"));
     QTest::keyClick(c.txt1, Qt::Key_Return);
     EXPECT_EQ(c.txt1->text(), QStringLiteral("155"));
+}
+
+TEST_F(CalculatorWindow, ARefusedKeyNeverStaysWhateverTheOrderOfTheReleases)
+{
+    frmcalc &c = open();
+    // A key as the keyboard gives it: pressed with Shift, released after Shift was let go, so that it goes
+    // down as "!" and comes up as "1" (one physical key, one scan code).
+    auto shifted = [&c](Qt::Key down, const QString &text, Qt::Key up, quint32 scanCode) {
+        QKeyEvent press(QEvent::KeyPress, down, Qt::ShiftModifier, scanCode, 0, 0, text);
+        QApplication::sendEvent(c.txt1, &press);
+        QKeyEvent release(QEvent::KeyRelease, up, Qt::NoModifier, scanCode, 0, 0, QString());
+        QApplication::sendEvent(c.txt1, &release);
+    };
+    QTest::keyClicks(c.txt1, QStringLiteral("12"));
+    shifted(Qt::Key_Exclam, QStringLiteral("!"), Qt::Key_1, 10);
+    EXPECT_EQ(c.txt1->text(), QString()) << "the refused key empties the box at its release";
+    // "+1.2": the refused "+" goes with its own release, never with the next key's.
+    shifted(Qt::Key_Plus, QStringLiteral("+"), Qt::Key_Equal, 21);
+    QTest::keyClicks(c.txt1, QStringLiteral("1.2"));
+    EXPECT_EQ(c.txt1->text(), QStringLiteral("1.2"));
 }
 
 TEST_F(CalculatorWindow, PastedText)

@@ -6,8 +6,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -221,6 +226,97 @@ TEST_F(EntryCellTest, ChordsWithCtrlOrAltNeverChangeTheCell)
     Stroke(Qt::Key_7);
     EXPECT_EQ((Log{"down 1 55 0", "press 1 55", "up 1 55 0"}), column.log);
     EXPECT_EQ(cell->text(), QStringLiteral("7"));
+}
+
+TEST_F(EntryCellTest, NoPastePathPutsTextIntoACell)
+{
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    if (QApplication::clipboard()->supportsSelection())
+        QApplication::clipboard()->setText(QStringLiteral("77"), QClipboard::Selection);
+    QLineEdit *cell = column.cells[0];
+    cell->setText(QStringLiteral("385"));
+    auto unchanged = [cell](const char *path) { EXPECT_EQ(cell->text(), QStringLiteral("385")) << path; };
+
+    // Shift+Insert and the Paste key reach the handlers as keys, but paste nothing; Shift+Delete cuts nothing.
+    cell->setCursorPosition(1);
+    Stroke(Qt::Key_Insert, Qt::ShiftModifier);
+    unchanged("Shift+Insert");
+    EXPECT_EQ((Log{"down 1 45 1", "up 1 45 1"}), column.log);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent pasteKey(type, Qt::Key_Paste, Qt::NoModifier);
+        QApplication::sendEvent(cell, &pasteKey);
+    }
+    unchanged("Paste key");
+    cell->selectAll();
+    Stroke(Qt::Key_Delete, Qt::ShiftModifier);
+    unchanged("Shift+Delete");
+
+    // The middle button pastes the selection into a text box: not into a cell. The box itself never sees
+    // the button (a filter installed before the adapter's runs after it).
+    QTest::mouseClick(cell, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    unchanged("middle button");
+    struct MiddleButtonSpy : QObject {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::MiddleButton)
+                ++seen;
+            return false;
+        }
+    } spy;
+    QLineEdit probe;
+    probe.installEventFilter(&spy);
+    AttachEntryCellKeyEvents(&probe, {});
+    QTest::mouseClick(&probe, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(&probe, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(spy.seen, 0);
+
+    // No context menu.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(cell, &menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+
+    // No drop.
+    EXPECT_FALSE(cell->acceptDrops());
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("99"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &drop);
+    unchanged("drop");
+
+    // No input method's text.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("99"));
+    QApplication::sendEvent(cell, &composed);
+    unchanged("input method");
+
+    // A text box without the entry rules does paste: the keys above are the paste keys.
+    column.plain->setFocus();
+    Stroke(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(column.plain->text(), QStringLiteral("99"));
+}
+
+TEST_F(KeyAdapterTest, AReleaseFindsItsPressByThePhysicalKey)
+{
+    // Shift let go before the key: "!" goes down with Shift, "1" comes up without it, from the same key.
+    constexpr quint32 kScanCodeOf1 = 10;
+    auto send = [](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, const QString &text) {
+        QKeyEvent event(type, key, mods, kScanCodeOf1, 0, 0, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"));
+    send(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    EXPECT_EQ((Log{"down 1 0 1", "press 1 33", "up 1 49 0"}), column.log);
+
+    // The next key's release is its own, never one left over.
+    column.log.clear();
+    Stroke(Qt::Key_2);
+    EXPECT_EQ((Log{"down 1 50 0", "press 1 50", "up 1 50 0"}), column.log);
 }
 
 TEST_F(KeyAdapterTest, HeldKeyRepeatsDownAndPressAndGivesOneKeyUp)

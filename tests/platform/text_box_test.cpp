@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +81,108 @@ TEST(TextLimitTest, OneLineBoxesAndComboTextsTakeTheirLimitOnPasteToo)
     combo.lineEdit()->paste();
     EXPECT_EQ(line.text(), QStringLiteral("1234"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("1234"));
+}
+
+TEST(StorableTextTest, OnlyWhatARecordFieldStoresIsKept)
+{
+    const struct {
+        const char *what;
+        const char *text;
+        const char *oneLine;
+        const char *multiLine;
+    } cases[] = {
+        {"plain Western text", "Caf\u00e9 \u00a3 \u20ac \u2122 \u0178", "Caf\u00e9 \u00a3 \u20ac \u2122 \u0178",
+         "Caf\u00e9 \u00a3 \u20ac \u2122 \u0178"},
+        {"a NUL and other control characters",
+         "ab\x01"
+         "c\td\x7f"
+         "e\u0081",
+         "abcde", "abcde"},
+        {"line breaks of every system",
+         "a\r\nb\rc\nd\u2028"
+         "e\u2029"
+         "f",
+         "abcdef", "a\nb\nc\nd\ne\nf"},
+        {"characters outside the code page", "\xF0\x9F\x98\x80 \u03a9 \u4e2d e\u0301", "   e", "   e"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(StorableText(text, LineBreaks::Refused), QString::fromUtf8(c.oneLine)) << c.what;
+        EXPECT_EQ(StorableText(text, LineBreaks::Kept), QString::fromUtf8(c.multiLine)) << c.what;
+    }
+    // A NUL counts as a character of a text.
+    EXPECT_EQ(StorableText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), LineBreaks::Kept),
+              QStringLiteral("abcd"));
+}
+
+TEST(StorableTextTest, BoxesRefuseTypedCharactersAndLeaveThemOutOfAPaste)
+{
+    QLineEdit line;
+    QComboBox combo;
+    combo.setEditable(true);
+    MultiLineTextBox multi;
+    HoldToStorableText(&line);
+    HoldToStorableText(&combo);
+    HoldToStorableText(&multi);
+    const QString pasted = QStringLiteral("1\u03a9") + QChar(0) + QStringLiteral("2\r\n3\U0001F600");
+
+    for (QWidget *box : {static_cast<QWidget *>(&line), static_cast<QWidget *>(&multi)}) {
+        box->show();
+        box->activateWindow();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("a"));
+        // What a Greek keyboard and an emoji picker type.
+        for (const QString &typed :
+             {QStringLiteral("\u03a9"), QStringLiteral("\U0001F600"), QStringLiteral("\u00e9")}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(box, &release);
+        }
+        QTest::keyClicks(box, QStringLiteral("b"));
+    }
+    EXPECT_EQ(line.text(), QStringLiteral("a\u00e9b"));
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("a\u00e9b"));
+
+    // Pasted by keys, by the context menu's Paste, dropped: the refused characters are left out.
+    QApplication::clipboard()->setText(pasted);
+    line.clear();
+    QTest::keyClick(&line, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(line.text(), QStringLiteral("123"));
+    EXPECT_EQ(line.cursorPosition(), 3);
+    combo.lineEdit()->paste();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("123"));
+    multi.clear();
+    multi.paste();
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("12\n3"));
+    QMimeData dropped;
+    dropped.setText(pasted);
+    multi.clear();
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(multi.viewport(), &enter);
+    QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(multi.viewport(), &move);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(multi.viewport(), &drop);
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("12\n3"));
+
+    // An input method's text too.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u4e2dx"));
+    line.clear();
+    QApplication::sendEvent(&line, &composed);
+    multi.clear();
+    QApplication::sendEvent(&multi, &composed);
+    EXPECT_EQ(line.text(), QStringLiteral("x"));
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("x"));
+
+    // Line breaks typed into a multi-line box stay.
+    multi.clear();
+    multi.setFocus();
+    QTest::keyClicks(&multi, QStringLiteral("a"));
+    QTest::keyClick(&multi, Qt::Key_Return);
+    QTest::keyClicks(&multi, QStringLiteral("b"));
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("a\nb"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -247,12 +249,56 @@ TEST(RoundSaveChecks, TheFirstCheckThatFailsIsShown)
          QStringLiteral("You must have stroke values for 18 holes. \n ")},
         {"strokes at the putts", [](RoundCard &c) { c.putt[1] = QStringLiteral("5"); }, 12,
          QStringLiteral("Strokes Entry cannot be <  or = to Putts!")},
+        {"a fee past a Single",
+         [](RoundCard &c) { c.txtfee = QStringLiteral("999999999999999999999999999999999999999"); }, 11,
+         QStringLiteral("The Fee is too large to be stored.")},
+        {"a fee with an exponent is read without it", [](RoundCard &c) { c.txtfee = QStringLiteral("1e39"); }, 11,
+         QString()},
     };
     for (const auto &c : cases) {
         RoundCard card = base;
         c.change(card);
         const auto refusal = round_save::CheckCard(card, c.mode, 18);
         EXPECT_EQ(refusal ? refusal->message.text : QString(), c.text) << c.name;
+    }
+    RoundCard card = base;
+    card.txtfee = QString(40, QLatin1Char('9'));
+    const auto fee = round_save::CheckCard(card, 12, 18);
+    ASSERT_TRUE(fee);
+    EXPECT_EQ(fee->message, round_save::kFeeRange);
+    EXPECT_EQ(fee->message.style, 48);
+    EXPECT_EQ(fee->message.title, QStringLiteral("Fee"));
+    EXPECT_EQ(fee->focus, round_save::SaveFocus::Fee);
+}
+
+TEST(RoundSaveFee, TheFeeIsWhatTheGolferTypedAndAlwaysAFigureASingleHolds)
+{
+    const struct {
+        const char *text;
+        std::optional<float> value;
+    } cases[] = {
+        {"", 0.0f},
+        {"30", 30.0f},
+        {"$30.00", 30.0f},
+        {" $ 12.50", 12.5f},
+        {"\u20ac25", 25.0f}, // euro sign
+        {"\u00a318", 18.0f}, // pound sign
+        {"1e39", 1.0f},
+        {"2.5E3", 2.5f},
+        {"4d2", 4.0f},
+        {"1 e 5", 1.0f},
+        {"free", 0.0f},
+        {"12 dollars", 12.0f},
+        {"-5", -5.0f},
+        {"&H1E", 30.0f},
+        {"340000000000000000000000000000000000000", 3.4e38f},
+        {"350000000000000000000000000000000000000", std::nullopt}, // past the largest Single
+        {"99999999999999999999999999999999999999999", std::nullopt},
+        {"-99999999999999999999999999999999999999999", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<float> value = round_save::FeeValue(QString::fromUtf8(c.text));
+        EXPECT_EQ(value, c.value) << c.text;
     }
 }
 

@@ -19,11 +19,14 @@
 #include "support/window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -972,6 +975,25 @@ TEST_F(RoundWindow, StrokesAndPuttsTypedHoleByHole)
     EXPECT_EQ(f.st[1]->text(), QStringLiteral("4"));
     EXPECT_EQ(gDataChanged, 0);
     EXPECT_EQ(QApplication::focusWidget(), f.st[1]);
+    // No paste of any kind puts text into a cell: "1e5" would show + 99996 and save 0 strokes. Shift+Insert
+    // is a key to the rules (as any other key, it empties the cell), never a paste.
+    QApplication::clipboard()->setText(QStringLiteral("1e5"));
+    for (QLineEdit *cell : {f.putt[1], f.st[1]}) {
+        cell->setFocus();
+        Key(Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(cell, Qt::MiddleButton);
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("77"));
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &drop);
+        EXPECT_EQ(cell->contextMenuPolicy(), Qt::NoContextMenu);
+        EXPECT_EQ(cell->text(), QString());
+    }
+    EXPECT_EQ(f.srp[1]->text(), QString());
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    Keys(QStringLiteral("4"));
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    gDataChanged = 0;
     Key(Qt::Key_Delete);
     EXPECT_EQ(f.st[1]->text(), QString());
     EXPECT_EQ(f.srp[1]->text(), QString());
@@ -1144,6 +1166,57 @@ protected:
         return f;
     }
 };
+
+TEST_F(RoundSave, WhatTheBoxesShowIsWhatIsStored)
+{
+    frmRound &f = TypeNewRound();
+    // Pasted: a NUL (which would cut the note at the next load), an emoji and a Greek letter are left out;
+    // the round notes keep their line breaks.
+    QApplication::clipboard()->setText(QStringLiteral("Lost ball") + QChar(0) +
+                                       QStringLiteral(" in the \u03a9 bush \U0001F600\r\nthen par."));
+    Click(f.Command1);
+    Click(f.note[4]);
+    QTest::keyClick(f.Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Lost ball in the  bush \nthen par."));
+    Click(f.Command2);
+    f.txtnotes->setFocus();
+    QTest::keyClick(f.txtnotes, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(f.txtnotes->toPlainText(), QStringLiteral("Lost ball in the  bush \nthen par."));
+    // The fee as typed, a currency sign before it.
+    f.txtfee->clear();
+    QApplication::clipboard()->setText(QStringLiteral("$30.00"));
+    f.txtfee->paste();
+
+    boxes.Answer(MsgAnswer::No);
+    Click(f.Command5);
+    ASSERT_EQ(boxes.Count(), 1);
+    ASSERT_EQ(gRoundCount, 7);
+    const RoundRecord &r = gRounds[7];
+    EXPECT_EQ(r.Fee, 30.0f);
+    EXPECT_EQ(r.Notes.str().trimmed(), QStringLiteral("Lost ball in the  bush \nthen par."));
+    QString note;
+    for (int i = 1; i <= gHoleNoteCount; ++i)
+        if (gHoleNoteRecords[i].RoundId == 7)
+            note = gHoleNoteRecords[i].Text.str().trimmed();
+    EXPECT_EQ(note, QStringLiteral("Lost ball in the  bush \nthen par."));
+}
+
+TEST_F(RoundSave, AFeeTheRecordCannotHoldIsRefused)
+{
+    frmRound &f = TypeNewRound();
+    f.txtfee->clear();
+    QApplication::clipboard()->setText(QString(40, QLatin1Char('9')));
+    f.txtfee->paste();
+    boxes.Answer(MsgAnswer::Ok);
+    Click(f.Command5);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The Fee is too large to be stored."));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::Exclamation);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("Fee"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtfee);
+    EXPECT_EQ(gRoundCount, 6);
+    EXPECT_TRUE(Forms::IsLoaded<frmRound>());
+}
 
 TEST_F(RoundSave, ANewRoundIsStoredWithItsNotesAndTheWindowAsksForAnother)
 {
