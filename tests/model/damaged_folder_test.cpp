@@ -1,6 +1,7 @@
 // Data folders in a bad way: huge or sparse files, FIFOs named like data files, a folder that fails
 // while it is listed, temporary files left by a write that never ended, a writer killed part-way.
 #include "model/record_files.h"
+#include "support/data_folder_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,43 +121,22 @@ private:
     std::thread m_thread;
 };
 
-class DamagedFolder : public ::testing::Test {
+class DamagedFolder : public DataFolderTest {
 protected:
     void SetUp() override
     {
-        ResetAppState();
-        ASSERT_TRUE(dir.isValid());
+        DataFolderTest::SetUp();
         ASSERT_TRUE(outside.isValid());
-        gDataFolder = dir.path();
     }
     void TearDown() override
     {
         gListingFailsAfter = -1;
-        ResetAppState();
+        DataFolderTest::TearDown();
     }
 
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void write(const QString &name, const Bytes &bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
-    }
-    Bytes read(const QString &name) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray all = f.readAll();
-        return Bytes(all.begin(), all.end());
-    }
     void makeFifo(const QString &name) const
     {
         ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
-    }
-    QStringList files() const
-    {
-        return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
     // The six files of a first start, holding the records given.
     void writeOwnerFiles()
@@ -179,7 +159,6 @@ protected:
         EXPECT_EQ(gHolesMode, 18);
     }
 
-    QTemporaryDir dir;
     QTemporaryDir outside;
 };
 

@@ -1,6 +1,7 @@
 // A change of the round file and the note file together: both or neither, through a failing disk at any
 // step and a program killed at any moment, and what the writer said is what the next start reads.
 #include "model/record_files.h"
+#include "support/data_folder_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,48 +110,24 @@ struct Pair {
     }
 };
 
-class FileCommit : public ::testing::Test {
+class FileCommit : public DataFolderTest {
 protected:
     void SetUp() override
     {
-        ResetAppState();
-        ASSERT_TRUE(dir.isValid());
-        gDataFolder = dir.path();
+        DataFolderTest::SetUp();
         SetFileStems(OwnerStems());
     }
     void TearDown() override
     {
         gFault = Fault::None;
-        ResetAppState();
+        DataFolderTest::TearDown();
     }
 
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void write(const QString &name, const Bytes &bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
-    }
-    Bytes read(const QString &name) const
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray all = f.readAll();
-        return Bytes(all.begin(), all.end());
-    }
-    QStringList files() const
-    {
-        return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
     // The two files as they are now.
     std::pair<Bytes, Bytes> both() const
     {
         return {read(QStringLiteral("round.dat")), read(QStringLiteral("note.dat"))};
     }
-
-    QTemporaryDir dir;
 };
 
 // An old pair of n rounds (with one slot beyond the count in the round file, as a Rewrite keeps it) and

@@ -3,6 +3,7 @@
 
 #include "model/ole_date.h"
 #include "model/record_check.h"
+#include "support/data_folder_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,40 +20,13 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class RecordFiles : public ::testing::Test {
+class RecordFiles : public DataFolderTest {
 protected:
-    void SetUp() override
-    {
-        ResetAppState();
-        ASSERT_TRUE(dir.isValid());
-        gDataFolder = dir.path();
-    }
     void TearDown() override
     {
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ResetAppState();
+        DataFolderTest::TearDown();
     }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void write(const QString &name, const Bytes &bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
-    }
-    Bytes read(const QString &name) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray all = f.readAll();
-        return Bytes(all.begin(), all.end());
-    }
-    QStringList files() const
-    {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
-    QTemporaryDir dir;
 };
 
 template <typename R>
