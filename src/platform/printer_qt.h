@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QObject>
 #include <QPainter>
 
@@ -13,9 +14,20 @@ class QPrinter;
 // The QPrinter that the print dialog sets up and the printer object prints on.
 QPrinter &SystemPrinter();
 
+// The least margin of a page on every side, in points: the edge that printers do not print on (a quarter of an
+// inch). The printable area, where every report lays itself out, lies within it; a printer whose own margins
+// are wider keeps them.
+inline constexpr double kLeastPageMargin = 18;
+void KeepPrintableMargins(QPrinter &printer);
+
 // The font a report names, on this system: "arial" and "MS Sans Serif" are Liberation Sans, "courier new" is
 // Liberation Mono (the same metrics, so that printed columns fall where the reports expect them).
 QFont PrinterQFont(const PrinterFont &font);
+
+// The average character width of a font as print columns measure it: the widths of the lower-case letters and
+// the blank, each weighted by how often it stands in English text (the font's own "average" of all its glyphs
+// is far wider in fonts with many wide glyphs, and would push columns right).
+double WeightedAverageCharWidth(const QFontMetricsF &metrics);
 
 class QtPrinterBackend : public PrinterBackend {
 public:

@@ -125,4 +125,35 @@ TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)
         QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + QStringLiteral("/graphs.pdf"));
 }
 
+TEST(GraphPrint, EveryBarValueShownOnScreenIsPrinted)
+{
+    // A score distribution as printed: the graph 0.35 of the page wide, narrower than on screen, with values
+    // of three decimals over tall bars.
+    ResetAppState();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bars.pdf"));
+    QPrinter &qprinter = SystemPrinter();
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    qprinter.setOutputFileName(path);
+    Printer().SetBackend(nullptr);
+    PrinterObject &p = Printer();
+
+    Graph bars;
+    bars.SetStyle(BarStyle());
+    Fill(bars, {3.571f, 10.714f, 67.857f, 14.286f, 3.571f, 0}, QStringLiteral("  Par 3's - 28 Holes Played"));
+    const QStringList labels = {QStringLiteral("3.571%"), QStringLiteral("10.714%"), QStringLiteral("67.857%"),
+                                QStringLiteral("14.286%"), QStringLiteral("0%")};
+    p.SetScaleMode(3);
+    const double w = p.ScaleWidth(), h = p.ScaleHeight();
+    int16_t left = int16_t(w / 16), top = int16_t(h / 18), right = int16_t(w / 2), height = int16_t(h * 0.18);
+    PrintMetafile(bars, left, top, right, height);
+    p.EndDoc();
+    FinishPrinterFile();
+    qprinter.setOutputFileName(QString());
+
+    const QString text = PdfText(path);
+    for (const QString &label : labels)
+        EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
+}
+
 } // namespace
