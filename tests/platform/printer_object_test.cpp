@@ -7,6 +7,8 @@
 #include "support/recording_printer.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -183,6 +185,34 @@ TEST(QtPrinterTest, CopiesPrintedIntoAFileAreItsPagesAndTheFileIsFinishedAfterTh
     EXPECT_TRUE(text.contains(QStringLiteral("Copy number 2")));
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2); // two pages
     qprinter.setOutputFileName(QString());
+}
+
+TEST(QtPrinterTest, PrintColumnsAreTheWeightedAverageOfTheLowerCaseLettersAndTheBlank)
+{
+    // Arial's lower-case letters and blank weighted by how often each stands in text average 904.5 of its 2048
+    // units to the em (the average of all its glyphs is 1187); every glyph of Courier New is 1229 units wide.
+    QtPrinterBackend device(SystemPrinter());
+    const PrinterFont arial{QStringLiteral("arial"), 12};
+    const PrinterFont courier{QStringLiteral("courier new"), 10};
+    EXPECT_NEAR(device.AverageCharWidth(arial), 904.463 / 2048 * 12 * 20, 0.5);
+    EXPECT_NEAR(device.AverageCharWidth(courier), 1229.0 / 2048 * 10 * 20, 0.5);
+}
+
+TEST(QtPrinterTest, ThePrintableAreaKeepsAQuarterInchFromEveryEdge)
+{
+    QPrinter &qprinter = SystemPrinter();
+    const QPageLayout before = qprinter.pageLayout();
+    QtPrinterBackend device(qprinter);
+    for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        qprinter.setPageSize(QPageSize(paper));
+        qprinter.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        EXPECT_NEAR(device.PageWidth() - device.PrintableWidth(), 2 * 18 * 20, 1);
+        EXPECT_NEAR(device.PageHeight() - device.PrintableHeight(), 2 * 18 * 20, 1);
+        // A printer's own wider margins stay.
+        qprinter.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+        EXPECT_NEAR(device.PageWidth() - device.PrintableWidth(), 2 * 36 * 20, 1);
+    }
+    qprinter.setPageLayout(before);
 }
 
 TEST(QtPrinterTest, AnUnwritableFileIsAPrinterError)
