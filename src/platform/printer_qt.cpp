@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -77,22 +78,37 @@ double QtPrinterBackend::Twips(double px) const
     return px * 1440.0 / printer_.resolution();
 }
 
+double QtPrinterBackend::PaperScale() const
+{
+    KeepPrintableMargins(printer_);
+    return std::min(1.0, printer_.pageLayout().paintRectPoints().width() * 20.0 / kReportLayoutWidth);
+}
+
+bool QtPrinterBackend::ScalePage(bool begun)
+{
+    if (begun) {
+        const double scale = PaperScale();
+        painter_.setWorldTransform(QTransform::fromScale(scale, scale));
+    }
+    return begun;
+}
+
 bool QtPrinterBackend::BeginDocument()
 {
     KeepPrintableMargins(printer_);
     if (fileOpen_) {
         // The next copy of a report printed into a file: the following page of the same file.
         fileOpen_ = false;
-        return printer_.newPage();
+        return ScalePage(printer_.newPage());
     }
     if (painter_.isActive())
-        return true;
-    return painter_.begin(&printer_);
+        return ScalePage(true);
+    return ScalePage(painter_.begin(&printer_));
 }
 
 bool QtPrinterBackend::NewPage()
 {
-    return painter_.isActive() && printer_.newPage();
+    return painter_.isActive() && ScalePage(printer_.newPage());
 }
 
 bool QtPrinterBackend::EndDocument()
@@ -162,23 +178,23 @@ double QtPrinterBackend::AverageCharWidth(const PrinterFont &font) const
 
 double QtPrinterBackend::PageWidth() const
 {
-    KeepPrintableMargins(printer_);
-    return printer_.pageLayout().fullRectPoints().width() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().fullRectPoints().width() * 20.0 / scale;
 }
 double QtPrinterBackend::PageHeight() const
 {
-    KeepPrintableMargins(printer_);
-    return printer_.pageLayout().fullRectPoints().height() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().fullRectPoints().height() * 20.0 / scale;
 }
 double QtPrinterBackend::PrintableWidth() const
 {
-    KeepPrintableMargins(printer_);
-    return printer_.pageLayout().paintRectPoints().width() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().paintRectPoints().width() * 20.0 / scale;
 }
 double QtPrinterBackend::PrintableHeight() const
 {
-    KeepPrintableMargins(printer_);
-    return printer_.pageLayout().paintRectPoints().height() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().paintRectPoints().height() * 20.0 / scale;
 }
 double QtPrinterBackend::PixelsPerInch() const
 {

@@ -16,9 +16,9 @@ const QString kSeven(7, QLatin1Char(' '));
 // The phone numbers' rule and lines: 96 characters of Courier New.
 constexpr int kPhoneTableWidth = 96;
 
-// The size of the phone numbers' table: 10 points, or on a printable width narrower than 96 characters of
-// that size (A4 within a printer's margins) the largest tenth of a point at which they fit, so that the rule
-// and the last column are never cut.
+// The size of the phone numbers' table: 10 points, or where 96 characters of that size are wider than the
+// printable width (they are a little wider than the eight inches every report is laid out for) the largest
+// tenth of a point at which they fit, so that the rule and the last column are never cut.
 double PhoneTableFontSize(PrinterObject &p)
 {
     const double size = p.FontSize;

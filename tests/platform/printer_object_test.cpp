@@ -203,16 +203,72 @@ TEST(QtPrinterTest, ThePrintableAreaKeepsAQuarterInchFromEveryEdge)
     QPrinter &qprinter = SystemPrinter();
     const QPageLayout before = qprinter.pageLayout();
     QtPrinterBackend device(qprinter);
+    // The margins on the paper, in points, once the device has told its printable area.
+    const auto margins = [&] {
+        device.PrintableWidth();
+        return qprinter.pageLayout().margins(QPageLayout::Point);
+    };
     for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
         qprinter.setPageSize(QPageSize(paper));
         qprinter.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-        EXPECT_NEAR(device.PageWidth() - device.PrintableWidth(), 2 * 18 * 20, 1);
-        EXPECT_NEAR(device.PageHeight() - device.PrintableHeight(), 2 * 18 * 20, 1);
+        EXPECT_EQ(margins(), QMarginsF(18, 18, 18, 18));
         // A printer's own wider margins stay.
-        qprinter.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
-        EXPECT_NEAR(device.PageWidth() - device.PrintableWidth(), 2 * 36 * 20, 1);
+        qprinter.setPageMargins(QMarginsF(36, 20, 36, 20), QPageLayout::Point);
+        EXPECT_EQ(margins(), QMarginsF(36, 20, 36, 20));
     }
     qprinter.setPageLayout(before);
+}
+
+TEST(QtPrinterTest, ReportsAreLaidOutOnEightInchesAndNarrowerPaperDrawsThemSmaller)
+{
+    QPrinter &qprinter = SystemPrinter();
+    const QPageLayout before = qprinter.pageLayout();
+    QtPrinterBackend device(qprinter);
+    // Letter within its quarter-inch margins is eight inches wide: drawn as laid out.
+    qprinter.setPageSize(QPageSize(QPageSize::Letter));
+    EXPECT_EQ(device.PaperScale(), 1);
+    EXPECT_NEAR(device.PrintableWidth(), 8 * 1440, 0.01);
+    EXPECT_NEAR(device.PageWidth(), 8.5 * 1440, 0.01);
+    EXPECT_NEAR(device.PrintableHeight(), 10.5 * 1440, 0.01);
+    // A4 is narrower: the same eight inches, drawn smaller, and the page's other sizes in proportion.
+    qprinter.setPageSize(QPageSize(QPageSize::A4));
+    const QSizeF a4 = QPageSize(QPageSize::A4).sizePoints();
+    const double scale = (a4.width() - 36) / 576;
+    EXPECT_NEAR(device.PaperScale(), scale, 1e-9);
+    EXPECT_NEAR(device.PrintableWidth(), 8 * 1440, 0.01);
+    EXPECT_NEAR(device.PageWidth(), a4.width() * 20 / scale, 0.01);
+    EXPECT_NEAR(device.PrintableHeight(), (a4.height() - 36) * 20 / scale, 0.01);
+
+    // On A4, a title centred on the printable width is centred on the paper, and a text that ends at the
+    // printable width ends at the paper's right margin, on every page.
+    QTemporaryDir dir;
+    qprinter.setOutputFormat(QPrinter::PdfFormat);
+    qprinter.setOutputFileName(dir.filePath(QStringLiteral("a4.pdf")));
+    Printer().SetBackend(nullptr);
+    PrinterObject &p = Printer();
+    p.FontSize = 12;
+    for (int page = 1; page <= 2; ++page) {
+        const QString title = QStringLiteral("Title");
+        p.SetCurrentX((p.ScaleWidth() - p.TextWidth(title)) / 2);
+        p.Print(title);
+        const QString last = QStringLiteral("_____");
+        p.SetCurrentX(p.ScaleWidth() - p.TextWidth(last));
+        p.Print(last);
+        if (page == 1)
+            p.NewPage();
+    }
+    p.EndDoc();
+    FinishPrinterFile();
+    qprinter.setOutputFileName(QString());
+    qprinter.setPageLayout(before);
+    const std::vector<PdfWord> words = PdfWords(dir.filePath(QStringLiteral("a4.pdf")));
+    ASSERT_EQ(words.size(), 4u);
+    for (const PdfWord &w : words) {
+        if (w.text == QLatin1String("Title"))
+            EXPECT_NEAR((w.xMin + w.xMax) / 2, a4.width() / 2, 1) << w.page;
+        else
+            EXPECT_NEAR(w.xMax, a4.width() - 18, 0.5) << w.page;
+    }
 }
 
 TEST(QtPrinterTest, AnUnwritableFileIsAPrinterError)

@@ -1,12 +1,18 @@
 // Every printed report on A4 and on Letter: each word that pdftotext finds on the pages lies inside the
-// printable area, a quarter of an inch from every edge of the paper.
+// printable area, a quarter of an inch from every edge of the paper. The reports are laid out for the eight
+// inches of Letter; on A4 the printer draws them smaller.
 #include "round_list/rounds_list_fixture.h"
 
+#include "golfers_courses/frmCourse.h"
 #include "handicap_views/FRMHANDICAP.h"
 #include "handicap_views/frmcrshandi.h"
 #include "platform/printer_qt.h"
+#include "reports/report_services.h"
+#include "round_card/card_show.h"
 #include "round_card/frmpringscore.h"
+#include "round_card/score_card_print.h"
 #include "round_list/frmRList.h"
+#include "round_list/frmpnotes.h"
 #include "shell/frmprint.h"
 #include "shell/report_test_support.h"
 #include "statistics/frmGDif.h"
@@ -103,6 +109,12 @@ TEST_F(PrintedReportsTest, EveryReportStaysInsideThePrintableAreaOfA4AndLetter)
     writeFile(QStringLiteral("Course.dat"), encoded(courses));
     form1 &m = StartWith(RoundsWithHoles());
     ASSERT_GE(gCourseCount, 3);
+    // A hole note of the first round, for the note list.
+    gHoleNoteRecords.Redim(1);
+    gHoleNoteRecords[1].RoundId = gRounds[1].Id;
+    gHoleNoteRecords[1].GridIndex = 11;
+    gHoleNoteRecords[1].Text.set(QStringLiteral("Drive left of the oak, chip short of the green and two putts."));
+    gHoleNoteCount = 1;
 
     const std::vector<std::pair<const char *, std::function<void()>>> prints = {
         {"course-list",
@@ -164,6 +176,30 @@ TEST_F(PrintedReportsTest, EveryReportStaysInsideThePrintableAreaOfA4AndLetter)
          [&] {
              QTest::mouseClick(OpenByMenu<frmcrshandi>(m.mnucrshandi).cmdPrint, Qt::LeftButton);
              Forms::Unload<frmcrshandi>();
+         }},
+        {"course-card",
+         [&] {
+             QTest::mouseClick(OpenByMenu<frmCourse>(m.mnuVCourse).cmdPrint, Qt::LeftButton);
+             Forms::Unload<frmCourse>();
+         }},
+        {"round-card",
+         [&] {
+             // The card of the first round as the round window shows it, printed without the window.
+             gFormMode = kModeStoredRound;
+             round_card::RoundCard card;
+             round_card::ShowRoundFromState(card, 0, 0, ReportGolferName());
+             gHoleNotes[0] = gHoleNotes[12] = QStringLiteral("Three putts from the back of the green, after a drive "
+                                                             "into the wind that ran through the fairway.");
+             PrintDialog dialog;
+             round_card::PrintRoundScoreCard(card, 0, dialog, nullptr);
+         }},
+        {"note-list",
+         [&] {
+             QTest::mouseClick(OpenByMenu<frmpnotes>(m.mnunotes).cmdprint, Qt::LeftButton);
+             frmprint &preview = Forms::Get<frmprint>();
+             QTest::mouseClick(preview.Command3D1, Qt::LeftButton);
+             QTest::mouseClick(preview.CMDEXIT, Qt::LeftButton);
+             Forms::Unload<frmpnotes>();
          }},
         {"blank-score-card",
          [&] {
