@@ -4,6 +4,7 @@
 #include "platform/printer_qt.h"
 #include "platform/printer_recording.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 
 #include <QFile>
@@ -242,24 +243,22 @@ TEST(QtPrinterTest, ReportsAreLaidOutOnEightInchesAndNarrowerPaperDrawsThemSmall
     // On A4, a title centred on the printable width is centred on the paper, and a text that ends at the
     // printable width ends at the paper's right margin, on every page.
     QTemporaryDir dir;
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
-    qprinter.setOutputFileName(dir.filePath(QStringLiteral("a4.pdf")));
     Printer().SetBackend(nullptr);
-    PrinterObject &p = Printer();
-    p.FontSize = 12;
-    for (int page = 1; page <= 2; ++page) {
-        const QString title = QStringLiteral("Title");
-        p.SetCurrentX((p.ScaleWidth() - p.TextWidth(title)) / 2);
-        p.Print(title);
-        const QString last = QStringLiteral("_____");
-        p.SetCurrentX(p.ScaleWidth() - p.TextWidth(last));
-        p.Print(last);
-        if (page == 1)
-            p.NewPage();
-    }
-    p.EndDoc();
-    FinishPrinterFile();
-    qprinter.setOutputFileName(QString());
+    PrintIntoPdf(dir.filePath(QStringLiteral("a4.pdf")), [] {
+        PrinterObject &p = Printer();
+        p.FontSize = 12;
+        for (int page = 1; page <= 2; ++page) {
+            const QString title = QStringLiteral("Title");
+            p.SetCurrentX((p.ScaleWidth() - p.TextWidth(title)) / 2);
+            p.Print(title);
+            const QString last = QStringLiteral("_____");
+            p.SetCurrentX(p.ScaleWidth() - p.TextWidth(last));
+            p.Print(last);
+            if (page == 1)
+                p.NewPage();
+        }
+        p.EndDoc();
+    });
     qprinter.setPageLayout(before);
     const std::vector<PdfWord> words = PdfWords(dir.filePath(QStringLiteral("a4.pdf")));
     ASSERT_EQ(words.size(), 4u);

@@ -25,7 +25,6 @@
 #include "support/print_to_pdf.h"
 
 #include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -65,12 +64,8 @@ protected:
     {
         SystemPrinter().setPageSize(QPageSize(paper));
         const QString pdf = out.filePath(file);
-        SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
-        SystemPrinter().setOutputFileName(pdf);
         SetPrintDialogResponder([] { return std::optional<int>(1); });
-        print();
-        FinishPrinterFile();
-        SystemPrinter().setOutputFileName(QString());
+        PrintIntoPdf(pdf, print);
 
         QStringList outside;
         const std::vector<PdfWord> words = PdfWords(pdf);
