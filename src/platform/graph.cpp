@@ -99,6 +99,23 @@ QFont TitleFont()
     return ScreenFont(QStringLiteral("Arial"), kTitleFontSize, true);
 }
 
+// The font of a bar's value: the tick font, made smaller (to no less than kSmallestBarLabel of its size) when
+// the text is wider than room; none when it cannot fit.
+constexpr double kSmallestBarLabel = 0.6;
+std::optional<QFont> BarLabelFont(const QString &text, double room, const QPaintDevice *device)
+{
+    QFont font = TickFont();
+    const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+    if (width <= room)
+        return font;
+    const double scale = room / width;
+    if (scale < kSmallestBarLabel)
+        return std::nullopt;
+    // A little below the proportional size: glyph advances do not shrink exactly in proportion.
+    font.setPointSizeF(kTickFontSize * scale * 0.97);
+    return font;
+}
+
 double DeviceDpi(const QPaintDevice *device)
 {
     const int dpi = device ? device->logicalDpiY() : 0;
@@ -438,8 +455,6 @@ void DrawBars(QPainter &painter, const GraphPicture &picture, const GraphStyle &
     const double u = layout.unit;
     const double base = layout.Y(std::clamp(0.0, layout.axisLow, layout.axisHigh));
     const double width = layout.BarWidth();
-    const QFontMetricsF fm(TickFont(), painter.device());
-    painter.setFont(TickFont());
     for (int k = 1; k <= layout.places; ++k) {
         const GraphPoint &p = picture.points[size_t(k - 1)];
         if (!p.set || !std::isfinite(p.value))
@@ -451,13 +466,18 @@ void DrawBars(QPainter &painter, const GraphPicture &picture, const GraphStyle &
         painter.setBrush(style.colour.lighter(118));
         painter.drawRect(bar);
 
+        // The value over the bar, in the tick font, or smaller where the bar's place is narrower than the
+        // text (a graph printed smaller than on screen); left out only where even that does not fit.
         const QString text = ValueText(p.value) + style.valueSuffix;
-        const double w = fm.horizontalAdvance(text);
-        if (w > layout.SlotWidth() * 0.96)
+        const std::optional<QFont> font = BarLabelFont(text, layout.SlotWidth() * 0.96, painter.device());
+        if (!font)
             continue;
+        const QFontMetricsF fm(*font, painter.device());
+        const double w = fm.horizontalAdvance(text);
         double y = p.value >= 0 ? bar.top() - 2 * u : bar.bottom() + 2 * u + fm.ascent();
         if (p.value >= 0 && y - fm.ascent() < layout.frame.top())
             y = bar.top() + 2 * u + fm.ascent();
+        painter.setFont(*font);
         painter.setPen(kTextColour);
         painter.drawText(QPointF(layout.X(k) - w / 2, y), text);
     }

@@ -13,6 +13,8 @@
 //  - a line that would not fit below the printable area starts a new page by itself; NewPage() starts one
 //    explicitly; EndDoc() ends the document (nothing happens when nothing was printed since the last one).
 // A document starts with the first text, line or picture sent to the printer.
+// On the system's printer, paper whose printable area is narrower than the eight inches the reports are laid
+// out for is drawn smaller (printer_qt.h): the printer object then reports the page in the layout's lengths.
 //
 // A failure of the device raises PrinterError with the number 482 (printer error); the print dialog's Cancel
 // raises PrinterError with the number 32755. The report commands catch them (see printer_messages.h).

@@ -3,11 +3,23 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QTimer>
+#include <QTransform>
+
+#include <algorithm>
 
 QPrinter &SystemPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
+}
+
+void KeepPrintableMargins(QPrinter &printer)
+{
+    const QMarginsF own = printer.pageLayout().margins(QPageLayout::Point);
+    const QMarginsF least(std::max(own.left(), kLeastPageMargin), std::max(own.top(), kLeastPageMargin),
+                          std::max(own.right(), kLeastPageMargin), std::max(own.bottom(), kLeastPageMargin));
+    if (least != own)
+        printer.setPageMargins(least, QPageLayout::Point);
 }
 
 QFont PrinterQFont(const PrinterFont &font)
@@ -32,6 +44,18 @@ QFont PrinterQFont(const PrinterFont &font)
     return q;
 }
 
+double WeightedAverageCharWidth(const QFontMetricsF &metrics)
+{
+    // How often each lower-case letter, and the blank, stands in a thousand characters of English text.
+    static constexpr int kLetterWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                               56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    static constexpr int kBlankWeight = 166;
+    double sum = kBlankWeight * metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i)
+        sum += kLetterWeights[i] * metrics.horizontalAdvance(QLatin1Char(char('a' + i)));
+    return sum / 1000.0;
+}
+
 QtPrinterBackend::QtPrinterBackend(QPrinter &printer) : printer_(printer)
 {}
 
@@ -54,21 +78,37 @@ double QtPrinterBackend::Twips(double px) const
     return px * 1440.0 / printer_.resolution();
 }
 
+double QtPrinterBackend::PaperScale() const
+{
+    KeepPrintableMargins(printer_);
+    return std::min(1.0, printer_.pageLayout().paintRectPoints().width() * 20.0 / kReportLayoutWidth);
+}
+
+bool QtPrinterBackend::ScalePage(bool begun)
+{
+    if (begun) {
+        const double scale = PaperScale();
+        painter_.setWorldTransform(QTransform::fromScale(scale, scale));
+    }
+    return begun;
+}
+
 bool QtPrinterBackend::BeginDocument()
 {
+    KeepPrintableMargins(printer_);
     if (fileOpen_) {
         // The next copy of a report printed into a file: the following page of the same file.
         fileOpen_ = false;
-        return printer_.newPage();
+        return ScalePage(printer_.newPage());
     }
     if (painter_.isActive())
-        return true;
-    return painter_.begin(&printer_);
+        return ScalePage(true);
+    return ScalePage(painter_.begin(&printer_));
 }
 
 bool QtPrinterBackend::NewPage()
 {
-    return painter_.isActive() && printer_.newPage();
+    return painter_.isActive() && ScalePage(printer_.newPage());
 }
 
 bool QtPrinterBackend::EndDocument()
@@ -133,24 +173,28 @@ double QtPrinterBackend::LineHeight(const PrinterFont &font) const
 
 double QtPrinterBackend::AverageCharWidth(const PrinterFont &font) const
 {
-    return Twips(QFontMetricsF(PrinterQFont(font), &printer_).averageCharWidth());
+    return Twips(WeightedAverageCharWidth(QFontMetricsF(PrinterQFont(font), &printer_)));
 }
 
 double QtPrinterBackend::PageWidth() const
 {
-    return printer_.pageLayout().fullRectPoints().width() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().fullRectPoints().width() * 20.0 / scale;
 }
 double QtPrinterBackend::PageHeight() const
 {
-    return printer_.pageLayout().fullRectPoints().height() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().fullRectPoints().height() * 20.0 / scale;
 }
 double QtPrinterBackend::PrintableWidth() const
 {
-    return printer_.pageLayout().paintRectPoints().width() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().paintRectPoints().width() * 20.0 / scale;
 }
 double QtPrinterBackend::PrintableHeight() const
 {
-    return printer_.pageLayout().paintRectPoints().height() * 20.0;
+    const double scale = PaperScale();
+    return printer_.pageLayout().paintRectPoints().height() * 20.0 / scale;
 }
 double QtPrinterBackend::PixelsPerInch() const
 {

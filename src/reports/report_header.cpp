@@ -2,6 +2,8 @@
 
 #include "platform/printer.h"
 
+#include <algorithm>
+
 QString ReportOwnerLine(const QString &ownerName)
 {
     QString owner = ownerName;
@@ -21,7 +23,8 @@ void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QSt
 {
     printer.PrintInline(ReportOwnerLine(ownerName));
     const QString golfer = ReportGolferText(golferName);
-    printer.SetCurrentX(alignWidth * 0.94 - printer.TextWidth(golfer));
+    // Never past the printable width, where a page's width is the alignment width.
+    printer.SetCurrentX(std::min(alignWidth * 0.94, printer.ScaleWidth()) - printer.TextWidth(golfer));
     printer.Print(golfer);
 }
 

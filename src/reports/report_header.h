@@ -1,5 +1,5 @@
 // The two header lines every report starts with: the product and the owner on the left, the golfer in use on
-// the right, ending at 94 % of a width that the report chooses.
+// the right, ending at 94 % of a width that the report chooses (and within the printable width).
 #pragma once
 
 #include <QString>
@@ -13,8 +13,8 @@ QString ReportOwnerLine(const QString &ownerName);
 // "Golfer: <name>".
 QString ReportGolferText(const QString &golferName);
 
-// Prints the owner line and, on the same line, the golfer text so that it ends at 0.94 x alignWidth, and ends
-// the line. The font is the printer's current one.
+// Prints the owner line and, on the same line, the golfer text so that it ends at 0.94 x alignWidth, or at the
+// printable width where that is less, and ends the line. The font is the printer's current one.
 void PrintHeaderLine(PrinterObject &printer, const QString &ownerName, const QString &golferName, double alignWidth);
 
 // Sets the printer's font for a line of a report: name, size and weight, neither italic nor underlined.

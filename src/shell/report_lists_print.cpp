@@ -8,8 +8,27 @@
 #include "reports/report_progress.h"
 #include "reports/report_text.h"
 
+#include <cmath>
+
 namespace {
 const QString kSeven(7, QLatin1Char(' '));
+
+// The phone numbers' rule and lines: 96 characters of Courier New.
+constexpr int kPhoneTableWidth = 96;
+
+// The size of the phone numbers' table: 10 points, or where 96 characters of that size are wider than the
+// printable width (they are a little wider than the eight inches every report is laid out for) the largest
+// tenth of a point at which they fit, so that the rule and the last column are never cut.
+double PhoneTableFontSize(PrinterObject &p)
+{
+    const double size = p.FontSize;
+    p.FontSize = 10;
+    const double width = p.TextWidth(QString(kPhoneTableWidth, QLatin1Char('=')));
+    p.FontSize = size;
+    if (width <= p.ScaleWidth())
+        return 10;
+    return std::floor(100 * p.ScaleWidth() / width) / 10; // tenths of a point, rounded down
+}
 
 // A number printed as a number: its sign place, its digits and a blank.
 QString AsNumber(float value)
@@ -102,8 +121,10 @@ void PrintPhoneNumbersReport(PrinterObject &p, const OneBasedArray<CourseRecord>
     p.FontSize = 10;
     p.Print();
     p.FontName = QStringLiteral("courier new");
+    const double tableSize = PhoneTableFontSize(p);
+    p.FontSize = tableSize;
     p.Print(QStringLiteral("CourseName               Main                   Tee Off                Other"));
-    p.Print(QString(96, QLatin1Char('=')));
+    p.Print(QString(kPhoneTableWidth, QLatin1Char('=')));
     p.Print();
     p.FontBold = false;
     progress.SetBar(progress.FullWidth() * 0.3);
@@ -114,7 +135,7 @@ void PrintPhoneNumbersReport(PrinterObject &p, const OneBasedArray<CourseRecord>
                 QStringLiteral("  ") + c.PhoneOther.str());
         p.FontSize = 8;
         p.Print();
-        p.FontSize = 10;
+        p.FontSize = tableSize;
         progress.SetBar(progress.FullWidth() * i / count);
     }
 }

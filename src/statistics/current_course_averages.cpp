@@ -92,7 +92,7 @@ QStringList ReportOrderOfCourseLines(QStringList lines)
     std::vector<QString> keys;
     keys.reserve(size_t(n));
     for (const QString &line : lines)
-        keys.push_back(line.toUpper());
+        keys.push_back(UCase(line));
 
     // When no two lines are equal in upper case, the exchange leaves them in the one ascending order there
     // is, which any sort finds.

@@ -115,7 +115,8 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
     cmdCancel = MakeTwipsButton(this, QStringLiteral("&Filter"), 6390, kButtonTop, 960, kButtonHeight);
     cmdprint = MakeTwipsButton(this, QStringLiteral("&Print"), 7425, kButtonTop, 960, kButtonHeight);
     Command1 = MakeTwipsButton(this, QStringLiteral("&Close"), 8460, kButtonTop, 960, kButtonHeight);
-    Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9090, 45, 390, 330);
+    // Help at the top right, in the title row of the par-4 graph, inside its frame.
+    Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9090, 105, 330, 255);
 
     MakeCover(kClientWidth, kClientHeight);
 

@@ -157,7 +157,8 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     cmdcancel = MakeTwipsButton(this, QStringLiteral("&Filter"), 6840, 6360, 825, 390);
     cmdprint = MakeTwipsButton(this, QStringLiteral("&Print"), 7710, 6360, 825, 390);
     Command1 = MakeTwipsButton(this, QStringLiteral("&Close"), 8580, 6360, 825, 390);
-    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 9120, 210, 315, 285);
+    // Help at the top right, in the caption row of the frames, clear of their graphs.
+    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 9120, 45, 315, 240);
 
     MakeCover(kClientWidth, kClientHeight);
 

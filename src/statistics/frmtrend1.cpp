@@ -68,7 +68,14 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
     panel3d4 = MakeTwipsGraphFrame(this, QStringLiteral("Round SRP (Score Relative to Par)"), 60, 30, 9405, 5775,
                                    GraphScore, LineStyle(QColor(0xa0, 0x1c, 0x1c), false));
 
-    // The figures of the bunker shots and penalties, and the filter under them.
+    // Under the graphs a rule, then the figures of the bunker shots and penalties and the filter under them,
+    // each group in an outline.
+    Line1 = MakeTwipsRectangle(this, 60, 5835, 9405, 15);
+    Shape1[0] = MakeTwipsOutline(this, 90, 5880, 1125, 345);
+    Shape1[1] = MakeTwipsOutline(this, 1275, 5880, 1275, 345);
+    Shape1[2] = MakeTwipsOutline(this, 2610, 5880, 1875, 345);
+    Shape1[3] = MakeTwipsOutline(this, 90, 6360, 6510, 345);
+    Shape1[4] = MakeTwipsOutline(this, 6660, 6360, 1275, 345);
     Label1 = MakeTwipsLabel(this, QStringLiteral("Sand"), 120, 5925, 450, 285);
     pnlsand = MakeTwipsFigurePanel(this, 585, 5910, 600, 285);
     Label2 = MakeTwipsLabel(this, QStringLiteral("Save%"), 1305, 5925, 540, 285);
@@ -89,7 +96,8 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
     cmdcancel = MakeTwipsButton(this, QStringLiteral("&Filter"), 6150, 5865, 1035, 390);
     cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 7260, 5865, 1035, 390);
     Command1 = MakeTwipsButton(this, QStringLiteral("&Close"), 8370, 5865, 1035, 390);
-    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 8970, 6345, 435, 375);
+    // Help at the top right, in the caption row of the frames, clear of their graphs.
+    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 9090, 45, 345, 210);
 
     MakeCover(kClientWidth, kClientHeight);
 

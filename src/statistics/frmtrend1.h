@@ -12,9 +12,11 @@
 #include "platform/print_dialog.h"
 #include "statistics/trend_figures.h"
 
+#include <array>
 #include <optional>
 
 class Graph;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -49,6 +51,8 @@ public:
     QLabel *pnlsave = nullptr;
     QLabel *Label3 = nullptr; // "Penalty Strokes"
     QLabel *pnlpen = nullptr;
+    QFrame *Line1 = nullptr;          // the rule between the graphs and the figures
+    std::array<QFrame *, 5> Shape1{}; // outlines of the figure groups: sand, save, penalties, filter, rounds
     PrintDialog dialPrint;
 
     // The figures of the last computation that found rounds (none before it).

@@ -4,9 +4,12 @@
 #include "platform/printer_qt.h"
 #include "platform/printer_recording.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -183,6 +186,88 @@ TEST(QtPrinterTest, CopiesPrintedIntoAFileAreItsPagesAndTheFileIsFinishedAfterTh
     EXPECT_TRUE(text.contains(QStringLiteral("Copy number 2")));
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2); // two pages
     qprinter.setOutputFileName(QString());
+}
+
+TEST(QtPrinterTest, PrintColumnsAreTheWeightedAverageOfTheLowerCaseLettersAndTheBlank)
+{
+    // Arial's lower-case letters and blank weighted by how often each stands in text average 904.5 of its 2048
+    // units to the em (the average of all its glyphs is 1187); every glyph of Courier New is 1229 units wide.
+    QtPrinterBackend device(SystemPrinter());
+    const PrinterFont arial{QStringLiteral("arial"), 12};
+    const PrinterFont courier{QStringLiteral("courier new"), 10};
+    EXPECT_NEAR(device.AverageCharWidth(arial), 904.463 / 2048 * 12 * 20, 0.5);
+    EXPECT_NEAR(device.AverageCharWidth(courier), 1229.0 / 2048 * 10 * 20, 0.5);
+}
+
+TEST(QtPrinterTest, ThePrintableAreaKeepsAQuarterInchFromEveryEdge)
+{
+    QPrinter &qprinter = SystemPrinter();
+    const QPageLayout before = qprinter.pageLayout();
+    QtPrinterBackend device(qprinter);
+    // The margins on the paper, in points, once the device has told its printable area.
+    const auto margins = [&] {
+        device.PrintableWidth();
+        return qprinter.pageLayout().margins(QPageLayout::Point);
+    };
+    for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        qprinter.setPageSize(QPageSize(paper));
+        qprinter.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        EXPECT_EQ(margins(), QMarginsF(18, 18, 18, 18));
+        // A printer's own wider margins stay.
+        qprinter.setPageMargins(QMarginsF(36, 20, 36, 20), QPageLayout::Point);
+        EXPECT_EQ(margins(), QMarginsF(36, 20, 36, 20));
+    }
+    qprinter.setPageLayout(before);
+}
+
+TEST(QtPrinterTest, ReportsAreLaidOutOnEightInchesAndNarrowerPaperDrawsThemSmaller)
+{
+    QPrinter &qprinter = SystemPrinter();
+    const QPageLayout before = qprinter.pageLayout();
+    QtPrinterBackend device(qprinter);
+    // Letter within its quarter-inch margins is eight inches wide: drawn as laid out.
+    qprinter.setPageSize(QPageSize(QPageSize::Letter));
+    EXPECT_EQ(device.PaperScale(), 1);
+    EXPECT_NEAR(device.PrintableWidth(), 8 * 1440, 0.01);
+    EXPECT_NEAR(device.PageWidth(), 8.5 * 1440, 0.01);
+    EXPECT_NEAR(device.PrintableHeight(), 10.5 * 1440, 0.01);
+    // A4 is narrower: the same eight inches, drawn smaller, and the page's other sizes in proportion.
+    qprinter.setPageSize(QPageSize(QPageSize::A4));
+    const QSizeF a4 = QPageSize(QPageSize::A4).sizePoints();
+    const double scale = (a4.width() - 36) / 576;
+    EXPECT_NEAR(device.PaperScale(), scale, 1e-9);
+    EXPECT_NEAR(device.PrintableWidth(), 8 * 1440, 0.01);
+    EXPECT_NEAR(device.PageWidth(), a4.width() * 20 / scale, 0.01);
+    EXPECT_NEAR(device.PrintableHeight(), (a4.height() - 36) * 20 / scale, 0.01);
+
+    // On A4, a title centred on the printable width is centred on the paper, and a text that ends at the
+    // printable width ends at the paper's right margin, on every page.
+    QTemporaryDir dir;
+    Printer().SetBackend(nullptr);
+    PrintIntoPdf(dir.filePath(QStringLiteral("a4.pdf")), [] {
+        PrinterObject &p = Printer();
+        p.FontSize = 12;
+        for (int page = 1; page <= 2; ++page) {
+            const QString title = QStringLiteral("Title");
+            p.SetCurrentX((p.ScaleWidth() - p.TextWidth(title)) / 2);
+            p.Print(title);
+            const QString last = QStringLiteral("_____");
+            p.SetCurrentX(p.ScaleWidth() - p.TextWidth(last));
+            p.Print(last);
+            if (page == 1)
+                p.NewPage();
+        }
+        p.EndDoc();
+    });
+    qprinter.setPageLayout(before);
+    const std::vector<PdfWord> words = PdfWords(dir.filePath(QStringLiteral("a4.pdf")));
+    ASSERT_EQ(words.size(), 4u);
+    for (const PdfWord &w : words) {
+        if (w.text == QLatin1String("Title"))
+            EXPECT_NEAR((w.xMin + w.xMax) / 2, a4.width() / 2, 1) << w.page;
+        else
+            EXPECT_NEAR(w.xMax, a4.width() - 18, 0.5) << w.page;
+    }
 }
 
 TEST(QtPrinterTest, AnUnwritableFileIsAPrinterError)

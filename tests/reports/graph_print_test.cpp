@@ -5,13 +5,13 @@
 #include "platform/printer_qt.h"
 #include "reports/report_metafile.h"
 #include "support/pdf_text.h"
+#include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -87,9 +87,6 @@ TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)
     ResetAppState();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("graphs.pdf"));
-    QPrinter &qprinter = SystemPrinter();
-    qprinter.setOutputFormat(QPrinter::PdfFormat);
-    qprinter.setOutputFileName(path);
     Printer().SetBackend(nullptr);
     PrinterObject &p = Printer();
 
@@ -99,19 +96,19 @@ TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)
     bars.SetStyle(BarStyle());
     Fill(bars, {2.5f, 12.5f, 45, 27.5f, 10, 2.5f}, QStringLiteral("  Par 4's - 40 Holes Played"));
 
-    p.FontName = QStringLiteral("arial");
-    p.FontSize = 12;
-    p.FontBold = true;
-    p.Print(QStringLiteral("Round SRP"));
-    p.SetScaleMode(3);
-    const double w = p.ScaleWidth(), h = p.ScaleHeight();
-    int16_t left = int16_t(w / 16), top = int16_t(h / 10.5), right = int16_t(w), height = int16_t(h * 0.3);
-    PrintMetafile(line, left, top, right, height);
-    int16_t left2 = int16_t(w / 16), top2 = int16_t(h / 2), right2 = int16_t(w / 2), height2 = int16_t(h * 0.25);
-    PrintMetafile(bars, left2, top2, right2, height2);
-    p.EndDoc();
-    FinishPrinterFile();
-    qprinter.setOutputFileName(QString());
+    PrintIntoPdf(path, [&] {
+        p.FontName = QStringLiteral("arial");
+        p.FontSize = 12;
+        p.FontBold = true;
+        p.Print(QStringLiteral("Round SRP"));
+        p.SetScaleMode(3);
+        const double w = p.ScaleWidth(), h = p.ScaleHeight();
+        int16_t left = int16_t(w / 16), top = int16_t(h / 10.5), right = int16_t(w), height = int16_t(h * 0.3);
+        PrintMetafile(line, left, top, right, height);
+        int16_t left2 = int16_t(w / 16), top2 = int16_t(h / 2), right2 = int16_t(w / 2), height2 = int16_t(h * 0.25);
+        PrintMetafile(bars, left2, top2, right2, height2);
+        p.EndDoc();
+    });
 
     const QString text = PdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Round SRP"))) << text.toStdString();
@@ -123,6 +120,34 @@ TEST(GraphPrint, OnAPdfPageTheGraphIsVectorsWithItsTexts)
         EXPECT_TRUE(text.contains(QLatin1String(label))) << label;
     if (qEnvironmentVariableIsSet("PARVANE_GRAPH_PNG"))
         QFile::copy(path, qEnvironmentVariable("PARVANE_GRAPH_PNG") + QStringLiteral("/graphs.pdf"));
+}
+
+TEST(GraphPrint, EveryBarValueShownOnScreenIsPrinted)
+{
+    // A score distribution as printed: the graph 0.35 of the page wide, narrower than on screen, with values
+    // of three decimals over tall bars.
+    ResetAppState();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bars.pdf"));
+    Printer().SetBackend(nullptr);
+    PrinterObject &p = Printer();
+
+    Graph bars;
+    bars.SetStyle(BarStyle());
+    Fill(bars, {3.571f, 10.714f, 67.857f, 14.286f, 3.571f, 0}, QStringLiteral("  Par 3's - 28 Holes Played"));
+    const QStringList labels = {QStringLiteral("3.571%"), QStringLiteral("10.714%"), QStringLiteral("67.857%"),
+                                QStringLiteral("14.286%"), QStringLiteral("0%")};
+    PrintIntoPdf(path, [&] {
+        p.SetScaleMode(3);
+        const double w = p.ScaleWidth(), h = p.ScaleHeight();
+        int16_t left = int16_t(w / 16), top = int16_t(h / 18), right = int16_t(w / 2), height = int16_t(h * 0.18);
+        PrintMetafile(bars, left, top, right, height);
+        p.EndDoc();
+    });
+
+    const QString text = PdfText(path);
+    for (const QString &label : labels)
+        EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
 }
 
 } // namespace

@@ -67,6 +67,14 @@ TEST_F(ReportServicesTest, HeaderAlignsTheGolferOnThePageWidthAndLeavesArial8At2
     // A failure inside the header is swallowed.
     rec->failAtText = 3;
     EXPECT_NO_THROW(PrintReportHeader());
+    rec->failAtText = 0;
+
+    // A printable width narrower than 94 % of the page: the golfer ends at its edge.
+    rec->texts.clear();
+    rec->printableWidth = 11000;
+    PrintReportHeader();
+    ASSERT_EQ(rec->texts.size(), 2);
+    EXPECT_DOUBLE_EQ(rec->texts[1].x + golfer.size() * 80, 11000);
 }
 
 TEST_F(ReportServicesTest, HandicapNoticeOnlyWhenTheFeaturesAreOn)

@@ -1,5 +1,6 @@
 #include "statistics/current_course_averages.h"
 
+#include "model/legacy_text.h"
 #include "stat_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ QStringList Exchanged(QStringList lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i)
         for (qsizetype j = i + 1; j < lines.size(); ++j)
-            if (lines[i].toUpper() > lines[j].toUpper())
+            if (UCase(lines[i]) > UCase(lines[j]))
                 lines.swapItemsAt(i, j);
     return lines;
 }
@@ -124,6 +125,9 @@ TEST(CurrentCourseAverages, ReportOrderOfLinesEqualInUpperCase)
     // "Bx" and "bx" are equal in upper case: the exchange with "A" leaves them the other way round.
     EXPECT_EQ(ReportOrderOfCourseLines({QStringLiteral("Bx"), QStringLiteral("bx"), QStringLiteral("A")}),
               QStringList({QStringLiteral("A"), QStringLiteral("bx"), QStringLiteral("Bx")}));
+    // The program's own upper case keeps "ß" as it is, so "Straße" comes after "Strasz" (not as "STRASSE").
+    EXPECT_EQ(ReportOrderOfCourseLines({QStringLiteral("Straße"), QStringLiteral("Strasz")}),
+              QStringList({QStringLiteral("Strasz"), QStringLiteral("Straße")}));
     // Against the exchange as stated, with and without such lines.
     std::mt19937 random(11);
     const QStringList words = {QStringLiteral("oak"),  QStringLiteral("Oak"), QStringLiteral("OAK"),

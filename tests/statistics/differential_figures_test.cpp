@@ -34,6 +34,8 @@ TEST(DifferentialPerformance, FiguresOfTheDifferentials)
         {"half to even up", {11.0f, 12.5f}, "2", "12.5", "11.0", "11.8"},
         // 12.35 exactly: the decimals, not their binary Singles (which would give 12.3).
         {"exact decimals", {12.3f, 12.4f}, "2", "12.4", "12.3", "12.4"},
+        // 0.65 exactly, to the even tenth; summed as Singles it is 0.6500000x and would give 0.7.
+        {"exact decimals, not Singles", {0.1f, 1.2f}, "2", "1.2", "0.1", "0.6"},
         {"negative", {-1.2f, 7.0f}, "2", "7.0", "-1.2", "2.9"},
         {"rounds without one are passed over", {5000.0f, 10.0f, 5000.0f, 14.0f}, "2", "14.0", "10.0", "12.0"},
         {"ties", {9.0f, 9.0f, 9.0f}, "3", "9.0", "9.0", "9.0"},

@@ -12,6 +12,7 @@
 #include "reports/frmprt.h"
 #include "session/app_events.h"
 #include "statistics/frmhole.h"
+#include "statistics/help_button.h"
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
@@ -183,6 +184,7 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
     EXPECT_EQ(Values(hole.graphgr), (std::vector<float>{0, 0, 0, 1, 0}));
     ASSERT_TRUE(hole.Analysis());
     EXPECT_EQ(hole.Analysis()->figures.HolePlayedRounds, 4);
+    EXPECT_TRUE(HelpButtonClearOfGraphs(hole, hole.Command3D4));
     SaveShot(hole, QStringLiteral("parvane-frmhole-srp"));
 
     // The other view, and back by the keyboard.
@@ -192,6 +194,7 @@ TEST_F(HoleWindowTest, HoleThatSomeSelectedRoundsDidNotPlay)
     EXPECT_FALSE(hole.Panel3D4->isVisible());
     EXPECT_TRUE(hole.Panel3d1->isVisible() && hole.panel3d6->isVisible() && hole.Panel3d9->isVisible());
     EXPECT_EQ(hole.Command3D1->text(), QStringLiteral("SRP"));
+    EXPECT_TRUE(HelpButtonClearOfGraphs(hole, hole.Command3D4));
     SaveShot(hole, QStringLiteral("parvane-frmhole-others"));
     // An analysis keeps the view.
     QTest::mouseClick(hole.cd1[0], Qt::LeftButton);

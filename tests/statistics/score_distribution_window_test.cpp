@@ -11,6 +11,7 @@
 #include "reports/frmprt.h"
 #include "session/app_events.h"
 #include "statistics/frmGpar.h"
+#include "statistics/help_button.h"
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
@@ -161,6 +162,7 @@ TEST_F(ScoreDistributionWindowTest, CountsAndGraphsOfTheWholeHistory)
     EXPECT_EQ(gpar.Command3d2->text(), QStringLiteral("&Details"));
     for (ListBox *list : {gpar.List1, gpar.List2, gpar.List3, gpar.List4})
         EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(HelpButtonClearOfGraphs(gpar, gpar.Command3D1));
     SaveShot(gpar, QStringLiteral("parvane-frmGpar-graphs"));
 }
 

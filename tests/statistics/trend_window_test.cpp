@@ -10,6 +10,7 @@
 #include "reports/frmprt.h"
 #include "session/app_events.h"
 #include "statistics/frmtrend1.h"
+#include "statistics/help_button.h"
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
 #include "support/recording_printer.h"
@@ -91,6 +92,21 @@ TEST_F(TrendWindowTest, FiguresAndGraphsOfTheWholeHistory)
     // The SRP view first.
     EXPECT_TRUE(trend.panel3d4->isVisible());
     EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("PUTTS/FH/GR"));
+    // Help at the top right, clear of the graphs; the rule and the outlines of the figures under the graphs.
+    EXPECT_TRUE(HelpButtonClearOfGraphs(trend, trend.Command3D4));
+    ASSERT_NE(trend.Line1, nullptr);
+    EXPECT_TRUE(trend.Line1->isVisible());
+    EXPECT_GE(trend.Line1->y(), trend.panel3d4->geometry().bottom());
+    EXPECT_LT(trend.Line1->y(), trend.Command3D1->y());
+    for (QFrame *shape : trend.Shape1) {
+        ASSERT_NE(shape, nullptr);
+        EXPECT_TRUE(shape->isVisible());
+        EXPECT_GT(shape->y(), trend.Line1->y());
+    }
+    EXPECT_TRUE(trend.Shape1[0]->geometry().contains(trend.pnlsand->geometry()));
+    EXPECT_TRUE(trend.Shape1[2]->geometry().contains(trend.pnlpen->geometry()));
+    EXPECT_TRUE(trend.Shape1[3]->geometry().contains(trend.pnlto->geometry()));
+    EXPECT_TRUE(trend.Shape1[4]->geometry().contains(trend.pnlRounds->geometry()));
     SaveShot(trend, QStringLiteral("parvane-frmtrend1-srp"));
 }
 
@@ -104,6 +120,7 @@ TEST_F(TrendWindowTest, ViewSwitchIsKeptThroughTheFilter)
     EXPECT_TRUE(trend.panel3d6->isVisible());
     EXPECT_TRUE(trend.panel3d7->isVisible());
     EXPECT_EQ(trend.Command3D1->text(), QStringLiteral("SRP"));
+    EXPECT_TRUE(HelpButtonClearOfGraphs(trend, trend.Command3D4));
     SaveShot(trend, QStringLiteral("parvane-frmtrend1-others"));
 
     // One course: Augusta's single round; each graph has two points, the second unset.

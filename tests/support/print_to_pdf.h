@@ -1,6 +1,5 @@
 #pragma once
-// Prints a window's report into a PDF file: a click on its Print button while the system printer writes the
-// file at `path` and the print dialog answers one copy. Read the file back with PdfText (support/pdf_text.h).
+// Prints into a PDF file, read back with PdfText or PdfWords (support/pdf_text.h).
 #include "platform/print_dialog.h"
 #include "platform/printer_qt.h"
 
@@ -9,14 +8,22 @@
 #include <QString>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
-inline void PrintToPdf(QAbstractButton *print, const QString &path)
+// Runs `print` while the system printer writes the file at `path`, and finishes the file after it.
+inline void PrintIntoPdf(const QString &path, const std::function<void()> &print)
 {
     SystemPrinter().setOutputFormat(QPrinter::PdfFormat);
     SystemPrinter().setOutputFileName(path);
-    SetPrintDialogResponder([] { return std::optional<int>(1); });
-    QTest::mouseClick(print, Qt::LeftButton);
+    print();
     FinishPrinterFile();
     SystemPrinter().setOutputFileName(QString());
+}
+
+// A window's report: a click on its Print button while the print dialog answers one copy.
+inline void PrintToPdf(QAbstractButton *print, const QString &path)
+{
+    SetPrintDialogResponder([] { return std::optional<int>(1); });
+    PrintIntoPdf(path, [print] { QTest::mouseClick(print, Qt::LeftButton); });
 }
