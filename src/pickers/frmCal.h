@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QPushButton;
@@ -61,6 +62,11 @@ public:
     void Form_Activate() override;
     void Form_Deactivate() override;
 
+    // Shows the calendar on the month of date (a date value): the date of the window that asks, so that a
+    // day picked for another window does not decide where it opens. Shown without it, the calendar opens
+    // on gCalendarDate.
+    void ShowOnDate(double date);
+
     // The month shown and its layout (read by tests).
     const calendar::MonthLayout &Layout() const { return m_layout; }
 
@@ -82,4 +88,5 @@ private:
     std::array<bool, calendar::kDayPanelCount> m_roundMarks{};
     int m_todayPanel = -1;
     bool m_picking = false;
+    std::optional<double> m_openingDate; // for the next showing, from ShowOnDate
 };

@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 
@@ -337,4 +339,38 @@ TEST_F(Menus, AboutWindow)
     EXPECT_TRUE(m.isEnabled());
 }
 
+// Stands in for the desktop's web browser.
+class Browser : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened.push_back(url.toString()); }
+
+public:
+    std::vector<QString> opened;
+};
+
+TEST_F(Menus, VisitOpensTheWebPageOrSaysItCannot)
+{
+    form1 &m = main();
+    Browser browser;
+    const QString https = QStringLiteral("https");
+    QDesktopServices::setUrlHandler(https, &browser, "open");
+    m.mnuVisit->trigger();
+    EXPECT_EQ(browser.opened, std::vector<QString>{QStringLiteral("https://www.parvane.org/")});
+    EXPECT_EQ(boxes.Count(), 0);
+
+    // No browser takes the page: the user is told, not left with nothing happening.
+    QDesktopServices::setUrlHandler(https, &browser, "noBrowser");
+    boxes.Answer(MsgAnswer::Ok);
+    m.mnuVisit->trigger();
+    QDesktopServices::unsetUrlHandler(https);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The web page https://www.parvane.org/ could not be opened.\n"
+                                                "Please check that a web browser is installed."));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly | MsgStyle::Exclamation);
+    EXPECT_EQ(boxes.Last().title, kAppTitle);
+}
+
 } // namespace
+
+#include "menus_test.moc"
