@@ -260,8 +260,9 @@ void frmRange::txtIrons_Change()
 
 void frmRange::Command3D5_Click()
 {
-    // gFormMode is still the range window's code, so a pick comes back here.
-    Forms::Show<frmCal>();
+    // gFormMode is still the range window's code, so a pick comes back here. The calendar opens on the
+    // visit's date.
+    Forms::Get<frmCal>().ShowOnDate(m_visitDate);
 }
 
 void frmRange::cmdSave_Click()

@@ -150,17 +150,26 @@ void frmCal::Form_Load()
 
 void frmCal::showEvent(QShowEvent *event)
 {
-    // Every opening lays out the month of the current gCalendarDate with the golfer's rounds, also the
-    // first one after the window was loaded hidden at start-up.
+    // Every opening lays out the month of the current gCalendarDate (or of the date the opener asked for)
+    // with the golfer's rounds, also the first one after the window was loaded hidden at start-up.
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     OpenOnCalendarDate();
+    m_openingDate.reset();
     CenterOnScreen();
     Form::showEvent(event);
 }
 
+void frmCal::ShowOnDate(double date)
+{
+    m_openingDate = date;
+    if (isVisible())
+        OpenOnCalendarDate();
+    Show();
+}
+
 void frmCal::OpenOnCalendarDate()
 {
-    const YearMonth shown = ClampedMonth(FromOleDate(gCalendarDate.toDouble()));
+    const YearMonth shown = ClampedMonth(FromOleDate(m_openingDate.value_or(gCalendarDate.toDouble())));
     hscrDate->setEnabled(true);
     {
         const QSignalBlocker quiet(hscrDate);

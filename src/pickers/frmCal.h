@@ -70,6 +70,11 @@ public:
     void Form_Deactivate() override;
     void Form_Unload(int &cancel) override;
 
+    // Shows the calendar on the month of date (a date value): the date of the window that asks, so that a
+    // day picked for another window does not decide where it opens. Shown without it, the calendar opens
+    // on gCalendarDate.
+    void ShowOnDate(double date);
+
     // The month shown and its layout (read by tests).
     const calendar::MonthLayout &Layout() const { return m_layout; }
 
@@ -94,4 +99,5 @@ private:
     // The mode code ShowInMode replaced, and the one it set.
     std::optional<int16_t> m_modeBeforePick;
     int16_t m_pickMode = 0;
+    std::optional<double> m_openingDate; // for the next showing, from ShowOnDate
 };

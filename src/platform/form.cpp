@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,6 +37,31 @@ QPointer<Form> gMainForm;
 // program got the focus back" leave it unchanged and raise nothing.
 QPointer<Form> gLastActiveForm;
 bool gQuitWhenLastUnloaded = false;
+
+// The window the user works in while `disabled` cannot be used: the window that was active last, or else
+// the newest visible enabled window.
+Form *WorkingWindowBesides(const Form *disabled)
+{
+    if (Form *last = gLastActiveForm.data();
+        last && last != disabled && last->IsFormLoaded() && last->isVisible() && last->isEnabled())
+        return last;
+    const std::vector<Form *> &live = LiveForms();
+    for (auto it = live.rbegin(); it != live.rend(); ++it) {
+        Form *form = *it;
+        if (form != disabled && form->IsFormLoaded() && form->isVisible() && form->isEnabled())
+            return form;
+    }
+    return nullptr;
+}
+
+void BringForward(Form *form)
+{
+    if (form->isMinimized())
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
 
 void ForgetDefault(Form *form)
 {
@@ -123,7 +149,7 @@ bool Form::Unload(int unloadMode)
 
 void Form::SetBorderStyle(BorderStyle style, bool controlBox, bool minButton, bool maxButton)
 {
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
     if (style == BorderStyle::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -227,7 +253,52 @@ void Form::showEvent(QShowEvent *event)
     if (!event->spontaneous() && !testAttribute(Qt::WA_Moved) && this != Forms::Main() &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         CenterOverMain();
+    if (this == Forms::Main()) {
+        // Windows shown before the main window (the owner's first-start questions) belong to it too.
+        for (Form *form : LiveForms())
+            if (form != this && form->isVisible())
+                form->StayOverMain();
+    } else {
+        StayOverMain();
+    }
     QWidget::showEvent(event);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        SetWindowKind();
+    QWidget::setVisible(visible);
+}
+
+void Form::SetWindowKind()
+{
+    const Form *main = Forms::Main();
+    const Qt::WindowType wanted = main && main != this ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags flags = windowFlags();
+    if ((flags & Qt::WindowType_Mask) == wanted || isVisible())
+        return;
+    // The frame a window has by default, kept when it becomes a dialog (which by default has no minimise
+    // and maximise buttons).
+    if (!(flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    setWindowFlags((flags & ~Qt::WindowType_Mask) | wanted);
+}
+
+void Form::StayOverMain()
+{
+    // The native window exists by the time the window is shown; it is made anew when the frame style
+    // changes, so the hint is given at every showing. Only a window manager reads it: the headless
+    // platform has none (and a transient parent there would only make Qt count the main window active
+    // whenever one of its windows is).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const Form *main = Forms::Main();
+    QWindow *own = windowHandle();
+    QWindow *mainWindow = main && main != this ? main->windowHandle() : nullptr;
+    if (own && mainWindow && own->transientParent() != mainWindow)
+        own->setTransientParent(mainWindow);
 }
 
 void Form::SetBusyPointer(bool busy)
@@ -240,9 +311,41 @@ void Form::SetBusyPointer(bool busy)
 
 bool Form::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        WindowActivated();
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // A disabled window is never the active one: the window manager activated it on a click.
+        if (isEnabled() || !HandOnActivation())
+            WindowActivated();
+        break;
+    case QEvent::WindowDeactivate:
+        m_activationHeld = false;
+        break;
+    case QEvent::EnabledChange:
+        if (isEnabled() && m_activationHeld) {
+            m_activationHeld = false;
+            if (isActiveWindow())
+                WindowActivated();
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
+}
+
+bool Form::HandOnActivation()
+{
+    Form *working = WorkingWindowBesides(this);
+    if (!working)
+        return false;
+    m_activationHeld = true;
+    // Once the window manager has finished activating this window.
+    QTimer::singleShot(0, working, [working, self = QPointer<Form>(this)] {
+        Form *disabled = self.data();
+        if (disabled && !disabled->isEnabled() && working->IsFormLoaded() && working->isVisible())
+            BringForward(working);
+    });
+    return true;
 }
 
 void Form::WindowActivated()

@@ -5,7 +5,10 @@
 // form destroys that instance; the next touch builds a fresh one.
 //
 // Every form is a top-level window without a parent widget, so disabling one window (the main window
-// while another window is open) leaves every other window usable.
+// while another window is open) leaves every other window usable. Every other window is transient for the
+// main window (a hint to the window manager, not a parent): it stays in front of the main window. A
+// disabled window cannot be activated: a click on it (or its task-bar entry) brings forward the window
+// the user works in, restored when it was minimised.
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
@@ -95,6 +98,10 @@ public:
     // The hourglass pointer over the window (true) or the normal pointer (false).
     void SetBusyPointer(bool busy);
 
+    // Shows or hides the window. Every window but the main window is shown as a dialog of the main window:
+    // the desktop keeps a transient window of that kind in front of the window it belongs to.
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -107,6 +114,16 @@ protected:
 
 private:
     void WindowActivated();
+    // Tells the window manager that this window belongs to the main window.
+    void StayOverMain();
+    // The main window is a window of its own; every other window a dialog, so that it can belong to it (a
+    // window shown while there is no main window, such as the splash, stays a window of its own).
+    void SetWindowKind();
+    // This window is disabled and was activated: the window the user works in comes forward. False when
+    // there is no such window.
+    bool HandOnActivation();
+
+    bool m_activationHeld = false; // activated while disabled; its Form_Activate runs once it is enabled
 
     bool m_loaded = false;
     bool m_unloading = false;

@@ -1,5 +1,7 @@
 #include "platform/shell_ops.h"
 
+#include "platform/msgbox.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -14,4 +16,18 @@ bool OpenWebAddress(const QString &address)
     if (trimmed.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         url.setScheme(QStringLiteral("https"));
     return QDesktopServices::openUrl(url);
+}
+
+QString WebPageFailureMessage(const QString &address)
+{
+    return MsgLines({QStringLiteral("The web page ") + address.trimmed() + QStringLiteral(" could not be opened."),
+                     QStringLiteral("Please check that a web browser is installed.")});
+}
+
+bool OpenWebPage(const QString &address)
+{
+    if (OpenWebAddress(address))
+        return true;
+    MsgBox(WebPageFailureMessage(address), MsgStyle::OkOnly | MsgStyle::Exclamation, QString());
+    return false;
 }

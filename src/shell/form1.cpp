@@ -370,15 +370,17 @@ void form1::Form_Load()
     gCalendarClosed = 0;
     gShowIndexLabels = 1;
     gCalendarDate = TaggedValue::Date(ToOleDate(Clock::Today()));
-    setWindowState(windowState() | Qt::WindowMaximized);
 
-    // Layout across the screen. The window takes the screen's size before it is shown maximised, so that
-    // it never asks for more room than the screen has (the bars are laid out the screen's width).
+    // Layout across the screen. The window's normal place is the screen's available area, its frame
+    // included, so that it never asks for more room than the screen has and, un-maximised, shows its status
+    // bar on the screen; it is set before the window becomes maximised, which keeps it as the size to come
+    // back to (the bars are laid out the screen's width).
     if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        resize(avail.size());
+        setGeometry(avail.marginsRemoved(ExpectedFrameMargins()));
         LayOutForScreen(PixelsToTwips(avail.width()), PixelsToTwips(avail.height()));
     }
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     // The data: the owner's files and settings (the settings, the courses, the golfers, the owner's rounds,
     // range visits and notes). A file that cannot be read ends the program with a message naming it.
@@ -861,7 +863,7 @@ void form1::mnuts_Click()
 
 void form1::mnuVisit_Click()
 {
-    OpenWebAddress(kWebAddress); // any failure is the desktop's to report
+    OpenWebPage(kWebAddress);
 }
 
 void form1::mnutip_Click()

@@ -209,6 +209,38 @@ TEST_F(CalendarFormTest, ADayPickedForTheMainWindowDoesNotDateTheNextRangeVisit)
     EXPECT_EQ(Forms::Show<frmRange>().pnlDate->text(), QStringLiteral("Dec. 12, 2026"));
 }
 
+TEST_F(CalendarFormTest, TheRangeWindowsCalendarOpensOnTheVisitsDate)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    gCalendarDate = TaggedValue::Date(V(2027, 12, 15)); // the day last picked, for another window
+    gFormMode = 50;
+    frmRange &range = Forms::Show<frmRange>();
+    QTest::mouseClick(range.Command3D5, Qt::LeftButton);
+    frmCal *cal = Forms::IfLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_TRUE(cal->isVisible());
+    EXPECT_EQ(cal->Layout().shown, (calendar::YearMonth{2026, 12})) << "the month of the range window's date";
+    EXPECT_EQ(cal->panel3d2->text(), QStringLiteral("December 2026"));
+
+    // A day of another month picked for the range window: the next opening shows that month, whatever was
+    // picked for another window meanwhile.
+    cal->hscrDate->setValue(cal->hscrDate->value() + 3);
+    ClickDay(*cal, 9);
+    Forms::FlushDeleted();
+    EXPECT_EQ(range.pnlDate->text(), QStringLiteral("Mar. 09, 2027"));
+    gCalendarDate = TaggedValue::Date(V(1998, 5, 10));
+    QTest::mouseClick(range.Command3D5, Qt::LeftButton);
+    cal = Forms::IfLoaded<frmCal>();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->Layout().shown, (calendar::YearMonth{2027, 3}));
+
+    // Opened without a date of its caller, the calendar shows gCalendarDate as ever.
+    Forms::Unload<frmCal>();
+    Forms::FlushDeleted();
+    gFormMode = 34;
+    EXPECT_EQ(Forms::Show<frmCal>().Layout().shown, (calendar::YearMonth{1998, 5}));
+}
+
 TEST_F(CalendarFormTest, RoundWindowModesWriteDateIndexAndCourseHandicap)
 {
     AddRound(V(1998, 5, 2), -2.7f);

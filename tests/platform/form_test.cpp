@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "support/msgbox_script.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -280,6 +281,52 @@ TEST_F(FormTest, ActivationRaisesDeactivateOfThePreviousFormThenActivate)
     EXPECT_EQ((std::vector<std::string>{"sample load", "sample activate", "sample deactivate", "other activate",
                                         "other deactivate", "sample activate"}),
               gEvents);
+}
+
+TEST_F(FormTest, WindowsStayOverTheMainWindowAndItsActivationWhileDisabledBringsTheWorkingWindowBack)
+{
+    // Before there is a main window, a window is one of its own.
+    frmOther &early = Forms::Show<frmOther>();
+    EXPECT_EQ(early.windowType(), Qt::Window);
+    early.Unload();
+    Forms::FlushDeleted();
+    frmSample &main = Forms::Get<frmSample>();
+    Forms::SetMain(&main);
+    main.Show();
+    EXPECT_SOON(QApplication::activeWindow() == &main);
+
+    // The others are dialogs that the window manager keeps over the main window (the hint itself is tested
+    // under a window manager, in window_manager_tests), yet no child of it: their enabled state stays.
+    frmOther &other = Forms::Show<frmOther>();
+    Forms::EnableMain(false);
+    EXPECT_SOON(QApplication::activeWindow() == &other);
+    EXPECT_EQ(main.windowType(), Qt::Window);
+    EXPECT_EQ(other.windowType(), Qt::Dialog);
+    EXPECT_TRUE(other.windowFlags() & Qt::WindowMinimizeButtonHint) << "the frame of a window, kept";
+    EXPECT_EQ(other.parentWidget(), nullptr);
+    EXPECT_TRUE(other.isEnabled());
+
+    // A click on the disabled main window: the working window is the active one again, and neither window
+    // hears of an activation (the main window never was the active one).
+    gEvents.clear();
+    main.activateWindow();
+    EXPECT_SOON(QApplication::activeWindow() == &other);
+    EXPECT_EQ(gEvents, std::vector<std::string>{});
+
+    // Minimised, the working window is restored.
+    other.showMinimized();
+    EXPECT_SOON(other.isMinimized());
+    main.activateWindow();
+    EXPECT_SOON(QApplication::activeWindow() == &other && !other.isMinimized());
+    EXPECT_EQ(gEvents, std::vector<std::string>{});
+
+    // With no window to bring back, the main window is activated as ever.
+    other.Unload();
+    Forms::FlushDeleted();
+    gEvents.clear();
+    main.activateWindow();
+    EXPECT_SOON(QApplication::activeWindow() == &main);
+    EXPECT_EQ(gEvents, std::vector<std::string>{"sample activate"});
 }
 
 TEST_F(FormTest, UnloadAllUnloadsEveryFormButTheOneThatAsks)

@@ -1,4 +1,5 @@
 #include "platform/shell_ops.h"
+#include "support/msgbox_script.h"
 
 #include <QDesktopServices>
 #include <QObject>
@@ -47,6 +48,29 @@ TEST(ShellOpsTest, WebAddressesGoToTheBrowserAndOthersAreRefused)
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+TEST(ShellOpsTest, APageThatCannotBeOpenedIsToldInAMessage)
+{
+    TestMsgBoxes boxes;
+    Browser browser;
+    const QString https = QStringLiteral("https");
+    QDesktopServices::setUrlHandler(https, &browser, "open");
+    EXPECT_TRUE(OpenWebPage(QStringLiteral("https://www.parvane.org/")));
+    EXPECT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    // No browser takes the page (the handler has no such slot): the user is told, not left with nothing.
+    QDesktopServices::setUrlHandler(https, &browser, "noSuchBrowser");
+    boxes.Answer(MsgAnswer::Ok);
+    EXPECT_FALSE(OpenWebPage(QStringLiteral("https://www.parvane.org/")));
+    QDesktopServices::unsetUrlHandler(https);
+    EXPECT_EQ(browser.opened.size(), 1u);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The web page https://www.parvane.org/ could not be opened.\n"
+                                                "Please check that a web browser is installed."));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OkOnly | MsgStyle::Exclamation);
+    EXPECT_EQ(boxes.Last().title, kAppTitle);
 }
 
 } // namespace

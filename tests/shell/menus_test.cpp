@@ -2,12 +2,14 @@
 #include "shell_fixture.h"
 
 #include "platform/help.h"
+#include "platform/shell_ops.h"
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
 #include "support/shots.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,6 +347,20 @@ TEST_F(Menus, AboutWindow)
     Forms::FlushDeleted();
     EXPECT_FALSE(Forms::IsLoaded<Orvo>());
     EXPECT_TRUE(m.isEnabled());
+}
+
+TEST_F(Menus, VisitWithoutABrowserSaysTheWebPageCannotBeOpened)
+{
+    form1 &m = main();
+    // The desktop finds nothing to open the page with.
+    QObject noBrowser;
+    const QString https = QStringLiteral("https");
+    QDesktopServices::setUrlHandler(https, &noBrowser, "open");
+    boxes.Answer(MsgAnswer::Ok);
+    m.mnuVisit->trigger();
+    QDesktopServices::unsetUrlHandler(https);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, WebPageFailureMessage(QStringLiteral("https://www.parvane.org/")));
 }
 
 } // namespace

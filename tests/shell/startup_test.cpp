@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -263,6 +264,19 @@ TEST_F(Startup, SplashShowsTheMainWindowAndEnablesIt)
     EXPECT_EQ(main->windowTitle(), QStringLiteral("The Parvane Pro (ver. 6.21)"));
     EXPECT_EQ(gGolferSexCode, 2);
     EXPECT_EQ(main->pnlnumber->text(), QStringLiteral("9"));
+}
+
+TEST_F(Startup, TheMainWindowComesBackFromMaximisedInsideTheScreen)
+{
+    writeSettings(2, 18);
+    form1 &main = Forms::Get<form1>();
+    EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+    // The size it is un-maximised to, with its title bar and borders, lies in the screen's available area:
+    // the status bar stays on the screen.
+    const QRect available = main.screen()->availableGeometry();
+    EXPECT_EQ(main.normalGeometry(), main.geometry());
+    EXPECT_TRUE(available.contains(main.normalGeometry().marginsAdded(main.ExpectedFrameMargins())))
+        << main.normalGeometry().bottom() << " + frame > " << available.bottom();
 }
 
 TEST_F(Startup, ExitClosesEveryWindowAndWritesNothing)

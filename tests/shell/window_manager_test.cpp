@@ -1,0 +1,167 @@
+// The main window and the windows it opens under a real window manager (openbox on a virtual screen, see
+// tests/support/run_under_openbox.sh): which window stays in front, and the main window's normal size.
+// Without an X server, a window manager, xprop or xdotool the tests skip.
+#include "shell_fixture.h"
+
+#include "golfers_courses/frmRange.h"
+#include "shell/form1.h"
+#include "support/wait.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+// What a desktop tool prints, or nothing when it cannot run.
+QString RunTool(const QString &program, const QStringList &arguments)
+{
+    // The program's own events go on meanwhile, as they do while the user works on the desktop.
+    QProcess process;
+    process.start(program, arguments);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The window ids that a root-window property of the window manager lists, in its order.
+std::vector<WId> RootWindowList(const char *property)
+{
+    const QString text = RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(property)});
+    std::vector<WId> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(text.section(QLatin1Char('#'), 1)); it.hasNext();)
+        ids.push_back(static_cast<WId>(it.next().captured().toULongLong(nullptr, 16)));
+    return ids;
+}
+
+// The window the window manager shows on top of all others, and the one it made active.
+WId TopWindow()
+{
+    const std::vector<WId> stacking = RootWindowList("_NET_CLIENT_LIST_STACKING"); // bottom to top
+    return stacking.empty() ? 0 : stacking.back();
+}
+
+WId ActiveWindow()
+{
+    const std::vector<WId> active = RootWindowList("_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
+}
+
+// The window's state as the window manager keeps it: "Normal" or "Iconic".
+QString WmState(WId id)
+{
+    const QString text =
+        RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QStringLiteral("WM_STATE")});
+    static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
+    return state.match(text).captured(1);
+}
+
+QString Hex(WId id)
+{
+    return QStringLiteral("0x") + QString::number(id, 16);
+}
+
+class UnderWindowManager : public ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "no X server (run by tests/support/run_under_openbox.sh)";
+        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "xprop or xdotool is missing";
+        if (RootWindowList("_NET_SUPPORTING_WM_CHECK").empty())
+            GTEST_SKIP() << "no window manager runs";
+    }
+
+    // The main window as the start-up shows it: maximised, once the window manager has framed it.
+    form1 &StartMain()
+    {
+        writeSettings(2, 18);
+        form1 &main = Forms::Show<form1>();
+        main.setWindowState(main.windowState() | Qt::WindowMaximized);
+        boxes.Clear();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        EXPECT_SOON(main.isMaximized() && TopWindow() == main.winId());
+        return main;
+    }
+
+    // Add > Range: the range window opens and disables the main window.
+    frmRange &OpenRange(form1 &main)
+    {
+        main.mnuARange->trigger();
+        frmRange *range = Forms::IfLoaded<frmRange>();
+        EXPECT_NE(range, nullptr);
+        EXPECT_FALSE(main.isEnabled());
+        EXPECT_SOON(TopWindow() == range->winId() && ActiveWindow() == range->winId());
+        return *range;
+    }
+
+    // A click as the user makes it, through the X server and so through the window manager.
+    static void ClickAt(const QPoint &global)
+    {
+        // (Without --sync, which waits for ever when the pointer is there already.)
+        RunTool(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+        RunTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    }
+};
+
+TEST_F(UnderWindowManager, AClickOnTheDisabledMainWindowBringsTheWorkingWindowForward)
+{
+    form1 &main = StartMain();
+    frmRange &range = OpenRange(main);
+    EXPECT_EQ(range.windowHandle()->transientParent(), main.windowHandle());
+    const QString transientFor =
+        RunTool(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(range.winId()), QStringLiteral("WM_TRANSIENT_FOR")});
+    EXPECT_TRUE(transientFor.contains(Hex(main.winId()))) << transientFor.toStdString();
+
+    // The green area at the left, beside the centred range window.
+    const QPoint green = main.Client->mapToGlobal(QPoint(20, main.Client->height() / 2));
+    ASSERT_FALSE(range.frameGeometry().contains(green));
+    ClickAt(green);
+    EXPECT_SOON(TopWindow() == range.winId() && ActiveWindow() == range.winId() && range.isActiveWindow());
+    EXPECT_FALSE(main.isEnabled());
+    // The range window goes on working: its boxes take the keys.
+    QTest::keyClicks(range.txtDrives, QStringLiteral("25"));
+    EXPECT_SOON_EQ(range.txtDrives->text(), QStringLiteral("25"));
+}
+
+TEST_F(UnderWindowManager, TheMainWindowsActivationRestoresAMinimisedWorkingWindow)
+{
+    form1 &main = StartMain();
+    frmRange &range = OpenRange(main);
+    range.showMinimized();
+    EXPECT_SOON(WmState(range.winId()) == QLatin1String("Iconic"));
+
+    // The main window's task-bar entry asks the window manager to activate the main window.
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(main.winId())});
+    EXPECT_SOON(WmState(range.winId()) == QLatin1String("Normal") && TopWindow() == range.winId() &&
+                ActiveWindow() == range.winId());
+    EXPECT_SOON(!range.isMinimized());
+}
+
+TEST_F(UnderWindowManager, TheMainWindowUnmaximisedFitsTheScreensAvailableArea)
+{
+    form1 &main = StartMain();
+    const QRect available = main.screen()->availableGeometry();
+    main.setWindowState(main.windowState() & ~Qt::WindowMaximized);
+    EXPECT_SOON(!main.isMaximized() && main.frameGeometry() != main.geometry());
+    EXPECT_SOON(available.contains(main.frameGeometry()));
+    // The status bar (rounds on file, clock) is on the screen.
+    const QRect status(main.Frame3->mapToGlobal(QPoint(0, 0)), main.Frame3->size());
+    EXPECT_TRUE(available.contains(status)) << status.bottom() << " > " << available.bottom();
+}
+
+} // namespace
