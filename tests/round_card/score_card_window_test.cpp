@@ -19,6 +19,7 @@
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
 #include "support/shots.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -145,9 +146,10 @@ TEST_F(ScoreCardWindow, OpensCentredOverTheMainWindowWithACalendarPictureOnTheDa
     QTest::mouseClick(first.Command2, Qt::LeftButton);
     Forms::FlushDeleted();
     const QRect desk = main->screen()->availableGeometry();
-    main->setWindowState(Qt::WindowNoState);
+    main->showNormal();
+    EXPECT_SOON(!(main->windowState() & Qt::WindowMaximized));
     main->setGeometry(desk.left() + 10, desk.top() + 40, desk.width() / 2 + 60, desk.height() - 80);
-    QApplication::processEvents();
+    EXPECT_SOON_EQ(main->geometry().width(), desk.width() / 2 + 60);
     const QRect mainArea = main->geometry();
 
     main->mnuPWS_Click();
