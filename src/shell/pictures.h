@@ -6,6 +6,6 @@
 
 #include <QPixmap>
 
-QPixmap ProductPicture();        // 443 x 237 pixels
-QPixmap IndexButtonPicture();    // the Tracking Handicap Index button
-QPixmap TipIcon();               // 32 x 38 pixels
+QPixmap ProductPicture();     // 443 x 237 pixels
+QPixmap IndexButtonPicture(); // the Tracking Handicap Index button
+QPixmap TipIcon();            // 32 x 38 pixels
