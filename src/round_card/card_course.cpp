@@ -50,9 +50,14 @@ std::optional<NineHoleRatingProposal> ProposeNineHoleRating(const CourseRecord &
     return p;
 }
 
+QString AddRoundTitle(int roundCount)
+{
+    return QStringLiteral("Add Round # ") + CStr(int64_t(roundCount) + 1);
+}
+
 void PrepareNewRound(RoundCard &card, const CourseRecord &course, int roundCount)
 {
-    card.caption = QStringLiteral("Add Round # ") + CStr(int64_t(roundCount) + 1);
+    card.caption = AddRoundTitle(roundCount);
     card.pnldate = kPickDateText;
     card.tcname = Trim(course.Name.str());
     card.txtRating = Format(course.Rating, QStringLiteral("##.0"));
@@ -84,6 +89,7 @@ CourseClickResult CourseClick(RoundCard &card, int listIndex, const RoundAsk &as
 
     if (gSkipHolesCheck != 1 && CourseRefusedForGolfer(course, gHolesMode)) {
         ask(EighteenHoleCoursesOnlyMessage());
+        result.refused = true;
         return result;
     }
     gSkipHolesCheck = 0;
@@ -92,8 +98,10 @@ CourseClickResult CourseClick(RoundCard &card, int listIndex, const RoundAsk &as
         gRoundFormLoading = 0;
         return result;
     }
-    if (gDataChanged == 1 && !ask(ChangeCourseWarning()))
+    if (gDataChanged == 1 && !ask(ChangeCourseWarning())) {
+        result.refused = true;
         return result;
+    }
 
     ClearRoundCard(card, gHoleNotes);
     gCurrentCourse = int16_t(listIndex + 1);

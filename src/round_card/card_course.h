@@ -44,6 +44,9 @@ struct NineHoleRatingProposal {
 // For a 9-hole golfer on a course of 10 or more holes, outside mode 100; nothing otherwise.
 std::optional<NineHoleRatingProposal> ProposeNineHoleRating(const CourseRecord &course, int holesMode, int formMode);
 
+// The title of the card on which the round after `roundCount` stored rounds is added: "Add Round # n".
+QString AddRoundTitle(int roundCount);
+
 // Prepares the card of a new round on `course`: the title "Add Round # n" (n = roundCount + 1), the date
 // invitation, the course name, rating, fee and SLOPE, the par, yards and stroke-index rows with their
 // sums (cells that read 0 emptied), and FairwayHoleCount = the holes of par 4 or more.
@@ -56,6 +59,7 @@ void PrepareNewRound(RoundCard &card, const CourseRecord &course, int roundCount
 // proposed 9-hole rating. `ask` shows each message. An index that names no course ends the click at once.
 struct CourseClickResult {
     bool prepared = false;         // the card now holds the chosen course
+    bool refused = false;          // the course was refused or its warning answered No: the card keeps its own
     bool focusFirstStroke = false; // the focus goes into the strokes cell of hole 1
 };
 CourseClickResult CourseClick(RoundCard &card, int listIndex, const RoundAsk &ask);

@@ -450,7 +450,7 @@ void frmRound::BuildControls()
     for (int g = 0; g < kGridItems; ++g) {
         hole2[g] = label(f1, QString::fromLatin1(kHoleCaptions[g]), kHole2Col.left, g * kRowPitch, kHole2Col.width,
                          kCellHeight, Qt::AlignCenter);
-        box(hole2[g], g == 0 ? grey : lightYellow);
+        box(hole2[g], g == 0 || IsSumCell(g) ? grey : lightYellow);
         if (g == 0 || IsSumCell(g))
             hole2[g]->setFont(SansSerif(8.25, true));
         gr[g] = detailCell(kGrCol, g);
@@ -554,7 +554,7 @@ void frmRound::ConnectHandlers()
     connect(cmdexit, &QPushButton::clicked, this, &frmRound::CMDEXIT_Click);
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command3d1, &QPushButton::clicked, this, &frmRound::Command3d1_Click);
-    connect(cmdprint, &QPushButton::clicked, this, &frmRound::cmdprint_Click);
+    connect(cmdprint, &QPushButton::clicked, this, &frmRound::cmdPrint_Click);
     connect(Command2, &QPushButton::clicked, this, &frmRound::Command2_Click);
     connect(Timer1, &QTimer::timeout, this, &frmRound::Timer1_Timer);
     for (int g = 0; g < kGridItems; ++g) {
@@ -667,7 +667,7 @@ void frmRound::OpenOnStoredRounds()
 void frmRound::OpenOnRequestedRound()
 {
     frmRound &f = Forms::Get<frmRound>();
-    f.Timer1->start();
+    f.CoverWhileBuilding();
     f.Show();
 }
 
@@ -768,6 +768,7 @@ void frmRound::Form_Paint()
 void frmRound::Form_Unload(int &)
 {
     // The rounds list, when it is open, belongs to the card and closes with it.
+    Forms::Unload<frmRList>();
     gFormMode = kModeStoredRound;
     Forms::EnableMain(true);
 }
@@ -998,6 +999,8 @@ void frmRound::cmdrlist_Click()
     }
     gFormMode = kModeRoundsList;
     gRListFromRound = 1;
+    // A list that its own filter left disabled takes input again.
+    Forms::Get<frmRList>().setEnabled(true);
     frmRList::Open();
 }
 
@@ -1108,7 +1111,13 @@ bool frmRound::HoldsUnsavedWork() const
 void frmRound::cboCourse_Click()
 {
     ReadCard();
-    const CourseClickResult result = CourseClick(m_card, cboCourse->ListIndex(), AskRound);
+    const int row = cboCourse->ListIndex();
+    const CourseClickResult result = CourseClick(m_card, row, AskRound);
+    // A course not taken leaves the choice on the course the card works with (raising no click).
+    if (result.refused)
+        cboCourse->setCurrentIndex(m_courseRow);
+    else
+        m_courseRow = row;
     WriteCard();
     if (result.focusFirstStroke)
         FocusTo(st[1]);

@@ -8,8 +8,8 @@
 // window computes nothing a label shows.
 //
 // Openers set the hand-over globals and call OpenForNewRound (Add > Round), OpenOnStoredRounds (View and
-// Edit > Round, and every other window that shows a stored round after setting gCurrentRound) or
-// OpenOnRequestedRound (the main window's calendar).
+// Edit > Round) or OpenOnRequestedRound (every window that asks for a stored round after setting
+// gCurrentRound: the main window's calendar, the rounds list, the index window, the holes-in-one list).
 #pragma once
 
 #include "platform/form.h"
@@ -62,11 +62,10 @@ public:
     // A stored round on the card in mode 12: gCurrentRound (1-based; 0 the newest) is shown at the
     // window's first activation. The opener has set gFormMode, gCurrentRound and gDataChanged.
     static void OpenOnStoredRounds();
-    // The main window's calendar picked a day with rounds: the cover timer starts and the window opens in
-    // mode 12 on gCurrentRound.
+    // Another window asked for round gCurrentRound: the cover goes over the card (also when the window is
+    // already open, as under the rounds list's View), its timer starts, and the window shows in mode 12.
     static void OpenOnRequestedRound();
-    // The rounds list shows a round on an open window: the cover goes over the card again and the next
-    // activation puts gCurrentRound on it.
+    // The cover over the card and its timer: the next activation puts gCurrentRound on the card beneath.
     void CoverWhileBuilding();
 
     // ---- Controls ----
@@ -189,7 +188,7 @@ public slots:
     bool Command5_Click();
     // Delete of the round selected in the list (nothing when none is), and Print of the round on the card.
     void Command3d1_Click();
-    void cmdprint_Click();
+    void cmdPrint_Click();
 
     // The save prompt of Close and R-List: true unless the user chose to save and the round was not saved,
     // or closed the question without an answer (the changes then stay, unsaved).
@@ -247,4 +246,5 @@ private:
     bool m_quietList = false;   // the round list's selection is being put back: its click does nothing
     RoundEntryKeys m_keys;      // the key rules of the strokes and putts columns
     bool m_movingFocus = false; // the entry rules move the focus: the cells' focus events are theirs
+    int m_courseRow = -1;       // the course choice the card works with (-1 none yet)
 };

@@ -10,6 +10,7 @@
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "platform/write_failure.h"
+#include "round_card/card_course.h"
 #include "round_card/card_show.h"
 #include "round_card/frmsaved.h"
 #include "round_card/round_save.h"
@@ -236,8 +237,9 @@ bool frmRound::AfterNewRoundSaved()
         gCalendarClosed = 0;
         return true;
     }
-    // The card is made ready for the next round of the same course.
+    // The card is made ready for the next round of the same course, under that round's number.
     ReadCard();
+    m_card.caption = AddRoundTitle(gRoundCount);
     m_card.pnltournament.clear();
     gDataChanged = 0;
     gCalendarClosed = 0;
@@ -322,7 +324,7 @@ void frmRound::Command3d1_Click()
     rndlst->SetListIndex(rndlst->ListCount() - 1);
 }
 
-void frmRound::cmdprint_Click()
+void frmRound::cmdPrint_Click()
 {
     ReadCard();
     PrintRoundScoreCard(m_card, rndlst->ListIndex(), dialprint, this);

@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "model/legacy_format.h"
 #include "model/ole_date.h"
+#include "pickers/calendar_picture.h"
 #include "pickers/frmCal.h"
 #include "platform/list_box.h"
 #include "platform/printer.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 
 using namespace round_card;
 
@@ -144,7 +144,8 @@ frmpringscore::frmpringscore()
     Label2->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid black;"));
     Label3 = MakeLabel(this, kSelectDateText, 210, 510, 2445, 195);
     Command3 = MakeButton(this, QString(), 2910, 450, 345, 345);
-    Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Command3->setIcon(CalendarButtonPicture());
+    Command3->setIconSize(Command3->size() - QSize(4, 4));
     Command3->setToolTip(QStringLiteral("Calendar"));
 
     // The card: its background first, so that the cells lie on top of it.
@@ -215,7 +216,6 @@ void frmpringscore::Form_Load()
     // to the first course); nothing is chosen yet, so the card keeps its design contents.
     CBOCNAME->setCurrentIndex(0);
     CBOCNAME->SetText(kBlankScoreCardItem);
-    CenterOnScreen();
 }
 
 void frmpringscore::Form_QueryUnload(int &, int)

@@ -1,12 +1,14 @@
 #include "round_card/frmsaved.h"
 
 #include "platform/list_box.h"
+#include "platform/paint3d.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "round_card/frmRound.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -15,6 +17,8 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 frmsaved::frmsaved()
 {
+    // A fixed dialog frame without a title bar: the window system draws no frame of that kind, so the notice
+    // draws its own (Form_Paint).
     SetCaption(QString());
     SetBorderStyle(BorderStyle::None, false);
     QPalette pal = palette();
@@ -25,7 +29,7 @@ frmsaved::frmsaved()
     setFocusPolicy(Qt::StrongFocus);
 
     pmlsave = new QLabel(QStringLiteral("Round Saved"), this);
-    pmlsave->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pmlsave->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pmlsave->setFont(ScreenFont(QStringLiteral("Times New Roman"), 27.75, true));
     pmlsave->setAutoFillBackground(true);
     pmlsave->setPalette(pal);
@@ -48,6 +52,15 @@ void frmsaved::Form_Load()
         const QRect outer = round->frameGeometry();
         const QPoint list = round->rndlst->pos();
         move(outer.left() + list.x() + TwipsToPixels(50), outer.top() + list.y() + outer.height() / 22);
+    }
+}
+
+void frmsaved::Form_Paint()
+{
+    QPainter painter(this);
+    for (const PaintLine &line : WindowFrameLines(width(), height(), palette())) {
+        painter.setPen(line.colour);
+        painter.drawLine(line.line);
     }
 }
 

@@ -18,6 +18,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Paint() override;
 
 public slots:
     void Timer1_Timer();

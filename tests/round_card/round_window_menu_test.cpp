@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -309,6 +310,57 @@ TEST_F(RoundWindowMenus, TheRoundsListAsksBeforeAnotherRoundTakesAChangedCard)
             boxes.Clear();
         }
     }
+}
+
+// The rounds list over the card: its View covers the card while the chosen round is put on it, R-List gives
+// input back to a list that its own filter disabled, and the list closes with the card.
+TEST_F(RoundWindowMenus, TheRoundsListOverTheCardIsCoveredEnabledAndClosedWithIt)
+{
+    form1 &m = Main();
+    frmRound &card = ViewRound(m);
+    EXPECT_SOON(card.p1->isHidden());
+    frmRList &list = RoundsListOf(card);
+
+    ClickRow(list.lstLRound, 0);
+    QTest::mouseClick(list.CmdView, Qt::LeftButton);
+    EXPECT_FALSE(card.p1->isHidden()) << "the cover goes over the card at once";
+    EXPECT_TRUE(card.Timer1->isActive());
+    EXPECT_SOON_EQ(card.Card().ShownListIndex, 0);
+    EXPECT_SOON(card.p1->isHidden());
+    EXPECT_FALSE(card.Timer1->isActive());
+
+    // The list's Filter disables the list; the card's R-List brings it back enabled.
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QTest::mouseClick(list.CmdFilter, Qt::LeftButton);
+    ASSERT_TRUE(Forms::IsLoaded<frmFilter>());
+    EXPECT_FALSE(list.isEnabled());
+    card.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
+    QTest::mouseClick(card.cmdrlist, Qt::LeftButton);
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_EQ(gFormMode, kModeRoundsList);
+
+    // The same after the card's save question was answered No.
+    QTest::mouseClick(list.CmdFilter, Qt::LeftButton);
+    EXPECT_FALSE(list.isEnabled());
+    card.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
+    MarkTournament(card);
+    boxes.Answer(MsgAnswer::No);
+    QTest::mouseClick(card.cmdrlist, Qt::LeftButton);
+    EXPECT_EQ(boxes.Last().text, kCardQuestion);
+    EXPECT_TRUE(list.isEnabled());
+
+    // Close of the card closes the list too, and gives the main window back.
+    card.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
+    QTest::mouseClick(card.cmdexit, Qt::LeftButton);
+    Forms::FlushDeleted();
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_FALSE(Forms::IsLoaded<frmRList>());
+    EXPECT_EQ(gFormMode, kModeStoredRound);
+    EXPECT_TRUE(m.isEnabled());
 }
 
 // A day picked in the filter of the rounds list that the card opened gives the card its mode back: its

@@ -339,6 +339,14 @@ TEST_F(RoundWindow, EarlyRoundsAndHandicapFeaturesOffGreyTheHandicapFigures)
         EXPECT_EQ(Back(l), Bgr(0xC0C0C0));
     }
     EXPECT_EQ(off.pnlns->text(), QStringLiteral("77")) << "the figures are still there";
+    Click(off.cmdexit);
+    Forms::FlushDeleted();
+
+    // A plus index leaves the colours to the activation alone: still grey on grey.
+    gHandicapIndex = -1.2;
+    frmRound &plus = OpenStored();
+    for (QLabel *l : {plus.pnlns, plus.pnlhandicap, plus.pnlag})
+        EXPECT_EQ(Ink(l), Bgr(0xC0C0C0)) << "with a plus index";
 }
 
 TEST_F(RoundWindow, AGolferWithoutRoundsHasAnEmptyListAndNextDoesNothing)
@@ -737,6 +745,15 @@ TEST_F(RoundWindow, HoleNoteEditorHoldsTheCardUntilOk)
     QApplication::sendEvent(f.txtfee, &move);
     EXPECT_EQ(QApplication::focusWidget(), f.Text1);
 
+    // The SLOPE box gives the focus back when a mouse button is released over it, not when the mouse moves.
+    f.txtslope->setFocus();
+    QMouseEvent overSlope(QEvent::MouseMove, QPointF(3, 3), f.txtslope->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.txtslope, &overSlope);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtslope);
+    QTest::mouseRelease(f.txtslope, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+
     // Typing marks the card; the note keeps 140 characters at most.
     QTest::keyClick(f.Text1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f.Text1, QStringLiteral("  ") + QString(150, QLatin1Char('x')));
@@ -897,6 +914,10 @@ TEST_F(RoundWindow, PicturesOfTheCardInModes11And12)
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored.p1->isHidden(); }, 3000));
     EXPECT_TRUE(SaveShot(stored, QStringLiteral("parvane-frmRound-12")));
     Click(stored.Command1);
+    for (int g = 1; g < round_card::kGridItems; ++g) {
+        const bool sum = g == 10 || g == 20 || g == 21;
+        EXPECT_EQ(Back(stored.hole2[g]), Bgr(sum ? 0xC0C0C0 : 0xC0FFFF)) << "row " << g;
+    }
     EXPECT_TRUE(SaveShot(stored, QStringLiteral("parvane-frmRound-12-details")));
     Click(stored.note[13]);
     EXPECT_TRUE(SaveShot(stored, QStringLiteral("parvane-frmRound-12-note")));
@@ -1036,6 +1057,83 @@ TEST_F(RoundWindow, StrokesAndPuttsTypedHoleByHole)
     Keys(QStringLiteral("3"));
     EXPECT_EQ(f.st[2]->text(), QStringLiteral("3"));
     EXPECT_EQ(boxes.Count(), 2);
+}
+
+// A course not taken (refused, or its warning answered No) leaves the card working with the course it shows:
+// the strokes cells take keys, the choice under the name box is that course, the picked day stays.
+TEST_F(RoundWindow, ACourseNotTakenLeavesTheCardOnItsCourseAndDay)
+{
+    const CourseRecord lakeside = Course(QStringLiteral("Lakeside Nine"), kPars9, 35.5f, 118, 12);
+    const CourseRecord zeta = Course(QStringLiteral("Zeta Links"), kPars18, 70.1f, 131, 40);
+    StoreCourses({lakeside, pine, zeta});
+    frmRound &f = OpenNew();
+    f.cboCourse->setFocus();
+    QTest::keyClick(f.cboCourse, Qt::Key_Down); // Pine Valley
+    ASSERT_EQ(f.tcname->text(), QStringLiteral("Pine Valley"));
+    gCalendarDate = TaggedValue::Date(Day(2003, 6, 1));
+    Click(f.command3d5);
+    frmCal &cal = Forms::Get<frmCal>();
+    QTest::mouseClick(cal.pnlday[size_t(calendar::PanelOfDay(cal.Layout(), 7))], Qt::LeftButton);
+    const QString day = f.pnldate->text();
+    ASSERT_EQ(day, QStringLiteral("Saturday, June 07, 2003"));
+
+    const struct {
+        const char *name;
+        Qt::Key key;
+        MsgAnswer answer;
+        const char *message;
+    } cases[] = {
+        {"refused", Qt::Key_Up, MsgAnswer::Ok, "18 hole golfers may only use 18 hole courses."},
+        {"warning answered No", Qt::Key_Down, MsgAnswer::No,
+         "Changing the Course Name will remove all Round Data!!\nDo you want Change the Course Name?"},
+    };
+    int hole = 1;
+    for (const auto &c : cases) {
+        boxes.Clear();
+        boxes.Answer(c.answer);
+        f.cboCourse->setFocus();
+        QTest::keyClick(f.cboCourse, c.key);
+        ASSERT_EQ(boxes.Count(), 1) << c.name;
+        EXPECT_EQ(boxes.Last().text, QString::fromLatin1(c.message)) << c.name;
+        EXPECT_EQ(f.tcname->text(), QStringLiteral("Pine Valley")) << c.name;
+        EXPECT_EQ(f.cboCourse->ListIndex(), 1) << c.name;
+        EXPECT_EQ(f.cboCourse->Text().trimmed(), QStringLiteral("Pine Valley")) << c.name;
+        EXPECT_EQ(gCurrentCourse, 2) << c.name;
+        EXPECT_EQ(f.pnldate->text(), day) << c.name;
+        EXPECT_EQ(f.PickedDateForCard(), Day(2003, 6, 7)) << c.name;
+
+        // The card takes strokes: no "select a Course" message.
+        QTest::mouseClick(f.st[GridOfHole(hole)], Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), f.st[GridOfHole(hole)]) << c.name;
+        Keys(QStringLiteral("5"));
+        EXPECT_EQ(f.st[GridOfHole(hole)]->text(), QStringLiteral("5")) << c.name;
+        EXPECT_EQ(boxes.Count(), 1) << c.name;
+        EXPECT_EQ(gDataChanged, 1) << c.name;
+        ++hole;
+    }
+}
+
+TEST_F(RoundWindow, TheNoteEditorOfANewRoundGivesBackTheButtonsOfANewRound)
+{
+    StoreCourses({pine});
+    frmRound &f = OpenNew();
+    f.cboCourse->SetListIndex(0); // Pine Valley, the only course, chosen
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    Keys(QStringLiteral("5"));
+    Click(f.Command1);
+    Click(f.note[1]);
+    ASSERT_FALSE(f.frnote->isHidden());
+    QTest::keyClicks(f.Text1, QStringLiteral("Left of the green."));
+    Click(f.Command2);
+    EXPECT_TRUE(f.frnote->isHidden());
+    EXPECT_EQ(gHoleNotes[0], QStringLiteral("Left of the green."));
+    for (QWidget *w : std::initializer_list<QWidget *>{f.Command3d1, f.cmdrlist, f.cmdprint})
+        EXPECT_FALSE(w->isEnabled()) << "a new round has nothing to delete, list or print";
+    EXPECT_TRUE(f.Command3->isHidden());
+    EXPECT_TRUE(f.Command4->isHidden());
+    EXPECT_FALSE(f.tcname->isHidden());
+    for (QWidget *w : std::initializer_list<QWidget *>{f.Command5, f.cmdexit, f.cboCourse, f.st[2]})
+        EXPECT_TRUE(w->isEnabled());
 }
 
 TEST_F(RoundWindow, CellsOfANewRoundAskForTheCourseFirst)
@@ -1279,6 +1377,7 @@ TEST_F(RoundSave, AddAnotherKeepsTheCourseAndEmptiesTheCard)
     EXPECT_EQ(f.st[21]->text(), QString());
     EXPECT_EQ(f.par[1]->text(), QStringLiteral("4")) << "the course stays";
     EXPECT_EQ(f.rndlst->ListCount(), 7);
+    EXPECT_EQ(f.Caption(), QStringLiteral("Add Round # 8")) << "the number of the round to be added";
     EXPECT_EQ(QApplication::focusWidget(), f.cboCourse);
     EXPECT_EQ(gDataChanged, 0);
 
@@ -1312,6 +1411,13 @@ TEST_F(RoundSave, AnEditedRoundIsRewrittenInPlaceAndTheNoticeShows)
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(notice));
     EXPECT_EQ(notice->pmlsave->text(), QStringLiteral("Round Saved"));
+    // A dialog frame without a title bar: raised, its outer edge black at the right and the bottom.
+    const QImage shot = notice->grab().toImage();
+    EXPECT_TRUE(SaveShot(*notice, QStringLiteral("parvane-frmsaved")));
+    EXPECT_EQ(notice->frameGeometry().size(), notice->size()) << "no title bar";
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() / 2), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 1), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(1, shot.height() / 2), notice->palette().color(QPalette::Light));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isEnabled(); }, 1000));
     QTest::keyClick(notice, Qt::Key_A);
     Forms::FlushDeleted();
@@ -1598,8 +1704,19 @@ TEST_F(RoundSave, DeleteWithoutASelectionDoesNothing)
 
 TEST_F(RoundSave, RListOpensTheRoundsListOverTheCardAfterTheSavePrompt)
 {
+    RefuseEverySave();
     frmRound &f = OpenStored(1);
     MarkTournament(f);
+
+    // Yes, but the Save is refused: the list stays shut and the card keeps its changes.
+    boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+    Click(f.cmdrlist);
+    EXPECT_EQ(boxes.PendingAnswers(), 0);
+    EXPECT_FALSE(Forms::IsLoaded<frmRList>());
+    EXPECT_EQ(gFormMode, kModeStoredRound);
+    EXPECT_EQ(gDataChanged, 1);
+    EXPECT_EQ(f.pnltournament->text(), QStringLiteral("Tournament Round"));
+
     boxes.Answer(MsgAnswer::No);
     Click(f.cmdrlist);
     EXPECT_EQ(boxes.Last().text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
@@ -1713,5 +1830,21 @@ TEST_P(SaveChecks, RefuseWithTheirMessageAndFocusAndChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveChecks, testing::ValuesIn(kSaveChecks), CaseName<&SaveCheckCase::what>());
+
+// A round saved through the Close question closes the card without the "Round Saved" notice.
+TEST_F(RoundSave, CloseSavesAStoredRoundWithoutTheNotice)
+{
+    frmRound &f = OpenStored();
+    QTest::mouseClick(f.st[1], Qt::LeftButton);
+    Keys(QStringLiteral("4"));
+    boxes.Answer(MsgAnswer::Yes);
+    Click(f.cmdexit);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
+    EXPECT_EQ(gRounds[6].Strokes[1], 4) << "saved";
+    EXPECT_FALSE(Forms::IsLoaded<frmsaved>());
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    EXPECT_FALSE(Forms::IsLoaded<frmsaved>());
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "card_fixtures.h"
 #include "pickers/calendar_logic.h"
+#include "pickers/calendar_picture.h"
 #include "pickers/frmCal.h"
 #include "platform/list_box.h"
 #include "platform/print_dialog.h"
@@ -17,6 +18,8 @@
 #include "shell/shell_fixture.h"
 #include "support/pdf_text.h"
 #include "support/recording_printer.h"
+#include "support/shots.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -133,6 +136,36 @@ TEST_F(ScoreCardWindow, OpensFromTheFileMenuWithTheBlankCardAndGivesTheMainWindo
     EXPECT_FALSE(Forms::IsLoaded<frmpringscore>());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The window places itself nowhere: it opens centred over the main window's client area (here a main window
+// in the left part of the screen), and its date button shows the calendar picture.
+TEST_F(ScoreCardWindow, OpensCentredOverTheMainWindowWithACalendarPictureOnTheDateButton)
+{
+    frmpringscore &first = Open();
+    QTest::mouseClick(first.Command2, Qt::LeftButton);
+    Forms::FlushDeleted();
+    const QRect desk = main->screen()->availableGeometry();
+    main->showNormal();
+    EXPECT_SOON(!(main->windowState() & Qt::WindowMaximized));
+    main->setGeometry(desk.left() + 10, desk.top() + 40, desk.width() / 2 + 60, desk.height() - 80);
+    EXPECT_SOON_EQ(main->geometry().width(), desk.width() / 2 + 60);
+    const QRect mainArea = main->geometry();
+
+    main->mnuPWS_Click();
+    frmpringscore &w = Forms::Get<frmpringscore>();
+    QApplication::processEvents();
+    const QRect placed = w.frameGeometry();
+    EXPECT_LE(std::abs(placed.center().x() - mainArea.center().x()), 2)
+        << "centred over the main window, not the screen (" << desk.center().x() << ")";
+    EXPECT_TRUE(mainArea.contains(placed));
+
+    const QIcon picture = w.Command3->icon();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixmap(CalendarButtonPicture().size()).toImage(),
+              CalendarButtonPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_TRUE(w.Command3->text().isEmpty());
+    EXPECT_TRUE(SaveShot(w, QStringLiteral("parvane-frmpringscore")));
 }
 
 TEST_F(ScoreCardWindow, WorksByKeyboard)
