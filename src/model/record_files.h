@@ -9,9 +9,9 @@
 // empty; the number of records is the file length divided by the record length (a short final
 // slot is ignored). A file longer than its record limit allows is refused by its length, before
 // anything is read; anything but a regular file (a FIFO, a device) is a file that cannot be read.
-// A loader reads the file into a local copy and changes the shared state only when the whole file
-// was read, so a failure leaves every variable as it was; it reports the name of the file that
-// failed.
+// A loader decodes the file, piece by piece as it is read, into a table of its own (the one the last
+// load replaced, kept for the next) and changes the shared state only when the whole file was read,
+// so a failure leaves every variable as it was; it reports the name of the file that failed.
 //
 // Writers are crash-safe: the whole new file is written to a temporary file in the same folder,
 // flushed to disk and renamed over the data file (ReplaceRecordFile through its named temporary
