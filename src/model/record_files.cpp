@@ -733,6 +733,36 @@ FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
     return commitChanges(changes);
 }
 
+namespace {
+
+// The room of the largest encoded records that went, for the next write.
+std::vector<uint8_t> &keptEncodingRoom()
+{
+    static std::vector<uint8_t> kept;
+    return kept;
+}
+
+// Deletes encoded records that no write holds any longer; the larger room is kept.
+void keepEncodingRoom(std::vector<uint8_t> *bytes)
+{
+    std::vector<uint8_t> &kept = keptEncodingRoom();
+    if (bytes->capacity() > kept.capacity())
+        bytes->swap(kept);
+    delete bytes;
+}
+
+} // namespace
+
+EncodedRecords::EncodedRecords(std::size_t size)
+{
+    std::vector<uint8_t> room;
+    std::vector<uint8_t> &kept = keptEncodingRoom();
+    if (kept.capacity() >= size && kept.capacity() <= 2 * size + 4096)
+        room.swap(kept);
+    room.resize(size); // bytes of the kept room are not cleared again: the caller writes every one
+    m_bytes = std::shared_ptr<std::vector<uint8_t>>(new std::vector<uint8_t>(std::move(room)), keepEncodingRoom);
+}
+
 QString CorruptedFileMessage(const QString &fileName)
 {
     return QStringLiteral("Your ") + fileName + QStringLiteral(" file has been corrupted, please contact ") +
