@@ -164,6 +164,8 @@ int main(int argc, char **argv)
     const double index = reporter.ms["BM_CalcHandicapIndex18"];
     std::printf("\n%d rounds:  load %.3f ms   rebuild %.3f ms   index %.3f ms   -> %s\n", kRounds, load, rebuild, index,
                 rebuild < load && index < load ? "both cheaper than loading" : "SLOWER THAN LOADING");
+    std::printf("rebuild / load %.2f (at most 1, aimed at 0.5)   index / load %.2f\n", load > 0 ? rebuild / load : 0.0,
+                load > 0 ? index / load : 0.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
 // Loading a data folder at the loaders' limits, against a plain read of the same bytes, and
 // writing the round file back. After the benchmarks a summary prints the load / plain-read
-// ratio (kept within 3) and the memory of the loaded tables against the files' size (within 2).
+// ratio (kept within 1.5; the share of the load that the look for an unfinished change takes,
+// RecoverDataFolder, beside it) and the memory of the loaded tables against the files' size
+// (within 2), with the resident memory of the whole program.
 #include "make_data.h"
 
 #include "model/app_state.h"
@@ -10,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -100,10 +103,32 @@ std::size_t HeapBytes(const OneBasedArray<T> &a)
     return a.vec().capacity() * sizeof(T);
 }
 
+// The resident memory of this program, in bytes.
+std::size_t ResidentBytes()
+{
+    std::FILE *f = std::fopen("/proc/self/statm", "r");
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    if (f) {
+        if (std::fscanf(f, "%lu %lu", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return std::size_t(resident) * std::size_t(::sysconf(_SC_PAGESIZE));
+}
+
 void Summary()
 {
-    const double readMs = BestMs([] { PlainRead(); });
-    const double loadMs = BestMs(LoadAll);
+    // The three by turns, the best of many of each: on a busy machine a figure taken in one stretch of time
+    // may be slowed by others where the one it is set against was not.
+    double readMs = 1e300;
+    double loadMs = 1e300;
+    double recoverMs = 1e300;
+    for (int i = 0; i < 25; ++i) {
+        readMs = std::min(readMs, BestMs([] { PlainRead(); }, 1));
+        loadMs = std::min(loadMs, BestMs(LoadAll, 1));
+        recoverMs = std::min(recoverMs, BestMs([] { (void)RecoverDataFolder(); }, 1));
+    }
     const double ratio = loadMs / readMs;
 
     std::size_t fileBytes = 0;
@@ -116,11 +141,14 @@ void Summary()
 
     std::printf("\nData folder: %d courses, %d golfers, %d rounds, %d range visits, %d hole notes\n", gCourseCount,
                 gGolferCount, gRoundCount, gRangeCount, gHoleNoteCount);
-    std::printf("plain read of the files: %8.2f ms\n", readMs);
-    std::printf("loading all data:        %8.2f ms\n", loadMs);
-    std::printf("ratio load / read:       %8.2f  (limit 3)  %s\n", ratio, ratio <= 3.0 ? "ok" : "OVER");
+    std::printf("plain read of the files:     %8.2f ms\n", readMs);
+    std::printf("loading all data:            %8.2f ms\n", loadMs);
+    std::printf("  of it RecoverDataFolder:   %8.3f ms (%.1f %%)\n", recoverMs, 100.0 * recoverMs / loadMs);
+    std::printf("ratio load / read:           %8.2f  (limit 1.5)  %s\n", ratio, ratio <= 1.5 ? "ok" : "OVER");
     std::printf("files: %zu bytes, loaded tables: %zu bytes, ratio %.2f  (limit 2)  %s\n", fileBytes, memoryBytes,
                 memRatio, memRatio <= 2.0 ? "ok" : "OVER");
+    std::printf("resident memory of the program: %zu bytes (the tables, the loaders' spare tables, the rest)\n",
+                ResidentBytes());
 }
 
 } // namespace

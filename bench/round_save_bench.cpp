@@ -7,8 +7,10 @@
 // the newest fills and which then passes every other round in the sort, and the newest round. Each is
 // timed from the button's handler to its return, the answers of its message boxes given at once; the
 // window is opened and the card typed beforehand, and the tables put back afterwards, outside the timing.
-// A summary prints the figures side by side: Save and Delete are each to cost at most twice the write, the
-// rebuild at most the load.
+// A summary prints the figures side by side, the mean and the best of each: Save and Delete are each to cost
+// at most twice the write, the rebuild at most the load. Each figure is taken over kRuns timed runs after one
+// run that is not timed: the first run of a handler meets its tables and buffers for the first time (memory
+// handed out and cleared page by page, files not yet in the cache) and alone costs several times a later one.
 #include "make_data.h"
 
 #include "handicap/handicap_procedures.h"
@@ -104,15 +106,25 @@ double Ms(F f)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Timed runs of each benchmark, after one that is not timed.
+constexpr int kRuns = 12;
+
+void WriteRoundFile()
+{
+    Check(RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount));
+}
+
 void BM_WriteRoundFile(benchmark::State &state)
 {
-    for (auto _ : state)
-        NoteBest("BM_WriteRoundFile", Ms([] {
-                     Check(RewriteRecordFile(CurrentRoundFileName(), kRoundRecordLength, gRounds, gRoundCount));
-                 }));
+    WriteRoundFile();
+    for (auto _ : state) {
+        const double ms = Ms(WriteRoundFile);
+        state.SetIterationTime(ms / 1000.0);
+        NoteBest("BM_WriteRoundFile", ms);
+    }
     state.counters["rounds"] = gRoundCount;
 }
-BENCHMARK(BM_WriteRoundFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRoundFile)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRoundFile(benchmark::State &state)
 {
@@ -154,36 +166,44 @@ frmRound &TypeNewRound(double day)
     return f;
 }
 
-// Saves a new round dated before every stored one (first) or after them all.
+// Saves a new round dated before every stored one (first) or after them all: the time of the handler, or a
+// negative figure when the round was not saved.
+double SaveNewRound(MsgBoxScript &boxes, bool first)
+{
+    // The round that the save adds again, taken out of the tables: the oldest, given its id again (its two
+    // notes are left over and dropped), or the newest.
+    if (first) {
+        gRounds.vec().erase(gRounds.vec().begin());
+        gRounds.RedimPreserve(gRounds.UBound() + 1);
+        gLastRoundId = 0;
+    } else {
+        gLastRoundId = int16_t(gRounds[gRoundCount].Id - 1);
+    }
+    gRoundCount = int16_t(gRoundCount - 1);
+    const double day = first ? gStored.rounds[1].Date.toDouble() : gStored.rounds[gStored.roundCount].Date.toDouble();
+    frmRound &f = TypeNewRound(day);
+    boxes.Clear();
+    boxes.Answer(MsgAnswer::Yes); // "Add Another?": the window stays, the round list is made again
+    bool saved = false;
+    const double ms = Ms([&] { saved = f.Command5_Click(); });
+    const bool ok = saved && gRoundCount == gStored.roundCount && boxes.Count() == 1;
+    CloseWindows();
+    PutBack();
+    return ok ? ms : -1;
+}
+
 void SaveNewRound(benchmark::State &state, bool first)
 {
     MsgBoxScript boxes;
+    const bool ok = SaveNewRound(boxes, first) >= 0; // the run that is not timed
     for (auto _ : state) {
-        // The round that the save adds again, taken out of the tables: the oldest, given its id again (its
-        // two notes are left over and dropped), or the newest.
-        if (first) {
-            gRounds.vec().erase(gRounds.vec().begin());
-            gRounds.RedimPreserve(gRounds.UBound() + 1);
-            gLastRoundId = 0;
-        } else {
-            gLastRoundId = int16_t(gRounds[gRoundCount].Id - 1);
-        }
-        gRoundCount = int16_t(gRoundCount - 1);
-        const double day =
-            first ? gStored.rounds[1].Date.toDouble() : gStored.rounds[gStored.roundCount].Date.toDouble();
-        frmRound &f = TypeNewRound(day);
-        boxes.Clear();
-        boxes.Answer(MsgAnswer::Yes); // "Add Another?": the window stays, the round list is made again
-        bool saved = false;
-        const double ms = Ms([&] { saved = f.Command5_Click(); });
-        state.SetIterationTime(ms / 1000.0);
-        NoteBest(first ? "BM_SaveNewRoundBeforeAll" : "BM_SaveNewRoundAfterAll", ms);
-        if (!saved || gRoundCount != gStored.roundCount || boxes.Count() != 1) {
+        const double ms = ok ? SaveNewRound(boxes, first) : -1;
+        if (ms < 0) {
             state.SkipWithError("the round was not saved");
             break;
         }
-        CloseWindows();
-        PutBack();
+        state.SetIterationTime(ms / 1000.0);
+        NoteBest(first ? "BM_SaveNewRoundBeforeAll" : "BM_SaveNewRoundAfterAll", ms);
     }
     CloseWindows();
     PutBack();
@@ -196,31 +216,40 @@ void BM_SaveNewRoundAfterAll(benchmark::State &state)
 {
     SaveNewRound(state, false);
 }
-BENCHMARK(BM_SaveNewRoundBeforeAll)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveNewRoundAfterAll)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewRoundBeforeAll)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewRoundAfterAll)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
-// Deletes the oldest (first) or the newest round, selected in the round list.
+// Deletes the oldest (first) or the newest round, selected in the round list: the time of the handler, or a
+// negative figure when the round was not deleted.
+double DeleteRound(MsgBoxScript &boxes, bool first)
+{
+    gFormMode = kModeStoredRound;
+    gCurrentRound = 0;
+    gDataChanged = 0;
+    frmRound &f = Forms::Get<frmRound>();
+    f.Form_Activate();
+    f.rndlst->SetListIndex(first ? 0 : gRoundCount - 1);
+    boxes.Clear();
+    boxes.Answer(MsgAnswer::Yes); // "DELETE Current Round ?"
+    const double ms = Ms([&] { f.Command3d1_Click(); });
+    const bool ok = gRoundCount == gStored.roundCount - 1;
+    CloseWindows();
+    PutBack();
+    return ok ? ms : -1;
+}
+
 void DeleteRound(benchmark::State &state, bool first)
 {
     MsgBoxScript boxes;
+    const bool ok = DeleteRound(boxes, first) >= 0; // the run that is not timed
     for (auto _ : state) {
-        gFormMode = kModeStoredRound;
-        gCurrentRound = 0;
-        gDataChanged = 0;
-        frmRound &f = Forms::Get<frmRound>();
-        f.Form_Activate();
-        f.rndlst->SetListIndex(first ? 0 : gRoundCount - 1);
-        boxes.Clear();
-        boxes.Answer(MsgAnswer::Yes); // "DELETE Current Round ?"
-        const double ms = Ms([&] { f.Command3d1_Click(); });
-        state.SetIterationTime(ms / 1000.0);
-        NoteBest(first ? "BM_DeleteOldestRound" : "BM_DeleteNewestRound", ms);
-        if (gRoundCount != gStored.roundCount - 1) {
+        const double ms = ok ? DeleteRound(boxes, first) : -1;
+        if (ms < 0) {
             state.SkipWithError("the round was not deleted");
             break;
         }
-        CloseWindows();
-        PutBack();
+        state.SetIterationTime(ms / 1000.0);
+        NoteBest(first ? "BM_DeleteOldestRound" : "BM_DeleteNewestRound", ms);
     }
     CloseWindows();
     PutBack();
@@ -233,8 +262,8 @@ void BM_DeleteNewestRound(benchmark::State &state)
 {
     DeleteRound(state, false);
 }
-BENCHMARK(BM_DeleteOldestRound)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteNewestRound)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteOldestRound)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteNewestRound)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 // Keeps the mean time of every benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {

@@ -61,9 +61,10 @@ inline std::optional<Fixed> FromSingle(float v)
     // nearest whole number of tenths, when the Single nearest to it is v. (Whichever way a half would
     // round, no half can pass that test.)
     if (std::fabs(v) < 1e5f) {
-        const double x = double(v) * 10.0;
+        const double x = double(v) * 10.0; // exact: 24 bits times 10 fit a double
         const auto t = int64_t(x < 0 ? x - 0.5 : x + 0.5);
-        if (float(double(t) / 10.0) == v)
+        // Ten times v a whole number (a SLOPE, a whole or half rating) is v = t / 10 exactly: no division.
+        if (double(t) == x || float(double(t) / 10.0) == v)
             return Fixed::Tenths(t);
     }
     return exact_detail::FromSingleByText(v);

@@ -250,7 +250,7 @@ public:
             return;
         }
         Fixed *end = m_sorted.data() + m_size;
-        Fixed *at = std::upper_bound(m_sorted.data(), end, *joining);
+        Fixed *at = m_sorted.data() + CountBelow(*joining, true); // after those equal to it
         std::move_backward(at, end, end + 1);
         *at = *joining;
         ++m_size;
@@ -270,9 +270,20 @@ private:
             return;
         }
         Fixed *end = m_sorted.data() + m_size;
-        Fixed *at = std::lower_bound(m_sorted.data(), end, *leaving);
+        Fixed *at = m_sorted.data() + CountBelow(*leaving, false); // the first equal to it
         std::move(at + 1, end, at);
         --m_size;
+    }
+
+    // How many of the sorted differentials are below v (orEqual: or equal to it): where v goes among them.
+    // Counted over the whole window without a branch on the figures, which come in no order a branch could
+    // foresee.
+    int CountBelow(Fixed v, bool orEqual) const
+    {
+        int n = 0;
+        for (int i = 0; i < m_size; ++i)
+            n += int(m_sorted[size_t(i)].micros < v.micros || (orEqual && m_sorted[size_t(i)].micros == v.micros));
+        return n;
     }
 
     std::array<Fixed, kRounds> m_sorted{};

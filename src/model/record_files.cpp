@@ -31,13 +31,6 @@ QByteArray nativePath(const QString &path)
     return QFile::encodeName(path);
 }
 
-// The bytes of one whole file.
-struct FileBytes {
-    std::unique_ptr<uint8_t[]> data;
-    std::size_t size = 0;
-    std::span<const uint8_t> span() const { return {data.get(), size}; }
-};
-
 // Every entry of the data folder whose name equals fileName without regard to case, in code-point
 // order. A folder that cannot be listed to its end sets ec.
 QStringList namesLike(const QString &fileName, std::error_code &ec)
@@ -122,93 +115,138 @@ ssize_t readAt(int fd, uint8_t *to, std::size_t length, off_t offset)
     return ssize_t(done);
 }
 
-// Reads the whole data file, creating it empty when it does not exist. A file longer than maxSize is
-// refused (tooLong names why) before any room is taken for it: a huge or sparse file cannot exhaust
-// the memory. The file is read in pieces of a few hundred kilobytes; after each piece
-// checkPiece(from, to) sees the newly read bytes while they are still in the processor's cache, and
-// may stop the read by returning false.
-template <typename CheckPiece>
-FileResult readDataFile(const QString &fileName, FileBytes &out, std::size_t maxSize, const QString &tooLong,
-                        std::size_t pieceLength, CheckPiece checkPiece)
+// Reads the whole data file, creating it empty when it does not exist, in pieces of whole slots into a
+// buffer of a few hundred kilobytes: each piece is handed to takePiece(bytes) while it is still in the
+// processor's cache, which may stop the read by returning false. A file longer than maxSize is refused
+// (tooLong names why) before anything is read: a huge or sparse file cannot exhaust the memory. The size
+// of the file is given to start(size) first.
+template <typename Start, typename TakePiece>
+FileResult readDataFile(const QString &fileName, std::size_t maxSize, const QString &tooLong, std::size_t pieceLength,
+                        Start start, TakePiece takePiece)
 {
     OpenedFile file;
     if (FileResult r = openOrCreate(fileName, file); !r)
         return r;
     if (file.size > maxSize)
         return FileResult::Failure(fileName, tooLong);
-    out.size = file.size;
-    out.data.reset(new uint8_t[std::max<std::size_t>(out.size, 1)]);
+    start(file.size);
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[std::max<std::size_t>(std::min(file.size, pieceLength), 1)]);
     std::size_t done = 0;
-    std::size_t checked = 0;
-    while (done < out.size) {
-        const std::size_t want = std::min(out.size - done, pieceLength - (done - checked));
-        const ssize_t n = ::read(file.fd, out.data.get() + done, want);
+    std::size_t filled = 0; // bytes of the piece in hand
+    while (done < file.size) {
+        const std::size_t want = std::min(file.size - done, pieceLength - filled);
+        const ssize_t n = ::read(file.fd, buffer.get() + filled, want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return FileResult::Failure(fileName, systemError(n < 0 ? errno : EIO));
         done += std::size_t(n);
-        if (done - checked == pieceLength || done == out.size) {
-            if (!checkPiece(checked, done))
+        filled += std::size_t(n);
+        if (filled == pieceLength || done == file.size) {
+            if (!takePiece(std::span<const uint8_t>(buffer.get(), filled)))
                 return FileResult::Failure(fileName, QStringLiteral("a record cannot be read"));
-            checked = done;
+            filled = 0;
         }
     }
     return FileResult::Success();
 }
 
-// A record file read whole and checked: every slot can be decoded, the count is within its limit.
+// The table that the last load of R replaced, kept for the next load: a load decodes over its records, so
+// that the memory the records are written to is at hand (memory written for the first time costs far more
+// than the copy of the records itself), and no record has to be made new or destroyed.
+template <typename R>
+std::vector<R> &spareTable()
+{
+    static std::vector<R> spare;
+    return spare;
+}
+
+// A record file read whole and decoded: every slot could be decoded, the count is within its limit.
 // Nothing of the shared state changes until it is stored with storeRecords, which cannot fail.
 template <typename R>
 struct CheckedFile {
-    FileBytes file;
+    std::vector<R> records; // the records decoded (and after them, until the read ends, those of the spare table)
     int count = 0;
     int16_t highestId = INT16_MIN; // of a round file: the highest RoundRecord.Id
+
+    CheckedFile() = default;
+    CheckedFile(const CheckedFile &) = delete;
+    CheckedFile &operator=(const CheckedFile &) = delete;
+    // The table that storeRecords replaced (or the records of a file that failed) becomes the spare table.
+    ~CheckedFile()
+    {
+        if (records.capacity() > spareTable<R>().capacity())
+            records.swap(spareTable<R>());
+    }
+
+    // Room for n records: the spare table when it has room for them and is not much larger (the room of a
+    // much longer earlier file is given back).
+    void takeSpareTable(std::size_t n)
+    {
+        std::vector<R> &spare = spareTable<R>();
+        if (spare.capacity() >= n && spare.capacity() <= 2 * n + 64)
+            records.swap(spare);
+        std::vector<R>().swap(spare);
+        records.reserve(n);
+    }
+    // The record that the next slot is decoded into: the spare table's next one, else a new one.
+    R &next()
+    {
+        const std::size_t i = std::size_t(count++);
+        // The memory of a record a few ahead is asked for now, to be written: a table is larger than the
+        // cache, and a record written field by field would wait for each of its lines in turn.
+        constexpr std::size_t kAhead = 2;
+        if (i + kAhead < records.capacity()) {
+            const char *ahead = reinterpret_cast<const char *>(records.data() + i + kAhead);
+            for (std::size_t line = 0; line < sizeof(R); line += 64)
+                __builtin_prefetch(ahead + line, 1);
+        }
+        return i < records.size() ? records[i] : records.emplace_back();
+    }
 };
+
+// Elements after the records that the loaders' tables get (storeRecords): room for them is taken with the
+// records, so that nothing moves when they are added.
+constexpr int kExtraElements = 2;
 
 template <typename R>
 FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
 {
     constexpr std::size_t L = RecordLength<R>;
     const std::size_t piece = ((std::size_t(1) << 18) / L) * L; // whole slots only
-    // Checks the slots that lie wholly in the piece (pieces are whole slots, but for the last).
-    auto checkPiece = [&](std::size_t from, std::size_t to) {
-        for (std::size_t off = from; off + L <= to; off += L) {
-            const uint8_t *slot = out.file.data.get() + off;
-            if (!SlotLoadable<R>(std::span<const uint8_t>(slot, L)))
+    auto start = [&](std::size_t size) { out.takeSpareTable(size / L + kExtraElements); };
+    // Decodes the slots that lie wholly in the piece (pieces are whole slots, but for the last, whose short
+    // final slot is ignored) straight into the new table: the file's bytes are read from memory once.
+    auto takePiece = [&](std::span<const uint8_t> bytes) {
+        for (std::size_t off = 0; off + L <= bytes.size(); off += L) {
+            const std::span<const uint8_t> slot = bytes.subspan(off, L);
+            R &r = out.next();
+            if (!Decode(slot, r) || !DecodedSlotLoadable<R>(slot)) // every field of r is written
                 return false;
             if constexpr (std::is_same_v<R, RoundRecord>)
-                out.highestId = std::max(out.highestId, int16_t(uint16_t(slot[0] | (slot[1] << 8))));
+                out.highestId = std::max(out.highestId, r.Id);
         }
         return true;
     };
     // The longest file within the limit: limit records and a short final slot.
     const std::size_t maxSize = (std::size_t(limit) + 1) * L - 1;
-    if (FileResult r = readDataFile(fileName, out.file, maxSize, QStringLiteral("more than %1 records").arg(limit),
-                                    piece, checkPiece);
+    if (FileResult r =
+            readDataFile(fileName, maxSize, QStringLiteral("more than %1 records").arg(limit), piece, start, takePiece);
         !r)
         return r;
-    out.count = int(out.file.size / L); // a short final slot is ignored
+    out.records.resize(std::size_t(out.count)); // the spare table's records beyond go
     return FileResult::Success();
 }
 
-// Stores the records as elements 1 to count of the array, which gets count + extra elements (none
-// at all for an empty file when emptyHasNone). The elements after the records are new ones.
-// The array's storage is reused: a reload of a file of about the same size allocates nothing.
+// Stores the records as elements 1 to count of the array, which gets count + extra elements (none at all for
+// an empty file when emptyHasNone; extra at most kExtraElements). The elements after the records are new ones.
 template <typename R>
-void storeRecords(const CheckedFile<R> &checked, int extra, bool emptyHasNone, OneBasedArray<R> &array)
+void storeRecords(CheckedFile<R> &checked, int extra, bool emptyHasNone, OneBasedArray<R> &array)
 {
     const int n = checked.count;
     const std::size_t upper = n == 0 && emptyHasNone ? 0 : std::size_t(n + extra);
-    std::vector<R> &items = array.vec();
-    if (items.capacity() > 2 * upper + 64)
-        std::vector<R>().swap(items); // give back the room of a much longer earlier file
-    items.resize(upper);
-    const uint8_t *p = checked.file.data.get();
-    for (int i = 0; i < n; ++i, p += RecordLength<R>)
-        Decode(std::span<const uint8_t>(p, RecordLength<R>), items[std::size_t(i)]);
-    for (std::size_t i = std::size_t(n); i < upper; ++i)
-        items[i] = R();
+    checked.records.resize(upper); // new elements after the records
+    array.vec().swap(checked.records);
 }
 
 struct SettingsData {
@@ -266,9 +304,9 @@ FileResult readGolferFiles(const GolferStems &stems, GolferFiles &out)
     return readChecked(stems.note + QStringLiteral(".dat"), kMaxHoleNotes, out.notes);
 }
 
-void storeRounds(const CheckedFile<RoundRecord> &rounds)
+void storeRounds(CheckedFile<RoundRecord> &rounds)
 {
-    storeRecords(rounds, 2, false, gRounds);
+    storeRecords(rounds, kExtraElements, false, gRounds);
     gRoundLoadCount = int16_t(rounds.count);
     gRoundCount = gRoundLoadCount;
     // The highest identifier on file; never lowered, and 1 when the file holds no round.
@@ -278,19 +316,19 @@ void storeRounds(const CheckedFile<RoundRecord> &rounds)
         gLastRoundId = 1;
 }
 
-void storeRangeVisits(const CheckedFile<RangeRecord> &range)
+void storeRangeVisits(CheckedFile<RangeRecord> &range)
 {
-    storeRecords(range, 2, true, gRangeVisits);
+    storeRecords(range, kExtraElements, true, gRangeVisits);
     gRangeCount = int16_t(range.count);
 }
 
-void storeHoleNotes(const CheckedFile<HoleNoteRecord> &notes)
+void storeHoleNotes(CheckedFile<HoleNoteRecord> &notes)
 {
     storeRecords(notes, 0, true, gHoleNoteRecords);
     gHoleNoteCount = int16_t(notes.count);
 }
 
-void storeGolferFiles(const GolferFiles &f)
+void storeGolferFiles(GolferFiles &f)
 {
     storeRounds(f.rounds);
     storeRangeVisits(f.range);
@@ -303,9 +341,9 @@ void commitSettings(const SettingsData &s)
     gOwnerSettings[1] = s.record;
 }
 
-void storeCourses(const CheckedFile<CourseRecord> &courses)
+void storeCourses(CheckedFile<CourseRecord> &courses)
 {
-    storeRecords(courses, 2, false, gCourses);
+    storeRecords(courses, kExtraElements, false, gCourses);
     gCourseLoadCount = int16_t(courses.count);
     gCourseCount = gCourseLoadCount;
 }
@@ -694,6 +732,36 @@ FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
         changes.push_back({w.fileName, w.tempFileName, w.records, w.keepSlotsBeyond});
     }
     return commitChanges(changes);
+}
+
+namespace {
+
+// The room of the largest encoded records that went, for the next write.
+std::vector<uint8_t> &keptEncodingRoom()
+{
+    static std::vector<uint8_t> kept;
+    return kept;
+}
+
+// Deletes encoded records that no write holds any longer; the larger room is kept.
+void keepEncodingRoom(std::vector<uint8_t> *bytes)
+{
+    std::vector<uint8_t> &kept = keptEncodingRoom();
+    if (bytes->capacity() > kept.capacity())
+        bytes->swap(kept);
+    delete bytes;
+}
+
+} // namespace
+
+EncodedRecords::EncodedRecords(std::size_t size)
+{
+    std::vector<uint8_t> room;
+    std::vector<uint8_t> &kept = keptEncodingRoom();
+    if (kept.capacity() >= size && kept.capacity() <= 2 * size + 4096)
+        room.swap(kept);
+    room.resize(size); // bytes of the kept room are not cleared again: the caller writes every one
+    m_bytes = std::shared_ptr<std::vector<uint8_t>>(new std::vector<uint8_t>(std::move(room)), keepEncodingRoom);
 }
 
 QString CorruptedFileMessage(const QString &fileName)

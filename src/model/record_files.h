@@ -10,9 +10,9 @@
 // slot is ignored). A file longer than its record limit allows is refused by its length, before
 // anything is read; anything but a regular file (a FIFO, a device) is a file that cannot be read,
 // and a file with a record that SlotLoadable refuses (a round dated no real day among them) is damaged.
-// A loader reads the file into a local copy and changes the shared state only when the whole file
-// was read, so a failure leaves every variable as it was; it reports the name of the file that
-// failed.
+// A loader decodes the file, piece by piece as it is read, into a table of its own (the one the last
+// load replaced, kept for the next) and changes the shared state only when the whole file was read,
+// so a failure leaves every variable as it was; it reports the name of the file that failed.
 //
 // Writers are crash-safe: the whole new file is written to a temporary file in the same folder,
 // flushed to disk and renamed over the data file (ReplaceRecordFile through its named temporary
@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -117,14 +118,33 @@ FileResult RewriteRecordBytes(const QString &fileName, int recordLength, std::sp
 FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileName, int recordLength,
                               std::span<const uint8_t> records);
 
+// The encoded records of a write. A copy shares the bytes (a list of writes made from an initializer list
+// copies each write, and a round file is 32 megabytes). The room of the largest is kept from one write to
+// the next when the last copy goes: memory handed out afresh is cleared page by page by the system, which
+// costs more than the encoding itself.
+class EncodedRecords {
+public:
+    EncodedRecords() = default;
+    // Room for size bytes, whose contents are undefined until written.
+    explicit EncodedRecords(std::size_t size);
+
+    uint8_t *data() { return m_bytes ? m_bytes->data() : nullptr; }
+    const uint8_t *data() const { return m_bytes ? m_bytes->data() : nullptr; }
+    std::size_t size() const { return m_bytes ? m_bytes->size() : 0; }
+    operator std::span<const uint8_t>() const { return {data(), size()}; } // NOLINT: read as their bytes
+
+private:
+    std::shared_ptr<std::vector<uint8_t>> m_bytes;
+};
+
 namespace record_files_detail {
 template <typename Array>
-std::vector<uint8_t> encodeSlots(const Array &array, int count)
+EncodedRecords encodeSlots(const Array &array, int count)
 {
     using R = std::remove_cvref_t<decltype(array[1])>;
-    std::vector<uint8_t> bytes(std::size_t(count) * RecordLength<R>);
-    for (int i = 1; i <= count; ++i)
-        Encode(array[i], std::span<uint8_t>(bytes).subspan(std::size_t(i - 1) * RecordLength<R>, RecordLength<R>));
+    EncodedRecords bytes(std::size_t(count) * RecordLength<R>);
+    for (int i = 1; i <= count; ++i) // every byte of a slot is written
+        Encode(array[i], std::span<uint8_t>(bytes.data() + std::size_t(i - 1) * RecordLength<R>, RecordLength<R>));
     return bytes;
 }
 template <typename Array>
@@ -148,7 +168,7 @@ FileResult RewriteRecordFile(const QString &fileName, int recordLength, const Ar
 {
     if (FileResult r = record_files_detail::checkArguments(fileName, recordLength, array, count); !r)
         return r;
-    const std::vector<uint8_t> bytes = record_files_detail::encodeSlots(array, count);
+    const EncodedRecords bytes = record_files_detail::encodeSlots(array, count);
     return RewriteRecordBytes(fileName, recordLength, bytes);
 }
 
@@ -160,7 +180,7 @@ FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileNam
 {
     if (FileResult r = record_files_detail::checkArguments(fileName, recordLength, array, count); !r)
         return r;
-    const std::vector<uint8_t> bytes = record_files_detail::encodeSlots(array, count);
+    const EncodedRecords bytes = record_files_detail::encodeSlots(array, count);
     return ReplaceRecordBytes(fileName, tempFileName, recordLength, bytes);
 }
 
@@ -169,7 +189,7 @@ FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileNam
 struct RecordFileWrite {
     QString fileName;
     QString tempFileName; // empty: a hidden ".<name>.new"
-    std::vector<uint8_t> records;
+    EncodedRecords records;
     bool keepSlotsBeyond = false;             // RewriteRecordFile's pattern: the file's records beyond stay
     FileResult check = FileResult::Success(); // what was wrong with the arguments it was made from
 };

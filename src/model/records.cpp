@@ -48,11 +48,6 @@ protected:
         const uint64_t hi = u32();
         return std::bit_cast<double>(lo | (hi << 32));
     }
-    void bytes(uint8_t *dst, std::size_t n)
-    {
-        if (const uint8_t *b = take(n))
-            std::memcpy(dst, b, n);
-    }
 
 private:
     const uint8_t *p_;
@@ -68,12 +63,13 @@ public:
     double value() { return f64(); }
 };
 
-// Reads the fields of a record one after the other from a slot.
-class Reader : public SlotCursor {
+// Reads the fields of a record one after the other from a slot that the Checker has walked: every field
+// lies within it and every tagged field holds a known code, so nothing is checked again.
+class Reader {
 public:
-    using SlotCursor::SlotCursor;
+    explicit Reader(const uint8_t *p) : p_(p) {}
 
-    void field(int16_t &v) { v = i16(); }
+    void field(int16_t &v) { v = std::bit_cast<int16_t>(u16()); }
     void field(float &v) { v = std::bit_cast<float>(u32()); }
     template <std::size_t N>
     void field(FixedText<N> &t)
@@ -92,28 +88,48 @@ public:
             bytes(reinterpret_cast<uint8_t *>(a.data()), 2 * a.Count); // the file's order already
         } else {
             for (int16_t &v : a)
-                v = i16();
+                field(v);
         }
     }
     // A tagged field: the code, then the value the code gives (the usual code is the writer's).
     void field(TaggedValue &v, int16_t /*usualCode*/)
     {
-        switch (i16()) {
-        case 0:
-            v = TaggedValue();
-            break;
+        switch (u16()) {
         case 2:
-            v = TaggedValue::Integer(i16());
+            v = TaggedValue::Integer(std::bit_cast<int16_t>(u16()));
             break;
-        case 7:
-            v = TaggedValue::Date(f64());
+        case 7: {
+            const uint64_t lo = u32();
+            const uint64_t hi = u32();
+            v = TaggedValue::Date(std::bit_cast<double>(lo | (hi << 32)));
             break;
-        default:
+        }
+        default: // 0: the Checker lets no other code through
             v = TaggedValue();
-            fail();
             break;
         }
     }
+
+private:
+    uint16_t u16()
+    {
+        const uint8_t *b = p_;
+        p_ += 2;
+        return uint16_t(b[0] | (b[1] << 8));
+    }
+    uint32_t u32()
+    {
+        const uint8_t *b = p_;
+        p_ += 4;
+        return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+    }
+    void bytes(uint8_t *dst, std::size_t n)
+    {
+        std::memcpy(dst, p_, n);
+        p_ += n;
+    }
+
+    const uint8_t *p_;
 };
 
 // Writes the fields of a record one after the other into a slot, little-endian.
@@ -374,7 +390,7 @@ bool DecodeFields(std::span<const uint8_t> slot, R &out)
 {
     if (!Walkable<R>(slot))
         return false;
-    Reader in(slot); // the walk has shown that the fields end within the record length
+    Reader in(slot.data()); // the walk has shown that the fields end within the record length
     Fields(in, out);
     if constexpr (kKeepsTail<R>)
         std::memcpy(out.Unused.data(), slot.data() + RecordLength<R> - kSlotTailBytes, kSlotTailBytes);
@@ -478,12 +494,10 @@ bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot)
 }
 
 template <>
-bool SlotLoadable<RoundRecord>(std::span<const uint8_t> slot)
+bool DecodedSlotLoadable<RoundRecord>(std::span<const uint8_t> slot)
 {
     // The fields before the date have fixed lengths: its code always lies at the same offset.
     constexpr std::size_t kDateAt = 599;
-    if (!SlotDecodable<RoundRecord>(slot))
-        return false;
     DateItem date(slot.subspan(kDateAt));
     return date.code() == 7 && IsWholeOleDay(date.value());
 }

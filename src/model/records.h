@@ -175,12 +175,18 @@ bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot);
 // nothing else there; a round dated NaN, infinite, out of that range or of another type is a damaged
 // record, which no window could place among the rounds.
 template <typename R>
+bool DecodedSlotLoadable(std::span<const uint8_t> /*slot*/)
+{
+    return true;
+}
+// The part of SlotLoadable after SlotDecodable, for a slot known to decode.
+template <>
+bool DecodedSlotLoadable<RoundRecord>(std::span<const uint8_t> slot);
+template <typename R>
 bool SlotLoadable(std::span<const uint8_t> slot)
 {
-    return SlotDecodable<R>(slot);
+    return SlotDecodable<R>(slot) && DecodedSlotLoadable<R>(slot);
 }
-template <>
-bool SlotLoadable<RoundRecord>(std::span<const uint8_t> slot);
 
 // Encoders write exactly one record length of bytes into slot (which must be at least that
 // long). A tagged field is written with the code of the value it holds: empty as 0, an Integer
