@@ -2,6 +2,7 @@
 // while it is listed, temporary files left by a write that never ended, a writer killed part-way.
 #include "model/record_files.h"
 #include "support/data_folder_test.h"
+#include "support/killed_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -362,30 +363,14 @@ TEST_F(DamagedFolder, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     QRandomGenerator random(20240914);
     for (int kill = 0; kill < 30; ++kill) {
         SCOPED_TRACE(kill);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            const char one = 1;
-            if (::write(ready[1], &one, 1) != 1)
-                ::_exit(2);
-            for (bool b = true;; b = !b) {
-                const Bytes &v = b ? versionB : versionA;
-                if (!ReplaceRecordBytes(QStringLiteral("round.dat"), kRoundTempFileName, kRoundRecordLength, v))
-                    ::_exit(3);
-            }
-        }
-        ::close(ready[1]);
-        char got = 0;
-        ASSERT_EQ(::read(ready[0], &got, 1), 1);
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(1, 60000)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << WEXITSTATUS(status);
+        bool b = true;
+        KillChildAtRandom(random, 60000, [&] {
+            b = !b;
+            return bool(ReplaceRecordBytes(QStringLiteral("round.dat"), kRoundTempFileName, kRoundRecordLength,
+                                           b ? versionA : versionB));
+        });
+        if (HasFatalFailure())
+            return;
         const Bytes now = read(QStringLiteral("round.dat"));
         EXPECT_TRUE(now == versionA || now == versionB) << "a torn file of " << now.size() << " bytes";
     }

@@ -2,6 +2,7 @@
 // step and a program killed at any moment, and what the writer said is what the next start reads.
 #include "model/record_files.h"
 #include "support/data_folder_test.h"
+#include "support/killed_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -332,28 +333,14 @@ TEST_F(FileCommit, ASaveKilledAtAnyMomentLeavesTheOldPairOrTheNew)
     int between = 0; // kills that found a commit under way
     for (int kill = 0; kill < 20; ++kill) {
         SCOPED_TRACE(kill);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            const char one = 1;
-            if (::write(ready[1], &one, 1) != 1)
-                ::_exit(2);
-            for (std::size_t i = 0;; i = (i + 1) % 4)
-                if (!CommitRecordFiles(saves[i]))
-                    ::_exit(3);
-        }
-        ::close(ready[1]);
-        char got = 0;
-        ASSERT_EQ(::read(ready[0], &got, 1), 1);
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(1, 150000)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << WEXITSTATUS(status);
+        std::size_t next = 0;
+        KillChildAtRandom(random, 150000, [&] {
+            const bool ok = bool(CommitRecordFiles(saves[next]));
+            next = (next + 1) % 4;
+            return ok;
+        });
+        if (HasFatalFailure())
+            return;
 
         between += QFile::exists(path(kCommitFileName)) ? 1 : 0;
         // The next start: the pair is whole before anything is read.
