@@ -2,12 +2,24 @@
 
 #include "model/app_state.h"
 #include "pickers/frmFilter.h"
+#include "platform/help.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "session/app_events.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+
+AnalysisWindow::Frame AnalysisWindow::UnfilteredFrame()
+{
+    Frame frame;
+    frame.loadRefresh = LoadRefresh::Never;
+    frame.mainWindow = MainWindowRule::AtLoad;
+    frame.recomputesAtLoad = true;
+    return frame;
+}
 
 AnalysisWindow::AnalysisWindow(Frame frame) : m_frame(std::move(frame))
 {
@@ -45,6 +57,72 @@ void AnalysisWindow::HideCover()
 {
     if (p1)
         p1->hide();
+}
+
+// ---- The shared controls ----
+
+void AnalysisWindow::SetUpFace(const QString &caption, int widthTwips, int heightTwips, int helpContext,
+                               bool minimizeButton)
+{
+    SetCaption(caption);
+    SetBorderStyle(BorderStyle::FixedSingle, true, minimizeButton);
+    SetClientSizeTwips(this, widthTwips, heightTwips);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    SetGreyFace(this);
+    HelpContextID = helpContext;
+}
+
+namespace {
+
+QPushButton *MakeButtonAt(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+                          const std::optional<QFont> &font)
+{
+    return font ? MakeTwipsButton(parent, caption, left, top, width, height, *font)
+                : MakeTwipsButton(parent, caption, left, top, width, height);
+}
+
+} // namespace
+
+AnalysisWindow::Buttons AnalysisWindow::MakeButtonRow(const ButtonRow &row)
+{
+    const Place &p = row.first;
+    Buttons buttons;
+    int left = p.left;
+    buttons.filter = MakeButtonAt(this, QStringLiteral("&Filter"), left, p.top, p.width, p.height, row.font);
+    if (row.withPrint) {
+        left += row.step;
+        buttons.print = MakeButtonAt(this, QStringLiteral("&Print"), left, p.top, p.width, p.height, row.font);
+    }
+    left += row.step;
+    buttons.close = MakeButtonAt(this, QStringLiteral("&Close"), left, p.top, p.width, p.height, row.font);
+    if (row.onFilter)
+        connect(buttons.filter, &QPushButton::clicked, this, row.onFilter);
+    else
+        connect(buttons.filter, &QPushButton::clicked, this, &AnalysisWindow::OpenFilter);
+    connect(buttons.close, &QPushButton::clicked, this, [this] { Unload(); });
+    return buttons;
+}
+
+QPushButton *AnalysisWindow::MakeHelpButton(const Place &place, const std::optional<QFont> &font)
+{
+    QPushButton *help =
+        MakeButtonAt(this, QStringLiteral("&?"), place.left, place.top, place.width, place.height, font);
+    connect(help, &QPushButton::clicked, this, [] { PressHelpKey(); });
+    return help;
+}
+
+AnalysisWindow::FilterPanels AnalysisWindow::MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel)
+{
+    FilterPanels panels;
+    panels.course = makePanel(row.course);
+    panels.from = makePanel(row.from);
+    const Place &caption = row.toCaption;
+    panels.toCaption =
+        MakeTwipsLabel(this, QStringLiteral("to"), caption.left, caption.top, caption.width, caption.height);
+    panels.toCaption->setAlignment(Qt::AlignCenter);
+    panels.to = makePanel(row.to);
+    SetFilterPanels(panels.from, panels.to, panels.course);
+    return panels;
 }
 
 QString AnalysisWindow::FromText() const
@@ -112,6 +190,11 @@ void AnalysisWindow::RunRecompute()
     if (m_frame.mainWindow == MainWindowRule::WhenRecomputing)
         Forms::EnableMain(false);
     Recompute();
+}
+
+void AnalysisWindow::TitleBarClose()
+{
+    Unload();
 }
 
 void AnalysisWindow::Form_Unload(int &cancel)

@@ -1,8 +1,8 @@
 // The frame of the list and analysis windows (the rounds list, the trend, score distribution, differential,
-// hole, tracking average and index history windows, and the unfiltered index, course handicap, course
-// average, notes and holes-in-one windows): how such a window is opened, keeps the main window disabled
-// while it is up, takes its round selection from the round filter dialog (frmFilter), decides when to
-// recompute, hands over to the dialog and back, and closes.
+// hole, tracking average and index history windows, and the unfiltered index, course handicap and course
+// average windows): how such a window is opened, keeps the main window disabled while it is up, takes its
+// round selection from the round filter dialog (frmFilter), decides when to recompute, hands over to the
+// dialog and back, and closes.
 //
 // The one refresh flag gRefreshPending serves all of these windows and the filter dialog: whichever of them
 // is activated next while it is 1 sets it to 0 and recomputes. A filtered window sets it when it loads (so
@@ -19,9 +19,10 @@
 //  3. Override Recompute(): the window's own computation from gRounds, for the rounds that IsSelected(round,
 //     CurrentSelection()) accepts (plus the window's own conditions). When it finds too few rounds it says
 //     so in its own words and calls ReopenFilter().
-//  4. Connect the Filter button to OpenFilter(), the Close button to the window's own close handler (which
-//     ends in Unload()), the Help button to PressHelpKey(). Closing by the title bar runs the Close button's
-//     handler (override TitleBarClose).
+//  4. Make the face with SetUpFace, and the Filter, Print and Close buttons, the "?" button and the filter
+//     panels with MakeButtonRow, MakeHelpButton and MakeFilterRow, giving their places and captions: Filter
+//     opens the filter (OpenFilter()), Close and the title bar unload the window, "?" presses the help key.
+//     A window whose Close does more makes its own button and overrides TitleBarClose to run its handler.
 //  5. A window that overrides Form_Load, Form_Activate or Form_Unload calls this class's version in it.
 // The main window's command sets gFormMode to the window's mode code and shows it (Forms::Show<T>()).
 #pragma once
@@ -29,10 +30,15 @@
 #include "pickers/round_filter.h"
 #include "platform/form.h"
 
+#include <QFont>
 #include <QPointer>
+
+#include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 class AnalysisWindow : public Form {
     Q_OBJECT
@@ -74,6 +80,10 @@ public:
         bool hidesFilterOnUnload = false;
     };
 
+    // The rules of an unfiltered window: it computes once, when it loads, with the main window disabled from
+    // then on until it closes (the index, course handicap and course average windows).
+    static Frame UnfilteredFrame();
+
     explicit AnalysisWindow(Frame frame);
 
     const Frame &FrameRules() const { return m_frame; }
@@ -85,6 +95,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
+    // Closing by the title bar does what the Close button does: the window unloads.
+    void TitleBarClose() override;
 
     // The Filter button: the window names itself as the caller, disables itself and shows the dialog.
     void OpenFilter();
@@ -115,6 +127,54 @@ public:
     static AnalysisWindow *FindFilterCaller(const QString &name);
 
 protected:
+    // ---- The controls the windows share, each window giving their places (twips) and captions ----
+    struct Place {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // The caption, a fixed single border (with a minimize button where asked), the client size, the screen
+    // font MS Sans Serif 8.25, the grey face and the help topic.
+    void SetUpFace(const QString &caption, int widthTwips, int heightTwips, int helpContext,
+                   bool minimizeButton = false);
+
+    // Filter, Print and Close side by side, each as large as `first` and `step` twips right of the one before
+    // (Filter and Close alone in a window that does not print). Filter runs `onFilter` (OpenFilter() when
+    // empty), Close unloads the window; Print is connected by the window.
+    struct ButtonRow {
+        Place first;
+        int step = 0;
+        bool withPrint = true;
+        std::optional<QFont> font = std::nullopt; // the window's font when empty
+        std::function<void()> onFilter = nullptr;
+    };
+    struct Buttons {
+        QPushButton *filter = nullptr; // "&Filter"
+        QPushButton *print = nullptr;  // "&Print"
+        QPushButton *close = nullptr;  // "&Close"
+    };
+    Buttons MakeButtonRow(const ButtonRow &row);
+    // The "&?" button, which presses the help key (F1).
+    QPushButton *MakeHelpButton(const Place &place, const std::optional<QFont> &font = std::nullopt);
+
+    // The filter panels, made in this order by `makePanel`, with the centred caption "to" between From and To;
+    // they become the window's filter panels (SetFilterPanels).
+    struct FilterRow {
+        Place course;
+        Place from;
+        Place toCaption;
+        Place to;
+    };
+    struct FilterPanels {
+        QLabel *course = nullptr;
+        QLabel *from = nullptr;
+        QLabel *toCaption = nullptr; // "to"
+        QLabel *to = nullptr;
+    };
+    using PanelMaker = std::function<QLabel *(const Place &)>;
+    FilterPanels MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel);
+
     // The three panels of the applied filter (each window names them).
     void SetFilterPanels(QLabel *from, QLabel *to, QLabel *course);
     // Makes the cover p1 (hidden at first), as large as the client area.
