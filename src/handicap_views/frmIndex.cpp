@@ -66,25 +66,19 @@ frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
     pnlavg = MakePanel(this, 8085, 5610, 1230, 285);
 
     Label4 = MakeLabel(this, QStringLiteral("  Filter Details:"), 180, 5970, 1260, 285);
-    const FilterPanels filter = MakeFilterRow(
+    MakeFilterRow(
         {{1440, 5970, 3300, 285}, {4860, 5970, 1800, 285}, {6660, 5970, 420, 285}, {7080, 5970, 1800, 285}},
-        [this](const Place &p) { return MakePanel(this, p.left, p.top, p.width, p.height); });
-    pnlCall = filter.course;
-    pnlfrom = filter.from;
-    Label3 = filter.toCaption;
-    pnlto = filter.to;
+        [this](const Place &p) { return MakePanel(this, p.left, p.top, p.width, p.height); }, pnlCall, pnlfrom, Label3,
+        pnlto);
     for (QLabel *label : {Label7, Label1, Label6, Label5, Label4})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel *panel : {pnlrounds, pnlhigh, pnllow, pnlavg, pnlCall, pnlfrom, pnlto})
         panel->setAlignment(Qt::AlignCenter);
 
     // The window does not print: Filter and Close alone.
-    const Buttons buttons = MakeButtonRow(
-        {.first = {6840, 6405, 1215, 420}, .step = 1320, .withPrint = false, .font = buttonFont, .onFilter = [this] {
-             cmdFilter_Click();
-         }});
-    cmdfilter = buttons.filter;
-    cmdcancel = buttons.close;
+    MakeButtonRow(
+        {.first = {6840, 6405, 1215, 420}, .step = 1320, .font = buttonFont, .onFilter = [this] { cmdFilter_Click(); }},
+        cmdfilter, cmdcancel);
 
     MakeCover(kClientWidth, kClientHeight);
 

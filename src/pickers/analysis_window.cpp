@@ -83,24 +83,32 @@ QPushButton *MakeButtonAt(QWidget *parent, const QString &caption, int left, int
 
 } // namespace
 
-AnalysisWindow::Buttons AnalysisWindow::MakeButtonRow(const ButtonRow &row)
+void AnalysisWindow::MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&print, QPushButton *&close)
 {
     const Place &p = row.first;
-    Buttons buttons;
-    int left = p.left;
-    buttons.filter = MakeButtonAt(this, QStringLiteral("&Filter"), left, p.top, p.width, p.height, row.font);
-    if (row.withPrint) {
-        left += row.step;
-        buttons.print = MakeButtonAt(this, QStringLiteral("&Print"), left, p.top, p.width, p.height, row.font);
-    }
-    left += row.step;
-    buttons.close = MakeButtonAt(this, QStringLiteral("&Close"), left, p.top, p.width, p.height, row.font);
+    filter = MakeButtonAt(this, QStringLiteral("&Filter"), p.left, p.top, p.width, p.height, row.font);
+    print = MakeButtonAt(this, QStringLiteral("&Print"), p.left + row.step, p.top, p.width, p.height, row.font);
+    close = MakeButtonAt(this, QStringLiteral("&Close"), p.left + 2 * row.step, p.top, p.width, p.height, row.font);
+    ConnectButtonRow(row, filter, print, close);
+}
+
+void AnalysisWindow::MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&close)
+{
+    const Place &p = row.first;
+    filter = MakeButtonAt(this, QStringLiteral("&Filter"), p.left, p.top, p.width, p.height, row.font);
+    close = MakeButtonAt(this, QStringLiteral("&Close"), p.left + row.step, p.top, p.width, p.height, row.font);
+    ConnectButtonRow(row, filter, nullptr, close);
+}
+
+void AnalysisWindow::ConnectButtonRow(const ButtonRow &row, QPushButton *filter, QPushButton *print, QPushButton *close)
+{
     if (row.onFilter)
-        connect(buttons.filter, &QPushButton::clicked, this, row.onFilter);
+        connect(filter, &QPushButton::clicked, this, row.onFilter);
     else
-        connect(buttons.filter, &QPushButton::clicked, this, &AnalysisWindow::OpenFilter);
-    connect(buttons.close, &QPushButton::clicked, this, [this] { Unload(); });
-    return buttons;
+        connect(filter, &QPushButton::clicked, this, &AnalysisWindow::OpenFilter);
+    if (print && row.onPrint)
+        connect(print, &QPushButton::clicked, this, row.onPrint);
+    connect(close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 QPushButton *AnalysisWindow::MakeHelpButton(const Place &place, const std::optional<QFont> &font)
@@ -111,18 +119,21 @@ QPushButton *AnalysisWindow::MakeHelpButton(const Place &place, const std::optio
     return help;
 }
 
-AnalysisWindow::FilterPanels AnalysisWindow::MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel)
+AnalysisWindow::PanelMaker AnalysisWindow::FigurePanels(PanelEdge edge)
 {
-    FilterPanels panels;
-    panels.course = makePanel(row.course);
-    panels.from = makePanel(row.from);
+    return [this, edge](const Place &p) { return MakeTwipsFigurePanel(this, p.left, p.top, p.width, p.height, edge); };
+}
+
+void AnalysisWindow::MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel, QLabel *&course, QLabel *&from,
+                                   QLabel *&toCaption, QLabel *&to)
+{
+    course = makePanel(row.course);
+    from = makePanel(row.from);
     const Place &caption = row.toCaption;
-    panels.toCaption =
-        MakeTwipsLabel(this, QStringLiteral("to"), caption.left, caption.top, caption.width, caption.height);
-    panels.toCaption->setAlignment(Qt::AlignCenter);
-    panels.to = makePanel(row.to);
-    SetFilterPanels(panels.from, panels.to, panels.course);
-    return panels;
+    toCaption = MakeTwipsLabel(this, QStringLiteral("to"), caption.left, caption.top, caption.width, caption.height);
+    toCaption->setAlignment(Qt::AlignCenter);
+    to = makePanel(row.to);
+    SetFilterPanels(from, to, course);
 }
 
 QString AnalysisWindow::FromText() const

@@ -13,8 +13,8 @@
 // How a window uses it:
 //  1. Derive from AnalysisWindow and pass the window's Frame (below) to the constructor. A filtered window
 //     gives the form name it puts into gFilterCaller ("frmtrend1", "frmGpar", ...).
-//  2. In the constructor make the three filter panels (`pnlfrom`, `pnlto`, `pnlCall`) and register them with
-//     SetFilterPanels; a window with a cover calls MakeCover() after its other controls, so that the cover
+//  2. In the constructor make the three filter panels (`pnlfrom`, `pnlto`, `pnlCall`) with MakeFilterRow (or
+//     register its own with SetFilterPanels); a window with a cover calls MakeCover() after its other controls, so that the cover
 //     lies in front of them (`p1`).
 //  3. Override Recompute(): the window's own computation from gRounds, for the rounds that IsSelected(round,
 //     CurrentSelection()) accepts (plus the window's own conditions). When it finds too few rounds it says
@@ -29,6 +29,7 @@
 
 #include "pickers/round_filter.h"
 #include "platform/form.h"
+#include "platform/view_controls.h"
 
 #include <QFont>
 #include <QPointer>
@@ -140,40 +141,33 @@ protected:
                    bool minimizeButton = false);
 
     // Filter, Print and Close side by side, each as large as `first` and `step` twips right of the one before
-    // (Filter and Close alone in a window that does not print). Filter runs `onFilter` (OpenFilter() when
-    // empty), Close unloads the window; Print is connected by the window.
+    // (Filter and Close alone in a window that does not print), made into the window's controls given.
+    // Filter runs `onFilter` (OpenFilter() when empty), Print runs `onPrint`, Close unloads the window.
     struct ButtonRow {
         Place first;
         int step = 0;
-        bool withPrint = true;
         std::optional<QFont> font = std::nullopt; // the window's font when empty
         std::function<void()> onFilter = nullptr;
+        std::function<void()> onPrint = nullptr;
     };
-    struct Buttons {
-        QPushButton *filter = nullptr; // "&Filter"
-        QPushButton *print = nullptr;  // "&Print"
-        QPushButton *close = nullptr;  // "&Close"
-    };
-    Buttons MakeButtonRow(const ButtonRow &row);
+    void MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&print, QPushButton *&close);
+    void MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&close);
     // The "&?" button, which presses the help key (F1).
     QPushButton *MakeHelpButton(const Place &place, const std::optional<QFont> &font = std::nullopt);
 
-    // The filter panels, made in this order by `makePanel`, with the centred caption "to" between From and To;
-    // they become the window's filter panels (SetFilterPanels).
+    // The filter panels, made in this order by `makePanel` into the window's controls given, with the centred
+    // caption "to" between From and To; they become the window's filter panels (SetFilterPanels).
     struct FilterRow {
         Place course;
         Place from;
         Place toCaption;
         Place to;
     };
-    struct FilterPanels {
-        QLabel *course = nullptr;
-        QLabel *from = nullptr;
-        QLabel *toCaption = nullptr; // "to"
-        QLabel *to = nullptr;
-    };
     using PanelMaker = std::function<QLabel *(const Place &)>;
-    FilterPanels MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel);
+    // Makes the window's white figure panels, edged so (platform/view_controls.h).
+    PanelMaker FigurePanels(PanelEdge edge = PanelEdge::Outlined);
+    void MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel, QLabel *&course, QLabel *&from,
+                       QLabel *&toCaption, QLabel *&to);
 
     // The three panels of the applied filter (each window names them).
     void SetFilterPanels(QLabel *from, QLabel *to, QLabel *course);
@@ -183,6 +177,8 @@ protected:
     void RunRecompute();
 
 private:
+    void ConnectButtonRow(const ButtonRow &row, QPushButton *filter, QPushButton *print, QPushButton *close);
+
     Frame m_frame;
     QPointer<QLabel> m_from;
     QPointer<QLabel> m_to;

@@ -50,13 +50,8 @@ frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
 
     Label3 = MakeTwipsLabel(this, QStringLiteral("Round Details"), 120, 90, 2400, 255);
     Label3->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    const FilterPanels filter =
-        MakeFilterRow({{2760, 90, 3120, 285}, {6060, 90, 1740, 285}, {7860, 90, 300, 285}, {8220, 90, 1740, 285}},
-                      [this](const Place &p) { return MakeTwipsFigurePanel(this, p.left, p.top, p.width, p.height); });
-    pnlcall = filter.course;
-    pnlfrom = filter.from;
-    Label2 = filter.toCaption;
-    pnlto = filter.to;
+    MakeFilterRow({{2760, 90, 3120, 285}, {6060, 90, 1740, 285}, {7860, 90, 300, 285}, {8220, 90, 1740, 285}},
+                  FigurePanels(), pnlcall, pnlfrom, Label2, pnlto);
 
     Label22 = MakeTwipsLabel(this, kHandicapHeading, 6180, 480, 900, 210);
     Label1 = MakeTwipsLabel(this, kListHeading, 120, 690, 9960, 240);

@@ -71,21 +71,15 @@ frmGDif::frmGDif() : AnalysisWindow(DifferentialFrame())
     // The white boxes behind the filter panels, in the order the panels are made: course, from, to.
     QLabel **boxes[] = {&Label12, &Label13, &Label14};
     size_t box = 0;
-    const FilterPanels filter = MakeFilterRow(
+    MakeFilterRow(
         {{1380, 5760, 3300, 315}, {4800, 5760, 1800, 315}, {6600, 5775, 420, 300}, {7020, 5760, 1800, 315}},
         [this, &boxes, &box](const Place &p) {
             return MakeValueBox(this, p.left, p.top, p.width, p.height, *boxes[box++]);
-        });
-    pnlCall = filter.course;
-    pnlfrom = filter.from;
-    Label6 = filter.toCaption;
-    pnlto = filter.to;
+        },
+        pnlCall, pnlfrom, Label6, pnlto);
 
-    const Buttons buttons = MakeButtonRow({.first = {5475, 6270, 1215, 420}, .step = 1335});
-    cmdfilter = buttons.filter;
-    cmdPrint = buttons.print;
-    cmdcancel = buttons.close;
-    connect(cmdPrint, &QPushButton::clicked, this, &frmGDif::cmdPrint_Click);
+    MakeButtonRow({.first = {5475, 6270, 1215, 420}, .step = 1335, .onPrint = [this] { cmdPrint_Click(); }}, cmdfilter,
+                  cmdPrint, cmdcancel);
 
     MakeCover(kClientWidth, kClientHeight);
 

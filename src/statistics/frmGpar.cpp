@@ -92,18 +92,11 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
     // The filter and the number of rounds along the bottom edge.
     constexpr int kPanelTop = 6660;
     constexpr int kPanelHeight = 285;
-    const FilterPanels filter =
-        MakeFilterRow({{60, kPanelTop, 2400, kPanelHeight},
-                       {2520, kPanelTop, 1200, kPanelHeight},
-                       {3735, kPanelTop, 300, kPanelHeight},
-                       {4050, kPanelTop, 1200, kPanelHeight}},
-                      [this](const Place &p) {
-                          return MakeTwipsFigurePanel(this, p.left, p.top, p.width, p.height, PanelEdge::Sunken);
-                      });
-    pnlcall = filter.course;
-    pnlfrom = filter.from;
-    Label2 = filter.toCaption;
-    pnlto = filter.to;
+    MakeFilterRow({{60, kPanelTop, 2400, kPanelHeight},
+                   {2520, kPanelTop, 1200, kPanelHeight},
+                   {3735, kPanelTop, 300, kPanelHeight},
+                   {4050, kPanelTop, 1200, kPanelHeight}},
+                  FigurePanels(PanelEdge::Sunken), pnlcall, pnlfrom, Label2, pnlto);
     Label3 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 5310, kPanelTop, 510, kPanelHeight);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pnlrounds = MakeTwipsFigurePanel(this, 5850, kPanelTop, 465, kPanelHeight, PanelEdge::Sunken);
@@ -112,11 +105,11 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
     constexpr int kButtonTop = 6630;
     constexpr int kButtonHeight = 345;
     Command3d2 = MakeTwipsButton(this, kDetailsButtonFirstCaption, 7425, 6255, 1995, kButtonHeight);
-    const Buttons buttons = MakeButtonRow(
-        {.first = {6390, kButtonTop, 960, kButtonHeight}, .step = 1035, .onFilter = [this] { cmdcancel_Click(); }});
-    cmdCancel = buttons.filter;
-    cmdprint = buttons.print;
-    Command1 = buttons.close;
+    MakeButtonRow({.first = {6390, kButtonTop, 960, kButtonHeight},
+                   .step = 1035,
+                   .onFilter = [this] { cmdcancel_Click(); },
+                   .onPrint = [this] { cmdPrint_Click(); }},
+                  cmdCancel, cmdprint, Command1);
     // Help at the top right, in the title row of the par-4 graph, inside its frame.
     Command3D1 = MakeHelpButton({9090, 105, 330, 255});
 
@@ -125,7 +118,6 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
     SetTabChain({Command3d2, cmdCancel, cmdprint, Command1, Command3D1});
 
     connect(Command3d2, &QPushButton::clicked, this, &frmGpar::Command3d2_Click);
-    connect(cmdprint, &QPushButton::clicked, this, &frmGpar::cmdPrint_Click);
 }
 
 Graph *frmGpar::GraphOf(ParGroup group) const

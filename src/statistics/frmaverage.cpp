@@ -73,26 +73,18 @@ frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
     pnlavg->setFont(bold);
 
     Label3 = MakeTwipsLabel(this, QStringLiteral("  Filter Details"), 180, kRow2, 1260, kPanelHeight);
-    const FilterPanels filter =
-        MakeFilterRow({{1440, kRow2, 3300, kPanelHeight},
-                       {4860, kRow2, 1800, kPanelHeight},
-                       {6660, kRow2, 420, kPanelHeight},
-                       {7080, kRow2, 1800, kPanelHeight}},
-                      [this](const Place &p) { return MakeTwipsFigurePanel(this, p.left, p.top, p.width, p.height); });
-    pnlCall = filter.course;
-    pnlfrom = filter.from;
-    Label4 = filter.toCaption;
-    pnlto = filter.to;
+    MakeFilterRow({{1440, kRow2, 3300, kPanelHeight},
+                   {4860, kRow2, 1800, kPanelHeight},
+                   {6660, kRow2, 420, kPanelHeight},
+                   {7080, kRow2, 1800, kPanelHeight}},
+                  FigurePanels(), pnlCall, pnlfrom, Label4, pnlto);
     for (QLabel *label : {Panel3D1, Label1, Label2, LabelAvg, Label3})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Command3D1 = MakeHelpButton({9000, 45, 420, 300});
     Command3D1->hide();
-    const Buttons buttons = MakeButtonRow({.first = {5520, 6405, 1215, 420}, .step = 1320});
-    cmdfilter = buttons.filter;
-    cmdPrint = buttons.print;
-    cmdcancel = buttons.close;
-    connect(cmdPrint, &QPushButton::clicked, this, &frmaverage::cmdPrint_Click);
+    MakeButtonRow({.first = {5520, 6405, 1215, 420}, .step = 1320, .onPrint = [this] { cmdPrint_Click(); }}, cmdfilter,
+                  cmdPrint, cmdcancel);
 
     MakeCover(kClientWidth, kClientHeight);
 

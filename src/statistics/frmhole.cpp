@@ -138,24 +138,17 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     }
 
     // The filter and the number of selected rounds.
-    const FilterPanels filter = MakeFilterRow(
-        {{120, 6420, 2580, 285}, {2760, 6420, 1290, 285}, {4080, 6435, 270, 255}, {4380, 6420, 1290, 285}},
-        [this](const Place &p) {
-            return MakeTwipsFigurePanel(this, p.left, p.top, p.width, p.height, PanelEdge::Sunken);
-        });
-    pnlCall = filter.course;
-    pnlfrom = filter.from;
-    Label15 = filter.toCaption;
-    pnlto = filter.to;
+    MakeFilterRow({{120, 6420, 2580, 285}, {2760, 6420, 1290, 285}, {4080, 6435, 270, 255}, {4380, 6420, 1290, 285}},
+                  FigurePanels(PanelEdge::Sunken), pnlCall, pnlfrom, Label15, pnlto);
     Label16 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 5730, 6435, 555, 255);
     pnlRounds = MakeTwipsFigurePanel(this, 6300, 6420, 480, 285, PanelEdge::Sunken);
 
     Command3D1 = MakeTwipsButton(this, kHoleSwitchToOthers, 7710, 5850, 1680, 435);
-    const Buttons buttons =
-        MakeButtonRow({.first = {6840, 6360, 825, 390}, .step = 870, .onFilter = [this] { cmdcancel_Click(); }});
-    cmdcancel = buttons.filter;
-    cmdprint = buttons.print;
-    Command1 = buttons.close;
+    MakeButtonRow({.first = {6840, 6360, 825, 390},
+                   .step = 870,
+                   .onFilter = [this] { cmdcancel_Click(); },
+                   .onPrint = [this] { cmdPrint_Click(); }},
+                  cmdcancel, cmdprint, Command1);
     // Help at the top right, in the caption row of the frames, clear of their graphs.
     Command3D4 = MakeHelpButton({9120, 45, 315, 240});
 
@@ -167,7 +160,6 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     SetTabChain({cd1.back(), Command3D1, cmdcancel, cmdprint, Command1, Command3D4});
 
     connect(Command3D1, &QPushButton::clicked, this, &frmhole::Command3D1_Click);
-    connect(cmdprint, &QPushButton::clicked, this, &frmhole::cmdPrint_Click);
 }
 
 Graph *frmhole::GraphOf(HoleGraph graph) const

@@ -77,21 +77,14 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
     Label3 = MakeTwipsLabel(this, QStringLiteral("Penalty Strokes"), 2640, 5925, 1200, 285);
     pnlpen = MakeTwipsFigurePanel(this, 3855, 5910, 600, 285);
 
-    const FilterPanels filter = MakeFilterRow(
-        {{120, 6390, 3000, 285}, {3240, 6390, 1500, 285}, {4755, 6405, 300, 285}, {5070, 6390, 1500, 285}},
-        [this](const Place &p) { return MakeTwipsFigurePanel(this, p.left, p.top, p.width, p.height); });
-    pnlCall = filter.course;
-    pnlfrom = filter.from;
-    Label4 = filter.toCaption;
-    pnlto = filter.to;
+    MakeFilterRow({{120, 6390, 3000, 285}, {3240, 6390, 1500, 285}, {4755, 6405, 300, 285}, {5070, 6390, 1500, 285}},
+                  FigurePanels(), pnlCall, pnlfrom, Label4, pnlto);
     Label5 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 6720, 6405, 570, 285);
     pnlRounds = MakeTwipsFigurePanel(this, 7305, 6390, 600, 285);
 
     Command3D1 = MakeTwipsButton(this, kTrendSwitchToOthers, 4680, 5865, 1395, 390);
-    const Buttons buttons = MakeButtonRow({.first = {6150, 5865, 1035, 390}, .step = 1110});
-    cmdcancel = buttons.filter;
-    cmdPrint = buttons.print;
-    Command1 = buttons.close;
+    MakeButtonRow({.first = {6150, 5865, 1035, 390}, .step = 1110, .onPrint = [this] { cmdPrint_Click(); }}, cmdcancel,
+                  cmdPrint, Command1);
     // Help at the top right, in the caption row of the frames, clear of their graphs.
     Command3D4 = MakeHelpButton({9090, 45, 345, 210});
 
@@ -100,7 +93,6 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
     SetTabChain({Command3D1, cmdcancel, cmdPrint, Command1, Command3D4});
 
     connect(Command3D1, &QPushButton::clicked, this, &frmtrend1::Command3D1_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmtrend1::cmdPrint_Click);
 }
 
 Graph *frmtrend1::GraphOf(TrendGraph graph) const
