@@ -40,19 +40,9 @@ IndexWindowState StateNow()
     return IndexWindowStateFromApp(AppEvents::instance().indexLabelText());
 }
 
-// An unfiltered window that computes once, when it loads, with the main window disabled from then on.
-AnalysisWindow::Frame IndexWindowFrame()
-{
-    AnalysisWindow::Frame frame;
-    frame.loadRefresh = AnalysisWindow::LoadRefresh::Never;
-    frame.mainWindow = AnalysisWindow::MainWindowRule::AtLoad;
-    frame.recomputesAtLoad = true;
-    return frame;
-}
-
 } // namespace
 
-FRMHANDICAP::FRMHANDICAP() : AnalysisWindow(IndexWindowFrame())
+FRMHANDICAP::FRMHANDICAP() : AnalysisWindow(UnfilteredFrame())
 {
     SetCaption(QStringLiteral("Tracking Handicap Index   "));
     SetBorderStyle(BorderStyle::FixedSingle);

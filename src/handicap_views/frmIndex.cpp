@@ -7,7 +7,6 @@
 #include "model/legacy_text.h"
 #include "pickers/frmFilter.h"
 #include "platform/graph.h"
-#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paint3d.h"
 #include "platform/screen_font.h"
@@ -43,14 +42,11 @@ AnalysisWindow::Frame IndexHistoryFrame()
 
 frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
 {
-    SetCaption(QStringLiteral("Tracking Handicap Index "));
-    SetBorderStyle(BorderStyle::FixedSingle);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetGreyFace(this);
-    HelpContextID = 458;
+    SetUpFace(QStringLiteral("Tracking Handicap Index "), kClientWidth, kClientHeight, 458);
 
-    Command3D4 = MakeButton(this, QStringLiteral("&?"), 9000, 45, 420, 300);
+    // The buttons in bold, as the handicap windows have them.
+    const QFont buttonFont = ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Command3D4 = MakeHelpButton({9000, 45, 420, 300}, buttonFont);
     Shape2 = MakeTwipsRectangle(this, 120, 390, 9255, 5085);
     grfDif = new Graph(this);
     GraphStyle style;
@@ -70,27 +66,23 @@ frmIndex::frmIndex() : AnalysisWindow(IndexHistoryFrame())
     pnlavg = MakePanel(this, 8085, 5610, 1230, 285);
 
     Label4 = MakeLabel(this, QStringLiteral("  Filter Details:"), 180, 5970, 1260, 285);
-    pnlCall = MakePanel(this, 1440, 5970, 3300, 285);
-    pnlfrom = MakePanel(this, 4860, 5970, 1800, 285);
-    Label3 = MakeLabel(this, QStringLiteral("to"), 6660, 5970, 420, 285);
-    pnlto = MakePanel(this, 7080, 5970, 1800, 285);
+    MakeFilterRow(
+        {{1440, 5970, 3300, 285}, {4860, 5970, 1800, 285}, {6660, 5970, 420, 285}, {7080, 5970, 1800, 285}},
+        [this](const Place &p) { return MakePanel(this, p.left, p.top, p.width, p.height); }, pnlCall, pnlfrom, Label3,
+        pnlto);
     for (QLabel *label : {Label7, Label1, Label6, Label5, Label4})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label3->setAlignment(Qt::AlignCenter);
     for (QLabel *panel : {pnlrounds, pnlhigh, pnllow, pnlavg, pnlCall, pnlfrom, pnlto})
         panel->setAlignment(Qt::AlignCenter);
-    SetFilterPanels(pnlfrom, pnlto, pnlCall);
 
-    cmdfilter = MakeButton(this, QStringLiteral("&Filter"), 6840, 6405, 1215, 420);
-    cmdcancel = MakeButton(this, QStringLiteral("&Close"), 8160, 6405, 1215, 420);
+    // The window does not print: Filter and Close alone.
+    MakeButtonRow(
+        {.first = {6840, 6405, 1215, 420}, .step = 1320, .font = buttonFont, .onFilter = [this] { cmdFilter_Click(); }},
+        cmdfilter, cmdcancel);
 
     MakeCover(kClientWidth, kClientHeight);
 
     SetTabChain({cmdfilter, cmdcancel, Command3D4});
-
-    connect(cmdfilter, &QPushButton::clicked, this, &frmIndex::cmdFilter_Click);
-    connect(cmdcancel, &QPushButton::clicked, this, &frmIndex::cmdcancel_Click);
-    connect(Command3D4, &QPushButton::clicked, this, &frmIndex::Command3D4_Click);
 }
 
 void frmIndex::Form_Load()
@@ -112,11 +104,6 @@ void frmIndex::Form_Activate()
 void frmIndex::Form_Paint()
 {
     Paint3DControls(*this);
-}
-
-void frmIndex::TitleBarClose()
-{
-    cmdcancel_Click();
 }
 
 void frmIndex::Recompute()
@@ -175,14 +162,4 @@ void frmIndex::cmdFilter_Click()
     gFilterCaller = FrameRules().filterCaller;
     Forms::Show<frmFilter>();
     setEnabled(false);
-}
-
-void frmIndex::cmdcancel_Click()
-{
-    Unload();
-}
-
-void frmIndex::Command3D4_Click()
-{
-    PressHelpKey();
 }

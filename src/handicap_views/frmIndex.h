@@ -44,11 +44,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Paint() override;
-    void TitleBarClose() override;
     void Recompute() override;
 
 public slots:
     void cmdFilter_Click();
-    void cmdcancel_Click();
-    void Command3D4_Click();
 };

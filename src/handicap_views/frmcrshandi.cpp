@@ -15,7 +15,7 @@
 
 using namespace handicap_views;
 
-frmcrshandi::frmcrshandi()
+frmcrshandi::frmcrshandi() : AnalysisWindow(UnfilteredFrame())
 {
     SetCaption(QStringLiteral("Course Handicaps"));
     SetBorderStyle(BorderStyle::FixedSingle);
@@ -38,10 +38,8 @@ frmcrshandi::frmcrshandi()
     connect(Command3d1, &QPushButton::clicked, this, &frmcrshandi::Command3D1_Click);
 }
 
-void frmcrshandi::Form_Load()
+void frmcrshandi::Recompute()
 {
-    setWindowState(Qt::WindowNoState);
-    Forms::EnableMain(false);
     RecomputeIndexForHolesMode();
     List1->Clear();
     List1->SetRedraw(false);
@@ -65,9 +63,4 @@ void frmcrshandi::Command3D1_Click()
 void frmcrshandi::TitleBarClose()
 {
     Command3D1_Click();
-}
-
-void frmcrshandi::Form_Unload(int &)
-{
-    Forms::EnableMain(true);
 }

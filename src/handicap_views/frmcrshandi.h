@@ -1,14 +1,15 @@
 #pragma once
 // The Course Handicaps window: the course handicap of the current Tracking Handicap Index on each course, and
-// its printout.
-#include "platform/form.h"
+// its printout. An unfiltered analysis window: it builds its list once, when it loads, with the main window
+// disabled until it closes.
+#include "pickers/analysis_window.h"
 #include "platform/print_dialog.h"
 
 class ListBox;
 class QFrame;
 class QPushButton;
 
-class frmcrshandi : public Form {
+class frmcrshandi : public AnalysisWindow {
     Q_OBJECT
 public:
     frmcrshandi();
@@ -19,8 +20,7 @@ public:
     QFrame *Frame1 = nullptr;
     PrintDialog dialPrint;
 
-    void Form_Load() override;
-    void Form_Unload(int &cancel) override;
+    void Recompute() override;
     void TitleBarClose() override;
 
 public slots:

@@ -141,7 +141,6 @@ void ResetAppState()
     gAskSaveOnSwitch = 0;
     gSaveIndex = 0;
     gSavedRoundId = 0;
-    gSelectListIndex = 0;
     gGolferButtonCount.clear();
 
     gLoopIndex = 0;

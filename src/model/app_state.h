@@ -116,7 +116,6 @@ inline IndexedArray<QString, 0, 18> gHoleNotes; // notes of the round on the car
 inline int16_t gAskSaveOnSwitch = 0;            // flag of the course form
 inline int16_t gSaveIndex = 0;                  // round save: element of gRounds written in mode 12
 inline int16_t gSavedRoundId = 0;               // round save: id of the round being saved
-inline int16_t gSelectListIndex = 0;            // round save: list index of that round afterwards
 inline TaggedValue gGolferButtonCount;          // golfers window: option buttons besides the owner's
 
 // ---- Other shared values ----

@@ -2,12 +2,24 @@
 
 #include "model/app_state.h"
 #include "pickers/frmFilter.h"
+#include "platform/help.h"
+#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "session/app_events.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+
+AnalysisWindow::Frame AnalysisWindow::UnfilteredFrame()
+{
+    Frame frame;
+    frame.loadRefresh = LoadRefresh::Never;
+    frame.mainWindow = MainWindowRule::AtLoad;
+    frame.recomputesAtLoad = true;
+    return frame;
+}
 
 AnalysisWindow::AnalysisWindow(Frame frame) : m_frame(std::move(frame))
 {
@@ -45,6 +57,83 @@ void AnalysisWindow::HideCover()
 {
     if (p1)
         p1->hide();
+}
+
+// ---- The shared controls ----
+
+void AnalysisWindow::SetUpFace(const QString &caption, int widthTwips, int heightTwips, int helpContext,
+                               bool minimizeButton)
+{
+    SetCaption(caption);
+    SetBorderStyle(BorderStyle::FixedSingle, true, minimizeButton);
+    SetClientSizeTwips(this, widthTwips, heightTwips);
+    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+    SetGreyFace(this);
+    HelpContextID = helpContext;
+}
+
+namespace {
+
+QPushButton *MakeButtonAt(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+                          const std::optional<QFont> &font)
+{
+    return font ? MakeTwipsButton(parent, caption, left, top, width, height, *font)
+                : MakeTwipsButton(parent, caption, left, top, width, height);
+}
+
+} // namespace
+
+void AnalysisWindow::MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&print, QPushButton *&close)
+{
+    const Place &p = row.first;
+    filter = MakeButtonAt(this, QStringLiteral("&Filter"), p.left, p.top, p.width, p.height, row.font);
+    print = MakeButtonAt(this, QStringLiteral("&Print"), p.left + row.step, p.top, p.width, p.height, row.font);
+    close = MakeButtonAt(this, QStringLiteral("&Close"), p.left + 2 * row.step, p.top, p.width, p.height, row.font);
+    ConnectButtonRow(row, filter, print, close);
+}
+
+void AnalysisWindow::MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&close)
+{
+    const Place &p = row.first;
+    filter = MakeButtonAt(this, QStringLiteral("&Filter"), p.left, p.top, p.width, p.height, row.font);
+    close = MakeButtonAt(this, QStringLiteral("&Close"), p.left + row.step, p.top, p.width, p.height, row.font);
+    ConnectButtonRow(row, filter, nullptr, close);
+}
+
+void AnalysisWindow::ConnectButtonRow(const ButtonRow &row, QPushButton *filter, QPushButton *print, QPushButton *close)
+{
+    if (row.onFilter)
+        connect(filter, &QPushButton::clicked, this, row.onFilter);
+    else
+        connect(filter, &QPushButton::clicked, this, &AnalysisWindow::OpenFilter);
+    if (print && row.onPrint)
+        connect(print, &QPushButton::clicked, this, row.onPrint);
+    connect(close, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+QPushButton *AnalysisWindow::MakeHelpButton(const Place &place, const std::optional<QFont> &font)
+{
+    QPushButton *help =
+        MakeButtonAt(this, QStringLiteral("&?"), place.left, place.top, place.width, place.height, font);
+    connect(help, &QPushButton::clicked, this, [] { PressHelpKey(); });
+    return help;
+}
+
+AnalysisWindow::PanelMaker AnalysisWindow::FigurePanels(PanelEdge edge)
+{
+    return [this, edge](const Place &p) { return MakeTwipsFigurePanel(this, p.left, p.top, p.width, p.height, edge); };
+}
+
+void AnalysisWindow::MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel, QLabel *&course, QLabel *&from,
+                                   QLabel *&toCaption, QLabel *&to)
+{
+    course = makePanel(row.course);
+    from = makePanel(row.from);
+    const Place &caption = row.toCaption;
+    toCaption = MakeTwipsLabel(this, QStringLiteral("to"), caption.left, caption.top, caption.width, caption.height);
+    toCaption->setAlignment(Qt::AlignCenter);
+    to = makePanel(row.to);
+    SetFilterPanels(from, to, course);
 }
 
 QString AnalysisWindow::FromText() const
@@ -112,6 +201,11 @@ void AnalysisWindow::RunRecompute()
     if (m_frame.mainWindow == MainWindowRule::WhenRecomputing)
         Forms::EnableMain(false);
     Recompute();
+}
+
+void AnalysisWindow::TitleBarClose()
+{
+    Unload();
 }
 
 void AnalysisWindow::Form_Unload(int &cancel)

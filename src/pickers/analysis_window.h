@@ -1,8 +1,8 @@
 // The frame of the list and analysis windows (the rounds list, the trend, score distribution, differential,
-// hole, tracking average and index history windows, and the unfiltered index, course handicap, course
-// average, notes and holes-in-one windows): how such a window is opened, keeps the main window disabled
-// while it is up, takes its round selection from the round filter dialog (frmFilter), decides when to
-// recompute, hands over to the dialog and back, and closes.
+// hole, tracking average and index history windows, and the unfiltered index, course handicap and course
+// average windows): how such a window is opened, keeps the main window disabled while it is up, takes its
+// round selection from the round filter dialog (frmFilter), decides when to recompute, hands over to the
+// dialog and back, and closes.
 //
 // The one refresh flag gRefreshPending serves all of these windows and the filter dialog: whichever of them
 // is activated next while it is 1 sets it to 0 and recomputes. A filtered window sets it when it loads (so
@@ -13,26 +13,33 @@
 // How a window uses it:
 //  1. Derive from AnalysisWindow and pass the window's Frame (below) to the constructor. A filtered window
 //     gives the form name it puts into gFilterCaller ("frmtrend1", "frmGpar", ...).
-//  2. In the constructor make the three filter panels (`pnlfrom`, `pnlto`, `pnlCall`) and register them with
-//     SetFilterPanels; a window with a cover calls MakeCover() after its other controls, so that the cover
+//  2. In the constructor make the three filter panels (`pnlfrom`, `pnlto`, `pnlCall`) with MakeFilterRow (or
+//     register its own with SetFilterPanels); a window with a cover calls MakeCover() after its other controls, so that the cover
 //     lies in front of them (`p1`).
 //  3. Override Recompute(): the window's own computation from gRounds, for the rounds that IsSelected(round,
 //     CurrentSelection()) accepts (plus the window's own conditions). When it finds too few rounds it says
 //     so in its own words and calls ReopenFilter().
-//  4. Connect the Filter button to OpenFilter(), the Close button to the window's own close handler (which
-//     ends in Unload()), the Help button to PressHelpKey(). Closing by the title bar runs the Close button's
-//     handler (override TitleBarClose).
+//  4. Make the face with SetUpFace, and the Filter, Print and Close buttons, the "?" button and the filter
+//     panels with MakeButtonRow, MakeHelpButton and MakeFilterRow, giving their places and captions: Filter
+//     opens the filter (OpenFilter()), Close and the title bar unload the window, "?" presses the help key.
+//     A window whose Close does more makes its own button and overrides TitleBarClose to run its handler.
 //  5. A window that overrides Form_Load, Form_Activate or Form_Unload calls this class's version in it.
 // The main window's command sets gFormMode to the window's mode code and shows it (Forms::Show<T>()).
 #pragma once
 
 #include "pickers/round_filter.h"
 #include "platform/form.h"
+#include "platform/view_controls.h"
 
+#include <QFont>
 #include <QPointer>
+
+#include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 class AnalysisWindow : public Form {
     Q_OBJECT
@@ -74,6 +81,10 @@ public:
         bool hidesFilterOnUnload = false;
     };
 
+    // The rules of an unfiltered window: it computes once, when it loads, with the main window disabled from
+    // then on until it closes (the index, course handicap and course average windows).
+    static Frame UnfilteredFrame();
+
     explicit AnalysisWindow(Frame frame);
 
     const Frame &FrameRules() const { return m_frame; }
@@ -85,6 +96,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int &cancel) override;
+    // Closing by the title bar does what the Close button does: the window unloads.
+    void TitleBarClose() override;
 
     // The Filter button: the window names itself as the caller, disables itself and shows the dialog.
     void OpenFilter();
@@ -115,6 +128,47 @@ public:
     static AnalysisWindow *FindFilterCaller(const QString &name);
 
 protected:
+    // ---- The controls the windows share, each window giving their places (twips) and captions ----
+    struct Place {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // The caption, a fixed single border (with a minimize button where asked), the client size, the screen
+    // font MS Sans Serif 8.25, the grey face and the help topic.
+    void SetUpFace(const QString &caption, int widthTwips, int heightTwips, int helpContext,
+                   bool minimizeButton = false);
+
+    // Filter, Print and Close side by side, each as large as `first` and `step` twips right of the one before
+    // (Filter and Close alone in a window that does not print), made into the window's controls given.
+    // Filter runs `onFilter` (OpenFilter() when empty), Print runs `onPrint`, Close unloads the window.
+    struct ButtonRow {
+        Place first;
+        int step = 0;
+        std::optional<QFont> font = std::nullopt; // the window's font when empty
+        std::function<void()> onFilter = nullptr;
+        std::function<void()> onPrint = nullptr;
+    };
+    void MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&print, QPushButton *&close);
+    void MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&close);
+    // The "&?" button, which presses the help key (F1).
+    QPushButton *MakeHelpButton(const Place &place, const std::optional<QFont> &font = std::nullopt);
+
+    // The filter panels, made in this order by `makePanel` into the window's controls given, with the centred
+    // caption "to" between From and To; they become the window's filter panels (SetFilterPanels).
+    struct FilterRow {
+        Place course;
+        Place from;
+        Place toCaption;
+        Place to;
+    };
+    using PanelMaker = std::function<QLabel *(const Place &)>;
+    // Makes the window's white figure panels, edged so (platform/view_controls.h).
+    PanelMaker FigurePanels(PanelEdge edge = PanelEdge::Outlined);
+    void MakeFilterRow(const FilterRow &row, const PanelMaker &makePanel, QLabel *&course, QLabel *&from,
+                       QLabel *&toCaption, QLabel *&to);
+
     // The three panels of the applied filter (each window names them).
     void SetFilterPanels(QLabel *from, QLabel *to, QLabel *course);
     // Makes the cover p1 (hidden at first), as large as the client area.
@@ -123,6 +177,8 @@ protected:
     void RunRecompute();
 
 private:
+    void ConnectButtonRow(const ButtonRow &row, QPushButton *filter, QPushButton *print, QPushButton *close);
+
     Frame m_frame;
     QPointer<QLabel> m_from;
     QPointer<QLabel> m_to;

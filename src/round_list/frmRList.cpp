@@ -46,21 +46,12 @@ AnalysisWindow::Frame RoundsListFrame()
 
 frmRList::frmRList() : AnalysisWindow(RoundsListFrame())
 {
-    SetCaption(QStringLiteral("Rounds List"));
-    SetBorderStyle(BorderStyle::FixedSingle, true, true);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetGreyFace(this);
-    HelpContextID = 440;
+    SetUpFace(QStringLiteral("Rounds List"), kClientWidth, kClientHeight, 440, true);
 
     Label3 = MakeTwipsLabel(this, QStringLiteral("Round Details"), 120, 90, 2400, 255);
     Label3->setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    pnlcall = MakeTwipsFigurePanel(this, 2760, 90, 3120, 285);
-    pnlfrom = MakeTwipsFigurePanel(this, 6060, 90, 1740, 285);
-    Label2 = MakeTwipsLabel(this, QStringLiteral("to"), 7860, 90, 300, 285);
-    Label2->setAlignment(Qt::AlignCenter);
-    pnlto = MakeTwipsFigurePanel(this, 8220, 90, 1740, 285);
-    SetFilterPanels(pnlfrom, pnlto, pnlcall);
+    MakeFilterRow({{2760, 90, 3120, 285}, {6060, 90, 1740, 285}, {7860, 90, 300, 285}, {8220, 90, 1740, 285}},
+                  FigurePanels(), pnlcall, pnlfrom, Label2, pnlto);
 
     Label22 = MakeTwipsLabel(this, kHandicapHeading, 6180, 480, 900, 210);
     Label1 = MakeTwipsLabel(this, kListHeading, 120, 690, 9960, 240);

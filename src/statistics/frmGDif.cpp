@@ -2,10 +2,8 @@
 
 #include "model/app_state.h"
 #include "platform/graph.h"
-#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
-#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
@@ -45,14 +43,9 @@ QLabel *MakeValueBox(QWidget *parent, int left, int top, int width, int height, 
 
 frmGDif::frmGDif() : AnalysisWindow(DifferentialFrame())
 {
-    SetCaption(QStringLiteral("Performance by Handicap Differential"));
-    SetBorderStyle(BorderStyle::FixedSingle);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetGreyFace(this);
-    HelpContextID = 460;
+    SetUpFace(QStringLiteral("Performance by Handicap Differential"), kClientWidth, kClientHeight, 460);
 
-    Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9015, 30, 390, 300);
+    Command3D1 = MakeHelpButton({9015, 30, 390, 300});
     Shape2 = MakeTwipsRectangle(this, 90, 360, 9315, 4875);
     grfDif = new Graph(this);
     GraphStyle style;
@@ -75,25 +68,22 @@ frmGDif::frmGDif() : AnalysisWindow(DifferentialFrame())
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Label2 = MakeTwipsLabel(this, QStringLiteral("  Filter Details"), 90, 5775, 1260, 300);
-    pnlCall = MakeValueBox(this, 1380, 5760, 3300, 315, Label12);
-    pnlfrom = MakeValueBox(this, 4800, 5760, 1800, 315, Label13);
-    Label6 = MakeTwipsLabel(this, QStringLiteral("to"), 6600, 5775, 420, 300);
-    Label6->setAlignment(Qt::AlignCenter);
-    pnlto = MakeValueBox(this, 7020, 5760, 1800, 315, Label14);
-    SetFilterPanels(pnlfrom, pnlto, pnlCall);
+    // The white boxes behind the filter panels, in the order the panels are made: course, from, to.
+    QLabel **boxes[] = {&Label12, &Label13, &Label14};
+    size_t box = 0;
+    MakeFilterRow(
+        {{1380, 5760, 3300, 315}, {4800, 5760, 1800, 315}, {6600, 5775, 420, 300}, {7020, 5760, 1800, 315}},
+        [this, &boxes, &box](const Place &p) {
+            return MakeValueBox(this, p.left, p.top, p.width, p.height, *boxes[box++]);
+        },
+        pnlCall, pnlfrom, Label6, pnlto);
 
-    cmdfilter = MakeTwipsButton(this, QStringLiteral("&Filter"), 5475, 6270, 1215, 420);
-    cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 6810, 6270, 1215, 420);
-    cmdcancel = MakeTwipsButton(this, QStringLiteral("&Close"), 8145, 6270, 1215, 420);
+    MakeButtonRow({.first = {5475, 6270, 1215, 420}, .step = 1335, .onPrint = [this] { cmdPrint_Click(); }}, cmdfilter,
+                  cmdPrint, cmdcancel);
 
     MakeCover(kClientWidth, kClientHeight);
 
     SetTabChain({cmdfilter, cmdPrint, cmdcancel, Command3D1});
-
-    connect(cmdfilter, &QPushButton::clicked, this, &frmGDif::cmdFilter_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmGDif::cmdPrint_Click);
-    connect(cmdcancel, &QPushButton::clicked, this, &frmGDif::cmdcancel_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &frmGDif::Command3D1_Click);
 }
 
 void frmGDif::Form_Load()
@@ -117,11 +107,6 @@ void frmGDif::Form_Activate()
 
 void frmGDif::Form_Paint()
 {}
-
-void frmGDif::TitleBarClose()
-{
-    cmdcancel_Click();
-}
 
 void frmGDif::Recompute()
 {
@@ -151,21 +136,6 @@ void frmGDif::Recompute()
     pnlrounds->setText(result->pnlrounds);
     m_performance = std::move(result);
     HideCover();
-}
-
-void frmGDif::cmdFilter_Click()
-{
-    OpenFilter();
-}
-
-void frmGDif::cmdcancel_Click()
-{
-    Unload();
-}
-
-void frmGDif::Command3D1_Click()
-{
-    PressHelpKey();
 }
 
 void frmGDif::cmdPrint_Click()

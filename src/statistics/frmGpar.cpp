@@ -2,7 +2,6 @@
 
 #include "model/app_state.h"
 #include "platform/graph.h"
-#include "platform/help.h"
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -78,12 +77,7 @@ ListBox *MakeDetailsList(QWidget *parent, ParGroup group)
 
 frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
 {
-    SetCaption(QStringLiteral("Score Distribution by Par"));
-    SetBorderStyle(BorderStyle::FixedSingle, true, true);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetGreyFace(this);
-    HelpContextID = 450;
+    SetUpFace(QStringLiteral("Score Distribution by Par"), kClientWidth, kClientHeight, 450, true);
 
     Graph3 = MakeBarGraph(this, ParGroup::Par3, QStringLiteral("Score Pareto -  Par 3's"), QColor(0x1f, 0x4e, 0x9a));
     Graph4 = MakeBarGraph(this, ParGroup::Par4, QStringLiteral("Score Pareto -  Par 4's"), QColor(0x1f, 0x6f, 0x43));
@@ -98,35 +92,32 @@ frmGpar::frmGpar() : AnalysisWindow(ScoreDistributionFrame())
     // The filter and the number of rounds along the bottom edge.
     constexpr int kPanelTop = 6660;
     constexpr int kPanelHeight = 285;
-    pnlcall = MakeTwipsFigurePanel(this, 60, kPanelTop, 2400, kPanelHeight, PanelEdge::Sunken);
-    pnlfrom = MakeTwipsFigurePanel(this, 2520, kPanelTop, 1200, kPanelHeight, PanelEdge::Sunken);
-    Label2 = MakeTwipsLabel(this, QStringLiteral("to"), 3735, kPanelTop, 300, kPanelHeight);
-    Label2->setAlignment(Qt::AlignCenter);
-    pnlto = MakeTwipsFigurePanel(this, 4050, kPanelTop, 1200, kPanelHeight, PanelEdge::Sunken);
+    MakeFilterRow({{60, kPanelTop, 2400, kPanelHeight},
+                   {2520, kPanelTop, 1200, kPanelHeight},
+                   {3735, kPanelTop, 300, kPanelHeight},
+                   {4050, kPanelTop, 1200, kPanelHeight}},
+                  FigurePanels(PanelEdge::Sunken), pnlcall, pnlfrom, Label2, pnlto);
     Label3 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 5310, kPanelTop, 510, kPanelHeight);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pnlrounds = MakeTwipsFigurePanel(this, 5850, kPanelTop, 465, kPanelHeight, PanelEdge::Sunken);
-    SetFilterPanels(pnlfrom, pnlto, pnlcall);
 
     // Filter, Print and Close in a row at the bottom right, the wider Details above Print and Close.
     constexpr int kButtonTop = 6630;
     constexpr int kButtonHeight = 345;
     Command3d2 = MakeTwipsButton(this, kDetailsButtonFirstCaption, 7425, 6255, 1995, kButtonHeight);
-    cmdCancel = MakeTwipsButton(this, QStringLiteral("&Filter"), 6390, kButtonTop, 960, kButtonHeight);
-    cmdprint = MakeTwipsButton(this, QStringLiteral("&Print"), 7425, kButtonTop, 960, kButtonHeight);
-    Command1 = MakeTwipsButton(this, QStringLiteral("&Close"), 8460, kButtonTop, 960, kButtonHeight);
+    MakeButtonRow({.first = {6390, kButtonTop, 960, kButtonHeight},
+                   .step = 1035,
+                   .onFilter = [this] { cmdcancel_Click(); },
+                   .onPrint = [this] { cmdPrint_Click(); }},
+                  cmdCancel, cmdprint, Command1);
     // Help at the top right, in the title row of the par-4 graph, inside its frame.
-    Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9090, 105, 330, 255);
+    Command3D1 = MakeHelpButton({9090, 105, 330, 255});
 
     MakeCover(kClientWidth, kClientHeight);
 
     SetTabChain({Command3d2, cmdCancel, cmdprint, Command1, Command3D1});
 
     connect(Command3d2, &QPushButton::clicked, this, &frmGpar::Command3d2_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmGpar::cmdcancel_Click);
-    connect(cmdprint, &QPushButton::clicked, this, &frmGpar::cmdPrint_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmGpar::Command1_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &frmGpar::Command3D1_Click);
 }
 
 Graph *frmGpar::GraphOf(ParGroup group) const
@@ -164,11 +155,6 @@ void frmGpar::Form_Load()
     // The cover hides the window until its first computation that finds holes.
     ShowCover();
     AnalysisWindow::Form_Load();
-}
-
-void frmGpar::TitleBarClose()
-{
-    Command1_Click();
 }
 
 void frmGpar::Recompute()
@@ -249,14 +235,4 @@ void frmGpar::cmdPrint_Click()
         PrintReportFilterLine(p, course, from, to, rounds);
         PrintScoreDistributionBody(p, page, progress);
     });
-}
-
-void frmGpar::Command1_Click()
-{
-    Unload();
-}
-
-void frmGpar::Command3D1_Click()
-{
-    PressHelpKey();
 }

@@ -52,15 +52,12 @@ public:
     ListBox *ListOf(statistics::ParGroup group) const;
 
     void Form_Load() override;
-    void TitleBarClose() override;
     void Recompute() override;
 
 public slots:
     void Command3d2_Click();
     void cmdcancel_Click();
     void cmdPrint_Click();
-    void Command1_Click();
-    void Command3D1_Click();
 
 private:
     void ShowDetails(bool shown);

@@ -2,11 +2,9 @@
 
 #include "model/app_state.h"
 #include "platform/graph.h"
-#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paint3d.h"
 #include "platform/printer.h"
-#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
@@ -42,12 +40,7 @@ AnalysisWindow::Frame TrackingAverageFrame()
 
 frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
 {
-    SetCaption(QStringLiteral("Tracking Average SRP (Score Relative to Par)"));
-    SetBorderStyle(BorderStyle::FixedSingle);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetGreyFace(this);
-    HelpContextID = 457;
+    SetUpFace(QStringLiteral("Tracking Average SRP (Score Relative to Par)"), kClientWidth, kClientHeight, 457);
 
     Shape2 = MakeTwipsRectangle(this, 120, 390, 9255, 5085);
     grfDif = new Graph(this);
@@ -80,29 +73,22 @@ frmaverage::frmaverage() : AnalysisWindow(TrackingAverageFrame())
     pnlavg->setFont(bold);
 
     Label3 = MakeTwipsLabel(this, QStringLiteral("  Filter Details"), 180, kRow2, 1260, kPanelHeight);
-    pnlCall = MakeTwipsFigurePanel(this, 1440, kRow2, 3300, kPanelHeight);
-    pnlfrom = MakeTwipsFigurePanel(this, 4860, kRow2, 1800, kPanelHeight);
-    Label4 = MakeTwipsLabel(this, QStringLiteral("to"), 6660, kRow2, 420, kPanelHeight);
-    Label4->setAlignment(Qt::AlignCenter);
-    pnlto = MakeTwipsFigurePanel(this, 7080, kRow2, 1800, kPanelHeight);
+    MakeFilterRow({{1440, kRow2, 3300, kPanelHeight},
+                   {4860, kRow2, 1800, kPanelHeight},
+                   {6660, kRow2, 420, kPanelHeight},
+                   {7080, kRow2, 1800, kPanelHeight}},
+                  FigurePanels(), pnlCall, pnlfrom, Label4, pnlto);
     for (QLabel *label : {Panel3D1, Label1, Label2, LabelAvg, Label3})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetFilterPanels(pnlfrom, pnlto, pnlCall);
 
-    Command3D1 = MakeTwipsButton(this, QStringLiteral("&?"), 9000, 45, 420, 300);
+    Command3D1 = MakeHelpButton({9000, 45, 420, 300});
     Command3D1->hide();
-    cmdfilter = MakeTwipsButton(this, QStringLiteral("&Filter"), 5520, 6405, 1215, 420);
-    cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 6840, 6405, 1215, 420);
-    cmdcancel = MakeTwipsButton(this, QStringLiteral("&Close"), 8160, 6405, 1215, 420);
+    MakeButtonRow({.first = {5520, 6405, 1215, 420}, .step = 1320, .onPrint = [this] { cmdPrint_Click(); }}, cmdfilter,
+                  cmdPrint, cmdcancel);
 
     MakeCover(kClientWidth, kClientHeight);
 
     SetTabChain({cmdfilter, cmdPrint, cmdcancel, Command3D1});
-
-    connect(cmdfilter, &QPushButton::clicked, this, &frmaverage::cmdFilter_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmaverage::cmdPrint_Click);
-    connect(cmdcancel, &QPushButton::clicked, this, &frmaverage::cmdcancel_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &frmaverage::Command3D1_Click);
 }
 
 void frmaverage::Form_Load()
@@ -125,11 +111,6 @@ void frmaverage::Form_Activate()
 void frmaverage::Form_Paint()
 {
     PaintOutlinedControls(*this);
-}
-
-void frmaverage::TitleBarClose()
-{
-    cmdcancel_Click();
 }
 
 void frmaverage::Recompute()
@@ -163,21 +144,6 @@ void frmaverage::Recompute()
     pnlrounds->setText(result->pnlrounds);
     Command3D1->setVisible(true);
     HideCover();
-}
-
-void frmaverage::cmdFilter_Click()
-{
-    OpenFilter();
-}
-
-void frmaverage::cmdcancel_Click()
-{
-    Unload();
-}
-
-void frmaverage::Command3D1_Click()
-{
-    PressHelpKey();
 }
 
 void frmaverage::cmdPrint_Click()

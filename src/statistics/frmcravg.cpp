@@ -18,20 +18,7 @@
 
 using namespace statistics;
 
-namespace {
-
-AnalysisWindow::Frame CourseAveragesFrame()
-{
-    AnalysisWindow::Frame frame;
-    frame.loadRefresh = AnalysisWindow::LoadRefresh::Never;
-    frame.mainWindow = AnalysisWindow::MainWindowRule::AtLoad;
-    frame.recomputesAtLoad = true;
-    return frame;
-}
-
-} // namespace
-
-frmcravg::frmcravg() : AnalysisWindow(CourseAveragesFrame())
+frmcravg::frmcravg() : AnalysisWindow(UnfilteredFrame())
 {
     SetCaption(QStringLiteral("Current Course Averages"));
     SetBorderStyle(BorderStyle::FixedSingle);

@@ -3,10 +3,8 @@
 #include "model/app_state.h"
 #include "pickers/frmFilter.h"
 #include "platform/graph.h"
-#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
-#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
@@ -80,12 +78,8 @@ std::span<const CourseRecord> CoursesOnFile()
 
 frmhole::frmhole() : AnalysisWindow(HoleFrame())
 {
-    SetCaption(QStringLiteral("Hole SRP(Score Relative to Par) / Putts / Fairway Hits"));
-    SetBorderStyle(BorderStyle::FixedSingle, true, true);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetGreyFace(this);
-    HelpContextID = 455;
+    SetUpFace(QStringLiteral("Hole SRP(Score Relative to Par) / Putts / Fairway Hits"), kClientWidth, kClientHeight,
+              455, true);
 
     // The putts, fairway and greens view; the SRP view lies over it.
     Panel3d1 = MakeFrame(this, QStringLiteral("Putts/Hole"), QRect(90, 90, 9405, 2325), GraphPar,
@@ -144,21 +138,19 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     }
 
     // The filter and the number of selected rounds.
-    pnlCall = MakeTwipsFigurePanel(this, 120, 6420, 2580, 285, PanelEdge::Sunken);
-    pnlfrom = MakeTwipsFigurePanel(this, 2760, 6420, 1290, 285, PanelEdge::Sunken);
-    Label15 = MakeTwipsLabel(this, QStringLiteral("to"), 4080, 6435, 270, 255);
-    Label15->setAlignment(Qt::AlignCenter);
-    pnlto = MakeTwipsFigurePanel(this, 4380, 6420, 1290, 285, PanelEdge::Sunken);
+    MakeFilterRow({{120, 6420, 2580, 285}, {2760, 6420, 1290, 285}, {4080, 6435, 270, 255}, {4380, 6420, 1290, 285}},
+                  FigurePanels(PanelEdge::Sunken), pnlCall, pnlfrom, Label15, pnlto);
     Label16 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 5730, 6435, 555, 255);
     pnlRounds = MakeTwipsFigurePanel(this, 6300, 6420, 480, 285, PanelEdge::Sunken);
-    SetFilterPanels(pnlfrom, pnlto, pnlCall);
 
     Command3D1 = MakeTwipsButton(this, kHoleSwitchToOthers, 7710, 5850, 1680, 435);
-    cmdcancel = MakeTwipsButton(this, QStringLiteral("&Filter"), 6840, 6360, 825, 390);
-    cmdprint = MakeTwipsButton(this, QStringLiteral("&Print"), 7710, 6360, 825, 390);
-    Command1 = MakeTwipsButton(this, QStringLiteral("&Close"), 8580, 6360, 825, 390);
+    MakeButtonRow({.first = {6840, 6360, 825, 390},
+                   .step = 870,
+                   .onFilter = [this] { cmdcancel_Click(); },
+                   .onPrint = [this] { cmdPrint_Click(); }},
+                  cmdcancel, cmdprint, Command1);
     // Help at the top right, in the caption row of the frames, clear of their graphs.
-    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 9120, 45, 315, 240);
+    Command3D4 = MakeHelpButton({9120, 45, 315, 240});
 
     MakeCover(kClientWidth, kClientHeight);
 
@@ -168,10 +160,6 @@ frmhole::frmhole() : AnalysisWindow(HoleFrame())
     SetTabChain({cd1.back(), Command3D1, cmdcancel, cmdprint, Command1, Command3D4});
 
     connect(Command3D1, &QPushButton::clicked, this, &frmhole::Command3D1_Click);
-    connect(cmdcancel, &QPushButton::clicked, this, &frmhole::cmdcancel_Click);
-    connect(cmdprint, &QPushButton::clicked, this, &frmhole::cmdPrint_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmhole::Command1_Click);
-    connect(Command3D4, &QPushButton::clicked, this, &frmhole::Command3D4_Click);
 }
 
 Graph *frmhole::GraphOf(HoleGraph graph) const
@@ -201,11 +189,6 @@ void frmhole::Form_Load()
     // The cover hides the window until its first analysis that finds rounds.
     ShowCover();
     AnalysisWindow::Form_Load();
-}
-
-void frmhole::TitleBarClose()
-{
-    Command1_Click();
 }
 
 void frmhole::Recompute()
@@ -325,14 +308,4 @@ void frmhole::cmdPrint_Click()
         page.analysis = m_analysis;
         PrintHoleReport(Printer(), page, progress);
     });
-}
-
-void frmhole::Command1_Click()
-{
-    Unload();
-}
-
-void frmhole::Command3D4_Click()
-{
-    PressHelpKey();
 }

@@ -77,7 +77,6 @@ public:
     Graph *GraphOf(statistics::HoleGraph graph) const;
 
     void Form_Load() override;
-    void TitleBarClose() override;
     // Form_Activate's analysis: the saved hole (hole 1 when none was saved), with at least 2 rounds on file.
     void Recompute() override;
     // The analysis of hole key k (0 to 8 for holes 1 to 9, 10 to 18 for holes 10 to 18).
@@ -88,8 +87,6 @@ public slots:
     void Command3D1_Click();
     void cmdcancel_Click();
     void cmdPrint_Click();
-    void Command1_Click();
-    void Command3D4_Click();
 
 private:
     // The number that the hole label shows (0 when it shows none).

@@ -3,11 +3,9 @@
 #include "model/app_state.h"
 #include "model/clock.h"
 #include "platform/graph.h"
-#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paint3d.h"
 #include "platform/printer.h"
-#include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "reports/report_frame.h"
@@ -52,12 +50,8 @@ GraphStyle LineStyle(const QColor &colour, bool percentage)
 
 frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
 {
-    SetCaption(QStringLiteral("Round SRP (Score Relative to Par)/ Putts / Fairway /Greens"));
-    SetBorderStyle(BorderStyle::FixedSingle, true, true);
-    SetClientSizeTwips(this, kClientWidth, kClientHeight);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetGreyFace(this);
-    HelpContextID = 455;
+    SetUpFace(QStringLiteral("Round SRP (Score Relative to Par)/ Putts / Fairway /Greens"), kClientWidth, kClientHeight,
+              455, true);
 
     panel3d1 = MakeTwipsGraphFrame(this, QStringLiteral("Putts/Hole "), 60, 60, 9405, 1845, GraphPar,
                                    LineStyle(QColor(0x1f, 0x4e, 0x9a), false));
@@ -83,31 +77,22 @@ frmtrend1::frmtrend1() : AnalysisWindow(TrendFrame())
     Label3 = MakeTwipsLabel(this, QStringLiteral("Penalty Strokes"), 2640, 5925, 1200, 285);
     pnlpen = MakeTwipsFigurePanel(this, 3855, 5910, 600, 285);
 
-    pnlCall = MakeTwipsFigurePanel(this, 120, 6390, 3000, 285);
-    pnlfrom = MakeTwipsFigurePanel(this, 3240, 6390, 1500, 285);
-    Label4 = MakeTwipsLabel(this, QStringLiteral("to"), 4755, 6405, 300, 285);
-    Label4->setAlignment(Qt::AlignCenter);
-    pnlto = MakeTwipsFigurePanel(this, 5070, 6390, 1500, 285);
+    MakeFilterRow({{120, 6390, 3000, 285}, {3240, 6390, 1500, 285}, {4755, 6405, 300, 285}, {5070, 6390, 1500, 285}},
+                  FigurePanels(), pnlCall, pnlfrom, Label4, pnlto);
     Label5 = MakeTwipsLabel(this, QStringLiteral("#Rnds:"), 6720, 6405, 570, 285);
     pnlRounds = MakeTwipsFigurePanel(this, 7305, 6390, 600, 285);
-    SetFilterPanels(pnlfrom, pnlto, pnlCall);
 
     Command3D1 = MakeTwipsButton(this, kTrendSwitchToOthers, 4680, 5865, 1395, 390);
-    cmdcancel = MakeTwipsButton(this, QStringLiteral("&Filter"), 6150, 5865, 1035, 390);
-    cmdPrint = MakeTwipsButton(this, QStringLiteral("&Print"), 7260, 5865, 1035, 390);
-    Command1 = MakeTwipsButton(this, QStringLiteral("&Close"), 8370, 5865, 1035, 390);
+    MakeButtonRow({.first = {6150, 5865, 1035, 390}, .step = 1110, .onPrint = [this] { cmdPrint_Click(); }}, cmdcancel,
+                  cmdPrint, Command1);
     // Help at the top right, in the caption row of the frames, clear of their graphs.
-    Command3D4 = MakeTwipsButton(this, QStringLiteral("&?"), 9090, 45, 345, 210);
+    Command3D4 = MakeHelpButton({9090, 45, 345, 210});
 
     MakeCover(kClientWidth, kClientHeight);
 
     SetTabChain({Command3D1, cmdcancel, cmdPrint, Command1, Command3D4});
 
     connect(Command3D1, &QPushButton::clicked, this, &frmtrend1::Command3D1_Click);
-    connect(cmdcancel, &QPushButton::clicked, this, &frmtrend1::cmdcancel_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmtrend1::cmdPrint_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmtrend1::Command1_Click);
-    connect(Command3D4, &QPushButton::clicked, this, &frmtrend1::Command3D4_Click);
 }
 
 Graph *frmtrend1::GraphOf(TrendGraph graph) const
@@ -135,11 +120,6 @@ void frmtrend1::Form_Load()
 void frmtrend1::Form_Paint()
 {
     PaintOutlinedControls(*this);
-}
-
-void frmtrend1::TitleBarClose()
-{
-    Command1_Click();
 }
 
 void frmtrend1::Recompute()
@@ -201,11 +181,6 @@ void frmtrend1::Command3D1_Click()
     Command3D1->setText(TrendSwitchCaption(next));
 }
 
-void frmtrend1::cmdcancel_Click()
-{
-    OpenFilter();
-}
-
 void frmtrend1::cmdPrint_Click()
 {
     TrendReportPage page;
@@ -224,14 +199,4 @@ void frmtrend1::cmdPrint_Click()
         PrintTrendReportTitleLines(p, page);
         PrintTrendReportBody(p, page, progress);
     });
-}
-
-void frmtrend1::Command1_Click()
-{
-    Unload();
-}
-
-void frmtrend1::Command3D4_Click()
-{
-    PressHelpKey();
 }

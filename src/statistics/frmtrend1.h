@@ -62,15 +62,11 @@ public:
 
     void Form_Load() override;
     void Form_Paint() override;
-    void TitleBarClose() override;
     void Recompute() override;
 
 public slots:
     void Command3D1_Click();
-    void cmdcancel_Click();
     void cmdPrint_Click();
-    void Command1_Click();
-    void Command3D4_Click();
 
 private:
     std::optional<statistics::TrendFigures> m_figures;

@@ -4,6 +4,7 @@
 // pins each window to its rules, with its title and help topic.
 #include "handicap_views/FRMHANDICAP.h"
 #include "handicap_views/frmIndex.h"
+#include "handicap_views/frmcrshandi.h"
 #include "pickers/analysis_window.h"
 #include "round_list/frmRList.h"
 #include "statistics/frmGDif.h"
@@ -67,6 +68,11 @@ TEST_F(AnalysisWindowFrames, EachWindowCarriesItsOwnRules)
         {"frmaverage", Make<frmaverage>, "Tracking Average SRP (Score Relative to Par)", 457,
          Frame{.filterCaller = QStringLiteral("frmaverage"), .mainWindow = Main::EveryActivation}},
         {"FRMHANDICAP", Make<FRMHANDICAP>, "Tracking Handicap Index   ", 458,
+         Frame{.filterCaller = QString(),
+               .loadRefresh = Load::Never,
+               .mainWindow = Main::AtLoad,
+               .recomputesAtLoad = true}},
+        {"frmcrshandi", Make<frmcrshandi>, "Course Handicaps", 459,
          Frame{.filterCaller = QString(),
                .loadRefresh = Load::Never,
                .mainWindow = Main::AtLoad,

@@ -85,13 +85,6 @@ AnalysisWindow::Frame HistoryFrame()
     f.disablesItselfWhenReopeningFilter = true;
     return f;
 }
-AnalysisWindow::Frame UnfilteredFrame()
-{
-    AnalysisWindow::Frame f;
-    f.mainWindow = AnalysisWindow::MainWindowRule::AtLoad;
-    f.recomputesAtLoad = true;
-    return f;
-}
 
 struct frmtrend1 : StandIn {
     frmtrend1() : StandIn(TrendFrame()) {}
