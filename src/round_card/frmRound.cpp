@@ -1,10 +1,8 @@
 #include "round_card/frmRound.h"
 
-#include "handicap/round_rules.h"
 #include "model/app_state.h"
 #include "model/colours.h"
 #include "model/legacy_text.h"
-#include "pickers/frmCal.h"
 #include "platform/help.h"
 #include "platform/key_adapter.h"
 #include "platform/list_box.h"
@@ -12,14 +10,13 @@
 #include "platform/screen_font.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
-#include "round_card/card_course.h"
 #include "round_card/card_figures.h"
 #include "round_card/card_marks.h"
 #include "round_card/card_show.h"
+#include "round_card/frmRound_parts.h"
 #include "round_list/frmRList.h"
 #include "session/app_events.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -35,6 +32,7 @@
 #include <algorithm>
 
 using namespace round_card;
+using namespace frm_round_parts;
 
 // ---- The layout, in twips ----
 // The card reads as a paper score card does: one line per hole from hole 1 down to the Total line, with
@@ -79,32 +77,12 @@ constexpr int kRoundNotesLength = 300;              // what a round record keeps
 const char *const kHoleCaptions[kGridItems] = {"Hole", "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "Out",
                                                "10",   "11", "12", "13", "14", "15", "16", "17", "18", "In", "Total"};
 
-QColor Bgr(uint32_t value)
-{
-    const RgbColour c = FromBgrValue(value);
-    return QColor(c.r, c.g, c.b);
-}
-
 QFont SansSerif(double points, bool bold = false)
 {
     return ScreenFont(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
-bool IsSumCell(int g)
-{
-    return g == kOut || g == kIn || g == kTotal;
-}
-
-// Colours and texts are written only when they change, so that a card shown again repaints little.
-void SetRole(QWidget *w, QPalette::ColorRole role, const QColor &colour)
-{
-    if (w->palette().color(role) == colour)
-        return;
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
+// Texts are written only when they change, so that a card shown again repaints little.
 void SetText(QLabel *label, const QString &text)
 {
     if (label->text() != text)
@@ -131,26 +109,6 @@ QIcon ButtonPicture(const QStyle *style, QStyle::StandardPixmap picture)
     if (it == pictures->end())
         it = pictures->insert(int(picture), style->standardIcon(picture));
     return *it;
-}
-
-// Moves the focus to a control when it can take it; otherwise nothing happens.
-void FocusTo(QWidget *w)
-{
-    if (w && w->isEnabled() && !w->isHidden())
-        w->setFocus(Qt::OtherFocusReason);
-}
-
-// The card shows a stored round: in mode 12, and in mode 23 while the rounds list it opened is up.
-bool CardShowsStoredRound()
-{
-    return gFormMode == kModeStoredRound || gFormMode == kModeRoundsList;
-}
-
-// A message of the card logic: true when answered Yes or OK.
-bool AskRound(const RoundMessage &m)
-{
-    const MsgAnswer answer = MsgBox(m.text, m.style, m.title);
-    return answer == MsgAnswer::Yes || answer == MsgAnswer::Ok;
 }
 
 // A multi-line box held to what its record field keeps: its length and its characters, typed or pasted.
@@ -722,17 +680,6 @@ void frmRound::Form_Load()
     }
 }
 
-void frmRound::FillRoundList()
-{
-    // Entry k of the list is round k + 1. Its line is made when it is shown; the list is filled again
-    // whenever the rounds change under it.
-    rndlst->SetRedraw(false);
-    rndlst->SetLines(std::min<int>(gRoundCount, gRounds.UBound()), [](int row) {
-        return row < gRoundCount && row + 1 <= gRounds.UBound() ? RoundListLine(gRounds[row + 1]) : QString();
-    });
-    rndlst->SetRedraw(true);
-}
-
 void frmRound::Form_Activate()
 {
     gRListFromRound = 1; // a rounds list opened now belongs to the card
@@ -856,30 +803,6 @@ void frmRound::WriteCard()
     SetRole(pnldif, QPalette::WindowText, Bgr(m_card.pnldifColour));
 }
 
-void frmRound::ShowRound(int index)
-{
-    // A day picked for the round shown before does not date the round shown now.
-    if (gFormMode != kModeAddRound)
-        m_pick.reset();
-    ReadCard();
-    ShowRoundFromState(m_card, index, rndlst->ListIndex(), AppEvents::instance().golferName());
-    WriteCard();
-    m_keys.ReadCard(m_card);
-    m_keys.CardRewritten();
-}
-
-std::optional<double> frmRound::PickedDateForCard() const
-{
-    if (!m_pick)
-        return std::nullopt;
-    if (gFormMode == kModeAddRound)
-        return m_pick->roundId == 0 ? std::optional<double>(m_pick->date) : std::nullopt;
-    const int r = m_card.ShownListIndex + 1;
-    if (r >= 1 && r <= gRoundCount && r <= gRounds.UBound() && gRounds[r].Id == m_pick->roundId)
-        return m_pick->date;
-    return std::nullopt;
-}
-
 void frmRound::difcal()
 {
     ReadCard();
@@ -915,94 +838,7 @@ void frmRound::penalty()
     WriteCard();
 }
 
-void frmRound::fairway()
-{
-    AskRound(FairwayPar3Message());
-}
-
-// ---- The round list, Back and Next ----
-
-void frmRound::rndlst_Click()
-{
-    if (m_quietList)
-        return;
-    if (gDataChanged == 1 && CardShowsStoredRound()) {
-        gDataChanged = 0;
-        AskSaveRoundChanges();
-    } else {
-        ShowRound(rndlst->ListIndex());
-    }
-}
-
-void frmRound::AskSaveRoundChanges()
-{
-    const MsgAnswer answer = AskBeforeDroppingWork(
-        MsgLines({QStringLiteral("The round record has changed."), QStringLiteral("Do you want to save changes?")}),
-        MsgStyle::YesNo | MsgStyle::Exclamation, QStringLiteral("Warning"));
-    if (answer == MsgAnswer::No) {
-        ShowRound(rndlst->ListIndex());
-        gDataChanged = 0;
-        return;
-    }
-    // Yes saves the card to the round it shows, not to the one just chosen. When it is not saved, or the
-    // box was closed without an answer, the edits stay on the card, still unsaved.
-    if (answer != MsgAnswer::Yes || !Command5_Click())
-        gDataChanged = 1;
-    // The list shows the round on the card again (after a save, the round saved). A key that moved the
-    // selection finishes its own selecting after this handler, so the list is looked at once more then.
-    SelectShownRound();
-    QTimer::singleShot(0, this, [this] {
-        if (CardShowsStoredRound())
-            SelectShownRound();
-    });
-}
-
-void frmRound::SelectShownRound()
-{
-    if (rndlst->ListIndex() == m_card.ShownListIndex)
-        return;
-    m_quietList = true;
-    rndlst->SetListIndex(m_card.ShownListIndex);
-    m_quietList = false;
-}
-
-void frmRound::Command3_Click()
-{
-    const int index = rndlst->ListIndex();
-    if (index <= 0)
-        return; // the first round (or none chosen): nothing before it
-    rndlst->SetListIndex(index - 1);
-    // The list click has shown the round, or kept the card when its edits could not be saved.
-    if (gFormMode != kModeAddRound && gDataChanged != 1)
-        ShowRound(rndlst->ListIndex());
-}
-
-void frmRound::Command4_Click()
-{
-    const int index = rndlst->ListIndex();
-    if (index >= rndlst->ListCount() - 1)
-        return; // the last round: nothing after it
-    rndlst->SetListIndex(index + 1);
-    if (gDataChanged != 1)
-        ShowRound(rndlst->ListIndex());
-}
-
 // ---- Buttons ----
-
-void frmRound::cmdrlist_Click()
-{
-    gCurrentRound = 0;
-    if (gDataChanged == 1 && CardShowsStoredRound()) {
-        exitchg();
-        if (gDataChanged != 0)
-            return; // the changes are still unsaved
-    }
-    gFormMode = kModeRoundsList;
-    gRListFromRound = 1;
-    // A list that its own filter left disabled takes input again.
-    Forms::Get<frmRList>().setEnabled(true);
-    frmRList::Open();
-}
 
 void frmRound::cmdtournament_Click()
 {
@@ -1031,12 +867,6 @@ void frmRound::Command1_Click()
         f1->show();
         Command1->setText(QStringLiteral("Summary"));
     }
-}
-
-void frmRound::Command3D5_Click()
-{
-    // gFormMode stays 11 or 12: the day picked comes back to this window (DatePicked).
-    Forms::Show<frmCal>();
 }
 
 void frmRound::cmdhelp_Click()
@@ -1106,470 +936,4 @@ bool frmRound::HoldsUnsavedWork() const
     return isVisible() && gDataChanged == 1;
 }
 
-// ---- A new round: the course ----
-
-void frmRound::cboCourse_Click()
-{
-    ReadCard();
-    const int row = cboCourse->ListIndex();
-    const CourseClickResult result = CourseClick(m_card, row, AskRound);
-    // A course not taken leaves the choice on the course the card works with (raising no click).
-    if (result.refused)
-        cboCourse->setCurrentIndex(m_courseRow);
-    else
-        m_courseRow = row;
-    WriteCard();
-    if (result.focusFirstStroke)
-        FocusTo(st[1]);
-}
-
 // ---- Marks and notes ----
-
-void frmRound::fh_Click(int index)
-{
-    gDataChanged = 1; // every click, whatever it does
-    ReadCard();
-    const FairwayClickResult result = FairwayClick(m_card, index);
-    if (result.message)
-        fairway();
-    WriteCard();
-}
-
-void frmRound::sand_Click(int index)
-{
-    ReadCard();
-    if (!BunkerClick(m_card, index))
-        return;
-    gDataChanged = 1;
-    WriteCard();
-}
-
-void frmRound::save_Click(int index)
-{
-    ReadCard();
-    if (!SandSaveClick(m_card, index))
-        return;
-    gDataChanged = 1;
-    WriteCard();
-}
-
-void frmRound::pen_MouseDown(int index, int button)
-{
-    ReadCard();
-    switch (PenaltyMouseDown(m_card, index, button == 1, NoteEditorOpen())) {
-    case PenaltyClick::Ignored:
-        return;
-    case PenaltyClick::FocusNoteEditor:
-        FocusNoteText();
-        return;
-    case PenaltyClick::Changed:
-        gDataChanged = 1;
-        WriteCard();
-        return;
-    }
-}
-
-void frmRound::note_Click(int index)
-{
-    ReadCard();
-    const std::optional<HoleNoteOpening> opening = OpenHoleNote(m_card, gHoleNotes, index);
-    if (!opening)
-        return; // only a played hole has a note
-    SetCardEnabledForNote(false);
-    NoteHole = opening->noteHole;
-    frnote->setTitle(opening->caption);
-    Text1->setPlainText(opening->text);
-    frnote->show();
-    frnote->raise();
-    FocusNoteText();
-}
-
-void frmRound::Command2_Click()
-{
-    SetCardEnabledForNote(true);
-    if (gFormMode == kModeAddRound)
-        SetNewRoundButtons();
-    const int holeNumber = NoteHole;
-    NoteHole = GridOfHole(holeNumber);
-    ReadCard();
-    CloseHoleNote(m_card, gHoleNotes, holeNumber, Text1->toPlainText());
-    Text1->clear();
-    frnote->hide();
-    WriteCard();
-    FocusTo(st[1]);
-}
-
-void frmRound::SetCardEnabledForNote(bool enabled)
-{
-    for (int g = 0; g < kGridItems; ++g)
-        for (QWidget *w :
-             {static_cast<QWidget *>(st[g]), static_cast<QWidget *>(putt[g]), static_cast<QWidget *>(sand[g]),
-              static_cast<QWidget *>(save[g]), static_cast<QWidget *>(pen[g]), static_cast<QWidget *>(note[g]),
-              static_cast<QWidget *>(fh[g])})
-            w->setEnabled(enabled);
-    for (QWidget *w :
-         {static_cast<QWidget *>(Command3d1), static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command1),
-          static_cast<QWidget *>(Command4), static_cast<QWidget *>(Command5), static_cast<QWidget *>(command3d5),
-          static_cast<QWidget *>(cmdrlist), static_cast<QWidget *>(cmdprint), static_cast<QWidget *>(cmdhelp),
-          static_cast<QWidget *>(cmdexit), static_cast<QWidget *>(cmdtournament), static_cast<QWidget *>(cboCourse)})
-        w->setEnabled(enabled);
-}
-
-void frmRound::SetNewRoundButtons()
-{
-    Command3d1->setEnabled(false);
-    cmdrlist->setEnabled(false);
-    cmdprint->setEnabled(false);
-    tcname->show();
-    Command3->hide();
-    Command4->hide();
-}
-
-void frmRound::FocusNoteText()
-{
-    Text1->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmRound::NoteEditorOpen() const
-{
-    return !frnote->isHidden();
-}
-
-// ---- What other windows tell the card ----
-
-void frmRound::DatePicked(int mode, double oleDate, int)
-{
-    if (mode != kModeAddRound && mode != kModeStoredRound)
-        return;
-    ReadCard();
-    const RoundCardPick pick = RoundCardForPickedDay(oleDate, m_card.txtslope);
-    m_card.pnldate = pick.dateText;
-    m_card.pnlhandicap = pick.courseHandicap;
-    if (pick.grey >= 0) {
-        m_card.pnlhandicapColour = m_card.pnlnsColour = kTextGrey;
-        if (pick.grey == 1)
-            m_card.pnlagColour = kTextGrey;
-    }
-    // The day dates only the round it was picked for.
-    int roundId = 0;
-    if (mode == kModeStoredRound) {
-        const int r = m_card.ShownListIndex + 1;
-        roundId = r >= 1 && r <= gRoundCount && r <= gRounds.UBound() ? gRounds[r].Id : -1;
-    }
-    m_pick = Pick{oleDate, roundId};
-    WriteCard();
-}
-
-void frmRound::CourseHandicapColourChanged(uint32_t colour)
-{
-    m_card.pnlhandicapColour = colour;
-    SetRole(pnlhandicap, QPalette::WindowText, Bgr(colour));
-}
-
-// ---- Strokes and putts ----
-
-namespace {
-
-int MouseButtonOf(const QMouseEvent &event)
-{
-    switch (event.button()) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
-QLineEdit *frmRound::EntryCellWidget(const round_entry::EntryFocus &focus) const
-{
-    using round_entry::FocusPlace;
-    if (focus.item < 1 || focus.item >= kGridItems)
-        return nullptr;
-    if (focus.place == FocusPlace::Strokes)
-        return st[size_t(focus.item)];
-    if (focus.place == FocusPlace::Putts)
-        return putt[size_t(focus.item)];
-    return nullptr;
-}
-
-void frmRound::RunEntry(const std::function<void()> &rule)
-{
-    ReadCard();
-    m_keys.setHolesMode(gHolesMode);
-    m_keys.ReadCard(m_card);
-    rule();
-    ApplyEntry();
-}
-
-void frmRound::ApplyEntry()
-{
-    using round_entry::CellColour;
-    using round_entry::EntryColumn;
-    m_keys.WriteCard(m_card, gScoreTypeCounts);
-    WriteCard();
-    const QColor windowText = Bgr(0x000000);
-    const QColor windowBack = Bgr(0xFFFFFF);
-    for (int g = 1; g < kGridItems; ++g) {
-        for (EntryColumn column : {EntryColumn::Strokes, EntryColumn::Putts}) {
-            QLineEdit *e = column == EntryColumn::Strokes ? st[size_t(g)] : putt[size_t(g)];
-            const round_entry::EntryCell &cell = m_keys.cell(column, g);
-            const QColor design = IsSumCell(g) ? QColor(255, 0, 0) : windowText;
-            SetRole(e, QPalette::Text,
-                    cell.colour == CellColour::Hidden       ? windowBack
-                    : cell.colour == CellColour::WindowText ? windowText
-                                                            : design);
-            if (cell.selLength > 0)
-                e->setSelection(cell.selStart, cell.selLength);
-            else
-                e->setCursorPosition(cell.selStart);
-        }
-    }
-    // The focus where the rules put it.
-    const round_entry::EntryFocus focus = m_keys.focus();
-    QWidget *target = focus.place == round_entry::FocusPlace::CourseCombo ? static_cast<QWidget *>(cboCourse)
-                                                                          : EntryCellWidget(focus);
-    if (target && QApplication::focusWidget() != target && target->isEnabled() && !target->isHidden()) {
-        m_movingFocus = true;
-        target->setFocus(Qt::OtherFocusReason);
-        m_movingFocus = false;
-    }
-    if (m_keys.TakeRecalculation())
-        Recalculate();
-}
-
-void frmRound::Recalculate()
-{
-    if (gHolesMode == 18)
-        difcal();
-    else
-        difcal9();
-}
-
-bool frmRound::EntryEvent(QObject *watched, QEvent *event)
-{
-    using round_entry::EntryColumn;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress)
-        return false;
-    for (int g = 1; g < kGridItems; ++g) {
-        for (EntryColumn column : {EntryColumn::Strokes, EntryColumn::Putts}) {
-            QLineEdit *cell = column == EntryColumn::Strokes ? st[size_t(g)] : putt[size_t(g)];
-            if (watched != cell)
-                continue;
-            if (type == QEvent::MouseButtonPress) {
-                const int button = MouseButtonOf(*static_cast<QMouseEvent *>(event));
-                if (column == EntryColumn::Strokes)
-                    st_MouseDown(g, button);
-                else
-                    putt_MouseDown(g, button);
-                return true;
-            }
-            // A message box or another window taking the keyboard for a while moves no focus, nor do the
-            // rules' own moves, which they already know.
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (m_movingFocus || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-                return true;
-            if (type == QEvent::FocusIn)
-                RunEntry([this, column, g] { m_keys.FocusArrived(column, g); });
-            else
-                RunEntry([this] { m_keys.FocusLeft(); });
-            return true;
-        }
-    }
-    if (type != QEvent::MouseButtonPress)
-        return false;
-    const int button = MouseButtonOf(*static_cast<QMouseEvent *>(event));
-    if (watched == txtfee)
-        txtfee_MouseDown(button);
-    else if (watched == txtnotes->viewport())
-        txtnotes_MouseDown(button);
-    else if (watched == txtRating)
-        txtRating_MouseDown(button);
-    else if (watched == txtslope)
-        txtslope_MouseDown(button);
-    else if (watched == Label17)
-        Label17_MouseDown(button);
-    else if (watched == Label18)
-        Label18_MouseDown(button);
-    else if (watched == Label19)
-        Label19_MouseDown(button);
-    else
-        return false;
-    return true;
-}
-
-void frmRound::st_KeyDown(int index, int keyCode, int shift)
-{
-    RunEntry([&] {
-        // The cell the key went down in has the focus, whatever the rules last heard.
-        if (!(m_keys.focus() == round_entry::EntryFocus{round_entry::FocusPlace::Strokes, index}))
-            m_keys.FocusArrived(round_entry::EntryColumn::Strokes, index);
-        m_keys.StrokesKeyDown(index, keyCode, shift);
-    });
-}
-
-void frmRound::st_KeyPress(int index, int &keyAscii)
-{
-    int ch = keyAscii;
-    RunEntry([&] { ch = m_keys.StrokesKeyPress(index, ch); });
-    keyAscii = ch;
-}
-
-void frmRound::st_KeyUp(int index, int keyCode, int shift)
-{
-    RunEntry([&] { m_keys.StrokesKeyUp(index, keyCode, shift); });
-}
-
-void frmRound::st_MouseDown(int index, int)
-{
-    const bool guard = round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text());
-    RunEntry([&] { m_keys.CellMouseDown(round_entry::EntryColumn::Strokes, index, guard); });
-}
-
-void frmRound::putt_KeyDown(int index, int keyCode, int shift)
-{
-    RunEntry([&] {
-        if (!(m_keys.focus() == round_entry::EntryFocus{round_entry::FocusPlace::Putts, index}))
-            m_keys.FocusArrived(round_entry::EntryColumn::Putts, index);
-        m_keys.PuttsKeyDown(index, keyCode, shift);
-    });
-}
-
-void frmRound::putt_KeyPress(int index, int &keyAscii)
-{
-    int ch = keyAscii;
-    RunEntry([&] { ch = m_keys.PuttsKeyPress(index, ch); });
-    keyAscii = ch;
-}
-
-void frmRound::putt_KeyUp(int index, int keyCode, int shift)
-{
-    RunEntry([&] { m_keys.PuttsKeyUp(index, keyCode, shift); });
-}
-
-void frmRound::putt_MouseDown(int index, int)
-{
-    const bool guard = round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text());
-    RunEntry([&] { m_keys.CellMouseDown(round_entry::EntryColumn::Putts, index, guard); });
-}
-
-// ---- Header boxes ----
-
-void frmRound::HeaderFocusTo(round_header::HeaderFocus focus)
-{
-    using round_header::HeaderFocus;
-    switch (focus) {
-    case HeaderFocus::Stay:
-        return;
-    case HeaderFocus::RoundList:
-        FocusTo(rndlst);
-        return;
-    case HeaderFocus::Rating:
-        FocusTo(txtRating);
-        return;
-    case HeaderFocus::Slope:
-        FocusTo(txtslope);
-        return;
-    case HeaderFocus::Fee:
-        FocusTo(txtfee);
-        return;
-    case HeaderFocus::CourseCombo:
-        FocusTo(cboCourse);
-        return;
-    }
-}
-
-void frmRound::ApplyHeader(QLineEdit *box, const round_header::HeaderKeyOutcome &outcome)
-{
-    if (outcome.message)
-        MsgBox(outcome.message->text, outcome.message->style, outcome.message->title);
-    if (outcome.text)
-        box->setText(*outcome.text);
-    if (outcome.courseHandicapSlope) {
-        if (!gHandicapIndex.isNumber())
-            return;
-        const std::optional<int16_t> c =
-            handicap::CourseHandicap(float(gHandicapIndex.toDouble()), float(*outcome.courseHandicapSlope));
-        if (!c)
-            return;
-        ReadCard();
-        m_card.pnlhandicap = round_header::CourseHandicapPanelText(*c);
-        WriteCard();
-    }
-    if (outcome.recalculate)
-        Recalculate();
-    HeaderFocusTo(outcome.focus);
-}
-
-void frmRound::txtRating_KeyPress(int &keyAscii)
-{
-    gDataChanged = 1;
-    const round_header::HeaderKeyOutcome outcome = round_header::RatingKeyPress(txtRating->text(), keyAscii);
-    keyAscii = outcome.ch;
-    ApplyHeader(txtRating, outcome);
-}
-
-void frmRound::txtSLOPE_KeyPress(int &keyAscii)
-{
-    gDataChanged = 1;
-    const round_header::HeaderKeyOutcome outcome = round_header::SlopeKeyPress(txtslope->text(), keyAscii);
-    keyAscii = outcome.ch;
-    ApplyHeader(txtslope, outcome);
-}
-
-void frmRound::txtFee_KeyPress(int &)
-{
-    gDataChanged = 1;
-}
-
-void frmRound::txtnotes_KeyPress(int &)
-{
-    gDataChanged = 1;
-}
-
-void frmRound::HeaderBoxPressed()
-{
-    const round_header::HeaderMouseOutcome outcome =
-        round_header::HeaderBoxMouseDown(round_entry::CourseStillToPick(gFormMode, tcname->text(), cboCourse->Text()));
-    if (outcome.clearDataChanged)
-        gDataChanged = 0;
-    if (outcome.message)
-        MsgBox(outcome.message->text, outcome.message->style, outcome.message->title);
-    HeaderFocusTo(outcome.focus);
-}
-
-void frmRound::txtfee_MouseDown(int)
-{
-    HeaderBoxPressed();
-}
-void frmRound::txtnotes_MouseDown(int)
-{
-    HeaderBoxPressed();
-}
-void frmRound::txtRating_MouseDown(int)
-{
-    HeaderBoxPressed();
-}
-void frmRound::txtslope_MouseDown(int)
-{
-    HeaderBoxPressed();
-}
-
-void frmRound::Label17_MouseDown(int)
-{
-    HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label17));
-}
-void frmRound::Label18_MouseDown(int)
-{
-    HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label18));
-}
-void frmRound::Label19_MouseDown(int)
-{
-    HeaderFocusTo(round_header::LabelMouseDown(round_header::HeaderLabel::Label19));
-}
