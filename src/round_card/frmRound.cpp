@@ -111,6 +111,52 @@ QIcon ButtonPicture(const QStyle *style, QStyle::StandardPixmap picture)
     return *it;
 }
 
+// The cells of the card come in a few kinds, each coloured alike. The first widget of a kind is coloured role
+// by role; the others of its kind (the same class on the same parent) take its palette whole, so that
+// building the card makes a few palettes rather than one or two for each of its cells.
+class CellPalettes {
+public:
+    struct Role {
+        QPalette::ColorGroup group; // All: written only when the widget shows another colour (SetRole)
+        QPalette::ColorRole role;
+        QColor colour;
+        bool operator==(const Role &) const = default;
+    };
+
+    void Apply(QWidget *w, std::initializer_list<Role> roles)
+    {
+        const std::vector<Role> wanted(roles);
+        for (const Kind &kind : m_kinds) {
+            if (kind.parent == w->parentWidget() && kind.type == w->metaObject() && kind.roles == wanted) {
+                if (kind.changed)
+                    w->setPalette(kind.palette);
+                return;
+            }
+        }
+        for (const Role &r : wanted) {
+            if (r.group == QPalette::All) {
+                SetRole(w, r.role, r.colour);
+            } else {
+                QPalette p = w->palette();
+                p.setColor(r.group, r.role, r.colour);
+                w->setPalette(p);
+            }
+        }
+        m_kinds.push_back(
+            {w->parentWidget(), w->metaObject(), wanted, w->palette(), w->testAttribute(Qt::WA_SetPalette)});
+    }
+
+private:
+    struct Kind {
+        const QWidget *parent;
+        const QMetaObject *type;
+        std::vector<Role> roles;
+        QPalette palette;
+        bool changed; // the roles changed the palette the widget had from its parent
+    };
+    std::vector<Kind> m_kinds;
+};
+
 // A multi-line box held to what its record field keeps: its length and its characters, typed or pasted.
 MultiLineTextBox *RecordTextBox(QWidget *parent, int length)
 {
@@ -180,6 +226,11 @@ void frmRound::BuildControls()
     const QColor lineColour(96, 96, 96);
     const QColor red(255, 0, 0);
     const QColor highlight = palette().color(QPalette::Highlight);
+    CellPalettes palettes;
+    const auto paint = [&palettes](QWidget *w, QPalette::ColorRole role, const QColor &colour) {
+        palettes.Apply(w, {{QPalette::All, role, colour}});
+    };
+    const QFont plainFont = SansSerif(8.25), boldFont = SansSerif(8.25, true), largeBoldFont = SansSerif(9.75, true);
 
     auto label = [](QWidget *parent, const QString &text, int l, int t, int w, int h,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -189,22 +240,22 @@ void frmRound::BuildControls()
         return lb;
     };
     // A filled box: the white boxes behind the header values, the cells of the m_card.
-    auto box = [](QLabel *lb, const QColor &back) {
+    auto box = [&paint](QLabel *lb, const QColor &back) {
         lb->setAutoFillBackground(true);
-        SetRole(lb, QPalette::Window, back);
+        paint(lb, QPalette::Window, back);
         return lb;
     };
     // A grey figure panel, sunk into the m_card.
     auto panel = [&](int l, int t, int w) {
         QLabel *lb = label(this, QString(), l, t, w, 300, Qt::AlignCenter);
         lb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        lb->setFont(SansSerif(8.25, true));
+        lb->setFont(boldFont);
         return box(lb, grey);
     };
     auto lineBehind = [&](QWidget *parent, int l, int t, int w, int h) {
         auto *back = new QFrame(parent);
         back->setAutoFillBackground(true);
-        SetRole(back, QPalette::Window, lineColour);
+        paint(back, QPalette::Window, lineColour);
         SetTwipsGeometry(back, l, t, w, h);
         return back;
     };
@@ -222,18 +273,18 @@ void frmRound::BuildControls()
     tcname = new QLineEdit(kChooseCourseText, this);
     tcname->setReadOnly(true);
     tcname->setFocusPolicy(Qt::NoFocus); // the course is chosen in the combo beneath it
-    tcname->setFont(SansSerif(9.75, true));
+    tcname->setFont(largeBoldFont);
     SetTwipsGeometry(tcname, kMargin, 120, kGridRight - kMargin - 330, 345); // the combo's button shows beside it
     Label16 = box(label(this, QString(), kMargin, 120, kGridRight - kMargin, 345), white);
     Label16->setFrameStyle(QFrame::Box | QFrame::Plain);
     txtrcname = label(this, QString(), kMargin + 60, 150, kGridRight - kMargin - 120, 285, Qt::AlignCenter);
-    txtrcname->setFont(SansSerif(9.75, true));
+    txtrcname->setFont(largeBoldFont);
     box(txtrcname, white);
 
     Label15 = box(label(this, QString(), kMargin, 525, kGridRight - kMargin - 480, 345), white);
     Label15->setFrameStyle(QFrame::Box | QFrame::Plain);
     pnldate = box(label(this, QString(), kMargin + 60, 555, kGridRight - kMargin - 600, 285, Qt::AlignCenter), white);
-    pnldate->setFont(SansSerif(8.25, true));
+    pnldate->setFont(boldFont);
     command3d5 = button(QString(), QStyle::SP_FileDialogDetailedView, kGridRight - 405, 510, 405, 375);
     command3d5->setToolTip(QStringLiteral("Calendar"));
 
@@ -248,11 +299,11 @@ void frmRound::BuildControls()
     Label6[2] = label(this, QStringLiteral("Fee"), 3225, 975, 330, 255);
     Label18 = box(label(this, QString(), 3555, 930, kGridRight - 3555, 345), white);
     Label18->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto headerBox = [this, white](int l, int w) {
+    auto headerBox = [this, white, &paint](int l, int w) {
         auto *e = new QLineEdit(this);
         e->setFrame(false);
         e->setAlignment(Qt::AlignCenter);
-        SetRole(e, QPalette::Base, white);
+        paint(e, QPalette::Base, white);
         SetTwipsGeometry(e, l, 960, w, 285);
         return e;
     };
@@ -260,7 +311,7 @@ void frmRound::BuildControls()
     txtslope = headerBox(2565, 510);
     txtfee = headerBox(3585, kGridRight - 3585 - 30);
     pnltournament = label(this, QString(), kMargin, 1335, kGridRight - kMargin, 285, Qt::AlignCenter);
-    pnltournament->setFont(SansSerif(9.75, true));
+    pnltournament->setFont(largeBoldFont);
     SetRole(pnltournament, QPalette::WindowText, Bgr(kColourDarkRed));
 
     // Score grid, over a dark backing whose one-pixel gaps between the cells rule the m_card.
@@ -271,7 +322,7 @@ void frmRound::BuildControls()
     auto gridLabel = [&](const Column &c, int g) {
         QLabel *lb = label(this, QString(), c.left, RowTop(g), c.width, kCellHeight, Qt::AlignCenter);
         if (g == 0)
-            lb->setFont(SansSerif(8.25, true));
+            lb->setFont(boldFont);
         return lb;
     };
     auto gridBox = [&](const Column &c, int g) {
@@ -279,10 +330,10 @@ void frmRound::BuildControls()
         e->setFrame(false);
         e->setAlignment(Qt::AlignCenter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
-        e->setFont(SansSerif(8.25, true));
+        e->setFont(boldFont);
         e->setTextMargins(0, 0, 0, 0);
-        SetRole(e, QPalette::Base, white);
-        SetRole(e, QPalette::Text, IsSumCell(g) ? red : Qt::black);
+        palettes.Apply(e, {{QPalette::All, QPalette::Base, white},
+                           {QPalette::All, QPalette::Text, IsSumCell(g) ? red : QColor(Qt::black)}});
         SetTwipsGeometry(e, c.left, RowTop(g), c.width, kCellHeight);
         return e;
     };
@@ -290,7 +341,7 @@ void frmRound::BuildControls()
         hole[g] = box(gridLabel(kHoleCol, g), g == 0 ? grey : lightYellow);
         hole[g]->setText(QString::fromLatin1(kHoleCaptions[g]));
         if (IsSumCell(g))
-            hole[g]->setFont(SansSerif(8.25, true));
+            hole[g]->setFont(boldFont);
         hcp[g] = box(gridLabel(kHcpCol, g), g == 0 ? grey : lightYellow);
         yrd[g] = box(gridLabel(kYrdCol, g), g == 0 ? grey : lightYellow);
         par[g] = box(gridLabel(kParCol, g), g == 0 ? grey : lightYellow);
@@ -332,7 +383,7 @@ void frmRound::BuildControls()
         } headings[3] = {{"Date", 2}, {"SRP", 14}, {"Course", 23}};
         for (int i = 0; i < 3; ++i) {
             Label2[i] = label(this, QString::fromLatin1(headings[i].caption), 0, 120, 900, 225);
-            Label2[i]->setFont(SansSerif(8.25, true));
+            Label2[i]->setFont(boldFont);
             Label2[i]->move(textLeft + headings[i].column * charWidth, Label2[i]->y());
         }
     }
@@ -395,13 +446,11 @@ void frmRound::BuildControls()
         auto *cell = new CardCell(f1);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
-        SetRole(cell, QPalette::Window, g == 0 ? grey : IsSumCell(g) ? grey : lightYellow);
         // While the note editor holds the card the cells stay readable.
-        QPalette p = cell->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
-        cell->setPalette(p);
+        palettes.Apply(cell, {{QPalette::All, QPalette::Window, g == 0 || IsSumCell(g) ? grey : lightYellow},
+                              {QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96)}});
         if (g == 0 || IsSumCell(g))
-            cell->setFont(SansSerif(8.25, true));
+            cell->setFont(boldFont);
         SetTwipsGeometry(cell, c.left, g * kRowPitch, c.width, kCellHeight);
         return cell;
     };
@@ -410,7 +459,7 @@ void frmRound::BuildControls()
                          kCellHeight, Qt::AlignCenter);
         box(hole2[g], g == 0 || IsSumCell(g) ? grey : lightYellow);
         if (g == 0 || IsSumCell(g))
-            hole2[g]->setFont(SansSerif(8.25, true));
+            hole2[g]->setFont(boldFont);
         gr[g] = detailCell(kGrCol, g);
         fh[g] = detailCell(kFhCol, g);
         sand[g] = detailCell(kSandCol, g);
@@ -454,15 +503,15 @@ void frmRound::BuildControls()
     // Hole-note editor, over the free part of the details frame.
     frnote = new QGroupBox(this);
     frnote->setAutoFillBackground(true);
-    frnote->setFont(SansSerif(8.25, true));
+    frnote->setFont(boldFont);
     SetTwipsGeometry(frnote, kRightLeft + kDetailsRight + 120, kGridTop + 600, kRightWidth - kDetailsRight - 120, 3300);
     Text1 = RecordTextBox(frnote, kNoteTextLength);
-    Text1->setFont(SansSerif(8.25));
+    Text1->setFont(plainFont);
     Text1->setTabChangesFocus(true);
     SetTwipsGeometry(Text1, 90, 300, kRightWidth - kDetailsRight - 300, 2370);
     Command2 = new QPushButton(QStringLiteral("&Ok"), frnote);
     Command2->setAutoDefault(false);
-    Command2->setFont(SansSerif(8.25));
+    Command2->setFont(plainFont);
     SetTwipsGeometry(Command2, (kRightWidth - kDetailsRight - 120 - 900) / 2, 2760, 900, 405);
     frnote->hide();
 
