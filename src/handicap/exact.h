@@ -52,6 +52,20 @@ inline bool Narrow(Wide num, Wide den)
 }
 } // namespace exact_detail
 
+// The Single nearest to a number of tenths.
+inline float TenthsToSingle(int64_t tenths)
+{
+    // The double nearest to tenths / 10 rounds to the Single nearest to it: a decimal of tenths
+    // is never close enough to the midpoint of two Singles for the double rounding to matter.
+    // Below 2^23 in size (where no Single midpoint is a decimal of tenths) tenths x 0.1, which is
+    // within a few parts in 10^16 of tenths / 10, is as near as that, by a margin of millions, and
+    // rounds to the same Single without a division.
+    constexpr int64_t kMultiplyBelow = int64_t(10) << 23;
+    if (tenths > -kMultiplyBelow && tenths < kMultiplyBelow)
+        return float(double(tenths) * 0.1);
+    return float(double(tenths) / 10.0);
+}
+
 // The decimal a stored Single stands for: its shortest decimal text, exact to the millionth.
 // No value for NaN, infinities and sizes of 10^12 or more.
 inline std::optional<Fixed> FromSingle(float v)
@@ -63,8 +77,8 @@ inline std::optional<Fixed> FromSingle(float v)
     if (std::fabs(v) < 1e5f) {
         const double x = double(v) * 10.0; // exact: 24 bits times 10 fit a double
         const auto t = int64_t(x < 0 ? x - 0.5 : x + 0.5);
-        // Ten times v a whole number (a SLOPE, a whole or half rating) is v = t / 10 exactly: no division.
-        if (double(t) == x || float(double(t) / 10.0) == v)
+        // Ten times v a whole number (a SLOPE, a whole or half rating) is v = t / 10 exactly.
+        if (double(t) == x || TenthsToSingle(t) == v)
             return Fixed::Tenths(t);
     }
     return exact_detail::FromSingleByText(v);
@@ -74,12 +88,6 @@ std::optional<Fixed> FromDouble(double v);
 
 // The Single nearest to a decimal figure (the form a figure is stored in).
 float ToSingle(Fixed v);
-inline float TenthsToSingle(int64_t tenths)
-{
-    // The double nearest to tenths / 10 rounds to the Single nearest to it: a decimal of tenths
-    // is never close enough to the midpoint of two Singles for the double rounding to matter.
-    return float(double(tenths) / 10.0);
-}
 
 // What FromSingle(TenthsToSingle(tenths)) gives, without the round trip: a whole number of tenths below
 // 10^6 in size comes back as itself (every handicap figure stored by the rules is one), a larger one is

@@ -244,22 +244,29 @@ public:
     {
         if (leaving)
             Remove(*leaving);
+        ++m_rounds;
         if (!joining) {
             ++m_unreadable;
-            ++m_rounds;
             return;
         }
-        Fixed *end = m_sorted.data() + m_size;
-        Fixed *at = m_sorted.data() + CountBelow(*joining, true); // after those equal to it
-        std::move_backward(at, end, end + 1);
-        *at = *joining;
+        // In after those equal to it: the larger ones move up one place on the way.
+        int at = m_size;
+        for (; at > 0 && m_sorted[size_t(at - 1)] > joining->micros; --at)
+            m_sorted[size_t(at)] = m_sorted[size_t(at - 1)];
+        m_sorted[size_t(at)] = joining->micros;
         ++m_size;
-        ++m_rounds;
     }
     int rounds() const { return m_rounds; }
     // Every differential of the window could be read.
     bool readable() const { return m_unreadable == 0; }
-    std::span<const Fixed> Lowest(int n) const { return {m_sorted.data(), size_t(n)}; }
+    // The sum of the n lowest, in millionths.
+    Wide SumOfLowest(int n) const
+    {
+        Wide sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += m_sorted[size_t(i)];
+        return sum;
+    }
 
 private:
     void Remove(const std::optional<Fixed> &leaving)
@@ -269,27 +276,17 @@ private:
             --m_unreadable;
             return;
         }
-        Fixed *end = m_sorted.data() + m_size;
-        Fixed *at = m_sorted.data() + CountBelow(*leaving, false); // the first equal to it
-        std::move(at + 1, end, at);
-        --m_size;
+        int at = 0;
+        while (m_sorted[size_t(at)] != leaving->micros)
+            ++at;
+        for (--m_size; at < m_size; ++at)
+            m_sorted[size_t(at)] = m_sorted[size_t(at + 1)];
     }
 
-    // How many of the sorted differentials are below v (orEqual: or equal to it): where v goes among them.
-    // Counted over the whole window without a branch on the figures, which come in no order a branch could
-    // foresee.
-    int CountBelow(Fixed v, bool orEqual) const
-    {
-        int n = 0;
-        for (int i = 0; i < m_size; ++i)
-            n += int(m_sorted[size_t(i)].micros < v.micros || (orEqual && m_sorted[size_t(i)].micros == v.micros));
-        return n;
-    }
-
-    std::array<Fixed, kRounds> m_sorted{};
-    int m_size = 0;       // readable differentials, in m_sorted
-    int m_rounds = 0;     // rounds in the window
-    int m_unreadable = 0; // rounds whose differential is no figure
+    std::array<int64_t, kRounds> m_sorted{}; // the readable differentials in millionths, ascending
+    int m_size = 0;                          // readable differentials, in m_sorted
+    int m_rounds = 0;                        // rounds in the window
+    int m_unreadable = 0;                    // rounds whose differential is no figure
 };
 
 void RebuildRoundHistory(HolesType type)
@@ -328,9 +325,10 @@ void RebuildRoundHistory(HolesType type)
             }
         } else if (window.readable()) {
             // The index from the (at most) 20 rounds before this one, every one of them counted.
-            const std::span<const Fixed> best = window.Lowest(BestDifferentialCount(window.rounds()));
-            if (IndexFactorBelow400(best)) {
-                int64_t tenths = IndexTenthsFromBest(best);
+            const int best = BestDifferentialCount(window.rounds());
+            const Wide sum = window.SumOfLowest(best);
+            if (best > 0 && IndexFactorBelow400FromSum(sum, best)) {
+                int64_t tenths = IndexTenthsFromSum(sum, best);
                 if (eighteen)
                     tenths = CapIndexTenths(tenths, gGolferSexCode);
                 if (eighteen)

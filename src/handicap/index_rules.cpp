@@ -29,15 +29,12 @@ Wide Sum(std::span<const Fixed> best)
 
 int64_t IndexTenthsFromBest(std::span<const Fixed> best)
 {
-    // (sum / N) x 0.96 x 10 in tenths = sum x 96 / (N x 1,000,000 x 10)
-    Wide den = Wide(best.size()) * Fixed::kOne * 10;
-    return DivTruncate(Sum(best) * 96, den);
+    return IndexTenthsFromSum(Sum(best), int(best.size()));
 }
 
 bool IndexFactorBelow400(std::span<const Fixed> best)
 {
-    // sum / N x 0.96 < 400  <=>  sum x 96 < 40,000 x N (in millionths)
-    return Sum(best) * 96 < Wide(40000) * Fixed::kOne * Wide(best.size());
+    return IndexFactorBelow400FromSum(Sum(best), int(best.size()));
 }
 
 int64_t CapIndexTenths(int64_t tenths, int sexCode)

@@ -4,10 +4,8 @@
 
 namespace handicap {
 
-std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope)
+std::optional<int16_t> detail::CourseHandicapWide(Fixed index, Fixed slope)
 {
-    if (slope.micros == 0 || index.micros == 0)
-        return int16_t(0);
     Wide num = Wide(index.micros) * Wide(slope.micros);
     Wide den = Wide(113) * Fixed::kOne * Fixed::kOne;
     return Fit16(DivHalfAwayFromZero(num, den));

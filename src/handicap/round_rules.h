@@ -20,7 +20,19 @@ enum class HolesType { Eighteen, Nine };
 // Course handicap: index x SLOPE / 113, rounded to the nearest whole number with exact halves
 // away from zero (12.5 at 113 gives 13, -12.5 gives -13). A SLOPE of 0 gives 0. Nothing when the
 // result leaves the 16-bit range (or a figure cannot be read).
-std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope);
+namespace detail {
+std::optional<int16_t> CourseHandicapWide(Fixed index, Fixed slope);
+}
+inline std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope)
+{
+    if (slope.micros == 0 || index.micros == 0)
+        return int16_t(0);
+    // The usual figures, an index and a SLOPE below 2,147 in size, multiply within 64 bits.
+    constexpr int64_t kUsual = int64_t(1) << 31;
+    if (index.micros > -kUsual && index.micros < kUsual && slope.micros > -kUsual && slope.micros < kUsual)
+        return Fit16(DivHalfAwayFromZero(index.micros * slope.micros, Wide(113) * Fixed::kOne * Fixed::kOne));
+    return detail::CourseHandicapWide(index, slope);
+}
 std::optional<int16_t> CourseHandicap(float index, float slope);
 
 // Enough holes played for ESC, adjusted score, differential and net: all 18 for an 18-hole

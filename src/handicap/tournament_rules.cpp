@@ -134,6 +134,26 @@ std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, F
 {
     if (count < 2)
         return std::nullopt;
+    constexpr int64_t tenth = Fixed::kOne / 10;
+    constexpr int64_t kLargestTenths = int64_t(1) << 40;
+    const auto wholeTenths = [](Fixed f) {
+        return f.micros % tenth == 0 && f.micros / tenth > -kLargestTenths && f.micros / tenth < kLargestTenths;
+    };
+    if (wholeTenths(index) && wholeTenths(lowest) && wholeTenths(secondLowest)) {
+        // The usual figures, each a whole number of tenths: the same steps in tenths, where every rounding
+        // but that of the average is exact.
+        const int64_t i = index.micros / tenth;
+        const int64_t second = secondLowest.micros / tenth;
+        if (i - second < 30)
+            return std::nullopt;
+        const int64_t looked = DivHalfAwayFromZero(2 * i - lowest.micros / tenth - second, 2);
+        if (differenceTenths)
+            *differenceTenths = looked;
+        const auto reduction = TournamentReductionTableTenths(looked, count);
+        if (!reduction)
+            return std::nullopt;
+        return i - *reduction;
+    }
     const auto diff = TournamentDifferenceTenths(index, lowest, secondLowest);
     if (!diff)
         return std::nullopt;

@@ -41,10 +41,15 @@ public:
 private:
     static std::size_t slot(int i)
     {
-        if (i < Lo || i > Hi)
-            throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) + " to " +
-                                    std::to_string(Hi));
+        if (i < Lo || i > Hi) [[unlikely]]
+            OutOfRange(i);
         return std::size_t(i - Lo);
+    }
+    // Kept out of line, so that the check above costs a comparison where the array is used.
+    [[noreturn, gnu::noinline, gnu::cold]] static void OutOfRange(int i)
+    {
+        throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) + " to " +
+                                std::to_string(Hi));
     }
 
     std::array<T, Count> items_;

@@ -53,9 +53,14 @@ private:
     }
     std::size_t slot(int i) const
     {
-        if (i < 1 || i > int(items_.size()))
-            throw std::out_of_range("index " + std::to_string(i) + " outside 1 to " + std::to_string(items_.size()));
+        if (i < 1 || i > int(items_.size())) [[unlikely]]
+            OutOfRange(i, items_.size());
         return std::size_t(i - 1);
+    }
+    // Kept out of line, so that the check above costs a comparison where the array is used.
+    [[noreturn, gnu::noinline, gnu::cold]] static void OutOfRange(int i, std::size_t size)
+    {
+        throw std::out_of_range("index " + std::to_string(i) + " outside 1 to " + std::to_string(size));
     }
 
     std::vector<T> items_;

@@ -57,6 +57,14 @@ TEST(Exact, RoundingRules)
     EXPECT_EQ(ToSingle(Fixed{12'345'000}), 12.345f);
 }
 
+// Below 2^23, TenthsToSingle multiplies by 0.1 instead of dividing by 10: the same Single every time.
+TEST(Exact, TenthsToSingleIsTheSingleNearestTheDecimal)
+{
+    const int64_t limit = int64_t(10) << 23;
+    for (int64_t t = -limit - 2; t <= limit + 2; ++t)
+        ASSERT_EQ(TenthsToSingle(t), float(double(t) / 10.0)) << t;
+}
+
 TEST(Exact, ShortestTextsWithAPositiveExponentAreRead)
 {
     // A figure of a damaged record can be large enough that its shortest text takes an exponent

@@ -114,6 +114,22 @@ TEST(ReductionDecision, GateDifferenceAndCount)
     }
 }
 
+// Figures in whole tenths take a shorter way through the reduction; it must give what the steps give one by
+// one: the gate, the difference rounded, then the table.
+TEST(ReductionDecision, WholeTenthsGiveWhatTheStepsGive)
+{
+    for (int64_t index = -50; index <= 500; index += 3)
+        for (int64_t low = -60; low <= 300; low += 11)
+            for (int64_t second = low; second <= low + 70; second += 7)
+                for (int count : {2, 3, 4, 7, 12, 25, 35, 45}) {
+                    std::optional<int64_t> steps;
+                    if (const auto d = TournamentDifferenceTenths(T(index), T(low), T(second)))
+                        steps = LookupReducedIndexTenths(T(index), RoundDifferenceTenths(T(*d)), count);
+                    ASSERT_EQ(TournamentReducedIndexTenths(T(index), T(low), T(second), count), steps)
+                        << index << " " << low << " " << second << " " << count;
+                }
+}
+
 TEST(TwelveMonthWindow, DayAfterTheSameDateAYearEarlier)
 {
     struct Case {
