@@ -251,8 +251,8 @@ public:
         }
         // In after those equal to it: the larger ones move up one place on the way.
         int at = m_size;
-        for (; at > 0 && m_sorted[size_t(at - 1)] > joining->micros; --at)
-            m_sorted[size_t(at)] = m_sorted[size_t(at - 1)];
+        for (; at > 0 && m_sorted[size_t(at) - 1] > joining->micros; --at)
+            m_sorted[size_t(at)] = m_sorted[size_t(at) - 1];
         m_sorted[size_t(at)] = joining->micros;
         ++m_size;
     }
@@ -280,7 +280,7 @@ private:
         while (m_sorted[size_t(at)] != leaving->micros)
             ++at;
         for (--m_size; at < m_size; ++at)
-            m_sorted[size_t(at)] = m_sorted[size_t(at + 1)];
+            m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
     }
 
     std::array<int64_t, kRounds> m_sorted{}; // the readable differentials in millionths, ascending

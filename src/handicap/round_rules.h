@@ -29,8 +29,10 @@ inline std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope)
         return int16_t(0);
     // The usual figures, an index and a SLOPE below 2,147 in size, multiply within 64 bits.
     constexpr int64_t kUsual = int64_t(1) << 31;
-    if (index.micros > -kUsual && index.micros < kUsual && slope.micros > -kUsual && slope.micros < kUsual)
-        return Fit16(DivHalfAwayFromZero(index.micros * slope.micros, Wide(113) * Fixed::kOne * Fixed::kOne));
+    if (index.micros > -kUsual && index.micros < kUsual && slope.micros > -kUsual && slope.micros < kUsual) {
+        const int64_t product = index.micros * slope.micros;
+        return Fit16(DivHalfAwayFromZero(product, Wide(113) * Fixed::kOne * Fixed::kOne));
+    }
     return detail::CourseHandicapWide(index, slope);
 }
 std::optional<int16_t> CourseHandicap(float index, float slope);
