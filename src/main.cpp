@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
+#include "round_card/frmRound.h"
 #include "shell/Form2.h"
 
 #include <QApplication>
@@ -63,7 +64,11 @@ int main(int argc, char *argv[])
     auto raiseRequests = std::make_unique<RaiseRequestListener>(gDataFolder);
     QObject::connect(raiseRequests.get(), &RaiseRequestListener::RaiseRequested, &BringProgramToFront);
     splash.Show();
+    // The round window, opened often and the largest of all, is built ahead at idle moments (the first
+    // while the splash is up), so that opening it costs only its load.
+    Forms::KeepWarm<frmRound>();
     const int result = QApplication::exec();
+    Forms::DropSpares();
     raiseRequests.reset(); // before the lock goes: a copy started next listens in its place
     ReleaseProgramLock();
     return result;

@@ -25,7 +25,7 @@ std::map<std::type_index, Form *> &DefaultInstances()
     return instances;
 }
 
-// Every live form that is loaded or being built, in the order they were made.
+// Every live form that is loaded or being built, in the order they were made (a spare: when it was taken).
 std::vector<Form *> &LiveForms()
 {
     static std::vector<Form *> forms;
@@ -414,6 +414,58 @@ void RegisterDefault(std::type_index type, Form *form)
     DefaultInstances()[type] = form;
 }
 
+namespace {
+// A class kept warm: how to build it, and its spare when one is made.
+struct WarmClass {
+    std::function<Form *()> make;
+    QPointer<Form> spare;
+    bool pending = false; // a spare is to be made at the next idle moment
+};
+std::map<std::type_index, WarmClass> &WarmClasses()
+{
+    static std::map<std::type_index, WarmClass> classes;
+    return classes;
+}
+
+void MakeSpareWhenIdle(std::type_index type)
+{
+    WarmClass &warm = WarmClasses()[type];
+    if (warm.pending || warm.spare)
+        return;
+    warm.pending = true;
+    QTimer::singleShot(0, qApp, [type] {
+        auto it = WarmClasses().find(type);
+        if (it == WarmClasses().end() || !it->second.pending)
+            return; // dropped meanwhile
+        it->second.pending = false;
+        Form *form = it->second.make();
+        // Not a live form until it is taken.
+        auto &live = LiveForms();
+        live.erase(std::remove(live.begin(), live.end(), form), live.end());
+        it->second.spare = form;
+    });
+}
+} // namespace
+
+Form *TakeSpare(std::type_index type)
+{
+    auto it = WarmClasses().find(type);
+    if (it == WarmClasses().end())
+        return nullptr;
+    Form *form = it->second.spare;
+    it->second.spare = nullptr;
+    if (form)
+        LiveForms().push_back(form);
+    MakeSpareWhenIdle(type);
+    return form;
+}
+
+void AddWarmClass(std::type_index type, std::function<Form *()> make)
+{
+    WarmClasses()[type].make = std::move(make);
+    MakeSpareWhenIdle(type);
+}
+
 } // namespace detail
 
 std::vector<Form *> AllLoaded()
@@ -456,6 +508,19 @@ bool MainEnabled()
 void SetQuitWhenLastUnloaded(bool quit)
 {
     gQuitWhenLastUnloaded = quit;
+}
+
+void DropSpares()
+{
+    for (auto &[type, warm] : detail::WarmClasses())
+        delete warm.spare.data();
+    detail::WarmClasses().clear();
+}
+
+Form *Spare(std::type_index type)
+{
+    const auto it = detail::WarmClasses().find(type);
+    return it == detail::WarmClasses().end() ? nullptr : it->second.spare.data();
 }
 
 void FlushDeleted()

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <typeindex>
 #include <vector>
 
@@ -133,6 +134,10 @@ private:
 namespace Forms {
 namespace detail {
 Form *FindDefault(std::type_index type);
+// A spare instance of the class made ahead (KeepWarm), which the caller now owns as a live form; nullptr
+// when there is none. A new spare is made when the program is next idle.
+Form *TakeSpare(std::type_index type);
+void AddWarmClass(std::type_index type, std::function<Form *()> make);
 void RegisterDefault(std::type_index type, Form *form);
 } // namespace detail
 
@@ -143,7 +148,8 @@ T &Get()
     static_assert(std::is_base_of_v<Form, T>, "a form class derives from Form");
     if (Form *existing = detail::FindDefault(typeid(T)))
         return static_cast<T &>(*existing);
-    T *form = new T();
+    Form *spare = detail::TakeSpare(typeid(T));
+    T *form = spare ? static_cast<T *>(spare) : new T();
     // Registered before its load, so that code run by the load that touches the form finds this one.
     detail::RegisterDefault(typeid(T), form);
     form->Load();
@@ -161,6 +167,28 @@ template <class T>
 bool IsLoaded()
 {
     return detail::FindDefault(typeid(T)) != nullptr;
+}
+
+// A window that is opened often and has many controls can be made ahead, when the program is idle, so that
+// opening it costs only its load: after KeepWarm<T>() a spare instance of T is built at the next idle
+// moment, Get<T>() takes it in place of building one, and the next spare is built at the idle moment after.
+// A spare is built but not loaded: it is not among the loaded forms and is never shown. The class must read
+// no hand-over global while it is built and must not act on the program's events before its Form_Load
+// (it connects to them there).
+template <class T>
+void KeepWarm()
+{
+    static_assert(std::is_base_of_v<Form, T>, "a form class derives from Form");
+    detail::AddWarmClass(typeid(T), [] { return new T(); });
+}
+// Destroys the spares and makes no more (the program's end; before the application object goes).
+void DropSpares();
+// The spare of T built and waiting, or nullptr.
+Form *Spare(std::type_index type);
+template <class T>
+T *Spare()
+{
+    return static_cast<T *>(Spare(typeid(T)));
 }
 
 // Loads T when needed and shows it modeless.

@@ -208,13 +208,6 @@ frmRound::frmRound()
     BuildControls();
     SetClientSizeTwips(this, kClientWidth, kClientHeight);
     ConnectHandlers();
-
-    AppEvents &events = AppEvents::instance();
-    connect(&events, &AppEvents::datePicked, this, &frmRound::DatePicked);
-    // Another golfer's data, or restored data: the card belonged to the golfer before.
-    connect(&events, &AppEvents::golferDataReloaded, this, [this] { Unload(); });
-    connect(&events, &AppEvents::courseHandicapColourChanged, this, &frmRound::CourseHandicapColourChanged);
-
     WriteCard();
 }
 
@@ -689,6 +682,13 @@ void frmRound::CoverWhileBuilding()
 
 void frmRound::Form_Load()
 {
+    // Heard from the load on: the window may have been made ahead, while it belonged to nobody.
+    AppEvents &events = AppEvents::instance();
+    connect(&events, &AppEvents::datePicked, this, &frmRound::DatePicked);
+    // Another golfer's data, or restored data: the card belonged to the golfer before.
+    connect(&events, &AppEvents::golferDataReloaded, this, [this] { Unload(); });
+    connect(&events, &AppEvents::courseHandicapColourChanged, this, &frmRound::CourseHandicapColourChanged);
+
     setWindowState(Qt::WindowNoState);
     CenterOnScreen();
     if (gFormMode == kModeAddRound) {

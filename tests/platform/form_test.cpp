@@ -130,9 +130,58 @@ protected:
         Forms::SetMain(nullptr);
         Forms::UnloadAll();
         Forms::FlushDeleted();
+        Forms::DropSpares();
         EXPECT_TRUE(Forms::AllLoaded().empty());
     }
 };
+
+// A window kept warm is built at an idle moment; touching it then takes that spare (loaded as a new one
+// would be, with the hand-over globals of that moment) and the next spare is built at the next idle moment.
+TEST_F(FormTest, AWindowKeptWarmIsBuiltWhenIdleAndTakenWhenTouched)
+{
+    Forms::KeepWarm<frmSample>();
+    EXPECT_EQ(frmSample::constructed, 0) << "nothing is built before the program is idle";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmSample::constructed, 1);
+    frmSample *spare = Forms::Spare<frmSample>();
+    ASSERT_NE(spare, nullptr);
+    EXPECT_FALSE(spare->isVisible());
+    EXPECT_FALSE(Forms::IsLoaded<frmSample>()) << "a spare is no loaded form";
+    EXPECT_TRUE(Forms::AllLoaded().empty());
+    EXPECT_TRUE(gEvents.empty()) << "a spare is not loaded";
+
+    gHandOver = 7;
+    frmSample &taken = Forms::Get<frmSample>();
+    EXPECT_EQ(&taken, spare) << "the spare is taken, not a new one built";
+    EXPECT_EQ(Forms::Spare<frmSample>(), nullptr);
+    EXPECT_EQ(taken.modeAtLoad, 7);
+    EXPECT_EQ(Forms::AllLoaded(), std::vector<Form *>{&taken});
+    taken.Show();
+    EXPECT_TRUE(taken.isVisible());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmSample::constructed, 2) << "the next spare";
+    EXPECT_EQ(&Forms::Get<frmSample>(), &taken) << "a loaded window is the one touched";
+    EXPECT_EQ(frmSample::constructed, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmSample::constructed, 2) << "one spare at a time";
+
+    ASSERT_TRUE(taken.Unload());
+    Forms::FlushDeleted();
+    gHandOver = 9;
+    EXPECT_EQ(Forms::Get<frmSample>().modeAtLoad, 9);
+    EXPECT_EQ(frmSample::constructed, 2);
+
+    // Dropped: the spare goes, and none is built any more.
+    Forms::DropSpares();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmSample::constructed, 2);
+    Forms::UnloadAll();
+    Forms::FlushDeleted();
+    Forms::Get<frmSample>();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmSample::constructed, 3) << "built when touched, as before";
+}
 
 TEST_F(FormTest, TouchingLoadsOnceAndUnloadGivesAFreshInstance)
 {

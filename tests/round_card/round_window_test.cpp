@@ -241,6 +241,39 @@ protected:
 
 // ---- Stored rounds ----
 
+// The program builds the window ahead, when idle. Built so, it hears none of the program's events before it
+// is opened, and opens as a window built on the spot does.
+TEST_F(RoundWindow, AWindowBuiltAheadOpensAsOneBuiltOnTheSpot)
+{
+    OpenStored(3);
+    const QImage onTheSpot = Forms::Get<frmRound>().grab().toImage();
+    ASSERT_TRUE(Forms::Unload<frmRound>());
+    Forms::FlushDeleted();
+
+    Forms::KeepWarm<frmRound>();
+    QCoreApplication::processEvents();
+    const QPointer<frmRound> spare = Forms::Spare<frmRound>();
+    ASSERT_TRUE(spare);
+    const QString date = spare->pnldate->text();
+    const QPalette handicap = spare->pnlhandicap->palette();
+    // Heard by a window built ahead, these would date its card, colour it, or end it.
+    AppEvents &events = AppEvents::instance();
+    emit events.datePicked(kModeStoredRound, 40000, 0);
+    emit events.courseHandicapColourChanged(0x0000FF);
+    emit events.golferDataReloaded();
+    Forms::FlushDeleted();
+    ASSERT_TRUE(spare);
+    EXPECT_EQ(spare->pnldate->text(), date);
+    EXPECT_EQ(spare->pnlhandicap->palette(), handicap);
+
+    frmRound &ahead = OpenStored(3);
+    EXPECT_EQ(&ahead, spare.data());
+    EXPECT_EQ(ahead.grab().toImage(), onTheSpot);
+    ASSERT_TRUE(Forms::Unload<frmRound>());
+    Forms::FlushDeleted();
+    Forms::DropSpares();
+}
+
 TEST_F(RoundWindow, OpensOnTheNewestRoundWithEveryFigureOfTheCard)
 {
     StoreSixRounds();

@@ -30,6 +30,7 @@ protected:
     {
         Forms::UnloadAll();
         Forms::FlushDeleted();
+        Forms::DropSpares();
         Forms::SetMain(nullptr);
         clock.reset();
         ResetAppState();
