@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -164,53 +166,111 @@ void CalcHandicapIndex(HolesType type)
         ApplyTournamentReduction();
 }
 
+// The strokes Equitable Stroke Control removes from a stored round under `limit` (EscExcess): the scores to
+// par under the par + 2 rule, else every stroke element but the Out total (element 10). The elements are
+// copied into room for a whole number of vector lanes, the rest 0 (which no limit, 2 strokes or more, counts),
+// so that the compiler works several holes at once; max(v, limit) - limit cannot overflow a 16-bit lane.
+int EscExcessOf(const RoundRecord &r, const EscLimit &limit)
+{
+    static_assert(sizeof(r.Strokes) == 20 * sizeof(int16_t) && sizeof(r.Srp) == 20 * sizeof(int16_t));
+    alignas(16) std::array<int16_t, 24> values{};
+    if (limit.parPlusTwo) {
+        std::memcpy(values.data(), r.Srp.data(), sizeof(r.Srp));
+    } else {
+        std::memcpy(values.data(), r.Strokes.data(), sizeof(r.Strokes));
+        values[10] = 0;
+    }
+    const auto most = int16_t(limit.max);
+    int sum = 0;
+    for (int16_t v : values)
+        sum += std::max(v, most) - most;
+    return sum;
+}
+
 // Course handicap, ESC and differential of one round from its stored index (whose figure is `index`),
 // SLOPE, rating and hole values. Gives the figure of the round's differential as it is then stored.
 std::optional<Fixed> ComputeStoredRoundFigures(RoundRecord &r, HolesType type, std::optional<Fixed> index)
 {
     const auto slope = FromSingle(r.Slope);
-    if (index && slope)
-        if (auto c = CourseHandicap(*index, *slope))
-            r.CourseHandicap = float(*c);
-    const float stored = r.CourseHandicap;
-    if (!std::isfinite(stored) || std::fabs(stored) > 32767.0f)
+    std::optional<int16_t> courseHandicap = index && slope ? CourseHandicap(*index, *slope) : std::nullopt;
+    if (courseHandicap) {
+        r.CourseHandicap = float(*courseHandicap);
+    } else {
+        // The course handicap stored before stands.
+        const float stored = r.CourseHandicap;
+        if (!std::isfinite(stored) || std::fabs(stored) > 32767.0f)
+            return FromSingle(r.Differential);
+        courseHandicap = int16_t(std::nearbyint(stored));
+    }
+    const auto rating = FromSingle(r.Rating);
+    if (!rating || !slope)
         return FromSingle(r.Differential);
-    // Every stroke element but the Out total (element 10).
-    std::array<int16_t, 19> holes{};
-    const auto strokes = std::span<const int16_t>(r.Strokes.data(), r.Strokes.Count);
-    std::copy(strokes.begin(), strokes.begin() + 10, holes.begin());
-    std::copy(strokes.begin() + 11, strokes.end(), holes.begin() + 10);
-    RoundFiguresInput in;
-    in.type = type;
-    in.escOption = gEscOption;
-    in.courseHandicap = int(std::nearbyint(stored));
-    in.strokes = holes;
-    in.scoreToPar = std::span<const int16_t>(r.Srp.data(), r.Srp.Count);
-    in.gross = r.TotalStrokes;
-    in.rating = FromSingle(r.Rating);
-    in.slope = slope;
-    const auto d = ComputeRoundFigures(in).differentialTenths;
+    const int excess = EscExcessOf(r, EscMaximum(type, *courseHandicap, gEscOption));
+    const auto d = DifferentialTenths(AdjustedGross(r.TotalStrokes, excess), *rating, *slope);
     if (!d)
         return FromSingle(r.Differential);
     r.Differential = TenthsToSingle(*d);
     return Fixed::Tenths(*d);
 }
 
-// ApplyTournamentReductionForRound for the rebuild, on the figures at hand: the round dated `date`
-// holds the index `index` (the figure of its stored Single), the rounds before it are in `before`.
-// The reduced index in tenths, or nothing; gTournamentReducedIndex as the lookup leaves it.
-std::optional<int64_t> TournamentReductionForRound(std::optional<Fixed> index, double date, TournamentHistory &before)
+// The figures of the two best tournament differentials as the rebuild meets them: they change seldom from one
+// round to the next, so each stored Single is read once while it stays.
+class TournamentScoreFigures {
+public:
+    struct Score {
+        std::optional<Fixed> figure;
+        bool wholeTenths = false; // the figure is `tenths` tenths, below 2^40 in size
+        int64_t tenths = 0;
+    };
+    // The figure of `single`, the best (which 0) or the second best (1).
+    const Score &Of(size_t which, float single)
+    {
+        Slot &slot = m_slots[which];
+        const auto bits = std::bit_cast<uint32_t>(single);
+        if (!slot.read || slot.bits != bits) {
+            slot.read = true;
+            slot.bits = bits;
+            slot.score.figure = FromSingle(single);
+            const int64_t micros = slot.score.figure ? slot.score.figure->micros : 1;
+            constexpr int64_t tenth = Fixed::kOne / 10;
+            slot.score.wholeTenths =
+                micros % tenth == 0 && micros / tenth > -kUsualTenths && micros / tenth < kUsualTenths;
+            slot.score.tenths = micros / tenth;
+        }
+        return slot.score;
+    }
+    static constexpr int64_t kUsualTenths = int64_t(1) << 40;
+
+private:
+    struct Slot {
+        bool read = false;
+        uint32_t bits = 0;
+        Score score;
+    };
+    std::array<Slot, 2> m_slots{};
+};
+
+// ApplyTournamentReductionForRound for the rebuild, on the figures at hand: the round dated `date` holds the
+// index of `indexTenths` tenths (as its stored Single reads), the rounds before it are in `before`. The reduced
+// index in tenths, or nothing; gTournamentReducedIndex as the lookup leaves it.
+std::optional<int64_t> TournamentReductionForRound(int64_t indexTenths, double date, TournamentHistory &before,
+                                                   TournamentScoreFigures &figures)
 {
     gTournamentDifferentials.Erase();
     gTournamentReducedIndex = 0;
     const auto scores = before.Query(date);
+    const auto index = TenthsAsStored(indexTenths);
     if (scores.count < 2 || !index)
         return std::nullopt;
-    const auto low = FromSingle(scores.lowest);
-    const auto second = FromSingle(scores.secondLowest);
-    if (!low || !second)
+    const auto &low = figures.Of(0, scores.lowest);
+    const auto &second = figures.Of(1, scores.secondLowest);
+    if (!low.figure || !second.figure)
         return std::nullopt;
-    const auto reduced = TournamentReducedIndexTenths(*index, *low, *second, scores.count);
+    const bool usualIndex = indexTenths > -TournamentScoreFigures::kUsualTenths &&
+                            indexTenths < TournamentScoreFigures::kUsualTenths && *index == Fixed::Tenths(indexTenths);
+    const auto reduced = usualIndex && low.wholeTenths && second.wholeTenths
+                             ? TournamentReducedIndexFromTenths(indexTenths, low.tenths, second.tenths, scores.count)
+                             : TournamentReducedIndexTenths(*index, *low.figure, *second.figure, scores.count);
     if (reduced)
         gTournamentReducedIndex = TenthsToSingle(*reduced);
     return reduced;
@@ -304,6 +364,7 @@ void RebuildRoundHistory(HolesType type)
     TournamentHistory history;
     if (eighteen)
         history.Reserve(count);
+    TournamentScoreFigures scoreFigures;
 
     std::vector<std::optional<Fixed>> differentials; // as recomputed, by position - 1
     differentials.reserve(size_t(count));
@@ -332,7 +393,7 @@ void RebuildRoundHistory(HolesType type)
                 if (eighteen)
                     tenths = CapIndexTenths(tenths, gGolferSexCode);
                 if (eighteen)
-                    if (auto reduced = TournamentReductionForRound(TenthsAsStored(tenths), r.Date.toDouble(), history))
+                    if (auto reduced = TournamentReductionForRound(tenths, r.Date.toDouble(), history, scoreFigures))
                         tenths = *reduced;
                 indexTenths = tenths;
                 r.IndexAtRound = TenthsToSingle(tenths);
