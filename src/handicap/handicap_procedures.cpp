@@ -309,6 +309,7 @@ public:
             ++m_unreadable;
             return;
         }
+        m_large += int(Large(joining->micros));
         // In after those equal to it: the larger ones move up one place on the way.
         int at = m_size;
         for (; at > 0 && m_sorted[size_t(at) - 1] > joining->micros; --at)
@@ -322,6 +323,13 @@ public:
     // The sum of the n lowest, in millionths.
     Wide SumOfLowest(int n) const
     {
+        if (m_large == 0) {
+            // Below 2^59 in size, the (at most) 10 lowest add up within 64 bits.
+            int64_t sum = 0;
+            for (int i = 0; i < n; ++i)
+                sum += m_sorted[size_t(i)];
+            return sum;
+        }
         Wide sum = 0;
         for (int i = 0; i < n; ++i)
             sum += m_sorted[size_t(i)];
@@ -336,6 +344,7 @@ private:
             --m_unreadable;
             return;
         }
+        m_large -= int(Large(leaving->micros));
         int at = 0;
         while (m_sorted[size_t(at)] != leaving->micros)
             ++at;
@@ -343,7 +352,15 @@ private:
             m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
     }
 
+    // A differential no round's figures give (a damaged stored one), too large to add up within 64 bits.
+    static bool Large(int64_t micros)
+    {
+        constexpr int64_t kLarge = int64_t(1) << 59;
+        return micros <= -kLarge || micros >= kLarge;
+    }
+
     std::array<int64_t, kRounds> m_sorted{}; // the readable differentials in millionths, ascending
+    int m_large = 0;                         // of them, Large ones
     int m_size = 0;                          // readable differentials, in m_sorted
     int m_rounds = 0;                        // rounds in the window
     int m_unreadable = 0;                    // rounds whose differential is no figure
@@ -374,6 +391,7 @@ void RebuildRoundHistory(HolesType type)
         RoundRecord &r = gRounds[i];
         if (i < count)
             PrefetchRound(gRounds[i + 1]);
+        const double date = r.Date.toDouble();
         std::optional<int64_t> indexTenths; // the index worked out for this round, when there is one
         if (i <= kRoundsForIndex) {
             if (eighteen) {
@@ -393,7 +411,7 @@ void RebuildRoundHistory(HolesType type)
                 if (eighteen)
                     tenths = CapIndexTenths(tenths, gGolferSexCode);
                 if (eighteen)
-                    if (auto reduced = TournamentReductionForRound(tenths, r.Date.toDouble(), history, scoreFigures))
+                    if (auto reduced = TournamentReductionForRound(tenths, date, history, scoreFigures))
                         tenths = *reduced;
                 indexTenths = tenths;
                 r.IndexAtRound = TenthsToSingle(tenths);
@@ -405,7 +423,7 @@ void RebuildRoundHistory(HolesType type)
                                               ? &differentials[size_t(i - RecentDifferentials::kRounds - 1)]
                                               : nullptr);
         if (eighteen)
-            history.Add(ViewOf(r));
+            history.Add({date, r.Tournament, r.Differential});
     }
     if (count > kRoundsForIndex)
         gIndexDifferentials.Erase();

@@ -137,7 +137,9 @@ std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t l
     // The steps of TournamentReducedIndexTenths in tenths, where every rounding but that of the average is exact.
     if (count < 2 || index - secondLowest < 30)
         return std::nullopt;
-    const int64_t looked = DivHalfAwayFromZero(2 * index - lowest - secondLowest, 2);
+    // The average's difference from the index, halves away from zero.
+    const int64_t twice = 2 * index - lowest - secondLowest;
+    const int64_t looked = (twice + (twice < 0 ? -1 : 1)) / 2;
     if (differenceTenths)
         *differenceTenths = looked;
     const auto reduction = TournamentReductionTableTenths(looked, count);
@@ -238,6 +240,8 @@ std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRou
 double TournamentHistory::WindowStart(double referenceDate)
 {
     // Rounds in date order ask for days of the same stretch again and again: its days are worked out once.
+    if (referenceDate >= windowFrom_ && referenceDate < windowTo_ + 1)
+        return referenceDate - double(windowDays_);
     const double whole = std::floor(referenceDate);
     if (!CalendarDay(whole))
         return referenceDate - 364;
@@ -248,14 +252,6 @@ double TournamentHistory::WindowStart(double referenceDate)
         windowTo_ = double(to);
     }
     return referenceDate - double(windowDays_);
-}
-
-void TournamentHistory::See(double date)
-{
-    if (date >= latest_)
-        latest_ = date;
-    else
-        ordered_ = false; // also for a date that is not a number
 }
 
 TournamentHistory::Best TournamentHistory::Query(double referenceDate)

@@ -85,7 +85,13 @@ public:
 
 private:
     // Notes a date asked for or added; the sliding window holds only while they never go back.
-    void See(double date);
+    void See(double date)
+    {
+        if (date >= latest_)
+            latest_ = date;
+        else
+            ordered_ = false; // also for a date that is not a number
+    }
     // TwelveMonthWindowStart, remembering its days over the stretch of days that share them.
     double WindowStart(double referenceDate);
 
