@@ -276,8 +276,9 @@ std::optional<int64_t> TournamentReductionForRound(int64_t indexTenths, double d
     return reduced;
 }
 
-// Asks for the fields of a round that the rebuild reads, ahead of working it: a full history is larger
-// than the cache, and its records lie a kilobyte apart.
+// Asks for the fields of a round that the rebuild reads, a few rounds ahead of working it: a full history is
+// larger than the cache, and its records lie a kilobyte apart.
+constexpr int kPrefetchAhead = 4;
 void PrefetchRound(const RoundRecord &r)
 {
     __builtin_prefetch(&r.Differential);
@@ -389,8 +390,8 @@ void RebuildRoundHistory(HolesType type)
 
     for (int i = 1; i <= count; ++i) {
         RoundRecord &r = gRounds[i];
-        if (i < count)
-            PrefetchRound(gRounds[i + 1]);
+        if (i + kPrefetchAhead <= count)
+            PrefetchRound(gRounds[i + kPrefetchAhead]);
         const double date = r.Date.toDouble();
         std::optional<int64_t> indexTenths; // the index worked out for this round, when there is one
         if (i <= kRoundsForIndex) {
