@@ -100,6 +100,17 @@ inline std::optional<Fixed> TenthsAsStored(int64_t tenths)
     return FromSingle(TenthsToSingle(tenths));
 }
 
+// A figure that is a whole number of tenths below 2^40 in size (every usual handicap figure): its tenths, with
+// which the rules can work in 64 bits without rounding. Nothing for any other.
+inline std::optional<int64_t> WholeTenths(Fixed f)
+{
+    constexpr int64_t tenth = Fixed::kOne / 10;
+    constexpr int64_t kLargest = int64_t(1) << 40;
+    if (f.micros % tenth != 0 || f.micros / tenth <= -kLargest || f.micros / tenth >= kLargest)
+        return std::nullopt;
+    return f.micros / tenth;
+}
+
 // Rounding of the exact fraction num / den (den must not be 0) to a whole number.
 // Toward zero:
 inline int64_t DivTruncate(Wide num, Wide den)

@@ -217,35 +217,24 @@ std::optional<Fixed> ComputeStoredRoundFigures(RoundRecord &r, HolesType type, s
 // round to the next, so each stored Single is read once while it stays.
 class TournamentScoreFigures {
 public:
-    struct Score {
-        std::optional<Fixed> figure;
-        bool wholeTenths = false; // the figure is `tenths` tenths, below 2^40 in size
-        int64_t tenths = 0;
-    };
     // The figure of `single`, the best (which 0) or the second best (1).
-    const Score &Of(size_t which, float single)
+    const std::optional<Fixed> &Of(size_t which, float single)
     {
         Slot &slot = m_slots[which];
         const auto bits = std::bit_cast<uint32_t>(single);
         if (!slot.read || slot.bits != bits) {
             slot.read = true;
             slot.bits = bits;
-            slot.score.figure = FromSingle(single);
-            const int64_t micros = slot.score.figure ? slot.score.figure->micros : 1;
-            constexpr int64_t tenth = Fixed::kOne / 10;
-            slot.score.wholeTenths =
-                micros % tenth == 0 && micros / tenth > -kUsualTenths && micros / tenth < kUsualTenths;
-            slot.score.tenths = micros / tenth;
+            slot.figure = FromSingle(single);
         }
-        return slot.score;
+        return slot.figure;
     }
-    static constexpr int64_t kUsualTenths = int64_t(1) << 40;
 
 private:
     struct Slot {
         bool read = false;
         uint32_t bits = 0;
-        Score score;
+        std::optional<Fixed> figure;
     };
     std::array<Slot, 2> m_slots{};
 };
@@ -264,13 +253,9 @@ std::optional<int64_t> TournamentReductionForRound(int64_t indexTenths, double d
         return std::nullopt;
     const auto &low = figures.Of(0, scores.lowest);
     const auto &second = figures.Of(1, scores.secondLowest);
-    if (!low.figure || !second.figure)
+    if (!low || !second)
         return std::nullopt;
-    const bool usualIndex = indexTenths > -TournamentScoreFigures::kUsualTenths &&
-                            indexTenths < TournamentScoreFigures::kUsualTenths && *index == Fixed::Tenths(indexTenths);
-    const auto reduced = usualIndex && low.wholeTenths && second.wholeTenths
-                             ? TournamentReducedIndexFromTenths(indexTenths, low.tenths, second.tenths, scores.count)
-                             : TournamentReducedIndexTenths(*index, *low.figure, *second.figure, scores.count);
+    const auto reduced = TournamentReducedIndexTenths(*index, *low, *second, scores.count);
     if (reduced)
         gTournamentReducedIndex = TenthsToSingle(*reduced);
     return reduced;
@@ -321,21 +306,9 @@ public:
     int rounds() const { return m_rounds; }
     // Every differential of the window could be read.
     bool readable() const { return m_unreadable == 0; }
-    // The sum of the n lowest, in millionths.
-    Wide SumOfLowest(int n) const
-    {
-        if (m_large == 0) {
-            // Below 2^59 in size, the (at most) 10 lowest add up within 64 bits.
-            int64_t sum = 0;
-            for (int i = 0; i < n; ++i)
-                sum += m_sorted[size_t(i)];
-            return sum;
-        }
-        Wide sum = 0;
-        for (int i = 0; i < n; ++i)
-            sum += m_sorted[size_t(i)];
-        return sum;
-    }
+    // The sum of the n lowest, in millionths: within 64 bits when no Large one is among them (below 2^59 in size,
+    // the (at most) 10 lowest add up within 64 bits).
+    Wide SumOfLowest(int n) const { return m_large == 0 ? Wide(Sum<int64_t>(n)) : Sum<Wide>(n); }
 
 private:
     void Remove(const std::optional<Fixed> &leaving)
@@ -351,6 +324,15 @@ private:
             ++at;
         for (--m_size; at < m_size; ++at)
             m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
+    }
+
+    template <class Total>
+    Total Sum(int n) const
+    {
+        Total sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += m_sorted[size_t(i)];
+        return sum;
     }
 
     // A differential no round's figures give (a damaged stored one), too large to add up within 64 bits.

@@ -8,8 +8,6 @@ namespace handicap {
 namespace {
 
 constexpr int kNone = -1;
-// Figures of at most this many tenths in size take the way in tenths.
-constexpr int64_t kUsualTenths = int64_t(1) << 40;
 constexpr int kColumns = 8;
 // Reductions in tenths. Row 0 is the band 3.0-3.9, rows 1-20 the half-point bands 4.0-4.4 to
 // 13.5-13.9, row 21 the band 14.0-100.0. Columns by the number of eligible scores: 2, 3, 4,
@@ -131,11 +129,13 @@ std::optional<int64_t> TournamentDifferenceTenths(Fixed index, Fixed lowest, Fix
     return DivHalfAwayFromZero(twice, Wide(2) * (Fixed::kOne / 10));
 }
 
+namespace {
+// TournamentReducedIndexTenths for figures in whole tenths (WholeTenths), where every rounding but that of the
+// average is exact.
 std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t lowest, int64_t secondLowest, int count,
                                                         int64_t *differenceTenths)
 {
-    // The steps of TournamentReducedIndexTenths in tenths, where every rounding but that of the average is exact.
-    if (count < 2 || index - secondLowest < 30)
+    if (index - secondLowest < 30)
         return std::nullopt;
     // The average's difference from the index, halves away from zero.
     const int64_t twice = 2 * index - lowest - secondLowest;
@@ -147,19 +147,16 @@ std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t l
         return std::nullopt;
     return index - *reduction;
 }
+} // namespace
 
 std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
                                                     int64_t *differenceTenths)
 {
     if (count < 2)
         return std::nullopt;
-    constexpr int64_t tenth = Fixed::kOne / 10;
-    const auto usual = [](Fixed f) {
-        return f.micros % tenth == 0 && f.micros / tenth > -kUsualTenths && f.micros / tenth < kUsualTenths;
-    };
-    if (usual(index) && usual(lowest) && usual(secondLowest))
-        return TournamentReducedIndexFromTenths(index.micros / tenth, lowest.micros / tenth,
-                                                secondLowest.micros / tenth, count, differenceTenths);
+    const auto i = WholeTenths(index), low = WholeTenths(lowest), second = WholeTenths(secondLowest);
+    if (i && low && second)
+        return TournamentReducedIndexFromTenths(*i, *low, *second, count, differenceTenths);
     const auto diff = TournamentDifferenceTenths(index, lowest, secondLowest);
     if (!diff)
         return std::nullopt;

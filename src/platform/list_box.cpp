@@ -152,12 +152,6 @@ public:
     QString Line(int row) const { return row >= 0 && row < m_count && m_source ? m_source(row) : QString(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_count; }
-    // The view asks for the index of every line whenever it lays the list out or scrolls it: answered here
-    // without the round of virtual calls the base class makes.
-    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override
-    {
-        return row >= 0 && row < m_count && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
-    }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid())
