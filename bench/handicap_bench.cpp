@@ -1,7 +1,12 @@
 // Rebuilding the round history of a full round file and computing the index must each cost
 // less than loading that file. A round file of 32,765 rounds is generated in a temporary
-// folder; the three figures are printed side by side at the end.
+// folder; the figures are printed side by side at the end, with the cores the rebuild had.
+// The rebuild is timed as a Save runs it, on a history rebuilt before, and where no stored
+// index holds (after a change of the golfer's settings), which it walks round by round.
+#include "summary_reporter.h"
+
 #include "handicap/handicap_procedures.h"
+#include "handicap/round_history.h"
 #include "model/app_state.h"
 #include "model/record_files.h"
 #include "model/records.h"
@@ -15,6 +20,8 @@
 #include <map>
 #include <random>
 #include <string>
+
+#include <sched.h>
 
 namespace {
 
@@ -102,6 +109,36 @@ void BM_RebuildRoundHistory18(benchmark::State &state)
     state.counters["rounds"] = gRoundCount;
 }
 
+void BM_RebuildStaleHistory18(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 1; i <= gRoundCount; ++i)
+            gRounds[i].IndexAtRound = -1.0f;
+        state.ResumeTiming();
+        RebuildRoundHistory18();
+    }
+    state.counters["rounds"] = gRoundCount;
+}
+
+// The same two on one core: the rebuild without worker threads.
+void BM_RebuildAlone(benchmark::State &state)
+{
+    Prepare();
+    const bool stale = state.range(0) != 0;
+    for (auto _ : state) {
+        if (stale) {
+            state.PauseTiming();
+            for (int i = 1; i <= gRoundCount; ++i)
+                gRounds[i].IndexAtRound = -1.0f;
+            state.ResumeTiming();
+        }
+        handicap::RebuildRounds(handicap::HolesType::Eighteen, gRoundCount, {0, 1024});
+    }
+    state.counters["rounds"] = gRoundCount;
+}
+
 void BM_CalcHandicapIndex18(benchmark::State &state)
 {
     Prepare();
@@ -134,23 +171,9 @@ BENCHMARK(BM_RebuildScaling)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRoundHistory18)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildStaleHistory18)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcHandicapIndex18)->Unit(benchmark::kMillisecond);
-
-// Keeps the mean real time of every benchmark for the summary line.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.complexity_n == 0)
-                ms[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1.0
-                                                 : run.time_unit == benchmark::kMicrosecond ? 1e-3
-                                                                                            : 1e-6);
-    }
-    std::map<std::string, double> ms;
-};
 
 } // namespace
 
@@ -161,11 +184,21 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double load = reporter.ms["BM_LoadRounds"];
     const double rebuild = reporter.ms["BM_RebuildRoundHistory18"];
+    const double stale = reporter.ms["BM_RebuildStaleHistory18"];
     const double index = reporter.ms["BM_CalcHandicapIndex18"];
-    std::printf("\n%d rounds:  load %.3f ms   rebuild %.3f ms   index %.3f ms   -> %s\n", kRounds, load, rebuild, index,
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int available = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+    std::printf("\n%d rounds, %d cores:  load %.3f ms   rebuild %.3f ms   index %.3f ms   -> %s\n", kRounds, available,
+                load, rebuild, index,
                 rebuild < load && index < load ? "both cheaper than loading" : "SLOWER THAN LOADING");
     std::printf("rebuild / load %.2f (at most 1, aimed at 0.5)   index / load %.2f\n", load > 0 ? rebuild / load : 0.0,
                 load > 0 ? index / load : 0.0);
+    std::printf("rebuild where no stored index holds %.3f ms: / load %.2f\n", stale, load > 0 ? stale / load : 0.0);
+    const double alone = reporter.ms["BM_RebuildAlone/0"];
+    const double staleAlone = reporter.ms["BM_RebuildAlone/1"];
+    std::printf("on one core: rebuild %.3f ms (/ load %.2f), where no stored index holds %.3f ms (/ load %.2f)\n",
+                alone, load > 0 ? alone / load : 0.0, staleAlone, load > 0 ? staleAlone / load : 0.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -12,6 +12,7 @@
 // run that is not timed: the first run of a handler meets its tables and buffers for the first time (memory
 // handed out and cleared page by page, files not yet in the cache) and alone costs several times a later one.
 #include "make_data.h"
+#include "summary_reporter.h"
 
 #include "handicap/handicap_procedures.h"
 #include "model/app_state.h"
@@ -264,22 +265,6 @@ void BM_DeleteNewestRound(benchmark::State &state)
 }
 BENCHMARK(BM_DeleteOldestRound)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteNewestRound)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
-
-// Keeps the mean time of every benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                ms[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1.0
-                                                 : run.time_unit == benchmark::kMicrosecond ? 1e-3
-                                                                                            : 1e-6);
-    }
-    std::map<std::string, double> ms;
-};
 
 // One line of the summary: the write and the four handlers, and each handler as a multiple of the write.
 bool SummaryLines(const char *what, std::map<std::string, double> &ms)

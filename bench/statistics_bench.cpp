@@ -5,6 +5,7 @@
 // course averages at each round, the tracking average, the current course averages). The figures are printed
 // side by side at the end.
 #include "make_data.h"
+#include "summary_reporter.h"
 
 #include "handicap/handicap_procedures.h"
 #include "handicap_views/index_window_lines.h"
@@ -192,22 +193,6 @@ BENCHMARK(BM_HoleStats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcCourseAverageSrp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackingAverage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurrentCourseAverages)->Unit(benchmark::kMillisecond);
-
-// Keeps the mean real time of every benchmark for the summary line.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                ms[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1.0
-                                                 : run.time_unit == benchmark::kMicrosecond ? 1e-3
-                                                                                            : 1e-6);
-    }
-    std::map<std::string, double> ms;
-};
 
 } // namespace
 

@@ -276,8 +276,15 @@ TournamentHistory::Best TournamentHistory::Query(double referenceDate)
         best.secondLowest = two.low[1];
         return best;
     }
-    // Twelve months: drop the rounds that fell out of the window since the last question.
+    // Twelve months: drop the rounds that fell out of the window since the last question. Across 29 February a
+    // later time of day can start its twelve months earlier than the day before did: a dropped round may then
+    // count again, so from there on every question walks the rounds.
     const double start = WindowStart(referenceDate);
+    if (start < latestStart_) {
+        ordered_ = false;
+        return Query(referenceDate);
+    }
+    latestStart_ = start;
     while (windowStart_ < count && rounds_[windowStart_].date < start) {
         if (rounds_[windowStart_].tournament > 0)
             window_.Pop();

@@ -125,8 +125,9 @@ private:
     std::vector<TournamentRoundView> rounds_;
     size_t windowStart_ = 0; // first round not yet dropped from the twelve months
     Window window_;          // differentials of the tournament rounds in the twelve months
-    double latest_ = -std::numeric_limits<double>::infinity(); // latest date seen
-    bool ordered_ = true;                                      // every date seen came at or after the ones before it
+    double latest_ = -std::numeric_limits<double>::infinity();      // latest date seen
+    double latestStart_ = -std::numeric_limits<double>::infinity(); // latest start of twelve months asked for
+    bool ordered_ = true; // every date seen came at or after the ones before it
     // The days WindowStart last worked out, and the whole days (from, to) that have the same days.
     int64_t windowDays_ = 0;
     double windowFrom_ = std::numeric_limits<double>::infinity();

@@ -3,6 +3,7 @@
 #include "handicap/handicap_display.h"
 #include "handicap/handicap_procedures.h"
 #include "handicap/index_rules.h"
+#include "handicap/round_history.h"
 #include "handicap/round_rules.h"
 #include "model/app_state.h"
 
@@ -16,6 +17,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -820,4 +822,99 @@ TEST_F(HandicapProcedures, RebuildMatchesTheRulesRoundByRound)
         }
         EXPECT_EQ(Bits(gTournamentReducedIndex), Bits(expectedReduced));
     }
+}
+
+namespace {
+
+struct Rebuilt {
+    OneBasedArray<RoundRecord> rounds;
+    float reduced = 0;
+    int tournamentDifferentials = 0;
+};
+
+// The rebuild of `from`, worked round by round from the rules or shared out in blocks of rounds.
+Rebuilt RebuildOf(const OneBasedArray<RoundRecord> &from, handicap::HolesType type,
+                  std::optional<handicap::RebuildSharing> sharing)
+{
+    gRounds = from;
+    gTournamentReducedIndex = 0;
+    gTournamentDifferentials.Redim(3); // a rebuild that considers a reduction leaves it erased
+    if (sharing)
+        handicap::RebuildRounds(type, gRoundCount, *sharing);
+    else
+        RebuildRoundByRound(type);
+    return {gRounds, gTournamentReducedIndex, gTournamentDifferentials.UBound()};
+}
+
+void ExpectSameRebuild(const Rebuilt &got, const Rebuilt &expected)
+{
+    for (int i = 1; i <= gRoundCount; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(Bits(got.rounds[i].IndexAtRound), Bits(expected.rounds[i].IndexAtRound));
+        ASSERT_EQ(Bits(got.rounds[i].CourseHandicap), Bits(expected.rounds[i].CourseHandicap));
+        ASSERT_EQ(Bits(got.rounds[i].Differential), Bits(expected.rounds[i].Differential));
+    }
+    EXPECT_EQ(Bits(got.reduced), Bits(expected.reduced));
+    EXPECT_EQ(got.tournamentDifferentials, expected.tournamentDifferentials);
+}
+
+} // namespace
+
+// Shared out among threads in blocks, the rebuild gives what working round by round gives, to the bit: on a
+// history whose stored indexes are anything (each block's check fails and the rebuild walks the chain itself), on
+// one rebuilt before (every check holds), and on one rebuilt before and then changed at one round (the checks
+// hold up to that round). Blocks of 7 rounds reach too far back for their twelve months to be checked; blocks of
+// 64 and 250 are checked from the rounds of their twelve months.
+TEST_F(HandicapProcedures, RebuildSharedOutMatchesTheRulesRoundByRound)
+{
+    using handicap::RebuildSharing;
+    const RebuildSharing shares[] = {{0, 1024}, {2, 7}, {2, 64}, {3, 250}};
+    std::mt19937 rng(31);
+    for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE(trial);
+        const auto type = trial % 3 == 2 ? handicap::HolesType::Nine : handicap::HolesType::Eighteen;
+        gGolferSexCode = int16_t(1 + trial % 3);
+        RandomHistory(rng, 300 + int(rng() % 700));
+        const OneBasedArray<RoundRecord> anything = gRounds;
+        const Rebuilt once = RebuildOf(anything, type, std::nullopt);
+        OneBasedArray<RoundRecord> changed = once.rounds;
+        RoundRecord &edited = changed[1 + int(rng() % unsigned(gRoundCount))];
+        edited.TotalStrokes = int16_t(edited.TotalStrokes - 9);
+        edited.Tournament = 1.0f;
+        const Rebuilt changedOnce = RebuildOf(changed, type, std::nullopt);
+        for (const auto &share : shares) {
+            SCOPED_TRACE(std::to_string(share.workers) + " workers, blocks of " + std::to_string(share.block));
+            {
+                SCOPED_TRACE("any stored indexes");
+                ExpectSameRebuild(RebuildOf(anything, type, share), once);
+            }
+            {
+                SCOPED_TRACE("rebuilt before");
+                ExpectSameRebuild(RebuildOf(once.rounds, type, share), RebuildOf(once.rounds, type, std::nullopt));
+            }
+            {
+                SCOPED_TRACE("rebuilt, then changed");
+                ExpectSameRebuild(RebuildOf(changed, type, share), changedOnce);
+            }
+        }
+    }
+}
+
+// A child process has none of its parent's threads: a rebuild there works alone, and its process ends.
+TEST_F(HandicapProcedures, RebuildInAChildProcessWorksAlone)
+{
+    std::mt19937 rng(5);
+    RandomHistory(rng, 3000);
+    const OneBasedArray<RoundRecord> history = gRounds;
+    const Rebuilt expected = RebuildOf(history, handicap::HolesType::Eighteen, handicap::RebuildSharing{2, 100});
+    EXPECT_EXIT(
+        {
+            const Rebuilt got = RebuildOf(history, handicap::HolesType::Eighteen, handicap::RebuildSharing{2, 100});
+            bool same = true;
+            for (int i = 1; i <= gRoundCount; ++i)
+                same = same && Bits(got.rounds[i].IndexAtRound) == Bits(expected.rounds[i].IndexAtRound) &&
+                       Bits(got.rounds[i].Differential) == Bits(expected.rounds[i].Differential);
+            std::exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

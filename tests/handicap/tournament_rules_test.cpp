@@ -235,6 +235,30 @@ TEST(TournamentEligibility, SlidingWindowStartsRightOnEveryDay)
     }
 }
 
+// Times of day across 29 February: a round at 18:00 on 29 February 2004 starts its twelve months on 2 March 2003
+// at 18:00, one at 06:00 on 1 March 2004 on 2 March 2003 at 06:00, earlier. The round of 2 March 2003 at noon
+// counts again for the later round, as the direct walk says, although the round before dropped it.
+TEST(TournamentEligibility, TwelveMonthsStartingEarlierThanTheDayBeforeCountTheirRounds)
+{
+    std::vector<TournamentRoundView> rounds;
+    for (double day = Ole(2003, 2, 20); day <= Ole(2004, 3, 10); ++day) {
+        const double time = day == Ole(2004, 2, 29) ? 0.75 : day == Ole(2004, 3, 1) ? 0.25 : 0.5;
+        rounds.push_back({day + time, 1.0f, float(int(day) % 89) / 10.0f});
+    }
+    TournamentHistory history;
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const auto best = history.Query(rounds[i].date);
+        auto direct = EligibleTournamentDifferentials(rounds, int(i), int(i) - 1);
+        std::sort(direct.begin(), direct.end());
+        ASSERT_EQ(best.count, int(direct.size())) << "round of " << rounds[i].date;
+        if (direct.size() >= 2) {
+            EXPECT_EQ(best.lowest, direct[0]);
+            EXPECT_EQ(best.secondLowest, direct[1]);
+        }
+        history.Add(rounds[i]);
+    }
+}
+
 // Dates out of order (a damaged file) or not a number: the history walks its rounds for every
 // question and still answers as the direct walk.
 TEST(TournamentEligibility, HistoryOutOfOrderMatchesDirectWalk)

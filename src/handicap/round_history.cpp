@@ -1,0 +1,781 @@
+#include "handicap/round_history.h"
+
+#include "handicap/index_rules.h"
+#include "handicap/tournament_rules.h"
+#include "model/app_state.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
+#include <unistd.h>
+
+namespace handicap {
+namespace {
+
+// The strokes Equitable Stroke Control removes from a stored round under `limit` (EscExcess): the scores to
+// par under the par + 2 rule, else every stroke element but the Out total (element 10). The elements are
+// copied into room for a whole number of vector lanes, the rest 0 (which no limit, 2 strokes or more, counts),
+// so that the compiler works several holes at once; max(v, limit) - limit cannot overflow a 16-bit lane.
+int EscExcessOf(const RoundRecord &r, const EscLimit &limit)
+{
+    static_assert(sizeof(r.Strokes) == 20 * sizeof(int16_t) && sizeof(r.Srp) == 20 * sizeof(int16_t));
+    alignas(16) std::array<int16_t, 24> values{};
+    if (limit.parPlusTwo) {
+        std::memcpy(values.data(), r.Srp.data(), sizeof(r.Srp));
+    } else {
+        std::memcpy(values.data(), r.Strokes.data(), sizeof(r.Strokes));
+        values[10] = 0;
+    }
+    const auto most = int16_t(limit.max);
+    int sum = 0;
+    for (int16_t v : values)
+        sum += std::max(v, most) - most;
+    return sum;
+}
+
+// What the rebuild stores for one round besides its index: its course handicap and its differential, with the
+// figure of that differential for the index of the rounds after it.
+struct RoundOutcome {
+    float courseHandicap = 0;
+    float differential = 0;
+    std::optional<Fixed> figure;
+};
+
+// Course handicap, ESC and differential of one round from the figure of its index and its own SLOPE, rating and
+// hole values. Where a step cannot be worked out, the figure stored before stands.
+RoundOutcome StoredRoundFigures(const RoundRecord &r, HolesType type, int escOption, std::optional<Fixed> index)
+{
+    RoundOutcome out{r.CourseHandicap, r.Differential, std::nullopt};
+    const auto slope = FromSingle(r.Slope);
+    std::optional<int16_t> courseHandicap = index && slope ? CourseHandicap(*index, *slope) : std::nullopt;
+    if (courseHandicap) {
+        out.courseHandicap = float(*courseHandicap);
+    } else {
+        // The course handicap stored before stands.
+        const float stored = r.CourseHandicap;
+        if (!std::isfinite(stored) || std::fabs(stored) > 32767.0f) {
+            out.figure = FromSingle(r.Differential);
+            return out;
+        }
+        courseHandicap = int16_t(std::nearbyint(stored));
+    }
+    const auto rating = FromSingle(r.Rating);
+    const auto d = rating && slope
+                       ? DifferentialTenths(AdjustedGross(r.TotalStrokes,
+                                                          EscExcessOf(r, EscMaximum(type, *courseHandicap, escOption))),
+                                            *rating, *slope)
+                       : std::nullopt;
+    if (!d) {
+        out.figure = FromSingle(r.Differential);
+        return out;
+    }
+    out.differential = TenthsToSingle(*d);
+    out.figure = Fixed::Tenths(*d);
+    return out;
+}
+
+// The figures of the two best tournament differentials as the rebuild meets them: they change seldom from one
+// round to the next, so each stored Single is read once while it stays.
+class TournamentScoreFigures {
+public:
+    // The figure of `single`, the best (which 0) or the second best (1).
+    const std::optional<Fixed> &Of(size_t which, float single)
+    {
+        Slot &slot = m_slots[which];
+        const auto bits = std::bit_cast<uint32_t>(single);
+        if (!slot.read || slot.bits != bits) {
+            slot.read = true;
+            slot.bits = bits;
+            slot.figure = FromSingle(single);
+        }
+        return slot.figure;
+    }
+
+private:
+    struct Slot {
+        bool read = false;
+        uint32_t bits = 0;
+        std::optional<Fixed> figure;
+    };
+    std::array<Slot, 2> m_slots{};
+};
+
+// Asks for the fields of a round that the rebuild reads, a few rounds ahead of working it: a full history is
+// larger than the cache, and its records lie a kilobyte apart.
+constexpr int kPrefetchAhead = 4;
+void PrefetchRound(const RoundRecord &r)
+{
+    __builtin_prefetch(&r.Differential);
+    __builtin_prefetch(&r.Strokes);
+    __builtin_prefetch(&r.Srp);
+    __builtin_prefetch(&r.Srp[19]);
+    __builtin_prefetch(&r.IndexAtRound);
+    __builtin_prefetch(&r.Rating);
+    __builtin_prefetch(&r.TotalStrokes);
+    __builtin_prefetch(&r.Date);
+    __builtin_prefetch(&r.Tournament);
+}
+
+// The recomputed differentials of the (at most) 20 rounds before the round in hand, kept in ascending
+// order as the rebuild moves on: at each round one joins and, past the twentieth, the oldest leaves, so
+// the lowest of them are at hand without sorting the window anew for every round.
+class RecentDifferentials {
+public:
+    static constexpr int kRounds = 20;
+
+    // The round just recomputed joins; the one that was kRounds + 1 rounds before it (when there is one)
+    // leaves.
+    void Move(std::optional<Fixed> joining, const std::optional<Fixed> *leaving)
+    {
+        if (leaving)
+            Remove(*leaving);
+        ++m_rounds;
+        if (!joining) {
+            ++m_unreadable;
+            return;
+        }
+        m_large += int(Large(joining->micros));
+        // In after those equal to it: the larger ones move up one place on the way.
+        int at = m_size;
+        for (; at > 0 && m_sorted[size_t(at) - 1] > joining->micros; --at)
+            m_sorted[size_t(at)] = m_sorted[size_t(at) - 1];
+        m_sorted[size_t(at)] = joining->micros;
+        ++m_size;
+    }
+    int rounds() const { return m_rounds; }
+    // Every differential of the window could be read.
+    bool readable() const { return m_unreadable == 0; }
+    // The sum of the n lowest, in millionths: within 64 bits when no Large one is among them (below 2^59 in size,
+    // the (at most) 10 lowest add up within 64 bits).
+    Wide SumOfLowest(int n) const { return m_large == 0 ? Wide(Sum<int64_t>(n)) : Sum<Wide>(n); }
+
+private:
+    void Remove(const std::optional<Fixed> &leaving)
+    {
+        --m_rounds;
+        if (!leaving) {
+            --m_unreadable;
+            return;
+        }
+        m_large -= int(Large(leaving->micros));
+        int at = 0;
+        while (m_sorted[size_t(at)] != leaving->micros)
+            ++at;
+        for (--m_size; at < m_size; ++at)
+            m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
+    }
+
+    template <class Total>
+    Total Sum(int n) const
+    {
+        Total sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += m_sorted[size_t(i)];
+        return sum;
+    }
+
+    // A differential no round's figures give (a damaged stored one), too large to add up within 64 bits.
+    static bool Large(int64_t micros)
+    {
+        constexpr int64_t kLarge = int64_t(1) << 59;
+        return micros <= -kLarge || micros >= kLarge;
+    }
+
+    std::array<int64_t, kRounds> m_sorted{}; // the readable differentials in millionths, ascending
+    int m_large = 0;                         // of them, Large ones
+    int m_size = 0;                          // readable differentials, in m_sorted
+    int m_rounds = 0;                        // rounds in the window
+    int m_unreadable = 0;                    // rounds whose differential is no figure
+};
+
+// The rules a rebuild works by: the golfer's type, sex code and ESC option.
+struct Rules {
+    HolesType type = HolesType::Eighteen;
+    int sexCode = 0;
+    int escOption = 1;
+    bool eighteen() const { return type == HolesType::Eighteen; }
+};
+
+// The index of one round as the chain works it out.
+struct RoundIndex {
+    float single = 0;                 // as the round stores it
+    std::optional<int64_t> tenths;    // when the rules gave it (not a starting value or the index kept)
+    bool reductionConsidered = false; // the tournament reduction was considered for it
+    float reducedSingle = 0;          // what the reduction left (0: none), when it was considered
+};
+
+// The one chain of the rebuild: a round's index comes from the differentials of the 20 rounds before it and
+// from the tournament rounds before it; its differential, from its index, joins them for the rounds after.
+// The chain can start at any round, given the differentials of the 20 rounds before it (Seed) and the
+// tournament rounds that can still count (SeedTournament).
+class IndexChain {
+public:
+    explicit IndexChain(const Rules &rules) : m_rules(rules) {}
+
+    void Seed(const std::optional<Fixed> &differential) { m_window.Move(differential, nullptr); }
+    void SeedTournament(double date, float tournament, float differential)
+    {
+        if (m_rules.eighteen())
+            m_history.Add({date, tournament, differential});
+    }
+    void Reserve(int rounds)
+    {
+        if (m_rules.eighteen())
+            m_history.Reserve(rounds);
+    }
+
+    // The index of round i (1-based) dated `date`, whose record holds `stored`.
+    RoundIndex IndexOf(int i, double date, float stored)
+    {
+        RoundIndex out{stored, std::nullopt, false, 0};
+        if (i <= kRoundsForIndex) {
+            if (m_rules.sexCode == kSexMale || m_rules.sexCode == kSexFemale) {
+                if (!m_rules.eighteen())
+                    out.single = float(kNoNineHoleIndex);
+                else
+                    out.single = m_rules.sexCode == kSexMale ? 36.4f : 40.4f;
+            }
+            return out;
+        }
+        if (!m_window.readable())
+            return out;
+        // The index from the (at most) 20 rounds before this one, every one of them counted.
+        const int best = BestDifferentialCount(m_window.rounds());
+        const Wide sum = m_window.SumOfLowest(best);
+        if (best == 0 || !IndexFactorBelow400FromSum(sum, best))
+            return out;
+        int64_t tenths = IndexTenthsFromSum(sum, best);
+        if (m_rules.eighteen()) {
+            tenths = CapIndexTenths(tenths, m_rules.sexCode);
+            out.reductionConsidered = true;
+            if (auto reduced = ReductionFor(tenths, date)) {
+                tenths = *reduced;
+                out.reducedSingle = TenthsToSingle(*reduced);
+            }
+        }
+        out.tenths = tenths;
+        out.single = TenthsToSingle(tenths);
+        return out;
+    }
+
+    // Round i's differential (its stored Single and its figure) joins; the round 20 before it, when there is
+    // one, leaves (`leaving`, its figure).
+    void Join(double date, float tournament, float differential, const std::optional<Fixed> &figure,
+              const std::optional<Fixed> *leaving)
+    {
+        m_window.Move(figure, leaving);
+        SeedTournament(date, tournament, differential);
+    }
+
+private:
+    // The reduced index for an index of `indexTenths` tenths (as its Single reads) on `date`, or nothing.
+    std::optional<int64_t> ReductionFor(int64_t indexTenths, double date)
+    {
+        const auto scores = m_history.Query(date);
+        const auto index = TenthsAsStored(indexTenths);
+        if (scores.count < 2 || !index)
+            return std::nullopt;
+        const auto &low = m_scoreFigures.Of(0, scores.lowest);
+        const auto &second = m_scoreFigures.Of(1, scores.secondLowest);
+        if (!low || !second)
+            return std::nullopt;
+        return TournamentReducedIndexTenths(*index, *low, *second, scores.count);
+    }
+
+    const Rules m_rules;
+    RecentDifferentials m_window; // of the rounds before the one in hand, the nearest 20 at most
+    TournamentHistory m_history;  // the rounds before the one in hand, for its reduction
+    TournamentScoreFigures m_scoreFigures;
+};
+
+// A round as the chain reads it, taken from its record ahead of the chain.
+struct RoundInput {
+    double date = 0;
+    float tournament = 0;
+    float storedIndex = 0; // the index the record held before the rebuild
+    RoundOutcome figures;  // worked out from storedIndex, when the rebuild works ahead
+};
+
+// What the rebuild gives a round, for its record.
+struct RoundResult {
+    float index = 0;
+    float courseHandicap = 0;
+    float differential = 0;
+};
+
+// The rebuild's working memory, kept from one rebuild to the next: making it anew costs more than its use when
+// other threads of the program are running.
+struct Scratch {
+    std::vector<RoundInput> inputs;
+    std::vector<RoundResult> results;
+    std::vector<std::optional<Fixed>> figures;
+
+    // Room for `count` rounds, for a rebuild on the calling thread.
+    static Scratch &For(int count)
+    {
+        thread_local Scratch scratch;
+        const auto n = size_t(count);
+        if (scratch.inputs.size() < n) {
+            scratch.inputs.resize(n);
+            scratch.results.resize(n);
+            scratch.figures.resize(n);
+        }
+        return scratch;
+    }
+};
+
+// What checking a block found: up to which round the indexes stored with the rounds are the ones the chain
+// gives, and the reduction last considered among those rounds.
+struct BlockCheck {
+    int holdsUpTo = 0;
+    bool reductionConsidered = false;
+    float reducedSingle = 0;
+};
+
+// Cores this process may run on, beside the one the rebuild runs on: at most three workers keep ahead of it.
+int MachineWorkers()
+{
+    constexpr int kMostWorkers = 3;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int available =
+        sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : int(std::thread::hardware_concurrency());
+    return std::clamp(available - 1, 0, kMostWorkers);
+}
+
+// Worker threads kept from one rebuild to the next: making a thread costs about a tenth of a rebuild. They live
+// as long as the process, waiting while there is nothing to do, and are never joined: the process ends them.
+class Workers {
+public:
+    static Workers &Instance()
+    {
+        static auto *workers = new Workers; // never destroyed: its threads may be waiting on it at exit
+        return *workers;
+    }
+    Workers(const Workers &) = delete;
+    Workers &operator=(const Workers &) = delete;
+
+    // Has up to n threads run `job`, each at most once; Stop() must follow before `job` goes. Gives how many
+    // threads may run it (none in a child process, which has no threads but its own).
+    int Start(int n, std::function<void()> job)
+    {
+        if (getpid() != m_pid)
+            return 0;
+        std::lock_guard lock(m_mutex);
+        try {
+            for (; m_threads < n; ++m_threads)
+                std::thread([this] { Serve(); }).detach();
+        } catch (const std::system_error &) {
+            n = m_threads; // no more threads to be had
+        }
+        m_job = std::move(job);
+        m_wanted = n;
+        ++m_generation;
+        m_wake.notify_all();
+        return n;
+    }
+    // No thread takes the job any more; returns when the threads that took it are through with it.
+    void Stop()
+    {
+        std::unique_lock lock(m_mutex);
+        m_wanted = 0;
+        m_done.wait(lock, [this] { return m_running == 0; });
+        m_job = nullptr;
+    }
+
+private:
+    Workers() : m_pid(getpid()) {}
+
+    void Serve()
+    {
+        uint64_t served = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_wanted > 0 && m_generation != served; });
+            served = m_generation;
+            --m_wanted;
+            ++m_running;
+            const auto job = m_job;
+            lock.unlock();
+            job();
+            lock.lock();
+            if (--m_running == 0)
+                m_done.notify_all();
+        }
+    }
+
+    const pid_t m_pid;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    int m_threads = 0; // made so far
+    std::function<void()> m_job;
+    uint64_t m_generation = 0;
+    int m_wanted = 0;  // threads still to take the job
+    int m_running = 0; // threads running it
+};
+
+// The rebuild of a history, shared out in blocks of rounds.
+//
+// Only the indexes run through a history as one chain. Whatever else a round needs is its own, and a history
+// rebuilt before keeps the indexes the chain gives, so the work is shared out on that ground:
+//  - each round is read, and its figures are worked out from the index stored with it, on worker threads;
+//  - each block is checked, on worker threads too: starting the chain at the block from the figures worked out
+//    for the rounds before it, do its rounds get the indexes they hold?
+//  - the rebuild itself takes block after block whose check holds, as long as every block before held. From the
+//    first round whose index does not hold it walks the chain itself, round by round, still taking the figures
+//    worked out ahead for every round whose index comes out as it was.
+//  - the results go back into the records behind the rebuild, on worker threads or at the end.
+// A block is read and checked by the thread that takes it: a worker takes the next free block, the rebuild a
+// free block it comes to. A block's records are read by that thread only and written only after the rebuild has
+// left the block, so no record is read and written at once.
+class History {
+public:
+    History(int count, const Rules &rules, const RebuildSharing &sharing)
+        : m_count(count), m_rules(rules), m_block(std::max(sharing.block, 1)),
+          m_blocks((count + m_block - 1) / m_block), m_scratch(Scratch::For(count)), m_inputs(m_scratch.inputs),
+          m_results(m_scratch.results), m_figures(m_scratch.figures), m_state(size_t(m_blocks)),
+          m_read(size_t(m_blocks)), m_checked(size_t(m_blocks)), m_figured(size_t(m_blocks)),
+          m_writtenBack(size_t(m_blocks)), m_checks(size_t(m_blocks))
+    {
+        const int workers = std::min(sharing.workers < 0 ? MachineWorkers() : sharing.workers, m_blocks - 1);
+        // Set before any worker reads it; with no worker to be had, no one else does.
+        m_ahead = workers > 0;
+        if (m_ahead && Workers::Instance().Start(workers, [this] { Work(); }) == 0)
+            m_ahead = false;
+    }
+    ~History()
+    {
+        // A rebuild that did not finish (nothing but an allocation can fail) writes nothing more back, and no
+        // worker outlives the history.
+        m_abandoned.store(true);
+        m_next.store(m_blocks);
+        m_left.store(m_blocks + 1);
+        m_left.notify_all();
+        if (m_ahead)
+            Workers::Instance().Stop();
+    }
+    History(const History &) = delete;
+    History &operator=(const History &) = delete;
+
+    void Rebuild();
+
+private:
+    enum State : int { kFree, kTaken, kRebuilder };
+
+    int First(int block) const { return block * m_block + 1; }
+    int Last(int block) const { return std::min((block + 1) * m_block, m_count); }
+    int BlockOf(int round) const { return (round - 1) / m_block; }
+    const RoundInput &Input(int round) const { return m_inputs[size_t(round - 1)]; }
+
+    // The rebuild comes to a block: it takes it when it is free, else waits for its reading.
+    void Enter(int block)
+    {
+        int expected = kFree;
+        if (m_state[size_t(block)].compare_exchange_strong(expected, kRebuilder, std::memory_order_acquire))
+            Read(block, m_ahead && !m_walking.load(std::memory_order_relaxed));
+        else
+            WaitHelping(m_read[size_t(block)]);
+    }
+    // The check of a block the rebuild has entered.
+    const BlockCheck &CheckOf(int block)
+    {
+        if (m_state[size_t(block)].load(std::memory_order_relaxed) == kRebuilder)
+            Check(block);
+        else
+            WaitHelping(m_checked[size_t(block)]);
+        return m_checks[size_t(block)];
+    }
+    // The rebuild waits for a worker: meanwhile it reads and checks a free block of its own, as a worker would.
+    void WaitHelping(const std::atomic<bool> &flag)
+    {
+        while (!flag.load(std::memory_order_acquire))
+            if (!TakeBlock())
+                std::this_thread::yield();
+    }
+    // The rebuild leaves a block, its results given. It writes back a block it read itself, or one whose records
+    // it has just walked; the others are left to the workers.
+    void Leave(int block)
+    {
+        if (m_state[size_t(block)].load(std::memory_order_relaxed) == kRebuilder ||
+            m_walking.load(std::memory_order_relaxed)) {
+            WriteBack(block);
+            m_writtenBack[size_t(block)] = 1;
+        }
+        m_left.store(block + 1, std::memory_order_release);
+        m_left.notify_all();
+    }
+    // Whether the figures of a block's rounds were worked out ahead.
+    bool Figured(int block) const { return m_figured[size_t(block)] != 0; }
+
+    static void WaitFor(const std::atomic<bool> &flag)
+    {
+        while (!flag.load(std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+
+    void Read(int block, bool figures)
+    {
+        m_figured[size_t(block)] = figures ? 1 : 0;
+        const int last = Last(block);
+        for (int i = First(block); i <= last; ++i) {
+            if (i + kPrefetchAhead <= last)
+                PrefetchRound(gRounds[i + kPrefetchAhead]);
+            const RoundRecord &r = gRounds[i];
+            RoundInput &in = m_inputs[size_t(i - 1)];
+            in.date = r.Date.toDouble();
+            in.tournament = r.Tournament;
+            in.storedIndex = r.IndexAtRound;
+            if (figures)
+                in.figures = StoredRoundFigures(r, m_rules.type, m_rules.escOption, FromSingle(r.IndexAtRound));
+        }
+        m_read[size_t(block)].store(true, std::memory_order_release);
+    }
+
+    // The input of a round of an earlier block, once that block is read.
+    const RoundInput &EarlierInput(int round)
+    {
+        WaitFor(m_read[size_t(BlockOf(round))]);
+        return Input(round);
+    }
+
+    // Whether the rounds of a block keep their stored indexes, the chain started at the block from the figures
+    // worked out ahead. The tournament rounds that can count for the block are those of the last 20 rounds and of
+    // the twelve months before it (at most 365 days before its first round): with the dates in order, no round
+    // before those counts. Whether they are in order up to the block is for the rebuild to see: this check holds
+    // only when they are, unless it started from the first round.
+    void Check(int block)
+    {
+        const int first = First(block);
+        const int last = Last(block);
+        BlockCheck &check = m_checks[size_t(block)];
+        check.holdsUpTo = first - 1;
+        IndexChain chain(m_rules);
+        int from = std::max(first - RecentDifferentials::kRounds - 1, 1);
+        if (from > 1) {
+            const double reach = Input(first).date - 365;
+            const int farthest = std::max(from - kFarthestBlocks * m_block, 1);
+            while (from > 1 && !(EarlierInput(from - 1).date < reach)) {
+                if (--from == farthest)
+                    break;
+            }
+            if (from == farthest && from > 1) {
+                m_checked[size_t(block)].store(true, std::memory_order_release);
+                return; // too far back to be worth it: the rebuild walks the chain itself
+            }
+        }
+        chain.Reserve(last - from + 1);
+        for (int j = from; j < first; ++j) {
+            const RoundInput &in = EarlierInput(j);
+            chain.SeedTournament(in.date, in.tournament, in.figures.differential);
+        }
+        for (int j = std::max(first - RecentDifferentials::kRounds, 1); j < first; ++j)
+            chain.Seed(EarlierInput(j).figures.figure);
+        for (int i = first; i <= last; ++i) {
+            const RoundInput &in = Input(i);
+            const RoundIndex index = chain.IndexOf(i, in.date, in.storedIndex);
+            if (std::bit_cast<uint32_t>(index.single) != std::bit_cast<uint32_t>(in.storedIndex))
+                break;
+            check.holdsUpTo = i;
+            if (index.reductionConsidered) {
+                check.reductionConsidered = true;
+                check.reducedSingle = index.reducedSingle;
+            }
+            chain.Join(in.date, in.tournament, in.figures.differential, in.figures.figure,
+                       i > RecentDifferentials::kRounds ? &EarlierInput(i - RecentDifferentials::kRounds).figures.figure
+                                                        : nullptr);
+        }
+        m_checked[size_t(block)].store(true, std::memory_order_release);
+    }
+
+    void WriteBack(int block)
+    {
+        const int last = Last(block);
+        for (int i = First(block); i <= last; ++i) {
+            RoundRecord &r = gRounds[i];
+            const RoundResult &result = m_results[size_t(i - 1)];
+            r.IndexAtRound = result.index;
+            r.CourseHandicap = result.courseHandicap;
+            r.Differential = result.differential;
+        }
+    }
+
+    // Writes back the blocks the workers took, once the rebuild has left them.
+    void WriteBackLeftBlocks()
+    {
+        for (;;) {
+            const int block = m_nextWriteBack.fetch_add(1, std::memory_order_relaxed);
+            if (block >= m_blocks)
+                return;
+            for (int left = m_left.load(std::memory_order_acquire); left <= block;
+                 left = m_left.load(std::memory_order_acquire)) {
+                if (m_abandoned.load())
+                    return;
+                m_left.wait(left, std::memory_order_acquire);
+            }
+            if (m_abandoned.load())
+                return;
+            if (!m_writtenBack[size_t(block)])
+                WriteBack(block);
+        }
+    }
+
+    // Takes the next free block ahead, reads it and checks it. False when none is left.
+    bool TakeBlock()
+    {
+        for (;;) {
+            // A rebuild that walks the chain itself reads its blocks itself: a record read on one core and
+            // rewritten on another costs more than reading it where it is rewritten.
+            if (m_walking.load(std::memory_order_relaxed))
+                return false;
+            const int block = m_next.fetch_add(1, std::memory_order_relaxed);
+            if (block >= m_blocks)
+                return false;
+            int expected = kFree;
+            if (!m_state[size_t(block)].compare_exchange_strong(expected, kTaken, std::memory_order_acquire))
+                continue;
+            Read(block, true);
+            // Once the rebuild walks the chain itself, no check is of use to it any more.
+            if (m_walking.load(std::memory_order_relaxed))
+                m_checked[size_t(block)].store(true, std::memory_order_release);
+            else
+                Check(block);
+            return true;
+        }
+    }
+
+    void Work()
+    {
+        while (TakeBlock()) {
+        }
+        WriteBackLeftBlocks();
+    }
+
+    static constexpr int kFarthestBlocks = 4;
+
+    const int m_count;
+    const Rules m_rules;
+    const int m_block;
+    const int m_blocks;
+    bool m_ahead = false; // figures are worked out ahead and blocks checked
+    Scratch &m_scratch;
+    std::vector<RoundInput> &m_inputs;            // by round - 1
+    std::vector<RoundResult> &m_results;          // by round - 1
+    std::vector<std::optional<Fixed>> &m_figures; // the figures of the rounds' differentials as rebuilt, by round - 1
+    std::vector<std::atomic<int>> m_state;        // by block: who took it
+    std::vector<std::atomic<bool>> m_read;        // by block: its inputs are there
+    std::vector<std::atomic<bool>> m_checked;
+    std::vector<char> m_figured;     // by block, set by its reader: figures worked out ahead
+    std::vector<char> m_writtenBack; // by block, set by the rebuild before it leaves the block
+    std::vector<BlockCheck> m_checks;
+    std::atomic<int> m_next{1};          // the next block a worker looks at; the rebuild starts on the first
+    std::atomic<int> m_nextWriteBack{0}; // the next block to be written back
+    std::atomic<int> m_left{0};          // blocks the rebuild has left
+    std::atomic<bool> m_walking{false};  // the rebuild walks the chain itself
+    std::atomic<bool> m_abandoned{false};
+};
+
+void History::Rebuild()
+{
+    // The reduction last considered, for the tournament globals.
+    bool reductionConsidered = false;
+    float reducedSingle = 0;
+    std::optional<IndexChain> chain; // walked by the rebuild itself, from the first round whose index changes
+    auto &figures = m_figures;
+    bool held = m_ahead; // every round so far kept its stored index
+    bool ordered = true; // the dates so far are in order
+    double latest = -std::numeric_limits<double>::infinity();
+
+    for (int block = 0; block < m_blocks; ++block) {
+        Enter(block);
+        const int first = First(block);
+        const int last = Last(block);
+        for (int i = first; i <= last; ++i) {
+            const double date = Input(i).date;
+            ordered = ordered && date >= latest;
+            latest = date;
+        }
+        int from = first;
+        if (held) {
+            const BlockCheck &check = CheckOf(block);
+            const int holdsUpTo = ordered || first <= RecentDifferentials::kRounds + 1 ? check.holdsUpTo : first - 1;
+            for (int i = first; i <= holdsUpTo; ++i) {
+                const RoundInput &in = Input(i);
+                m_results[size_t(i - 1)] = {in.storedIndex, in.figures.courseHandicap, in.figures.differential};
+                figures[size_t(i - 1)] = in.figures.figure;
+            }
+            if (check.holdsUpTo > first - 1 && holdsUpTo == check.holdsUpTo && check.reductionConsidered) {
+                reductionConsidered = true;
+                reducedSingle = check.reducedSingle;
+            }
+            from = holdsUpTo + 1;
+            if (from <= last) {
+                // The chain from here on is the rebuild's own: the rounds before it are as stored now.
+                held = false;
+                m_walking.store(true, std::memory_order_relaxed);
+                chain.emplace(m_rules);
+                chain->Reserve(m_count);
+                for (int j = 1; j < from; ++j)
+                    chain->SeedTournament(Input(j).date, Input(j).tournament, m_results[size_t(j - 1)].differential);
+                for (int j = std::max(from - RecentDifferentials::kRounds, 1); j < from; ++j)
+                    chain->Seed(figures[size_t(j - 1)]);
+            }
+        } else if (!chain) {
+            chain.emplace(m_rules);
+            chain->Reserve(m_count);
+        }
+        const bool figured = Figured(block);
+        for (int i = from; i <= last; ++i) {
+            const RoundInput &in = Input(i);
+            const RoundIndex index = chain->IndexOf(i, in.date, in.storedIndex);
+            if (index.reductionConsidered) {
+                reductionConsidered = true;
+                reducedSingle = index.reducedSingle;
+            }
+            // The figures worked out ahead hold while the index is the one they were worked out from.
+            const RoundOutcome outcome =
+                figured && std::bit_cast<uint32_t>(index.single) == std::bit_cast<uint32_t>(in.storedIndex)
+                    ? in.figures
+                    : StoredRoundFigures(gRounds[i], m_rules.type, m_rules.escOption,
+                                         index.tenths ? TenthsAsStored(*index.tenths) : FromSingle(index.single));
+            m_results[size_t(i - 1)] = {index.single, outcome.courseHandicap, outcome.differential};
+            figures[size_t(i - 1)] = outcome.figure;
+            chain->Join(in.date, in.tournament, outcome.differential, outcome.figure,
+                        i > RecentDifferentials::kRounds ? &figures[size_t(i - RecentDifferentials::kRounds - 1)]
+                                                         : nullptr);
+        }
+        Leave(block);
+    }
+    WriteBackLeftBlocks();
+    if (m_ahead)
+        Workers::Instance().Stop();
+    if (reductionConsidered) {
+        gTournamentDifferentials.Erase();
+        gTournamentReducedIndex = reducedSingle;
+    }
+}
+
+} // namespace
+
+void RebuildRounds(HolesType type, int count, const RebuildSharing &sharing)
+{
+    if (count <= 0)
+        return;
+    History history(count, {type, gGolferSexCode, gEscOption}, sharing);
+    history.Rebuild();
+}
+
+} // namespace handicap
