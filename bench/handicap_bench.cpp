@@ -173,6 +173,13 @@ BENCHMARK(BM_RebuildScaling)
 BENCHMARK(BM_RebuildRoundHistory18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildStaleHistory18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_Sharing(benchmark::State &state)
+{
+    Prepare();
+    for (auto _ : state)
+        handicap::RebuildRounds(handicap::HolesType::Eighteen, gRoundCount, {int(state.range(0)), int(state.range(1))});
+}
+BENCHMARK(BM_Sharing)->ArgsProduct({{1, 3, 5, 7}, {256, 512, 1024, 2048}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcHandicapIndex18)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -55,19 +55,21 @@ struct RoundOutcome {
 };
 
 // Course handicap, ESC and differential of one round from the figure of its index and its own SLOPE, rating and
-// hole values. Where a step cannot be worked out, the figure stored before stands.
-RoundOutcome StoredRoundFigures(const RoundRecord &r, HolesType type, int escOption, std::optional<Fixed> index)
+// hole values. Where a step cannot be worked out, the figure the record held before the rebuild (`before`)
+// stands; the record's own course handicap and differential are not read.
+RoundOutcome StoredRoundFigures(const RoundRecord &r, const RoundOutcome &before, HolesType type, int escOption,
+                                std::optional<Fixed> index)
 {
-    RoundOutcome out{r.CourseHandicap, r.Differential, std::nullopt};
+    RoundOutcome out{before.courseHandicap, before.differential, std::nullopt};
     const auto slope = FromSingle(r.Slope);
     std::optional<int16_t> courseHandicap = index && slope ? CourseHandicap(*index, *slope) : std::nullopt;
     if (courseHandicap) {
         out.courseHandicap = float(*courseHandicap);
     } else {
         // The course handicap stored before stands.
-        const float stored = r.CourseHandicap;
+        const float stored = before.courseHandicap;
         if (!std::isfinite(stored) || std::fabs(stored) > 32767.0f) {
-            out.figure = FromSingle(r.Differential);
+            out.figure = FromSingle(before.differential);
             return out;
         }
         courseHandicap = int16_t(std::nearbyint(stored));
@@ -79,7 +81,7 @@ RoundOutcome StoredRoundFigures(const RoundRecord &r, HolesType type, int escOpt
                                             *rating, *slope)
                        : std::nullopt;
     if (!d) {
-        out.figure = FromSingle(r.Differential);
+        out.figure = FromSingle(before.differential);
         return out;
     }
     out.differential = TenthsToSingle(*d);
@@ -212,7 +214,6 @@ struct Rules {
 // The index of one round as the chain works it out.
 struct RoundIndex {
     float single = 0;                 // as the round stores it
-    std::optional<int64_t> tenths;    // when the rules gave it (not a starting value or the index kept)
     bool reductionConsidered = false; // the tournament reduction was considered for it
     float reducedSingle = 0;          // what the reduction left (0: none), when it was considered
 };
@@ -240,7 +241,7 @@ public:
     // The index of round i (1-based) dated `date`, whose record holds `stored`.
     RoundIndex IndexOf(int i, double date, float stored)
     {
-        RoundIndex out{stored, std::nullopt, false, 0};
+        RoundIndex out{stored, false, 0};
         if (i <= kRoundsForIndex) {
             if (m_rules.sexCode == kSexMale || m_rules.sexCode == kSexFemale) {
                 if (!m_rules.eighteen())
@@ -266,7 +267,6 @@ public:
                 out.reducedSingle = TenthsToSingle(*reduced);
             }
         }
-        out.tenths = tenths;
         out.single = TenthsToSingle(tenths);
         return out;
     }
@@ -306,21 +306,14 @@ struct RoundInput {
     double date = 0;
     float tournament = 0;
     float storedIndex = 0; // the index the record held before the rebuild
-    RoundOutcome figures;  // worked out from storedIndex, when the rebuild works ahead
-};
-
-// What the rebuild gives a round, for its record.
-struct RoundResult {
-    float index = 0;
-    float courseHandicap = 0;
-    float differential = 0;
+    RoundOutcome before;   // its course handicap and differential before the rebuild (no figure)
+    RoundOutcome figures;  // worked out from storedIndex, when its block was read ahead
 };
 
 // The rebuild's working memory, kept from one rebuild to the next: making it anew costs more than its use when
 // other threads of the program are running.
 struct Scratch {
     std::vector<RoundInput> inputs;
-    std::vector<RoundResult> results;
     std::vector<std::optional<Fixed>> figures;
 
     // Room for `count` rounds, for a rebuild on the calling thread.
@@ -330,7 +323,6 @@ struct Scratch {
         const auto n = size_t(count);
         if (scratch.inputs.size() < n) {
             scratch.inputs.resize(n);
-            scratch.results.resize(n);
             scratch.figures.resize(n);
         }
         return scratch;
@@ -345,10 +337,10 @@ struct BlockCheck {
     float reducedSingle = 0;
 };
 
-// Cores this process may run on, beside the one the rebuild runs on: at most three workers keep ahead of it.
+// Cores this process may run on, beside the one the rebuild runs on (at most seven).
 int MachineWorkers()
 {
-    constexpr int kMostWorkers = 3;
+    constexpr int kMostWorkers = 7;
     cpu_set_t cores;
     CPU_ZERO(&cores);
     const int available =
@@ -432,39 +424,34 @@ private:
 //
 // Only the indexes run through a history as one chain. Whatever else a round needs is its own, and a history
 // rebuilt before keeps the indexes the chain gives, so the work is shared out on that ground:
-//  - each round is read, and its figures are worked out from the index stored with it, on worker threads;
+//  - each round is read, and its course handicap and differential are worked out from the index stored with it
+//    and written to its record at once, on worker threads (its figures as they were are kept aside);
 //  - each block is checked, on worker threads too: starting the chain at the block from the figures worked out
 //    for the rounds before it, do its rounds get the indexes they hold?
 //  - the rebuild itself takes block after block whose check holds, as long as every block before held. From the
-//    first round whose index does not hold it walks the chain itself, round by round, still taking the figures
-//    worked out ahead for every round whose index comes out as it was.
-//  - the results go back into the records behind the rebuild, on worker threads or at the end.
+//    first round whose index does not hold it walks the chain itself, round by round, and writes every round
+//    whose index comes out other than it was.
 // A block is read and checked by the thread that takes it: a worker takes the next free block, the rebuild a
-// free block it comes to. A block's records are read by that thread only and written only after the rebuild has
-// left the block, so no record is read and written at once.
+// free block it comes to (and reads it without working figures out ahead once it walks the chain). A record is
+// written by the thread that reads its block, then only by the rebuild, after the block is read.
 class History {
 public:
     History(int count, const Rules &rules, const RebuildSharing &sharing)
-        : m_count(count), m_rules(rules), m_block(std::max(sharing.block, 1)),
-          m_blocks((count + m_block - 1) / m_block), m_scratch(Scratch::For(count)), m_inputs(m_scratch.inputs),
-          m_results(m_scratch.results), m_figures(m_scratch.figures), m_state(size_t(m_blocks)),
-          m_read(size_t(m_blocks)), m_checked(size_t(m_blocks)), m_figured(size_t(m_blocks)),
-          m_writtenBack(size_t(m_blocks)), m_checks(size_t(m_blocks))
+        : m_count(count), m_rules(rules), m_workers(WorkersFor(sharing)), m_block(BlockSize(count, sharing)),
+          m_blocks((count + m_block - 1) / m_block), m_inputs(Scratch::For(count).inputs),
+          m_figures(Scratch::For(count).figures), m_state(size_t(m_blocks)), m_read(size_t(m_blocks)),
+          m_checked(size_t(m_blocks)), m_figured(size_t(m_blocks)), m_checks(size_t(m_blocks))
     {
-        const int workers = std::min(sharing.workers < 0 ? MachineWorkers() : sharing.workers, m_blocks - 1);
         // Set before any worker reads it; with no worker to be had, no one else does.
-        m_ahead = workers > 0;
-        if (m_ahead && Workers::Instance().Start(workers, [this] { Work(); }) == 0)
+        m_ahead = m_workers > 0 && m_blocks > 1;
+        if (m_ahead && Workers::Instance().Start(std::min(m_workers, m_blocks - 1), [this] { Work(); }) == 0)
             m_ahead = false;
     }
     ~History()
     {
-        // A rebuild that did not finish (nothing but an allocation can fail) writes nothing more back, and no
-        // worker outlives the history.
-        m_abandoned.store(true);
+        // No worker outlives the history, even when the rebuild did not finish (nothing but an allocation can
+        // fail).
         m_next.store(m_blocks);
-        m_left.store(m_blocks + 1);
-        m_left.notify_all();
         if (m_ahead)
             Workers::Instance().Stop();
     }
@@ -476,20 +463,42 @@ public:
 private:
     enum State : int { kFree, kTaken, kRebuilder };
 
+    static int WorkersFor(const RebuildSharing &sharing)
+    {
+        return sharing.workers < 0 ? MachineWorkers() : sharing.workers;
+    }
+    // Blocks of the size given, or about eight for each thread, from 256 to 2,048 rounds: the smaller the blocks,
+    // the more evenly the threads share them out, and the more often a check goes back over twelve months.
+    static int BlockSize(int count, const RebuildSharing &sharing)
+    {
+        if (sharing.block > 0)
+            return sharing.block;
+        constexpr int kBlocksForEachThread = 8;
+        return std::clamp(count / ((WorkersFor(sharing) + 1) * kBlocksForEachThread), 256, 2048);
+    }
+
     int First(int block) const { return block * m_block + 1; }
     int Last(int block) const { return std::min((block + 1) * m_block, m_count); }
     int BlockOf(int round) const { return (round - 1) / m_block; }
     const RoundInput &Input(int round) const { return m_inputs[size_t(round - 1)]; }
 
-    // The rebuild comes to a block: it takes it when it is free, else waits for its reading.
-    void Enter(int block)
+    // The rebuild comes to a block: it takes it when it is free, else waits for its reading. True when the rebuild
+    // is to read the block's rounds itself as it walks them (a free block, once it walks the chain, or when it has
+    // no worker): then Walked(block) follows.
+    bool Enter(int block)
     {
         int expected = kFree;
-        if (m_state[size_t(block)].compare_exchange_strong(expected, kRebuilder, std::memory_order_acquire))
-            Read(block, m_ahead && !m_walking.load(std::memory_order_relaxed));
-        else
+        if (!m_state[size_t(block)].compare_exchange_strong(expected, kRebuilder, std::memory_order_acquire)) {
             WaitHelping(m_read[size_t(block)]);
+            return false;
+        }
+        if (!m_ahead || m_walking.load(std::memory_order_relaxed))
+            return true;
+        Read(block, true);
+        return false;
     }
+    // A block the rebuild read as it walked it is read.
+    void Walked(int block) { m_read[size_t(block)].store(true, std::memory_order_release); }
     // The check of a block the rebuild has entered.
     const BlockCheck &CheckOf(int block)
     {
@@ -499,6 +508,9 @@ private:
             WaitHelping(m_checked[size_t(block)]);
         return m_checks[size_t(block)];
     }
+    // Whether the figures of a block's rounds were worked out ahead (and written).
+    bool Figured(int block) const { return m_figured[size_t(block)] != 0; }
+
     // The rebuild waits for a worker: meanwhile it reads and checks a free block of its own, as a worker would.
     void WaitHelping(const std::atomic<bool> &flag)
     {
@@ -506,27 +518,14 @@ private:
             if (!TakeBlock())
                 std::this_thread::yield();
     }
-    // The rebuild leaves a block, its results given. It writes back a block it read itself, or one whose records
-    // it has just walked; the others are left to the workers.
-    void Leave(int block)
-    {
-        if (m_state[size_t(block)].load(std::memory_order_relaxed) == kRebuilder ||
-            m_walking.load(std::memory_order_relaxed)) {
-            WriteBack(block);
-            m_writtenBack[size_t(block)] = 1;
-        }
-        m_left.store(block + 1, std::memory_order_release);
-        m_left.notify_all();
-    }
-    // Whether the figures of a block's rounds were worked out ahead.
-    bool Figured(int block) const { return m_figured[size_t(block)] != 0; }
-
     static void WaitFor(const std::atomic<bool> &flag)
     {
         while (!flag.load(std::memory_order_acquire))
             std::this_thread::yield();
     }
 
+    // Reads a block's rounds; with `figures`, works out each round's course handicap and differential from the
+    // index stored with it and writes them.
     void Read(int block, bool figures)
     {
         m_figured[size_t(block)] = figures ? 1 : 0;
@@ -534,15 +533,25 @@ private:
         for (int i = First(block); i <= last; ++i) {
             if (i + kPrefetchAhead <= last)
                 PrefetchRound(gRounds[i + kPrefetchAhead]);
-            const RoundRecord &r = gRounds[i];
+            RoundRecord &r = gRounds[i];
             RoundInput &in = m_inputs[size_t(i - 1)];
-            in.date = r.Date.toDouble();
-            in.tournament = r.Tournament;
-            in.storedIndex = r.IndexAtRound;
-            if (figures)
-                in.figures = StoredRoundFigures(r, m_rules.type, m_rules.escOption, FromSingle(r.IndexAtRound));
+            ReadRound(r, in);
+            if (figures) {
+                in.figures =
+                    StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(r.IndexAtRound));
+                r.CourseHandicap = in.figures.courseHandicap;
+                r.Differential = in.figures.differential;
+            }
         }
         m_read[size_t(block)].store(true, std::memory_order_release);
+    }
+
+    static void ReadRound(const RoundRecord &r, RoundInput &in)
+    {
+        in.date = r.Date.toDouble();
+        in.tournament = r.Tournament;
+        in.storedIndex = r.IndexAtRound;
+        in.before = {r.CourseHandicap, r.Differential, std::nullopt};
     }
 
     // The input of a round of an earlier block, once that block is read.
@@ -561,8 +570,9 @@ private:
     {
         const int first = First(block);
         const int last = Last(block);
-        BlockCheck &check = m_checks[size_t(block)];
-        check.holdsUpTo = first - 1;
+        // Worked out aside and stored at the end: the checks of neighbouring blocks, checked on other threads,
+        // share cache lines.
+        BlockCheck check{first - 1, false, 0};
         IndexChain chain(m_rules);
         int from = std::max(first - RecentDifferentials::kRounds - 1, 1);
         if (from > 1) {
@@ -573,6 +583,7 @@ private:
                     break;
             }
             if (from == farthest && from > 1) {
+                m_checks[size_t(block)] = check;
                 m_checked[size_t(block)].store(true, std::memory_order_release);
                 return; // too far back to be worth it: the rebuild walks the chain itself
             }
@@ -594,43 +605,13 @@ private:
                 check.reductionConsidered = true;
                 check.reducedSingle = index.reducedSingle;
             }
+            // The round leaving the window is of this block or of those read for the seeds.
             chain.Join(in.date, in.tournament, in.figures.differential, in.figures.figure,
-                       i > RecentDifferentials::kRounds ? &EarlierInput(i - RecentDifferentials::kRounds).figures.figure
+                       i > RecentDifferentials::kRounds ? &Input(i - RecentDifferentials::kRounds).figures.figure
                                                         : nullptr);
         }
+        m_checks[size_t(block)] = check;
         m_checked[size_t(block)].store(true, std::memory_order_release);
-    }
-
-    void WriteBack(int block)
-    {
-        const int last = Last(block);
-        for (int i = First(block); i <= last; ++i) {
-            RoundRecord &r = gRounds[i];
-            const RoundResult &result = m_results[size_t(i - 1)];
-            r.IndexAtRound = result.index;
-            r.CourseHandicap = result.courseHandicap;
-            r.Differential = result.differential;
-        }
-    }
-
-    // Writes back the blocks the workers took, once the rebuild has left them.
-    void WriteBackLeftBlocks()
-    {
-        for (;;) {
-            const int block = m_nextWriteBack.fetch_add(1, std::memory_order_relaxed);
-            if (block >= m_blocks)
-                return;
-            for (int left = m_left.load(std::memory_order_acquire); left <= block;
-                 left = m_left.load(std::memory_order_acquire)) {
-                if (m_abandoned.load())
-                    return;
-                m_left.wait(left, std::memory_order_acquire);
-            }
-            if (m_abandoned.load())
-                return;
-            if (!m_writtenBack[size_t(block)])
-                WriteBack(block);
-        }
     }
 
     // Takes the next free block ahead, reads it and checks it. False when none is left.
@@ -661,31 +642,25 @@ private:
     {
         while (TakeBlock()) {
         }
-        WriteBackLeftBlocks();
     }
 
     static constexpr int kFarthestBlocks = 4;
 
     const int m_count;
     const Rules m_rules;
+    const int m_workers; // threads asked for beside the rebuild's own
     const int m_block;
     const int m_blocks;
-    bool m_ahead = false; // figures are worked out ahead and blocks checked
-    Scratch &m_scratch;
+    bool m_ahead = false;                         // figures are worked out ahead and blocks checked
     std::vector<RoundInput> &m_inputs;            // by round - 1
-    std::vector<RoundResult> &m_results;          // by round - 1
     std::vector<std::optional<Fixed>> &m_figures; // the figures of the rounds' differentials as rebuilt, by round - 1
     std::vector<std::atomic<int>> m_state;        // by block: who took it
     std::vector<std::atomic<bool>> m_read;        // by block: its inputs are there
     std::vector<std::atomic<bool>> m_checked;
-    std::vector<char> m_figured;     // by block, set by its reader: figures worked out ahead
-    std::vector<char> m_writtenBack; // by block, set by the rebuild before it leaves the block
+    std::vector<char> m_figured; // by block, set by its reader: figures worked out ahead and written
     std::vector<BlockCheck> m_checks;
-    std::atomic<int> m_next{1};          // the next block a worker looks at; the rebuild starts on the first
-    std::atomic<int> m_nextWriteBack{0}; // the next block to be written back
-    std::atomic<int> m_left{0};          // blocks the rebuild has left
-    std::atomic<bool> m_walking{false};  // the rebuild walks the chain itself
-    std::atomic<bool> m_abandoned{false};
+    std::atomic<int> m_next{1};         // the next block a worker looks at; the rebuild starts on the first
+    std::atomic<bool> m_walking{false}; // the rebuild walks the chain itself
 };
 
 void History::Rebuild()
@@ -700,36 +675,34 @@ void History::Rebuild()
     double latest = -std::numeric_limits<double>::infinity();
 
     for (int block = 0; block < m_blocks; ++block) {
-        Enter(block);
+        const bool readHere = Enter(block);
         const int first = First(block);
         const int last = Last(block);
-        for (int i = first; i <= last; ++i) {
-            const double date = Input(i).date;
-            ordered = ordered && date >= latest;
-            latest = date;
-        }
         int from = first;
         if (held) {
+            for (int i = first; i <= last; ++i) {
+                const double date = Input(i).date;
+                ordered = ordered && date >= latest;
+                latest = date;
+            }
             const BlockCheck &check = CheckOf(block);
             const int holdsUpTo = ordered || first <= RecentDifferentials::kRounds + 1 ? check.holdsUpTo : first - 1;
-            for (int i = first; i <= holdsUpTo; ++i) {
-                const RoundInput &in = Input(i);
-                m_results[size_t(i - 1)] = {in.storedIndex, in.figures.courseHandicap, in.figures.differential};
-                figures[size_t(i - 1)] = in.figures.figure;
-            }
-            if (check.holdsUpTo > first - 1 && holdsUpTo == check.holdsUpTo && check.reductionConsidered) {
+            // Rounds that keep their index keep the figures written when they were read.
+            for (int i = first; i <= holdsUpTo; ++i)
+                figures[size_t(i - 1)] = Input(i).figures.figure;
+            if (holdsUpTo > first - 1 && holdsUpTo == check.holdsUpTo && check.reductionConsidered) {
                 reductionConsidered = true;
                 reducedSingle = check.reducedSingle;
             }
             from = holdsUpTo + 1;
             if (from <= last) {
-                // The chain from here on is the rebuild's own: the rounds before it are as stored now.
+                // From here on the rebuild walks the chain itself, from the rounds before, all as worked out ahead.
                 held = false;
                 m_walking.store(true, std::memory_order_relaxed);
                 chain.emplace(m_rules);
                 chain->Reserve(m_count);
                 for (int j = 1; j < from; ++j)
-                    chain->SeedTournament(Input(j).date, Input(j).tournament, m_results[size_t(j - 1)].differential);
+                    chain->SeedTournament(Input(j).date, Input(j).tournament, Input(j).figures.differential);
                 for (int j = std::max(from - RecentDifferentials::kRounds, 1); j < from; ++j)
                     chain->Seed(figures[size_t(j - 1)]);
             }
@@ -737,29 +710,38 @@ void History::Rebuild()
             chain.emplace(m_rules);
             chain->Reserve(m_count);
         }
-        const bool figured = Figured(block);
+        const bool figured = !readHere && Figured(block);
         for (int i = from; i <= last; ++i) {
+            if (readHere) {
+                if (i + kPrefetchAhead <= last)
+                    PrefetchRound(gRounds[i + kPrefetchAhead]);
+                ReadRound(gRounds[i], m_inputs[size_t(i - 1)]);
+            }
             const RoundInput &in = Input(i);
             const RoundIndex index = chain->IndexOf(i, in.date, in.storedIndex);
             if (index.reductionConsidered) {
                 reductionConsidered = true;
                 reducedSingle = index.reducedSingle;
             }
-            // The figures worked out ahead hold while the index is the one they were worked out from.
-            const RoundOutcome outcome =
-                figured && std::bit_cast<uint32_t>(index.single) == std::bit_cast<uint32_t>(in.storedIndex)
-                    ? in.figures
-                    : StoredRoundFigures(gRounds[i], m_rules.type, m_rules.escOption,
-                                         index.tenths ? TenthsAsStored(*index.tenths) : FromSingle(index.single));
-            m_results[size_t(i - 1)] = {index.single, outcome.courseHandicap, outcome.differential};
+            RoundOutcome outcome;
+            if (figured && std::bit_cast<uint32_t>(index.single) == std::bit_cast<uint32_t>(in.storedIndex)) {
+                // The figures worked out ahead, and written, hold while the index is the one they came from.
+                outcome = in.figures;
+            } else {
+                RoundRecord &r = gRounds[i];
+                outcome = StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(index.single));
+                r.IndexAtRound = index.single;
+                r.CourseHandicap = outcome.courseHandicap;
+                r.Differential = outcome.differential;
+            }
             figures[size_t(i - 1)] = outcome.figure;
             chain->Join(in.date, in.tournament, outcome.differential, outcome.figure,
                         i > RecentDifferentials::kRounds ? &figures[size_t(i - RecentDifferentials::kRounds - 1)]
                                                          : nullptr);
         }
-        Leave(block);
+        if (readHere)
+            Walked(block);
     }
-    WriteBackLeftBlocks();
     if (m_ahead)
         Workers::Instance().Stop();
     if (reductionConsidered) {
