@@ -134,7 +134,7 @@ void BM_RebuildAlone(benchmark::State &state)
                 gRounds[i].IndexAtRound = -1.0f;
             state.ResumeTiming();
         }
-        handicap::RebuildRounds(handicap::HolesType::Eighteen, gRoundCount, {0, 1024});
+        handicap::RebuildRounds(handicap::HolesType::Eighteen, gRoundCount, {0, 0});
     }
     state.counters["rounds"] = gRoundCount;
 }
@@ -173,13 +173,6 @@ BENCHMARK(BM_RebuildScaling)
 BENCHMARK(BM_RebuildRoundHistory18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildStaleHistory18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-void BM_Sharing(benchmark::State &state)
-{
-    Prepare();
-    for (auto _ : state)
-        handicap::RebuildRounds(handicap::HolesType::Eighteen, gRoundCount, {int(state.range(0)), int(state.range(1))});
-}
-BENCHMARK(BM_Sharing)->ArgsProduct({{1, 3, 5, 7}, {256, 512, 1024, 2048}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcHandicapIndex18)->Unit(benchmark::kMillisecond);
 
 } // namespace
