@@ -4,19 +4,6 @@
 
 namespace handicap {
 
-int BestDifferentialCount(int e)
-{
-    if (e <= 0)
-        return 0;
-    if (e <= 6)
-        return 1;
-    if (e <= 16)
-        return (e - 3) / 2; // 7-8 -> 2, 9-10 -> 3, ..., 15-16 -> 6
-    if (e >= 20)
-        return 10;
-    return e - 10; // 17 -> 7, 18 -> 8, 19 -> 9
-}
-
 namespace {
 Wide Sum(std::span<const Fixed> best)
 {
@@ -35,15 +22,6 @@ int64_t IndexTenthsFromBest(std::span<const Fixed> best)
 bool IndexFactorBelow400(std::span<const Fixed> best)
 {
     return IndexFactorBelow400FromSum(Sum(best), int(best.size()));
-}
-
-int64_t CapIndexTenths(int64_t tenths, int sexCode)
-{
-    if (sexCode == 2 && tenths > kMaleIndexCapTenths)
-        return kMaleIndexCapTenths;
-    if (sexCode == 3 && tenths > kFemaleIndexCapTenths)
-        return kFemaleIndexCapTenths;
-    return tenths;
 }
 
 int IndexWindowStart(std::span<const float> d)

@@ -27,7 +27,18 @@ inline constexpr int kFemaleIndexCapTenths = 404;
 // Number of lowest differentials averaged into an index, by the number of eligible ones:
 // 0 -> 0, 1-6 -> 1, 7-8 -> 2, 9-10 -> 3, 11-12 -> 4, 13-14 -> 5, 15-16 -> 6, 17 -> 7,
 // 18 -> 8, 19 -> 9, 20 and more -> 10.
-int BestDifferentialCount(int eligible);
+inline int BestDifferentialCount(int e)
+{
+    if (e <= 0)
+        return 0;
+    if (e <= 6)
+        return 1;
+    if (e <= 16)
+        return (e - 3) / 2; // 7-8 -> 2, 9-10 -> 3, ..., 15-16 -> 6
+    if (e >= 20)
+        return 10;
+    return e - 10; // 17 -> 7, 18 -> 8, 19 -> 9
+}
 
 // The index from the lowest differentials: their mean times 0.96, cut toward zero to tenths
 // (12.39 gives 12.3, -1.344 gives -1.3). The figures must not be empty.
@@ -53,7 +64,14 @@ inline bool IndexFactorBelow400FromSum(Wide sumMicros, int n)
 }
 
 // The 18-hole cap by sex code: 36.4 for men (2), 40.4 for women (3), none for any other code.
-int64_t CapIndexTenths(int64_t tenths, int sexCode);
+inline int64_t CapIndexTenths(int64_t tenths, int sexCode)
+{
+    if (sexCode == 2 && tenths > kMaleIndexCapTenths)
+        return kMaleIndexCapTenths;
+    if (sexCode == 3 && tenths > kFemaleIndexCapTenths)
+        return kFemaleIndexCapTenths;
+    return tenths;
+}
 
 // First round of the window of the newest 20 rounds that have a differential (1-based, within
 // 1..count): every round without one (kNoDifferentialMarker) widens the window by one.

@@ -54,10 +54,16 @@ struct RoundOutcome {
     std::optional<Fixed> figure;
 };
 
+// The course handicap and differential a record held before the rebuild.
+struct StoredBefore {
+    float courseHandicap = 0;
+    float differential = 0;
+};
+
 // Course handicap, ESC and differential of one round from the figure of its index and its own SLOPE, rating and
 // hole values. Where a step cannot be worked out, the figure the record held before the rebuild (`before`)
 // stands; the record's own course handicap and differential are not read.
-RoundOutcome StoredRoundFigures(const RoundRecord &r, const RoundOutcome &before, HolesType type, int escOption,
+RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before, HolesType type, int escOption,
                                 std::optional<Fixed> index)
 {
     RoundOutcome out{before.courseHandicap, before.differential, std::nullopt};
@@ -306,8 +312,8 @@ struct RoundInput {
     double date = 0;
     float tournament = 0;
     float storedIndex = 0; // the index the record held before the rebuild
-    RoundOutcome before;   // its course handicap and differential before the rebuild (no figure)
-    RoundOutcome figures;  // worked out from storedIndex, when its block was read ahead
+    StoredBefore before;
+    RoundOutcome figures; // worked out from storedIndex, when its block was read ahead
 };
 
 // The rebuild's working memory, kept from one rebuild to the next: making it anew costs more than its use when
@@ -551,7 +557,7 @@ private:
         in.date = r.Date.toDouble();
         in.tournament = r.Tournament;
         in.storedIndex = r.IndexAtRound;
-        in.before = {r.CourseHandicap, r.Differential, std::nullopt};
+        in.before = {r.CourseHandicap, r.Differential};
     }
 
     // The input of a round of an earlier block, once that block is read.

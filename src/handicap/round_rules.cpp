@@ -25,21 +25,6 @@ bool HolesGatePassed(HolesType type, int holesPlayed)
     return type == HolesType::Eighteen ? holesPlayed > 17 : holesPlayed > 8;
 }
 
-EscLimit EscMaximum(HolesType type, int c, int /*escOption*/)
-{
-    // The 9-hole brackets are the 18-hole ones halved; the per-hole maxima are the same.
-    const int step = type == HolesType::Eighteen ? 10 : 5;
-    if (c < step)
-        return {true, 2};
-    if (c < 2 * step)
-        return {false, 7};
-    if (c < 3 * step)
-        return {false, 8};
-    if (c < 4 * step)
-        return {false, 9};
-    return {false, 10};
-}
-
 int ExcessOver(std::span<const int16_t> values, int limit)
 {
     int sum = 0;

@@ -51,7 +51,20 @@ struct EscLimit {
 };
 // escOption 1 is the only option the program knows (the par + 2 rule for the lowest course
 // handicaps); any other value is read as 1.
-EscLimit EscMaximum(HolesType type, int courseHandicap, int escOption = 1);
+inline EscLimit EscMaximum(HolesType type, int c, int /*escOption*/ = 1)
+{
+    // The 9-hole brackets are the 18-hole ones halved; the per-hole maxima are the same.
+    const int step = type == HolesType::Eighteen ? 10 : 5;
+    if (c < step)
+        return {true, 2};
+    if (c < 2 * step)
+        return {false, 7};
+    if (c < 3 * step)
+        return {false, 8};
+    if (c < 4 * step)
+        return {false, 9};
+    return {false, 10};
+}
 
 // Sum of (v - limit) over the values above limit.
 int ExcessOver(std::span<const int16_t> values, int limit);
