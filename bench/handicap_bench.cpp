@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -31,6 +32,26 @@ QTemporaryDir &Folder()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+void WriteBytes(const std::vector<uint8_t> &bytes)
+{
+    QFile f(Folder().path() + QStringLiteral("/round.dat"));
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+        std::fprintf(stderr, "cannot write the round file\n");
+}
+
+// The rounds in memory, written as the round file.
+void WriteRoundsBack()
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(kRounds) * kRoundRecordLength);
+    for (int i = 1; i <= gRoundCount; ++i) {
+        const auto slot = EncodeRecord(gRounds[i]);
+        bytes.insert(bytes.end(), slot.begin(), slot.end());
+    }
+    WriteBytes(bytes);
 }
 
 // A golfer's whole history: one round every few days, every eighth a tournament round.
@@ -68,10 +89,7 @@ void WriteRoundFile()
         const auto slot = EncodeRecord(r);
         bytes.insert(bytes.end(), slot.begin(), slot.end());
     }
-    QFile f(Folder().path() + QStringLiteral("/round.dat"));
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
-        std::fprintf(stderr, "cannot write the round file\n");
+    WriteBytes(bytes);
 }
 
 void Prepare()
@@ -89,6 +107,11 @@ void Prepare()
     gHandicapEnabled = 1;
     gEscOption = 1;
     WriteRoundFile();
+    // The file as the program keeps it: every Save rebuilds the history before writing it.
+    if (!LoadRounds())
+        std::abort();
+    RebuildRoundHistory18();
+    WriteRoundsBack();
     if (!LoadRounds())
         std::abort();
 }
@@ -99,6 +122,27 @@ void BM_LoadRounds(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(LoadRounds());
     state.counters["rounds"] = gRoundCount;
+}
+
+// Loading the round file, then rebuilding the history, as the program does on starting: each rebuild is timed
+// against the load just before it, so that both meet the machine in the same state.
+void BM_LoadThenRebuild(benchmark::State &state)
+{
+    Prepare();
+    using Clock = std::chrono::steady_clock;
+    double ratios = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(LoadRounds());
+        const auto loaded = Clock::now();
+        RebuildRoundHistory18();
+        const auto rebuilt = Clock::now();
+        const std::chrono::duration<double> load = loaded - start;
+        const std::chrono::duration<double> rebuild = rebuilt - loaded;
+        ratios += rebuild / load;
+        state.SetIterationTime(rebuild.count());
+    }
+    state.counters["rebuild_per_load"] = ratios / double(state.iterations());
 }
 
 void BM_RebuildRoundHistory18(benchmark::State &state)
@@ -171,6 +215,7 @@ BENCHMARK(BM_RebuildScaling)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRoundHistory18)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadThenRebuild)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildStaleHistory18)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcHandicapIndex18)->Unit(benchmark::kMillisecond);
@@ -194,6 +239,8 @@ int main(int argc, char **argv)
                 rebuild < load && index < load ? "both cheaper than loading" : "SLOWER THAN LOADING");
     std::printf("rebuild / load %.2f (at most 1, aimed at 0.5)   index / load %.2f\n", load > 0 ? rebuild / load : 0.0,
                 load > 0 ? index / load : 0.0);
+    std::printf("each rebuild after the load just before it: rebuild / load %.2f\n",
+                reporter.counters["BM_LoadThenRebuild"]["rebuild_per_load"]);
     std::printf("rebuild where no stored index holds %.3f ms: / load %.2f\n", stale, load > 0 ? stale / load : 0.0);
     const double alone = reporter.ms["BM_RebuildAlone/0"];
     const double staleAlone = reporter.ms["BM_RebuildAlone/1"];

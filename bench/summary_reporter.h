@@ -1,7 +1,7 @@
 #pragma once
 // The console reporter of the benchmark programs. It also keeps the real time of each benchmark, in
 // milliseconds, for the summary a program prints at its end: the median when the benchmark ran repetitions
-// (--benchmark_repetitions), else the mean over its iterations.
+// (--benchmark_repetitions), else the mean over its iterations; and its counters, likewise.
 
 #include <benchmark/benchmark.h>
 
@@ -21,17 +21,25 @@ public:
             const std::string name =
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                ms[name] = Milliseconds(run);
+                Keep(name, run);
                 m_medians.insert(name);
             } else if (run.run_type == Run::RT_Iteration && m_medians.count(name) == 0) {
-                ms[name] = Milliseconds(run);
+                Keep(name, run);
             }
         }
     }
 
-    std::map<std::string, double> ms; // by benchmark name (with its arguments, if any)
+    std::map<std::string, double> ms;                              // by benchmark name (with its arguments, if any)
+    std::map<std::string, std::map<std::string, double>> counters; // the same benchmarks' counters, by name
 
 private:
+    void Keep(const std::string &name, const Run &run)
+    {
+        ms[name] = Milliseconds(run);
+        for (const auto &[counter, value] : run.counters)
+            counters[name][counter] = value;
+    }
+
     static double Milliseconds(const Run &run)
     {
         const double unit = run.time_unit == benchmark::kMillisecond   ? 1.0

@@ -545,11 +545,18 @@ private:
             if (figures) {
                 in.figures =
                     StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(r.IndexAtRound));
-                r.CourseHandicap = in.figures.courseHandicap;
-                r.Differential = in.figures.differential;
+                // Mostly they are what the record holds: a record left as it was is not written back to memory.
+                StoreIfChanged(r.CourseHandicap, in.figures.courseHandicap);
+                StoreIfChanged(r.Differential, in.figures.differential);
             }
         }
         m_read[size_t(block)].store(true, std::memory_order_release);
+    }
+
+    static void StoreIfChanged(float &field, float value)
+    {
+        if (std::bit_cast<uint32_t>(field) != std::bit_cast<uint32_t>(value))
+            field = value;
     }
 
     static void ReadRound(const RoundRecord &r, RoundInput &in)
@@ -736,9 +743,9 @@ void History::Rebuild()
             } else {
                 RoundRecord &r = gRounds[i];
                 outcome = StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(index.single));
-                r.IndexAtRound = index.single;
-                r.CourseHandicap = outcome.courseHandicap;
-                r.Differential = outcome.differential;
+                StoreIfChanged(r.IndexAtRound, index.single);
+                StoreIfChanged(r.CourseHandicap, outcome.courseHandicap);
+                StoreIfChanged(r.Differential, outcome.differential);
             }
             figures[size_t(i - 1)] = outcome.figure;
             chain->Join(in.date, in.tournament, outcome.differential, outcome.figure,
