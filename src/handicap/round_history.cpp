@@ -99,24 +99,29 @@ RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before
 // round to the next, so each stored Single is read once while it stays.
 class TournamentScoreFigures {
 public:
+    struct Figure {
+        std::optional<Fixed> figure;
+        std::optional<int64_t> tenths; // when the figure is whole tenths (WholeTenths)
+    };
     // The figure of `single`, the best (which 0) or the second best (1).
-    const std::optional<Fixed> &Of(size_t which, float single)
+    const Figure &Of(size_t which, float single)
     {
         Slot &slot = m_slots[which];
         const auto bits = std::bit_cast<uint32_t>(single);
         if (!slot.read || slot.bits != bits) {
             slot.read = true;
             slot.bits = bits;
-            slot.figure = FromSingle(single);
+            slot.of.figure = FromSingle(single);
+            slot.of.tenths = slot.of.figure ? WholeTenths(*slot.of.figure) : std::nullopt;
         }
-        return slot.figure;
+        return slot.of;
     }
 
 private:
     struct Slot {
         bool read = false;
         uint32_t bits = 0;
-        std::optional<Fixed> figure;
+        Figure of;
     };
     std::array<Slot, 2> m_slots{};
 };
@@ -296,9 +301,13 @@ private:
             return std::nullopt;
         const auto &low = m_scoreFigures.Of(0, scores.lowest);
         const auto &second = m_scoreFigures.Of(1, scores.secondLowest);
-        if (!low || !second)
+        if (!low.figure || !second.figure)
             return std::nullopt;
-        return TournamentReducedIndexTenths(*index, *low, *second, scores.count);
+        // An index below 10^5 is its tenths as stored: with both scores in whole tenths, the way for whole tenths.
+        constexpr int64_t kExactTenths = 1'000'000;
+        if (low.tenths && second.tenths && indexTenths > -kExactTenths && indexTenths < kExactTenths)
+            return TournamentReducedIndexFromTenths(indexTenths, *low.tenths, *second.tenths, scores.count);
+        return TournamentReducedIndexTenths(*index, *low.figure, *second.figure, scores.count);
     }
 
     const Rules m_rules;

@@ -129,9 +129,6 @@ std::optional<int64_t> TournamentDifferenceTenths(Fixed index, Fixed lowest, Fix
     return DivHalfAwayFromZero(twice, Wide(2) * (Fixed::kOne / 10));
 }
 
-namespace {
-// TournamentReducedIndexTenths for figures in whole tenths (WholeTenths), where every rounding but that of the
-// average is exact.
 std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t lowest, int64_t secondLowest, int count,
                                                         int64_t *differenceTenths)
 {
@@ -147,7 +144,6 @@ std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t l
         return std::nullopt;
     return index - *reduction;
 }
-} // namespace
 
 std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
                                                     int64_t *differenceTenths)

@@ -40,6 +40,10 @@ std::optional<int64_t> TournamentDifferenceTenths(Fixed index, Fixed lowest, Fix
 // best is looked up. `differenceTenths` receives the difference looked up, when there was one.
 std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
                                                     int64_t *differenceTenths = nullptr);
+// The same for figures in whole tenths (WholeTenths of each), with at least two scores: every rounding but that of
+// the average is exact.
+std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t lowest, int64_t secondLowest, int count,
+                                                        int64_t *differenceTenths = nullptr);
 
 // First day of the twelve months that end on the given date: the day after the same calendar
 // date one year earlier (d - 364 days, or d - 365 when a 29 February lies between); for a
