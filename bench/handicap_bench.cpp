@@ -153,14 +153,20 @@ void BM_RebuildRoundHistory18(benchmark::State &state)
     state.counters["rounds"] = gRoundCount;
 }
 
+// No stored index holds any more, as after a change of the golfer's settings (outside the time measured).
+void SpoilStoredIndexes(benchmark::State &state)
+{
+    state.PauseTiming();
+    for (int i = 1; i <= gRoundCount; ++i)
+        gRounds[i].IndexAtRound = -1.0f;
+    state.ResumeTiming();
+}
+
 void BM_RebuildStaleHistory18(benchmark::State &state)
 {
     Prepare();
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 1; i <= gRoundCount; ++i)
-            gRounds[i].IndexAtRound = -1.0f;
-        state.ResumeTiming();
+        SpoilStoredIndexes(state);
         RebuildRoundHistory18();
     }
     state.counters["rounds"] = gRoundCount;
@@ -172,12 +178,8 @@ void BM_RebuildAlone(benchmark::State &state)
     Prepare();
     const bool stale = state.range(0) != 0;
     for (auto _ : state) {
-        if (stale) {
-            state.PauseTiming();
-            for (int i = 1; i <= gRoundCount; ++i)
-                gRounds[i].IndexAtRound = -1.0f;
-            state.ResumeTiming();
-        }
+        if (stale)
+            SpoilStoredIndexes(state);
         handicap::RebuildRounds(handicap::HolesType::Eighteen, gRoundCount, {0, 0});
     }
     state.counters["rounds"] = gRoundCount;

@@ -455,7 +455,7 @@ public:
         : m_count(count), m_rules(rules), m_workers(WorkersFor(sharing)), m_block(BlockSize(count, sharing)),
           m_blocks((count + m_block - 1) / m_block), m_inputs(Scratch::For(count).inputs),
           m_figures(Scratch::For(count).figures), m_state(size_t(m_blocks)), m_read(size_t(m_blocks)),
-          m_checked(size_t(m_blocks)), m_figured(size_t(m_blocks)), m_checks(size_t(m_blocks))
+          m_checked(size_t(m_blocks)), m_checks(size_t(m_blocks))
     {
         // Set before any worker reads it; with no worker to be had, no one else does.
         m_ahead = m_workers > 0 && m_blocks > 1;
@@ -465,8 +465,9 @@ public:
     ~History()
     {
         // No worker outlives the history, even when the rebuild did not finish (nothing but an allocation can
-        // fail).
+        // fail): none takes another block, nor waits for one to check it.
         m_next.store(m_blocks);
+        m_walking.store(true);
         if (m_ahead)
             Workers::Instance().Stop();
     }
@@ -509,7 +510,7 @@ private:
         }
         if (!m_ahead || m_walking.load(std::memory_order_relaxed))
             return true;
-        Read(block, true);
+        Read(block);
         return false;
     }
     // A block the rebuild read as it walked it is read.
@@ -523,9 +524,6 @@ private:
             WaitHelping(m_checked[size_t(block)]);
         return m_checks[size_t(block)];
     }
-    // Whether the figures of a block's rounds were worked out ahead (and written).
-    bool Figured(int block) const { return m_figured[size_t(block)] != 0; }
-
     // The rebuild waits for a worker: meanwhile it reads and checks a free block of its own, as a worker would.
     void WaitHelping(const std::atomic<bool> &flag)
     {
@@ -533,17 +531,11 @@ private:
             if (!TakeBlock())
                 std::this_thread::yield();
     }
-    static void WaitFor(const std::atomic<bool> &flag)
-    {
-        while (!flag.load(std::memory_order_acquire))
-            std::this_thread::yield();
-    }
 
-    // Reads a block's rounds; with `figures`, works out each round's course handicap and differential from the
-    // index stored with it and writes them.
-    void Read(int block, bool figures)
+    // Reads a block's rounds ahead of the rebuild: works out each round's course handicap and differential from
+    // the index stored with it, and writes them.
+    void Read(int block)
     {
-        m_figured[size_t(block)] = figures ? 1 : 0;
         const int last = Last(block);
         for (int i = First(block); i <= last; ++i) {
             if (i + kPrefetchAhead <= last)
@@ -551,13 +543,10 @@ private:
             RoundRecord &r = gRounds[i];
             RoundInput &in = m_inputs[size_t(i - 1)];
             ReadRound(r, in);
-            if (figures) {
-                in.figures =
-                    StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(r.IndexAtRound));
-                // Mostly they are what the record holds: a record left as it was is not written back to memory.
-                StoreIfChanged(r.CourseHandicap, in.figures.courseHandicap);
-                StoreIfChanged(r.Differential, in.figures.differential);
-            }
+            in.figures = StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(r.IndexAtRound));
+            // Mostly they are what the record holds: a record left as it was is not written back to memory.
+            StoreIfChanged(r.CourseHandicap, in.figures.courseHandicap);
+            StoreIfChanged(r.Differential, in.figures.differential);
         }
         m_read[size_t(block)].store(true, std::memory_order_release);
     }
@@ -576,11 +565,17 @@ private:
         in.before = {r.CourseHandicap, r.Differential};
     }
 
-    // The input of a round of an earlier block, once that block is read.
-    const RoundInput &EarlierInput(int round)
+    // Waits until an earlier block is read. False when the rebuild walks the chain itself meanwhile (it then
+    // reads its blocks as it walks them): no check is of use to it any more.
+    bool EarlierRead(int block) const
     {
-        WaitFor(m_read[size_t(BlockOf(round))]);
-        return Input(round);
+        const auto &read = m_read[size_t(block)];
+        while (!read.load(std::memory_order_acquire)) {
+            if (m_walking.load(std::memory_order_relaxed))
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
     }
 
     // Whether the rounds of a block keep their stored indexes, the chain started at the block from the figures
@@ -595,28 +590,36 @@ private:
         // Worked out aside and stored at the end: the checks of neighbouring blocks, checked on other threads,
         // share cache lines.
         BlockCheck check{first - 1, false, 0};
+        const auto done = [&] {
+            m_checks[size_t(block)] = check;
+            m_checked[size_t(block)].store(true, std::memory_order_release);
+        };
         IndexChain chain(m_rules);
         int from = std::max(first - RecentDifferentials::kRounds - 1, 1);
         if (from > 1) {
             const double reach = Input(first).date - 365;
             const int farthest = std::max(from - kFarthestBlocks * m_block, 1);
-            while (from > 1 && !(EarlierInput(from - 1).date < reach)) {
-                if (--from == farthest)
+            for (;;) {
+                if (!EarlierRead(BlockOf(from - 1)))
+                    return done();
+                if (Input(from - 1).date < reach)
                     break;
-            }
-            if (from == farthest && from > 1) {
-                m_checks[size_t(block)] = check;
-                m_checked[size_t(block)].store(true, std::memory_order_release);
-                return; // too far back to be worth it: the rebuild walks the chain itself
+                if (--from == 1)
+                    break;
+                if (from == farthest)
+                    return done(); // too far back to be worth it: the rebuild walks the chain itself
             }
         }
+        for (int earlier = BlockOf(from); earlier < block; ++earlier)
+            if (!EarlierRead(earlier))
+                return done();
         chain.Reserve(last - from + 1);
         for (int j = from; j < first; ++j) {
-            const RoundInput &in = EarlierInput(j);
+            const RoundInput &in = Input(j);
             chain.SeedTournament(in.date, in.tournament, in.figures.differential);
         }
         for (int j = std::max(first - RecentDifferentials::kRounds, 1); j < first; ++j)
-            chain.Seed(EarlierInput(j).figures.figure);
+            chain.Seed(Input(j).figures.figure);
         for (int i = first; i <= last; ++i) {
             const RoundInput &in = Input(i);
             const RoundIndex index = chain.IndexOf(i, in.date, in.storedIndex);
@@ -632,8 +635,7 @@ private:
                        i > RecentDifferentials::kRounds ? &Input(i - RecentDifferentials::kRounds).figures.figure
                                                         : nullptr);
         }
-        m_checks[size_t(block)] = check;
-        m_checked[size_t(block)].store(true, std::memory_order_release);
+        done();
     }
 
     // Takes the next free block ahead, reads it and checks it. False when none is left.
@@ -650,7 +652,7 @@ private:
             int expected = kFree;
             if (!m_state[size_t(block)].compare_exchange_strong(expected, kTaken, std::memory_order_acquire))
                 continue;
-            Read(block, true);
+            Read(block);
             // Once the rebuild walks the chain itself, no check is of use to it any more.
             if (m_walking.load(std::memory_order_relaxed))
                 m_checked[size_t(block)].store(true, std::memory_order_release);
@@ -679,7 +681,6 @@ private:
     std::vector<std::atomic<int>> m_state;        // by block: who took it
     std::vector<std::atomic<bool>> m_read;        // by block: its inputs are there
     std::vector<std::atomic<bool>> m_checked;
-    std::vector<char> m_figured; // by block, set by its reader: figures worked out ahead and written
     std::vector<BlockCheck> m_checks;
     std::atomic<int> m_next{1};         // the next block a worker looks at; the rebuild starts on the first
     std::atomic<bool> m_walking{false}; // the rebuild walks the chain itself
@@ -732,7 +733,7 @@ void History::Rebuild()
             chain.emplace(m_rules);
             chain->Reserve(m_count);
         }
-        const bool figured = !readHere && Figured(block);
+        const bool figured = !readHere; // a block read ahead has its figures worked out
         for (int i = from; i <= last; ++i) {
             if (readHere) {
                 if (i + kPrefetchAhead <= last)
