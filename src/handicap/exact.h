@@ -14,6 +14,10 @@
 #include <limits>
 #include <optional>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace handicap {
 
 using Wide = __int128;
@@ -66,22 +70,46 @@ inline float TenthsToSingle(int64_t tenths)
     return float(double(tenths) / 10.0);
 }
 
+// A stored Single that is a whole number of tenths below 10^5 in size: those tenths. Every figure the program
+// stores, with at most one decimal and six significant digits, is one: the shortest text of the Single nearest to
+// it. It is found without writing the text: the nearest whole number of tenths, when the Single nearest to it
+// is v. (Whichever way a half would round, no half can pass that test.)
+inline bool SingleAsTenths(float v, int64_t &tenths)
+{
+    if (!(std::fabs(v) < 1e5f))
+        return false;
+    const double x = double(v) * 10.0; // exact: 24 bits times 10 fit a double
+#if defined(__SSE2__) && defined(__x86_64__)
+    const int64_t t = _mm_cvtsd_si64(_mm_set_sd(x)); // nearest, in one instruction
+#else
+    const auto t = int64_t(x < 0 ? x - 0.5 : x + 0.5);
+#endif
+    tenths = t;
+    return TenthsToSingle(t) == v;
+}
+
 // The decimal a stored Single stands for: its shortest decimal text, exact to the millionth.
 // No value for NaN, infinities and sizes of 10^12 or more.
 inline std::optional<Fixed> FromSingle(float v)
 {
-    // A figure with at most one decimal and six significant digits, which is every figure the program
-    // stores, is the shortest text of the Single nearest to it, found without writing the text: the
-    // nearest whole number of tenths, when the Single nearest to it is v. (Whichever way a half would
-    // round, no half can pass that test.)
-    if (std::fabs(v) < 1e5f) {
-        const double x = double(v) * 10.0; // exact: 24 bits times 10 fit a double
-        const auto t = int64_t(x < 0 ? x - 0.5 : x + 0.5);
-        // Ten times v a whole number (a SLOPE, a whole or half rating) is v = t / 10 exactly.
-        if (double(t) == x || TenthsToSingle(t) == v)
-            return Fixed::Tenths(t);
-    }
+    int64_t tenths = 0;
+    if (SingleAsTenths(v, tenths))
+        return Fixed::Tenths(tenths);
     return exact_detail::FromSingleByText(v);
+}
+// The same, for a caller in a hot loop: true with `out` set, or false. (An optional the compiler passes through
+// memory, in pieces written and read whole, stalls the loads that follow.)
+inline bool ReadSingle(float v, Fixed &out)
+{
+    int64_t tenths = 0;
+    if (SingleAsTenths(v, tenths)) {
+        out = Fixed::Tenths(tenths);
+        return true;
+    }
+    const auto f = exact_detail::FromSingleByText(v);
+    if (f)
+        out = *f;
+    return f.has_value();
 }
 // The same for a Double (an index held in a variant, a date's day count).
 std::optional<Fixed> FromDouble(double v);
@@ -89,13 +117,19 @@ std::optional<Fixed> FromDouble(double v);
 // The Single nearest to a decimal figure (the form a figure is stored in).
 float ToSingle(Fixed v);
 
-// What FromSingle(TenthsToSingle(tenths)) gives, without the round trip: a whole number of tenths below
-// 10^6 in size comes back as itself (every handicap figure stored by the rules is one), a larger one is
-// read back from its Single.
+// A whole number of tenths below this in size comes back as itself from its Single (FromSingle of
+// TenthsToSingle): every handicap figure stored by the rules is one.
+inline constexpr int64_t kExactTenths = 1'000'000;
+inline bool ExactTenths(int64_t tenths)
+{
+    return tenths > -kExactTenths && tenths < kExactTenths;
+}
+
+// What FromSingle(TenthsToSingle(tenths)) gives, without the round trip: ExactTenths come back as themselves,
+// larger ones are read back from their Single.
 inline std::optional<Fixed> TenthsAsStored(int64_t tenths)
 {
-    constexpr int64_t kExactTenths = 1'000'000;
-    if (tenths > -kExactTenths && tenths < kExactTenths)
+    if (ExactTenths(tenths))
         return Fixed::Tenths(tenths);
     return FromSingle(TenthsToSingle(tenths));
 }

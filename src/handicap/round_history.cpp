@@ -60,15 +60,16 @@ struct StoredBefore {
     float differential = 0;
 };
 
-// Course handicap, ESC and differential of one round from the figure of its index and its own SLOPE, rating and
-// hole values. Where a step cannot be worked out, the figure the record held before the rebuild (`before`)
-// stands; the record's own course handicap and differential are not read.
+// Course handicap, ESC and differential of one round from the figure of its index (none when `index` is null) and
+// its own SLOPE, rating and hole values. Where a step cannot be worked out, the figure the record held before the
+// rebuild (`before`) stands; the record's own course handicap and differential are not read.
 RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before, HolesType type, int escOption,
-                                std::optional<Fixed> index)
+                                const Fixed *index)
 {
     RoundOutcome out{before.courseHandicap, before.differential, std::nullopt};
-    const auto slope = FromSingle(r.Slope);
-    std::optional<int16_t> courseHandicap = index && slope ? CourseHandicap(*index, *slope) : std::nullopt;
+    Fixed slope;
+    const bool hasSlope = ReadSingle(r.Slope, slope);
+    std::optional<int16_t> courseHandicap = index && hasSlope ? CourseHandicap(*index, slope) : std::nullopt;
     if (courseHandicap) {
         out.courseHandicap = float(*courseHandicap);
     } else {
@@ -80,12 +81,12 @@ RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before
         }
         courseHandicap = int16_t(std::nearbyint(stored));
     }
-    const auto rating = FromSingle(r.Rating);
-    const auto d = rating && slope
-                       ? DifferentialTenths(AdjustedGross(r.TotalStrokes,
-                                                          EscExcessOf(r, EscMaximum(type, *courseHandicap, escOption))),
-                                            *rating, *slope)
-                       : std::nullopt;
+    Fixed rating;
+    const auto d =
+        hasSlope && ReadSingle(r.Rating, rating)
+            ? DifferentialTenths(AdjustedGross(r.TotalStrokes, EscExcessOf(r, EscMaximum(type, *courseHandicap, escOption))),
+                                 rating, slope)
+            : std::nullopt;
     if (!d) {
         out.figure = FromSingle(before.differential);
         return out;
@@ -153,6 +154,10 @@ public:
     // leaves.
     void Move(std::optional<Fixed> joining, const std::optional<Fixed> *leaving)
     {
+        if (leaving && *leaving && joining) {
+            Replace((*leaving)->micros, joining->micros);
+            return;
+        }
         if (leaving)
             Remove(*leaving);
         ++m_rounds;
@@ -171,11 +176,33 @@ public:
     int rounds() const { return m_rounds; }
     // Every differential of the window could be read.
     bool readable() const { return m_unreadable == 0; }
-    // The sum of the n lowest, in millionths: within 64 bits when no Large one is among them (below 2^59 in size,
-    // the (at most) 10 lowest add up within 64 bits).
-    Wide SumOfLowest(int n) const { return m_large == 0 ? Wide(Sum<int64_t>(n)) : Sum<Wide>(n); }
+    // Some differential of the window is Large: the sums are to be taken in 128 bits.
+    bool large() const { return m_large != 0; }
+    // The sum of the n lowest, in millionths: below 2^56 in size when no Large one is in the window.
+    int64_t SumOfLowest(int n) const
+    {
+        if (n == 10) // past the first rounds: a loop the compiler unrolls
+            return Sum<int64_t>(10);
+        return Sum<int64_t>(n);
+    }
+    Wide WideSumOfLowest(int n) const { return Sum<Wide>(n); }
 
 private:
+    // One differential takes the place of another in the window: the values between the two places move one
+    // place toward the one that left. (Equal values may stand in any order among themselves.)
+    void Replace(int64_t leaving, int64_t joining)
+    {
+        m_large += int(Large(joining)) - int(Large(leaving));
+        int at = 0;
+        while (m_sorted[size_t(at)] != leaving)
+            ++at;
+        for (; at + 1 < m_size && m_sorted[size_t(at) + 1] < joining; ++at)
+            m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
+        for (; at > 0 && m_sorted[size_t(at) - 1] > joining; --at)
+            m_sorted[size_t(at)] = m_sorted[size_t(at) - 1];
+        m_sorted[size_t(at)] = joining;
+    }
+
     void Remove(const std::optional<Fixed> &leaving)
     {
         --m_rounds;
@@ -200,10 +227,11 @@ private:
         return sum;
     }
 
-    // A differential no round's figures give (a damaged stored one), too large to add up within 64 bits.
+    // A differential no round's figures give (a damaged stored one): 2^52 millionths or more in size, so that the
+    // rules' arithmetic on the sum of ten of them may not fit 64 bits.
     static bool Large(int64_t micros)
     {
-        constexpr int64_t kLarge = int64_t(1) << 59;
+        constexpr int64_t kLarge = int64_t(1) << 52;
         return micros <= -kLarge || micros >= kLarge;
     }
 
@@ -227,6 +255,18 @@ struct RoundIndex {
     float single = 0;                 // as the round stores it
     bool reductionConsidered = false; // the tournament reduction was considered for it
     float reducedSingle = 0;          // what the reduction left (0: none), when it was considered
+    bool worked = false;              // worked out from the rounds before, as:
+    int64_t tenths = 0;
+
+    // The figure the round's index stands for (FromSingle of `single`): false when there is none.
+    bool Figure(Fixed &out) const
+    {
+        if (worked && ExactTenths(tenths)) {
+            out = Fixed::Tenths(tenths);
+            return true;
+        }
+        return ReadSingle(single, out);
+    }
 };
 
 // The one chain of the rebuild: a round's index comes from the differentials of the 20 rounds before it and
@@ -266,10 +306,17 @@ public:
             return out;
         // The index from the (at most) 20 rounds before this one, every one of them counted.
         const int best = BestDifferentialCount(m_window.rounds());
-        const Wide sum = m_window.SumOfLowest(best);
-        if (best == 0 || !IndexFactorBelow400FromSum(sum, best))
+        if (best == 0)
             return out;
-        int64_t tenths = IndexTenthsFromSum(sum, best);
+        const auto fromSum = [best](auto sum) -> std::optional<int64_t> {
+            if (!IndexFactorBelow400FromSum(sum, best))
+                return std::nullopt;
+            return IndexTenthsFromSum(sum, best);
+        };
+        const auto index = m_window.large() ? fromSum(m_window.WideSumOfLowest(best)) : fromSum(m_window.SumOfLowest(best));
+        if (!index)
+            return out;
+        int64_t tenths = *index;
         if (m_rules.eighteen()) {
             tenths = CapIndexTenths(tenths, m_rules.sexCode);
             out.reductionConsidered = true;
@@ -279,6 +326,8 @@ public:
             }
         }
         out.single = TenthsToSingle(tenths);
+        out.worked = true;
+        out.tenths = tenths;
         return out;
     }
 
@@ -304,8 +353,7 @@ private:
         if (!low.figure || !second.figure)
             return std::nullopt;
         // An index below 10^5 is its tenths as stored: with both scores in whole tenths, the way for whole tenths.
-        constexpr int64_t kExactTenths = 1'000'000;
-        if (low.tenths && second.tenths && indexTenths > -kExactTenths && indexTenths < kExactTenths)
+        if (low.tenths && second.tenths && ExactTenths(indexTenths))
             return TournamentReducedIndexFromTenths(indexTenths, *low.tenths, *second.tenths, scores.count);
         return TournamentReducedIndexTenths(*index, *low.figure, *second.figure, scores.count);
     }
@@ -453,7 +501,7 @@ class History {
 public:
     History(int count, const Rules &rules, const RebuildSharing &sharing)
         : m_count(count), m_rules(rules), m_workers(WorkersFor(sharing)), m_block(BlockSize(count, sharing)),
-          m_blocks((count + m_block - 1) / m_block), m_inputs(Scratch::For(count).inputs),
+          m_blocks((count + m_block - 1) / m_block), m_records(&gRounds[1]), m_inputs(Scratch::For(count).inputs),
           m_figures(Scratch::For(count).figures), m_state(size_t(m_blocks)), m_read(size_t(m_blocks)),
           m_checked(size_t(m_blocks)), m_checks(size_t(m_blocks))
     {
@@ -497,6 +545,7 @@ private:
     int Last(int block) const { return std::min((block + 1) * m_block, m_count); }
     int BlockOf(int round) const { return (round - 1) / m_block; }
     const RoundInput &Input(int round) const { return m_inputs[size_t(round - 1)]; }
+    RoundRecord &Record(int round) const { return m_records[round - 1]; }
 
     // The rebuild comes to a block: it takes it when it is free, else waits for its reading. True when the rebuild
     // is to read the block's rounds itself as it walks them (a free block, once it walks the chain, or when it has
@@ -539,11 +588,13 @@ private:
         const int last = Last(block);
         for (int i = First(block); i <= last; ++i) {
             if (i + kPrefetchAhead <= last)
-                PrefetchRound(gRounds[i + kPrefetchAhead]);
-            RoundRecord &r = gRounds[i];
+                PrefetchRound(Record(i + kPrefetchAhead));
+            RoundRecord &r = Record(i);
             RoundInput &in = m_inputs[size_t(i - 1)];
             ReadRound(r, in);
-            in.figures = StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(r.IndexAtRound));
+            Fixed index;
+            in.figures = StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption,
+                                            ReadSingle(r.IndexAtRound, index) ? &index : nullptr);
             // Mostly they are what the record holds: a record left as it was is not written back to memory.
             StoreIfChanged(r.CourseHandicap, in.figures.courseHandicap);
             StoreIfChanged(r.Differential, in.figures.differential);
@@ -676,6 +727,7 @@ private:
     const int m_block;
     const int m_blocks;
     bool m_ahead = false;                         // figures are worked out ahead and blocks checked
+    RoundRecord *const m_records;                 // gRounds from round 1 on
     std::vector<RoundInput> &m_inputs;            // by round - 1
     std::vector<std::optional<Fixed>> &m_figures; // the figures of the rounds' differentials as rebuilt, by round - 1
     std::vector<std::atomic<int>> m_state;        // by block: who took it
@@ -737,8 +789,8 @@ void History::Rebuild()
         for (int i = from; i <= last; ++i) {
             if (readHere) {
                 if (i + kPrefetchAhead <= last)
-                    PrefetchRound(gRounds[i + kPrefetchAhead]);
-                ReadRound(gRounds[i], m_inputs[size_t(i - 1)]);
+                    PrefetchRound(Record(i + kPrefetchAhead));
+                ReadRound(Record(i), m_inputs[size_t(i - 1)]);
             }
             const RoundInput &in = Input(i);
             const RoundIndex index = chain->IndexOf(i, in.date, in.storedIndex);
@@ -751,8 +803,10 @@ void History::Rebuild()
                 // The figures worked out ahead, and written, hold while the index is the one they came from.
                 outcome = in.figures;
             } else {
-                RoundRecord &r = gRounds[i];
-                outcome = StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption, FromSingle(index.single));
+                RoundRecord &r = Record(i);
+                Fixed figure;
+                outcome = StoredRoundFigures(r, in.before, m_rules.type, m_rules.escOption,
+                                             index.Figure(figure) ? &figure : nullptr);
                 StoreIfChanged(r.IndexAtRound, index.single);
                 StoreIfChanged(r.CourseHandicap, outcome.courseHandicap);
                 StoreIfChanged(r.Differential, outcome.differential);
@@ -779,6 +833,7 @@ void RebuildRounds(HolesType type, int count, const RebuildSharing &sharing)
 {
     if (count <= 0)
         return;
+    (void)gRounds[count]; // the rounds are there, or the rebuild fails before it starts
     History history(count, {type, gGolferSexCode, gEscOption}, sharing);
     history.Rebuild();
 }

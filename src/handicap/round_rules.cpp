@@ -38,17 +38,8 @@ int EscExcess(const EscLimit &limit, std::span<const int16_t> strokes, std::span
     return limit.parPlusTwo ? ExcessOver(scoreToPar, limit.max) : ExcessOver(strokes, limit.max);
 }
 
-std::optional<int16_t> DifferentialTenths(int adjustedGross, Fixed rating, Fixed slope)
+std::optional<int16_t> detail::DifferentialTenthsWide(int adjustedGross, Fixed rating, Fixed slope)
 {
-    if (slope.micros == 0)
-        return std::nullopt;
-    // (A - R) x 113 x 10 / S; the millionths of the two figures cancel. With a rating below 10^6 in size (any
-    // usual one) the numerator fits 64 bits.
-    constexpr int64_t kUsualRating = int64_t(1) << 40;
-    if (rating.micros > -kUsualRating && rating.micros < kUsualRating) {
-        const int64_t num = (int64_t(adjustedGross) * Fixed::kOne - rating.micros) * 1130;
-        return Fit16(DivHalfEven(num, slope.micros));
-    }
     Wide num = (Wide(adjustedGross) * Fixed::kOne - rating.micros) * 1130;
     return Fit16(DivHalfEven(num, slope.micros));
 }

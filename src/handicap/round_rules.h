@@ -81,7 +81,22 @@ inline int AdjustedGross(int gross, int excess)
 // Handicap differential in tenths: (A - rating) x 113 / SLOPE, rounded to tenths with exact
 // halves to the even tenth (78 / 71.5 / 130 gives 5.6, 91 / 71.5 / 130 gives 17.0). Nothing for
 // a SLOPE of 0 or a result outside the 16-bit range of tenths.
-std::optional<int16_t> DifferentialTenths(int adjustedGross, Fixed rating, Fixed slope);
+namespace detail {
+std::optional<int16_t> DifferentialTenthsWide(int adjustedGross, Fixed rating, Fixed slope);
+}
+inline std::optional<int16_t> DifferentialTenths(int adjustedGross, Fixed rating, Fixed slope)
+{
+    if (slope.micros == 0)
+        return std::nullopt;
+    // (A - R) x 113 x 10 / S; the millionths of the two figures cancel. With a rating below 10^6 in size (any
+    // usual one) the numerator fits 64 bits.
+    constexpr int64_t kUsualRating = int64_t(1) << 40;
+    if (rating.micros > -kUsualRating && rating.micros < kUsualRating) {
+        const int64_t num = (int64_t(adjustedGross) * Fixed::kOne - rating.micros) * 1130;
+        return Fit16(DivHalfEven(num, slope.micros));
+    }
+    return detail::DifferentialTenthsWide(adjustedGross, rating, slope);
+}
 std::optional<int16_t> DifferentialTenths(int adjustedGross, float rating, float slope);
 
 // The score card's 18-hole form: the rating prorated to the holes played and the result scaled
