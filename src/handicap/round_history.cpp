@@ -22,36 +22,71 @@
 #include <sched.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace handicap {
 namespace {
 
 // The strokes Equitable Stroke Control removes from a stored round under `limit` (EscExcess): the scores to
-// par under the par + 2 rule, else every stroke element but the Out total (element 10). The elements are
-// copied into room for a whole number of vector lanes, the rest 0 (which no limit, 2 strokes or more, counts),
-// so that the compiler works several holes at once; max(v, limit) - limit cannot overflow a 16-bit lane.
+// par under the par + 2 rule, else every stroke element but the Out total (element 10). Eight holes at a time;
+// max(v, limit) - limit (the limit is 2 strokes or more) cannot overflow a 16-bit lane, and a lane past the
+// twentieth holds 0, which adds nothing.
 int EscExcessOf(const RoundRecord &r, const EscLimit &limit)
 {
     static_assert(sizeof(r.Strokes) == 20 * sizeof(int16_t) && sizeof(r.Srp) == 20 * sizeof(int16_t));
-    alignas(16) std::array<int16_t, 24> values{};
-    if (limit.parPlusTwo) {
-        std::memcpy(values.data(), r.Srp.data(), sizeof(r.Srp));
-    } else {
-        std::memcpy(values.data(), r.Strokes.data(), sizeof(r.Strokes));
-        values[10] = 0;
-    }
+    const int16_t *values = limit.parPlusTwo ? r.Srp.data() : r.Strokes.data();
+#if defined(__SSE2__)
+    // Read where they are: copied into room of their own first, they would be read before the copy is in memory.
+    const __m128i most = _mm_set1_epi16(int16_t(limit.max));
+    const auto excess = [most](__m128i v) { return _mm_sub_epi16(_mm_max_epi16(v, most), most); };
+    const __m128i first = excess(_mm_loadu_si128(reinterpret_cast<const __m128i *>(values)));
+    __m128i second = excess(_mm_loadu_si128(reinterpret_cast<const __m128i *>(values + 8)));
+    const __m128i last = excess(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(values + 16)));
+    if (!limit.parPlusTwo) // element 10: the third lane of the second eight
+        second = _mm_and_si128(second, _mm_set_epi16(-1, -1, -1, -1, -1, 0, -1, -1));
+    const __m128i ones = _mm_set1_epi16(1);
+    __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(first, ones), _mm_madd_epi16(second, ones)),
+                                _mm_madd_epi16(last, ones));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(sum);
+#else
+    alignas(16) std::array<int16_t, 24> copy{};
+    std::memcpy(copy.data(), values, 20 * sizeof(int16_t));
+    if (!limit.parPlusTwo)
+        copy[10] = 0;
     const auto most = int16_t(limit.max);
     int sum = 0;
-    for (int16_t v : values)
+    for (int16_t v : copy)
         sum += std::max(v, most) - most;
     return sum;
+#endif
 }
+
+// The figure of a differential, or none (a stored Single that is no decimal): one word, none being a value no
+// figure takes. The rebuild hands these on from round to round; an std::optional the compiler copies in pieces
+// written and read whole, and the load that reads it waits until the pieces are in memory.
+struct MaybeFigure {
+    static constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
+    int64_t micros = kNone;
+
+    static MaybeFigure Of(Fixed f) { return {f.micros}; }
+    static MaybeFigure Read(float single)
+    {
+        Fixed f;
+        return ReadSingle(single, f) ? Of(f) : MaybeFigure{};
+    }
+    explicit operator bool() const { return micros != kNone; }
+};
 
 // What the rebuild stores for one round besides its index: its course handicap and its differential, with the
 // figure of that differential for the index of the rounds after it.
 struct RoundOutcome {
     float courseHandicap = 0;
     float differential = 0;
-    std::optional<Fixed> figure;
+    MaybeFigure figure;
 };
 
 // The course handicap and differential a record held before the rebuild.
@@ -66,7 +101,7 @@ struct StoredBefore {
 RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before, HolesType type, int escOption,
                                 const Fixed *index)
 {
-    RoundOutcome out{before.courseHandicap, before.differential, std::nullopt};
+    RoundOutcome out{before.courseHandicap, before.differential, {}};
     Fixed slope;
     const bool hasSlope = ReadSingle(r.Slope, slope);
     std::optional<int16_t> courseHandicap = index && hasSlope ? CourseHandicap(*index, slope) : std::nullopt;
@@ -76,7 +111,7 @@ RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before
         // The course handicap stored before stands.
         const float stored = before.courseHandicap;
         if (!std::isfinite(stored) || std::fabs(stored) > 32767.0f) {
-            out.figure = FromSingle(before.differential);
+            out.figure = MaybeFigure::Read(before.differential);
             return out;
         }
         courseHandicap = int16_t(std::nearbyint(stored));
@@ -88,11 +123,11 @@ RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before
                                  rating, slope)
             : std::nullopt;
     if (!d) {
-        out.figure = FromSingle(before.differential);
+        out.figure = MaybeFigure::Read(before.differential);
         return out;
     }
     out.differential = TenthsToSingle(*d);
-    out.figure = Fixed::Tenths(*d);
+    out.figure = MaybeFigure::Of(Fixed::Tenths(*d));
     return out;
 }
 
@@ -152,10 +187,10 @@ public:
 
     // The round just recomputed joins; the one that was kRounds + 1 rounds before it (when there is one)
     // leaves.
-    void Move(std::optional<Fixed> joining, const std::optional<Fixed> *leaving)
+    void Move(MaybeFigure joining, const MaybeFigure *leaving)
     {
         if (leaving && *leaving && joining) {
-            Replace((*leaving)->micros, joining->micros);
+            Replace(leaving->micros, joining.micros);
             return;
         }
         if (leaving)
@@ -165,12 +200,12 @@ public:
             ++m_unreadable;
             return;
         }
-        m_large += int(Large(joining->micros));
+        m_large += int(Large(joining.micros));
         // In after those equal to it: the larger ones move up one place on the way.
         int at = m_size;
-        for (; at > 0 && m_sorted[size_t(at) - 1] > joining->micros; --at)
+        for (; at > 0 && m_sorted[size_t(at) - 1] > joining.micros; --at)
             m_sorted[size_t(at)] = m_sorted[size_t(at) - 1];
-        m_sorted[size_t(at)] = joining->micros;
+        m_sorted[size_t(at)] = joining.micros;
         ++m_size;
     }
     int rounds() const { return m_rounds; }
@@ -203,16 +238,16 @@ private:
         m_sorted[size_t(at)] = joining;
     }
 
-    void Remove(const std::optional<Fixed> &leaving)
+    void Remove(MaybeFigure leaving)
     {
         --m_rounds;
         if (!leaving) {
             --m_unreadable;
             return;
         }
-        m_large -= int(Large(leaving->micros));
+        m_large -= int(Large(leaving.micros));
         int at = 0;
-        while (m_sorted[size_t(at)] != leaving->micros)
+        while (m_sorted[size_t(at)] != leaving.micros)
             ++at;
         for (--m_size; at < m_size; ++at)
             m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
@@ -277,7 +312,7 @@ class IndexChain {
 public:
     explicit IndexChain(const Rules &rules) : m_rules(rules) {}
 
-    void Seed(const std::optional<Fixed> &differential) { m_window.Move(differential, nullptr); }
+    void Seed(MaybeFigure differential) { m_window.Move(differential, nullptr); }
     void SeedTournament(double date, float tournament, float differential)
     {
         if (m_rules.eighteen())
@@ -308,22 +343,20 @@ public:
         const int best = BestDifferentialCount(m_window.rounds());
         if (best == 0)
             return out;
-        const auto fromSum = [best](auto sum) -> std::optional<int64_t> {
+        int64_t tenths = 0;
+        const auto fromSum = [best, &tenths](auto sum) {
             if (!IndexFactorBelow400FromSum(sum, best))
-                return std::nullopt;
-            return IndexTenthsFromSum(sum, best);
+                return false;
+            tenths = IndexTenthsFromSum(sum, best);
+            return true;
         };
-        const auto index = m_window.large() ? fromSum(m_window.WideSumOfLowest(best)) : fromSum(m_window.SumOfLowest(best));
-        if (!index)
+        if (!(m_window.large() ? fromSum(m_window.WideSumOfLowest(best)) : fromSum(m_window.SumOfLowest(best))))
             return out;
-        int64_t tenths = *index;
         if (m_rules.eighteen()) {
             tenths = CapIndexTenths(tenths, m_rules.sexCode);
             out.reductionConsidered = true;
-            if (auto reduced = ReductionFor(tenths, date)) {
-                tenths = *reduced;
-                out.reducedSingle = TenthsToSingle(*reduced);
-            }
+            if (ReductionFor(tenths, date, tenths))
+                out.reducedSingle = TenthsToSingle(tenths);
         }
         out.single = TenthsToSingle(tenths);
         out.worked = true;
@@ -333,29 +366,34 @@ public:
 
     // Round i's differential (its stored Single and its figure) joins; the round 20 before it, when there is
     // one, leaves (`leaving`, its figure).
-    void Join(double date, float tournament, float differential, const std::optional<Fixed> &figure,
-              const std::optional<Fixed> *leaving)
+    void Join(double date, float tournament, float differential, MaybeFigure figure, const MaybeFigure *leaving)
     {
         m_window.Move(figure, leaving);
         SeedTournament(date, tournament, differential);
     }
 
 private:
-    // The reduced index for an index of `indexTenths` tenths (as its Single reads) on `date`, or nothing.
-    std::optional<int64_t> ReductionFor(int64_t indexTenths, double date)
+    // The reduced index for an index of `indexTenths` tenths (as its Single reads) on `date`, into `reduced`:
+    // false when there is none.
+    bool ReductionFor(int64_t indexTenths, double date, int64_t &reduced)
     {
         const auto scores = m_history.Query(date);
-        const auto index = TenthsAsStored(indexTenths);
-        if (scores.count < 2 || !index)
-            return std::nullopt;
+        if (scores.count < 2)
+            return false;
         const auto &low = m_scoreFigures.Of(0, scores.lowest);
         const auto &second = m_scoreFigures.Of(1, scores.secondLowest);
         if (!low.figure || !second.figure)
-            return std::nullopt;
+            return false;
+        const auto take = [&reduced](std::optional<int64_t> tenths) {
+            if (tenths)
+                reduced = *tenths;
+            return tenths.has_value();
+        };
         // An index below 10^5 is its tenths as stored: with both scores in whole tenths, the way for whole tenths.
         if (low.tenths && second.tenths && ExactTenths(indexTenths))
-            return TournamentReducedIndexFromTenths(indexTenths, *low.tenths, *second.tenths, scores.count);
-        return TournamentReducedIndexTenths(*index, *low.figure, *second.figure, scores.count);
+            return take(TournamentReducedIndexFromTenths(indexTenths, *low.tenths, *second.tenths, scores.count));
+        const auto index = TenthsAsStored(indexTenths);
+        return index && take(TournamentReducedIndexTenths(*index, *low.figure, *second.figure, scores.count));
     }
 
     const Rules m_rules;
@@ -377,7 +415,7 @@ struct RoundInput {
 // other threads of the program are running.
 struct Scratch {
     std::vector<RoundInput> inputs;
-    std::vector<std::optional<Fixed>> figures;
+    std::vector<MaybeFigure> figures;
 
     // Room for `count` rounds, for a rebuild on the calling thread.
     static Scratch &For(int count)
@@ -729,7 +767,7 @@ private:
     bool m_ahead = false;                         // figures are worked out ahead and blocks checked
     RoundRecord *const m_records;                 // gRounds from round 1 on
     std::vector<RoundInput> &m_inputs;            // by round - 1
-    std::vector<std::optional<Fixed>> &m_figures; // the figures of the rounds' differentials as rebuilt, by round - 1
+    std::vector<MaybeFigure> &m_figures;          // the figures of the rounds' differentials as rebuilt, by round - 1
     std::vector<std::atomic<int>> m_state;        // by block: who took it
     std::vector<std::atomic<bool>> m_read;        // by block: its inputs are there
     std::vector<std::atomic<bool>> m_checked;
