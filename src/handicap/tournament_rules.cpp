@@ -230,11 +230,8 @@ std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRou
     return out;
 }
 
-double TournamentHistory::WindowStart(double referenceDate)
+double TournamentHistory::NewWindowStart(double referenceDate)
 {
-    // Rounds in date order ask for days of the same stretch again and again: its days are worked out once.
-    if (referenceDate >= windowFrom_ && referenceDate < windowTo_ + 1)
-        return referenceDate - double(windowDays_);
     const double whole = std::floor(referenceDate);
     if (!CalendarDay(whole))
         return referenceDate - 364;
@@ -247,7 +244,7 @@ double TournamentHistory::WindowStart(double referenceDate)
     return referenceDate - double(windowDays_);
 }
 
-TournamentHistory::Best TournamentHistory::Query(double referenceDate)
+TournamentHistory::Best TournamentHistory::QueryAny(double referenceDate)
 {
     See(referenceDate);
     Best best;
@@ -278,7 +275,7 @@ TournamentHistory::Best TournamentHistory::Query(double referenceDate)
     const double start = WindowStart(referenceDate);
     if (start < latestStart_) {
         ordered_ = false;
-        return Query(referenceDate);
+        return QueryAny(referenceDate);
     }
     latestStart_ = start;
     while (windowStart_ < count && rounds_[windowStart_].date < start) {

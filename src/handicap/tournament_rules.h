@@ -78,7 +78,26 @@ public:
         float secondLowest = 0; // differential that is not a number counts as the highest)
     };
     // The eligible scores for a round dated referenceDate among the rounds added so far.
-    Best Query(double referenceDate);
+    Best Query(double referenceDate)
+    {
+        // Inline, the way the rebuild asks for every round: dates in order, within twelve months.
+        See(referenceDate);
+        const size_t count = rounds_.size();
+        if (!ordered_ || count == 0 || referenceDate - rounds_[count > 20 ? count - 20 : 0].date > 364)
+            return QueryAny(referenceDate);
+        const double start = WindowStart(referenceDate);
+        if (start < latestStart_)
+            return QueryAny(referenceDate);
+        latestStart_ = start;
+        while (windowStart_ < count && rounds_[windowStart_].date < start) {
+            if (rounds_[windowStart_].tournament > 0)
+                window_.Pop();
+            ++windowStart_;
+        }
+        const int size = window_.size();
+        const LowestTwo two = window_.Lowest();
+        return {size, size >= 1 ? two.low[0] : 0.0f, size >= 2 ? two.low[1] : 0.0f};
+    }
     void Add(const TournamentRoundView &round);
     int size() const { return int(rounds_.size()); }
     // Room for this many rounds, added without moving the ones before.
@@ -93,8 +112,17 @@ private:
         else
             ordered_ = false; // also for a date that is not a number
     }
+    // Any question (Query); the twelve months as the rebuild asks for them also.
+    Best QueryAny(double referenceDate);
     // TwelveMonthWindowStart, remembering its days over the stretch of days that share them.
-    double WindowStart(double referenceDate);
+    double WindowStart(double referenceDate)
+    {
+        // Rounds in date order ask for days of the same stretch again and again: its days are worked out once.
+        if (referenceDate >= windowFrom_ && referenceDate < windowTo_ + 1)
+            return referenceDate - double(windowDays_);
+        return NewWindowStart(referenceDate);
+    }
+    double NewWindowStart(double referenceDate);
 
     // The two lowest of some differentials in the order that sorting them gives, the older first
     // among equal ones; INFINITY where there is none.
