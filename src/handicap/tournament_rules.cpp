@@ -88,20 +88,24 @@ void CivilFromDays(int64_t z, int64_t &y, int &m, int &d)
 // OLE Automation day 0 is 30 December 1899.
 const int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
 
-float OrderKey(float v)
-{
-    return std::isnan(v) ? INFINITY : v;
-}
-
 } // namespace
+
+int tournament_detail::ReductionTableTenths(int64_t differenceTenths, int count)
+{
+    static_assert(kNone == kNoReduction);
+    const int row = Row(differenceTenths);
+    const int col = Column(count);
+    if (row == kNone || col == kNone)
+        return kNoReduction;
+    return kTable[row][col];
+}
 
 std::optional<int> TournamentReductionTableTenths(int64_t differenceTenths, int count)
 {
-    const int row = Row(differenceTenths);
-    const int col = Column(count);
-    if (row == kNone || col == kNone || kTable[row][col] == kNone)
+    const int tenths = tournament_detail::ReductionTableTenths(differenceTenths, count);
+    if (tenths == tournament_detail::kNoReduction)
         return std::nullopt;
-    return kTable[row][col];
+    return tenths;
 }
 
 int64_t RoundDifferenceTenths(Fixed difference)
@@ -127,22 +131,6 @@ std::optional<int64_t> TournamentDifferenceTenths(Fixed index, Fixed lowest, Fix
     // index - (lowest + second) / 2, rounded to tenths with halves away from zero.
     const Wide twice = Wide(2) * index.micros - Wide(lowest.micros) - Wide(secondLowest.micros);
     return DivHalfAwayFromZero(twice, Wide(2) * (Fixed::kOne / 10));
-}
-
-std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t lowest, int64_t secondLowest, int count,
-                                                        int64_t *differenceTenths)
-{
-    if (index - secondLowest < 30)
-        return std::nullopt;
-    // The average's difference from the index, halves away from zero.
-    const int64_t twice = 2 * index - lowest - secondLowest;
-    const int64_t looked = (twice + (twice < 0 ? -1 : 1)) / 2;
-    if (differenceTenths)
-        *differenceTenths = looked;
-    const auto reduction = TournamentReductionTableTenths(looked, count);
-    if (!reduction)
-        return std::nullopt;
-    return index - *reduction;
 }
 
 std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
@@ -290,14 +278,6 @@ TournamentHistory::Best TournamentHistory::QueryAny(double referenceDate)
     if (best.count >= 2)
         best.secondLowest = two.low[1];
     return best;
-}
-
-void TournamentHistory::Add(const TournamentRoundView &round)
-{
-    See(round.date);
-    rounds_.push_back(round);
-    if (ordered_ && round.tournament > 0 && rounds_.size() - 1 >= windowStart_)
-        window_.Push(OrderKey(round.differential));
 }
 
 } // namespace handicap

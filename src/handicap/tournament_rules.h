@@ -41,9 +41,26 @@ std::optional<int64_t> TournamentDifferenceTenths(Fixed index, Fixed lowest, Fix
 std::optional<int64_t> TournamentReducedIndexTenths(Fixed index, Fixed lowest, Fixed secondLowest, int count,
                                                     int64_t *differenceTenths = nullptr);
 // The same for figures in whole tenths (WholeTenths of each), with at least two scores: every rounding but that of
-// the average is exact.
-std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t lowest, int64_t secondLowest, int count,
-                                                        int64_t *differenceTenths = nullptr);
+// the average is exact. Inline: the rebuild asks it of most rounds.
+namespace tournament_detail {
+inline constexpr int kNoReduction = -1;
+int ReductionTableTenths(int64_t differenceTenths, int count); // kNoReduction for none
+} // namespace tournament_detail
+inline std::optional<int64_t> TournamentReducedIndexFromTenths(int64_t index, int64_t lowest, int64_t secondLowest,
+                                                               int count, int64_t *differenceTenths = nullptr)
+{
+    if (index - secondLowest < 30)
+        return std::nullopt;
+    // The average's difference from the index, halves away from zero.
+    const int64_t twice = 2 * index - lowest - secondLowest;
+    const int64_t looked = (twice + (twice < 0 ? -1 : 1)) / 2;
+    if (differenceTenths)
+        *differenceTenths = looked;
+    const int reduction = tournament_detail::ReductionTableTenths(looked, count);
+    if (reduction == tournament_detail::kNoReduction)
+        return std::nullopt;
+    return index - reduction;
+}
 
 // First day of the twelve months that end on the given date: the day after the same calendar
 // date one year earlier (d - 364 days, or d - 365 when a 29 February lies between); for a
@@ -98,7 +115,13 @@ public:
         const LowestTwo two = window_.Lowest();
         return {size, size >= 1 ? two.low[0] : 0.0f, size >= 2 ? two.low[1] : 0.0f};
     }
-    void Add(const TournamentRoundView &round);
+    void Add(const TournamentRoundView &round)
+    {
+        See(round.date);
+        rounds_.push_back(round);
+        if (ordered_ && round.tournament > 0 && rounds_.size() - 1 >= windowStart_)
+            window_.Push(OrderKey(round.differential));
+    }
     int size() const { return int(rounds_.size()); }
     // Room for this many rounds, added without moving the ones before.
     void Reserve(int rounds) { rounds_.reserve(size_t(std::max(rounds, 0))); }
@@ -114,6 +137,8 @@ private:
     }
     // Any question (Query); the twelve months as the rebuild asks for them also.
     Best QueryAny(double referenceDate);
+    // The order of differentials among themselves: one that is not a number counts as the highest.
+    static float OrderKey(float v) { return std::isnan(v) ? INFINITY : v; }
     // TwelveMonthWindowStart, remembering its days over the stretch of days that share them.
     double WindowStart(double referenceDate)
     {
