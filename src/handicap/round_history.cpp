@@ -117,11 +117,11 @@ RoundOutcome StoredRoundFigures(const RoundRecord &r, const StoredBefore &before
         courseHandicap = int16_t(std::nearbyint(stored));
     }
     Fixed rating;
-    const auto d =
-        hasSlope && ReadSingle(r.Rating, rating)
-            ? DifferentialTenths(AdjustedGross(r.TotalStrokes, EscExcessOf(r, EscMaximum(type, *courseHandicap, escOption))),
-                                 rating, slope)
-            : std::nullopt;
+    const auto d = hasSlope && ReadSingle(r.Rating, rating)
+                       ? DifferentialTenths(AdjustedGross(r.TotalStrokes,
+                                                          EscExcessOf(r, EscMaximum(type, *courseHandicap, escOption))),
+                                            rating, slope)
+                       : std::nullopt;
     if (!d) {
         out.figure = MaybeFigure::Read(before.differential);
         return out;
@@ -764,12 +764,12 @@ private:
     const int m_workers; // threads asked for beside the rebuild's own
     const int m_block;
     const int m_blocks;
-    bool m_ahead = false;                         // figures are worked out ahead and blocks checked
-    RoundRecord *const m_records;                 // gRounds from round 1 on
-    std::vector<RoundInput> &m_inputs;            // by round - 1
-    std::vector<MaybeFigure> &m_figures;          // the figures of the rounds' differentials as rebuilt, by round - 1
-    std::vector<std::atomic<int>> m_state;        // by block: who took it
-    std::vector<std::atomic<bool>> m_read;        // by block: its inputs are there
+    bool m_ahead = false;                  // figures are worked out ahead and blocks checked
+    RoundRecord *const m_records;          // gRounds from round 1 on
+    std::vector<RoundInput> &m_inputs;     // by round - 1
+    std::vector<MaybeFigure> &m_figures;   // the figures of the rounds' differentials as rebuilt, by round - 1
+    std::vector<std::atomic<int>> m_state; // by block: who took it
+    std::vector<std::atomic<bool>> m_read; // by block: its inputs are there
     std::vector<std::atomic<bool>> m_checked;
     std::vector<BlockCheck> m_checks;
     std::atomic<int> m_next{1};         // the next block a worker looks at; the rebuild starts on the first

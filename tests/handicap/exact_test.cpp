@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace handicap;
 
@@ -96,4 +98,27 @@ TEST(Exact, TenthsAsStoredIsTheRoundTripThroughASingle)
         ASSERT_EQ(TenthsAsStored(t), FromSingle(TenthsToSingle(t))) << t;
     for (int64_t t : {int64_t(123'456'789), int64_t(-98'765'432'101), int64_t(9'999'999'999'999)})
         EXPECT_EQ(TenthsAsStored(t), FromSingle(TenthsToSingle(t))) << t;
+}
+
+// The quick way of reading a Single (a whole number of tenths below 10^5) gives what its shortest text gives, for
+// every Single nearest a number of tenths and for Singles of any bits; ReadSingle gives the same as FromSingle.
+TEST(Exact, SinglesReadQuicklyAsTheirTextReads)
+{
+    const auto check = [](float v) {
+        const auto quick = FromSingle(v);
+        ASSERT_EQ(quick, exact_detail::FromSingleByText(v)) << v;
+        Fixed read{-1};
+        ASSERT_EQ(ReadSingle(v, read), quick.has_value()) << v;
+        if (quick) {
+            ASSERT_EQ(read, *quick) << v;
+        }
+    };
+    for (int64_t t = -1'000'010; t <= 1'000'010; ++t)
+        check(TenthsToSingle(t));
+    std::mt19937 rng(7);
+    for (int k = 0; k < 1'000'000; ++k) {
+        // Bits below 10^5 in size mostly, with the exponent drawn so that every size of figure comes up.
+        const uint32_t bits = (rng() & 0x807f'ffffu) | ((100 + rng() % 45) << 23);
+        check(std::bit_cast<float>(bits));
+    }
 }
