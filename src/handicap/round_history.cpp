@@ -185,6 +185,12 @@ class RecentDifferentials {
 public:
     static constexpr int kRounds = 20;
 
+    RecentDifferentials()
+    {
+        m_slots.fill(kAbove);
+        m_slots[0] = kBelow;
+    }
+
     // The round just recomputed joins; the one that was kRounds + 1 rounds before it (when there is one)
     // leaves.
     void Move(MaybeFigure joining, const MaybeFigure *leaving)
@@ -202,10 +208,11 @@ public:
         }
         m_large += int(Large(joining.micros));
         // In after those equal to it: the larger ones move up one place on the way.
+        int64_t *const sorted = Sorted();
         int at = m_size;
-        for (; at > 0 && m_sorted[size_t(at) - 1] > joining.micros; --at)
-            m_sorted[size_t(at)] = m_sorted[size_t(at) - 1];
-        m_sorted[size_t(at)] = joining.micros;
+        for (; sorted[at - 1] > joining.micros; --at)
+            sorted[at] = sorted[at - 1];
+        sorted[at] = joining.micros;
         ++m_size;
     }
     int rounds() const { return m_rounds; }
@@ -228,14 +235,15 @@ private:
     void Replace(int64_t leaving, int64_t joining)
     {
         m_large += int(Large(joining)) - int(Large(leaving));
+        int64_t *const sorted = Sorted();
         int at = 0;
-        while (m_sorted[size_t(at)] != leaving)
+        while (sorted[at] != leaving)
             ++at;
-        for (; at + 1 < m_size && m_sorted[size_t(at) + 1] < joining; ++at)
-            m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
-        for (; at > 0 && m_sorted[size_t(at) - 1] > joining; --at)
-            m_sorted[size_t(at)] = m_sorted[size_t(at) - 1];
-        m_sorted[size_t(at)] = joining;
+        for (; sorted[at + 1] < joining; ++at)
+            sorted[at] = sorted[at + 1];
+        for (; sorted[at - 1] > joining; --at)
+            sorted[at] = sorted[at - 1];
+        sorted[at] = joining;
     }
 
     void Remove(MaybeFigure leaving)
@@ -246,11 +254,13 @@ private:
             return;
         }
         m_large -= int(Large(leaving.micros));
+        int64_t *const sorted = Sorted();
         int at = 0;
-        while (m_sorted[size_t(at)] != leaving.micros)
+        while (sorted[at] != leaving.micros)
             ++at;
         for (--m_size; at < m_size; ++at)
-            m_sorted[size_t(at)] = m_sorted[size_t(at) + 1];
+            sorted[at] = sorted[at + 1];
+        sorted[m_size] = kAbove;
     }
 
     template <class Total>
@@ -258,7 +268,7 @@ private:
     {
         Total sum = 0;
         for (int i = 0; i < n; ++i)
-            sum += m_sorted[size_t(i)];
+            sum += m_slots[size_t(i) + 1];
         return sum;
     }
 
@@ -270,11 +280,17 @@ private:
         return micros <= -kLarge || micros >= kLarge;
     }
 
-    std::array<int64_t, kRounds> m_sorted{}; // the readable differentials in millionths, ascending
-    int m_large = 0;                         // of them, Large ones
-    int m_size = 0;                          // readable differentials, in m_sorted
-    int m_rounds = 0;                        // rounds in the window
-    int m_unreadable = 0;                    // rounds whose differential is no figure
+    // The readable differentials in millionths, ascending, from the second slot on; the first slot holds a value
+    // below any figure and those after the readable ones a value above any, so that no loop over them needs to
+    // count.
+    static constexpr int64_t kBelow = std::numeric_limits<int64_t>::min();
+    static constexpr int64_t kAbove = std::numeric_limits<int64_t>::max();
+    int64_t *Sorted() { return m_slots.data() + 1; }
+    std::array<int64_t, kRounds + 2> m_slots;
+    int m_large = 0;      // of them, Large ones
+    int m_size = 0;       // readable differentials
+    int m_rounds = 0;     // rounds in the window
+    int m_unreadable = 0; // rounds whose differential is no figure
 };
 
 // The rules a rebuild works by: the golfer's type, sex code and ESC option.
