@@ -232,51 +232,23 @@ double TournamentHistory::NewWindowStart(double referenceDate)
     return referenceDate - double(windowDays_);
 }
 
-TournamentHistory::Best TournamentHistory::QueryAny(double referenceDate)
+TournamentHistory::Best TournamentHistory::WalkRounds(double referenceDate, bool twentyRounds) const
 {
-    See(referenceDate);
-    Best best;
+    // Twenty-round rule: at most 20 rounds to look at, whatever their dates. Otherwise every round added, by the
+    // twelve months.
     const size_t count = rounds_.size();
-    if (count == 0)
-        return best;
-    const size_t first = count > 20 ? count - 20 : 0;
-    const bool twentyRounds = referenceDate - rounds_[first].date > 364;
-    if (twentyRounds || !ordered_) {
-        // Twenty-round rule: at most 20 rounds to look at, whatever their dates. Out of order:
-        // every round added, by the twelve months.
-        const double start = twentyRounds ? 0 : WindowStart(referenceDate);
-        LowestTwo two;
-        for (size_t i = twentyRounds ? first : 0; i < count; ++i) {
-            const auto &r = rounds_[i];
-            if (!(r.tournament > 0) || (!twentyRounds && !(r.date >= start)))
-                continue;
-            ++best.count;
-            two.OfferNewer(OrderKey(r.differential));
-        }
-        best.lowest = two.low[0];
-        best.secondLowest = two.low[1];
-        return best;
+    const double start = twentyRounds ? 0 : TwelveMonthWindowStart(referenceDate);
+    Best best;
+    LowestTwo two;
+    for (size_t i = twentyRounds && count > 20 ? count - 20 : 0; i < count; ++i) {
+        const auto &r = rounds_[i];
+        if (!(r.tournament > 0) || (!twentyRounds && !(r.date >= start)))
+            continue;
+        ++best.count;
+        two.OfferNewer(OrderKey(r.differential));
     }
-    // Twelve months: drop the rounds that fell out of the window since the last question. Across 29 February a
-    // later time of day can start its twelve months earlier than the day before did: a dropped round may then
-    // count again, so from there on every question walks the rounds.
-    const double start = WindowStart(referenceDate);
-    if (start < latestStart_) {
-        ordered_ = false;
-        return QueryAny(referenceDate);
-    }
-    latestStart_ = start;
-    while (windowStart_ < count && rounds_[windowStart_].date < start) {
-        if (rounds_[windowStart_].tournament > 0)
-            window_.Pop();
-        ++windowStart_;
-    }
-    best.count = window_.size();
-    const LowestTwo two = window_.Lowest();
-    if (best.count >= 1)
-        best.lowest = two.low[0];
-    if (best.count >= 2)
-        best.secondLowest = two.low[1];
+    best.lowest = two.low[0];
+    best.secondLowest = two.low[1];
     return best;
 }
 

@@ -95,16 +95,24 @@ public:
         float secondLowest = 0; // differential that is not a number counts as the highest)
     };
     // The eligible scores for a round dated referenceDate among the rounds added so far.
+    // Inline: the rebuild asks it of every round.
     Best Query(double referenceDate)
     {
-        // Inline, the way the rebuild asks for every round: dates in order, within twelve months.
         See(referenceDate);
         const size_t count = rounds_.size();
-        if (!ordered_ || count == 0 || referenceDate - rounds_[count > 20 ? count - 20 : 0].date > 364)
-            return QueryAny(referenceDate);
+        if (count == 0)
+            return {};
+        const bool twentyRounds = referenceDate - rounds_[count > 20 ? count - 20 : 0].date > 364;
+        if (twentyRounds || !ordered_)
+            return WalkRounds(referenceDate, twentyRounds);
+        // Twelve months: drop the rounds that fell out of the window since the last question. Across 29 February a
+        // later time of day can start its twelve months earlier than the day before did: a dropped round may then
+        // count again, so from there on every question walks the rounds.
         const double start = WindowStart(referenceDate);
-        if (start < latestStart_)
-            return QueryAny(referenceDate);
+        if (start < latestStart_) {
+            ordered_ = false;
+            return WalkRounds(referenceDate, false);
+        }
         latestStart_ = start;
         while (windowStart_ < count && rounds_[windowStart_].date < start) {
             if (rounds_[windowStart_].tournament > 0)
@@ -135,8 +143,9 @@ private:
         else
             ordered_ = false; // also for a date that is not a number
     }
-    // Any question (Query); the twelve months as the rebuild asks for them also.
-    Best QueryAny(double referenceDate);
+    // The answer from the rounds added, one by one: those of the twelve months, or with twentyRounds, any of the
+    // last 20.
+    Best WalkRounds(double referenceDate, bool twentyRounds) const;
     // The order of differentials among themselves: one that is not a number counts as the highest.
     static float OrderKey(float v) { return std::isnan(v) ? INFINITY : v; }
     // TwelveMonthWindowStart, remembering its days over the stretch of days that share them.
