@@ -306,8 +306,8 @@ struct RoundIndex {
     float single = 0;                 // as the round stores it
     bool reductionConsidered = false; // the tournament reduction was considered for it
     float reducedSingle = 0;          // what the reduction left (0: none), when it was considered
-    bool worked = false;              // worked out from the rounds before, as:
-    int64_t tenths = 0;
+    bool worked = false;              // worked out from the rounds before (not a starting value nor the stored one)
+    int64_t tenths = 0;               // then: in tenths, as worked out
 
     // The figure the round's index stands for (FromSingle of `single`): false when there is none.
     bool Figure(Fixed &out) const
