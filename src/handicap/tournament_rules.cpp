@@ -7,60 +7,6 @@ namespace handicap {
 
 namespace {
 
-constexpr int kNone = -1;
-constexpr int kColumns = 8;
-// Reductions in tenths. Row 0 is the band 3.0-3.9, rows 1-20 the half-point bands 4.0-4.4 to
-// 13.5-13.9, row 21 the band 14.0-100.0. Columns by the number of eligible scores: 2, 3, 4,
-// 5-9, 10-19, 20-29, 30-39, 40 and more.
-constexpr int kTable[22][kColumns] = {
-    {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}, // 3.0-3.9
-    {10, kNone, kNone, kNone, kNone, kNone, kNone, kNone},    // 4.0-4.4
-    {18, 10, kNone, kNone, kNone, kNone, kNone, kNone},       // 4.5-4.9
-    {26, 19, 10, kNone, kNone, kNone, kNone, kNone},          // 5.0-5.4
-    {34, 27, 19, 10, kNone, kNone, kNone, kNone},             // 5.5-5.9
-    {41, 35, 28, 19, 10, kNone, kNone, kNone},                // 6.0-6.4
-    {48, 43, 37, 29, 20, 10, kNone, kNone},                   // 6.5-6.9
-    {55, 50, 45, 38, 30, 21, 10, kNone},                      // 7.0-7.4
-    {62, 57, 53, 47, 39, 31, 22, 10},                         // 7.5-7.9
-    {68, 64, 60, 55, 48, 41, 32, 22},                         // 8.0-8.4
-    {74, 71, 67, 62, 57, 50, 42, 33},                         // 8.5-8.9
-    {81, 78, 74, 70, 65, 59, 52, 44},                         // 9.0-9.4
-    {87, 84, 81, 77, 73, 67, 61, 54},                         // 9.5-9.9
-    {92, 90, 88, 84, 80, 76, 70, 64},                         // 10.0-10.4
-    {98, 95, 94, 91, 87, 83, 78, 72},                         // 10.5-10.9
-    {104, 102, 100, 97, 94, 91, 86, 81},                      // 11.0-11.4
-    {110, 108, 106, 104, 101, 98, 94, 89},                    // 11.5-11.9
-    {115, 114, 112, 110, 107, 105, 101, 97},                  // 12.0-12.4
-    {121, 119, 118, 116, 114, 111, 108, 105},                 // 12.5-12.9
-    {126, 125, 124, 122, 120, 118, 115, 112},                 // 13.0-13.4
-    {132, 131, 129, 128, 126, 124, 122, 119},                 // 13.5-13.9
-    {137, 136, 135, 134, 132, 130, 128, 126},                 // 14.0-100.0
-};
-
-int Column(int count)
-{
-    if (count < 2)
-        return kNone;
-    if (count <= 4)
-        return count - 2;
-    if (count <= 9)
-        return 3;
-    if (count >= 40)
-        return 7;
-    return count / 10 + 3; // 10-19 -> 4, 20-29 -> 5, 30-39 -> 6
-}
-
-int Row(int64_t d)
-{
-    if (d >= 30 && d <= 39)
-        return 0;
-    if (d >= 40 && d <= 139)
-        return 1 + int((d - 40) / 5);
-    if (d >= 140 && d <= 1000)
-        return 21;
-    return kNone;
-}
-
 // Days since 1 January 1970 of a civil date, and back (proleptic Gregorian).
 int64_t DaysFromCivil(int64_t y, int m, int d)
 {
@@ -89,16 +35,6 @@ void CivilFromDays(int64_t z, int64_t &y, int &m, int &d)
 const int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
 
 } // namespace
-
-int tournament_detail::ReductionTableTenths(int64_t differenceTenths, int count)
-{
-    static_assert(kNone == kNoReduction);
-    const int row = Row(differenceTenths);
-    const int col = Column(count);
-    if (row == kNone || col == kNone)
-        return kNoReduction;
-    return kTable[row][col];
-}
 
 std::optional<int> TournamentReductionTableTenths(int64_t differenceTenths, int count)
 {
