@@ -88,17 +88,8 @@ inline bool SingleAsTenths(float v, int64_t &tenths)
     return TenthsToSingle(t) == v;
 }
 
-// The decimal a stored Single stands for: its shortest decimal text, exact to the millionth.
-// No value for NaN, infinities and sizes of 10^12 or more.
-inline std::optional<Fixed> FromSingle(float v)
-{
-    int64_t tenths = 0;
-    if (SingleAsTenths(v, tenths))
-        return Fixed::Tenths(tenths);
-    return exact_detail::FromSingleByText(v);
-}
-// The same, for a caller in a hot loop: true with `out` set, or false. (An optional the compiler passes through
-// memory, in pieces written and read whole, stalls the loads that follow.)
+// The decimal a stored Single stands for, for a caller in a hot loop: true with `out` set to it, or false. (An
+// optional the compiler passes through memory, in pieces written and read whole, stalls the loads that follow.)
 inline bool ReadSingle(float v, Fixed &out)
 {
     int64_t tenths = 0;
@@ -110,6 +101,15 @@ inline bool ReadSingle(float v, Fixed &out)
     if (f)
         out = *f;
     return f.has_value();
+}
+// The decimal a stored Single stands for: its shortest decimal text, exact to the millionth.
+// No value for NaN, infinities and sizes of 10^12 or more.
+inline std::optional<Fixed> FromSingle(float v)
+{
+    Fixed f;
+    if (ReadSingle(v, f))
+        return f;
+    return std::nullopt;
 }
 // The same for a Double (an index held in a variant, a date's day count).
 std::optional<Fixed> FromDouble(double v);

@@ -223,7 +223,7 @@ public:
     // The sum of the n lowest, in millionths: below 2^56 in size when no Large one is in the window.
     int64_t SumOfLowest(int n) const
     {
-        if (n == 10) // past the first rounds: a loop the compiler unrolls
+        if (n == 10) // past the first rounds: a count the compiler knows
             return Sum<int64_t>(10);
         return Sum<int64_t>(n);
     }
