@@ -178,120 +178,182 @@ void PrefetchRound(const RoundRecord &r)
     __builtin_prefetch(&r.Tournament);
 }
 
-// The recomputed differentials of the (at most) 20 rounds before the round in hand, kept in ascending
-// order as the rebuild moves on: at each round one joins and, past the twentieth, the oldest leaves, so
-// the lowest of them are at hand without sorting the window anew for every round.
+// The recomputed differentials of the (at most) 20 rounds before the round in hand: at each round one joins and,
+// past the twentieth, the oldest leaves. The rounds keep their places in the order they joined, each with its rank
+// among the others (its place in ascending order, the older first among equal ones), so that the lowest of them
+// are at hand without sorting the window anew, and without a branch that depends on the figures: moving the
+// window shifts no figure, it only moves ranks up or down by one.
+//
+// Ranks are kept over a key of 32 bits, a figure's tenths: every differential the rebuild works out is whole
+// tenths. A figure that is not (a damaged stored one), or no figure, has a key above any tenths; while one is in
+// the window, the sum of the lowest is taken from the figures themselves.
 class RecentDifferentials {
 public:
     static constexpr int kRounds = 20;
 
     RecentDifferentials()
     {
-        m_slots.fill(kAbove);
-        m_slots[0] = kBelow;
+        m_figures.fill(MaybeFigure{});
+        m_keys.fill(kEmpty);
+        // An empty place ranks behind every figure, and stays there as figures join and leave.
+        for (int s = 0; s < kRounds; ++s)
+            m_ranks[size_t(s)] = kRounds + s;
     }
 
-    // The round just recomputed joins; the one that was kRounds + 1 rounds before it (when there is one)
-    // leaves.
-    void Move(MaybeFigure joining, const MaybeFigure *leaving)
+    // The round just recomputed joins; past the twentieth, the oldest leaves.
+    void Move(MaybeFigure joining)
     {
-        if (leaving && *leaving && joining) {
-            Replace(leaving->micros, joining.micros);
-            return;
-        }
-        if (leaving)
-            Remove(*leaving);
-        ++m_rounds;
-        if (!joining) {
-            ++m_unreadable;
-            return;
-        }
-        m_large += int(Large(joining.micros));
-        // In after those equal to it: the larger ones move up one place on the way.
-        int64_t *const sorted = Sorted();
-        int at = m_size;
-        for (; sorted[at - 1] > joining.micros; --at)
-            sorted[at] = sorted[at - 1];
-        sorted[at] = joining.micros;
-        ++m_size;
+        const int slot = m_next;
+        m_next = slot + 1 == kRounds ? 0 : slot + 1;
+        if (m_rounds == kRounds)
+            Count(m_figures[size_t(slot)], m_keys[size_t(slot)], -1);
+        else
+            ++m_rounds;
+        const int32_t key = KeyOf(joining);
+        Count(joining, key, 1);
+        m_figures[size_t(slot)] = joining;
+        Rank(slot, key);
     }
     int rounds() const { return m_rounds; }
     // Every differential of the window could be read.
     bool readable() const { return m_unreadable == 0; }
-    // Some differential of the window is Large: the sums are to be taken in 128 bits.
-    bool large() const { return m_large != 0; }
-    // The sum of the n lowest, in millionths: below 2^56 in size when no Large one is in the window.
-    int64_t SumOfLowest(int n) const
+    // Every differential of the window is whole tenths: TenthsSumOfLowest holds.
+    bool tenths() const { return m_odd == 0; }
+    // The sum of the n lowest in tenths (below 2^28 in size), when tenths().
+    int64_t TenthsSumOfLowest(int n) const;
+    // The sum of the n lowest in millionths, when readable(), in 64 bits when it is sure to fit (no differential of
+    // 2^52 millionths or more in size), else in 128: SumOf(a sum) is called with it.
+    template <class SumOf>
+    bool SumOfLowest(int n, SumOf sumOf) const
     {
-        if (n == 10) // past the first rounds: a count the compiler knows
-            return Sum<int64_t>(10);
-        return Sum<int64_t>(n);
+        std::array<int64_t, kRounds> sorted{};
+        int size = 0;
+        bool large = false;
+        for (const MaybeFigure f : m_figures) {
+            if (!f)
+                continue;
+            constexpr int64_t kLarge = int64_t(1) << 52;
+            large = large || f.micros <= -kLarge || f.micros >= kLarge;
+            sorted[size_t(size++)] = f.micros;
+        }
+        std::sort(sorted.begin(), sorted.begin() + size);
+        const auto lowest = [&sorted, n](auto sum) {
+            for (int i = 0; i < n; ++i)
+                sum += sorted[size_t(i)];
+            return sum;
+        };
+        return large ? sumOf(lowest(Wide(0))) : sumOf(lowest(int64_t(0)));
     }
-    Wide WideSumOfLowest(int n) const { return Sum<Wide>(n); }
 
 private:
-    // One differential takes the place of another in the window: the values between the two places move one
-    // place toward the one that left. (Equal values may stand in any order among themselves.)
-    void Replace(int64_t leaving, int64_t joining)
-    {
-        m_large += int(Large(joining)) - int(Large(leaving));
-        int64_t *const sorted = Sorted();
-        int at = 0;
-        while (sorted[at] != leaving)
-            ++at;
-        for (; sorted[at + 1] < joining; ++at)
-            sorted[at] = sorted[at + 1];
-        for (; sorted[at - 1] > joining; --at)
-            sorted[at] = sorted[at - 1];
-        sorted[at] = joining;
-    }
+    // Tenths below this in size are keys: ten of them, times 96, fit easily in 64 bits.
+    static constexpr int64_t kMostTenths = int64_t(1) << 24;
+    static constexpr int32_t kOdd = std::numeric_limits<int32_t>::max() - 1; // the key of any other figure
+    static constexpr int32_t kEmpty = std::numeric_limits<int32_t>::max();   // the key of an empty place
 
-    void Remove(MaybeFigure leaving)
+    static int32_t KeyOf(MaybeFigure f)
     {
-        --m_rounds;
-        if (!leaving) {
-            --m_unreadable;
-            return;
-        }
-        m_large -= int(Large(leaving.micros));
-        int64_t *const sorted = Sorted();
-        int at = 0;
-        while (sorted[at] != leaving.micros)
-            ++at;
-        for (--m_size; at < m_size; ++at)
-            sorted[at] = sorted[at + 1];
-        sorted[m_size] = kAbove;
+        const int64_t tenths = f.micros / (Fixed::kOne / 10);
+        const bool whole = tenths * (Fixed::kOne / 10) == f.micros && tenths > -kMostTenths && tenths < kMostTenths;
+        return whole ? int32_t(tenths) : kOdd;
     }
-
-    template <class Total>
-    Total Sum(int n) const
+    void Count(MaybeFigure f, int32_t key, int by)
     {
-        Total sum = 0;
-        for (int i = 0; i < n; ++i)
-            sum += m_slots[size_t(i) + 1];
-        return sum;
+        m_unreadable += f ? 0 : by;
+        m_odd += key == kOdd ? by : 0;
     }
+    // The figure in `slot` leaves (or the slot was empty) and one keyed `key` takes its place.
+    void Rank(int slot, int32_t key);
 
-    // A differential no round's figures give (a damaged stored one): 2^52 millionths or more in size, so that the
-    // rules' arithmetic on the sum of ten of them may not fit 64 bits.
-    static bool Large(int64_t micros)
-    {
-        constexpr int64_t kLarge = int64_t(1) << 52;
-        return micros <= -kLarge || micros >= kLarge;
-    }
-
-    // The readable differentials in millionths, ascending, from the second slot on; the first slot holds a value
-    // below any figure and those after the readable ones a value above any, so that no loop over them needs to
-    // count.
-    static constexpr int64_t kBelow = std::numeric_limits<int64_t>::min();
-    static constexpr int64_t kAbove = std::numeric_limits<int64_t>::max();
-    int64_t *Sorted() { return m_slots.data() + 1; }
-    std::array<int64_t, kRounds + 2> m_slots;
-    int m_large = 0;      // of them, Large ones
-    int m_size = 0;       // readable differentials
+    std::array<MaybeFigure, kRounds> m_figures; // by place
+    alignas(16) std::array<int32_t, kRounds> m_keys;
+    alignas(16) std::array<int32_t, kRounds> m_ranks; // 0 the lowest; an empty place kRounds or more
+    int m_next = 0;       // the place the next round joins at: the oldest one's, once there are kRounds
     int m_rounds = 0;     // rounds in the window
     int m_unreadable = 0; // rounds whose differential is no figure
+    int m_odd = 0;        // rounds whose differential is no key (none, or not whole tenths)
 };
+
+#if defined(__SSE2__)
+// Four places at a time. The places are written back whole, from registers: a place written on its own and read in
+// a vector at the next round would wait until it is in memory.
+void RecentDifferentials::Rank(int slot, int32_t key)
+{
+    static_assert(kRounds % 4 == 0);
+    constexpr int kVectors = kRounds / 4;
+    alignas(16) static constexpr std::array<int32_t, kRounds> kPlaces = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                                         10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    const auto at = [](const std::array<int32_t, kRounds> &a, int v) {
+        return _mm_load_si128(reinterpret_cast<const __m128i *>(a.data()) + v);
+    };
+    const __m128i joining = _mm_set1_epi32(key);
+    const __m128i leavingRank = _mm_set1_epi32(m_ranks[size_t(slot)]);
+    const __m128i place = _mm_set1_epi32(slot);
+    __m128i ranks[kVectors];
+    __m128i here[kVectors];
+    __m128i above = _mm_setzero_si128(); // minus the others above the joining key
+#pragma GCC unroll 5
+    for (int v = 0; v < kVectors; ++v) {
+        here[v] = _mm_cmpeq_epi32(at(kPlaces, v), place);
+        const __m128i rank = at(m_ranks, v);
+        const __m128i greater = _mm_andnot_si128(here[v], _mm_cmpgt_epi32(at(m_keys, v), joining));
+        above = _mm_add_epi32(above, greater);
+        // Down one behind the one leaving, up one behind the one joining (the masks are minus one where they hold).
+        ranks[v] = _mm_sub_epi32(_mm_add_epi32(rank, _mm_cmpgt_epi32(rank, leavingRank)), greater);
+    }
+    above = _mm_add_epi32(above, _mm_shuffle_epi32(above, _MM_SHUFFLE(1, 0, 3, 2)));
+    above = _mm_add_epi32(above, _mm_shuffle_epi32(above, _MM_SHUFFLE(2, 3, 0, 1)));
+    // The joining one ranks behind the others at or below its key.
+    const __m128i rank = _mm_set1_epi32(kRounds - 1 + _mm_cvtsi128_si32(above));
+#pragma GCC unroll 5
+    for (int v = 0; v < kVectors; ++v) {
+        const __m128i h = here[v];
+        const auto blend = [h](__m128i in, __m128i out) {
+            return _mm_or_si128(_mm_and_si128(h, in), _mm_andnot_si128(h, out));
+        };
+        _mm_store_si128(reinterpret_cast<__m128i *>(m_ranks.data()) + v, blend(rank, ranks[v]));
+        _mm_store_si128(reinterpret_cast<__m128i *>(m_keys.data()) + v, blend(joining, at(m_keys, v)));
+    }
+}
+
+int64_t RecentDifferentials::TenthsSumOfLowest(int n) const
+{
+    const __m128i count = _mm_set1_epi32(n);
+    __m128i sum = _mm_setzero_si128();
+#pragma GCC unroll 5
+    for (int v = 0; v < kRounds / 4; ++v) {
+        const __m128i rank = _mm_load_si128(reinterpret_cast<const __m128i *>(m_ranks.data()) + v);
+        const __m128i key = _mm_load_si128(reinterpret_cast<const __m128i *>(m_keys.data()) + v);
+        sum = _mm_add_epi32(sum, _mm_and_si128(_mm_cmpgt_epi32(count, rank), key));
+    }
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(sum);
+}
+#else
+void RecentDifferentials::Rank(int slot, int32_t key)
+{
+    const int32_t leavingRank = m_ranks[size_t(slot)];
+    int32_t above = 0;
+    for (int s = 0; s < kRounds; ++s) {
+        if (s == slot)
+            continue;
+        const int32_t greater = m_keys[size_t(s)] > key ? 1 : 0;
+        above += greater;
+        m_ranks[size_t(s)] += greater - (m_ranks[size_t(s)] > leavingRank ? 1 : 0);
+    }
+    m_ranks[size_t(slot)] = kRounds - 1 - above;
+    m_keys[size_t(slot)] = key;
+}
+
+int64_t RecentDifferentials::TenthsSumOfLowest(int n) const
+{
+    int64_t sum = 0;
+    for (int s = 0; s < kRounds; ++s)
+        sum += m_ranks[size_t(s)] < n ? m_keys[size_t(s)] : 0;
+    return sum;
+}
+#endif
 
 // The rules a rebuild works by: the golfer's type, sex code and ESC option.
 struct Rules {
@@ -328,7 +390,7 @@ class IndexChain {
 public:
     explicit IndexChain(const Rules &rules) : m_rules(rules) {}
 
-    void Seed(MaybeFigure differential) { m_window.Move(differential, nullptr); }
+    void Seed(MaybeFigure differential) { m_window.Move(differential); }
     void SeedTournament(double date, float tournament, float differential)
     {
         if (m_rules.eighteen())
@@ -360,14 +422,22 @@ public:
         if (best == 0)
             return out;
         int64_t tenths = 0;
-        const auto fromSum = [best, &tenths](auto sum) {
-            if (!IndexFactorBelow400FromSum(sum, best))
-                return false;
-            tenths = IndexTenthsFromSum(sum, best);
-            return true;
-        };
-        if (!(m_window.large() ? fromSum(m_window.WideSumOfLowest(best)) : fromSum(m_window.SumOfLowest(best))))
-            return out;
+        if (m_window.tenths()) {
+            // In tenths: (sum / N) x 0.96 < 400 and, cut toward zero, (sum / N) x 0.96 in tenths.
+            const int64_t sum = m_window.TenthsSumOfLowest(best) * 96;
+            if (sum >= int64_t(400) * 1000 * best)
+                return out;
+            tenths = best == 10 ? sum / 1000 : sum / (int64_t(best) * 100);
+        } else {
+            const auto fromSum = [best, &tenths](auto sum) {
+                if (!IndexFactorBelow400FromSum(sum, best))
+                    return false;
+                tenths = IndexTenthsFromSum(sum, best);
+                return true;
+            };
+            if (!m_window.SumOfLowest(best, fromSum))
+                return out;
+        }
         if (m_rules.eighteen()) {
             tenths = CapIndexTenths(tenths, m_rules.sexCode);
             out.reductionConsidered = true;
@@ -381,10 +451,10 @@ public:
     }
 
     // Round i's differential (its stored Single and its figure) joins; the round 20 before it, when there is
-    // one, leaves (`leaving`, its figure).
-    void Join(double date, float tournament, float differential, MaybeFigure figure, const MaybeFigure *leaving)
+    // one, leaves.
+    void Join(double date, float tournament, float differential, MaybeFigure figure)
     {
-        m_window.Move(figure, leaving);
+        m_window.Move(figure);
         SeedTournament(date, tournament, differential);
     }
 
@@ -735,10 +805,7 @@ private:
                 check.reductionConsidered = true;
                 check.reducedSingle = index.reducedSingle;
             }
-            // The round leaving the window is of this block or of those read for the seeds.
-            chain.Join(in.date, in.tournament, in.figures.differential, in.figures.figure,
-                       i > RecentDifferentials::kRounds ? &Input(i - RecentDifferentials::kRounds).figures.figure
-                                                        : nullptr);
+            chain.Join(in.date, in.tournament, in.figures.differential, in.figures.figure);
         }
         done();
     }
@@ -866,9 +933,7 @@ void History::Rebuild()
                 StoreIfChanged(r.Differential, outcome.differential);
             }
             figures[size_t(i - 1)] = outcome.figure;
-            chain->Join(in.date, in.tournament, outcome.differential, outcome.figure,
-                        i > RecentDifferentials::kRounds ? &figures[size_t(i - RecentDifferentials::kRounds - 1)]
-                                                         : nullptr);
+            chain->Join(in.date, in.tournament, outcome.differential, outcome.figure);
         }
         if (readHere)
             Walked(block);

@@ -747,7 +747,9 @@ void RandomHistory(std::mt19937 &rng, int count)
         r.Differential = float(int(rng() % 500) - 100) / 10.0f;
         r.IndexAtRound = float(int(rng() % 500)) / 10.0f;
         r.CourseHandicap = float(int(rng() % 50));
-        switch (rng() % 40) {
+        const unsigned damage = rng() % 40;
+        const bool spoilt = damage <= 2 || damage == 7; // the differential cannot be worked out: the stored one stands
+        switch (damage) {
         case 0:
             r.Rating = nan;
             break;
@@ -777,6 +779,12 @@ void RandomHistory(std::mt19937 &rng, int count)
             break; // course handicaps beyond 16 bits
         default:
             break;
+        }
+        // A stored differential that stands may be damaged too: no figure, one too large for 64-bit sums of
+        // millionths, tenths too many for small sums, or not whole tenths.
+        if (spoilt && oneIn(4)) {
+            const float damaged[] = {nan, 1e11f, -3e15f, 2e6f, 12.34f, -0.05f};
+            r.Differential = damaged[rng() % std::size(damaged)];
         }
         gRounds[i] = r;
     }
