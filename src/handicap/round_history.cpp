@@ -275,45 +275,39 @@ private:
 };
 
 #if defined(__SSE2__)
-// Four places at a time. The places are written back whole, from registers: a place written on its own and read in
-// a vector at the next round would wait until it is in memory.
+// Four places at a time. The place joined at is written in a vector, from registers: written on its own and read
+// in a vector at the next round, it would wait until it is in memory.
 void RecentDifferentials::Rank(int slot, int32_t key)
 {
     static_assert(kRounds % 4 == 0);
     constexpr int kVectors = kRounds / 4;
-    alignas(16) static constexpr std::array<int32_t, kRounds> kPlaces = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                                                         10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-    const auto at = [](const std::array<int32_t, kRounds> &a, int v) {
-        return _mm_load_si128(reinterpret_cast<const __m128i *>(a.data()) + v);
-    };
+    alignas(16) static constexpr std::array<int32_t, 4> kLanes = {0, 1, 2, 3};
+    auto *const keys = reinterpret_cast<__m128i *>(m_keys.data());
+    auto *const ranks = reinterpret_cast<__m128i *>(m_ranks.data());
     const __m128i joining = _mm_set1_epi32(key);
-    const __m128i leavingRank = _mm_set1_epi32(m_ranks[size_t(slot)]);
-    const __m128i place = _mm_set1_epi32(slot);
-    __m128i ranks[kVectors];
-    __m128i here[kVectors];
-    __m128i above = _mm_setzero_si128(); // minus the others above the joining key
+    const int32_t leaving = m_ranks[size_t(slot)];
+    const __m128i leavingRank = _mm_set1_epi32(leaving);
+    __m128i above = _mm_setzero_si128(); // minus the places above the joining key, its own place among them
 #pragma GCC unroll 5
     for (int v = 0; v < kVectors; ++v) {
-        here[v] = _mm_cmpeq_epi32(at(kPlaces, v), place);
-        const __m128i rank = at(m_ranks, v);
-        const __m128i greater = _mm_andnot_si128(here[v], _mm_cmpgt_epi32(at(m_keys, v), joining));
+        const __m128i rank = _mm_load_si128(ranks + v);
+        const __m128i greater = _mm_cmpgt_epi32(_mm_load_si128(keys + v), joining);
         above = _mm_add_epi32(above, greater);
         // Down one behind the one leaving, up one behind the one joining (the masks are minus one where they hold).
-        ranks[v] = _mm_sub_epi32(_mm_add_epi32(rank, _mm_cmpgt_epi32(rank, leavingRank)), greater);
+        _mm_store_si128(ranks + v, _mm_sub_epi32(_mm_add_epi32(rank, _mm_cmpgt_epi32(rank, leavingRank)), greater));
     }
     above = _mm_add_epi32(above, _mm_shuffle_epi32(above, _MM_SHUFFLE(1, 0, 3, 2)));
     above = _mm_add_epi32(above, _mm_shuffle_epi32(above, _MM_SHUFFLE(2, 3, 0, 1)));
-    // The joining one ranks behind the others at or below its key.
-    const __m128i rank = _mm_set1_epi32(kRounds - 1 + _mm_cvtsi128_si32(above));
-#pragma GCC unroll 5
-    for (int v = 0; v < kVectors; ++v) {
-        const __m128i h = here[v];
-        const auto blend = [h](__m128i in, __m128i out) {
-            return _mm_or_si128(_mm_and_si128(h, in), _mm_andnot_si128(h, out));
-        };
-        _mm_store_si128(reinterpret_cast<__m128i *>(m_ranks.data()) + v, blend(rank, ranks[v]));
-        _mm_store_si128(reinterpret_cast<__m128i *>(m_keys.data()) + v, blend(joining, at(m_keys, v)));
-    }
+    // The joining one ranks behind the others at or below its key (the place's own key left aside).
+    const int32_t rank = kRounds - 1 + _mm_cvtsi128_si32(above) + (m_keys[size_t(slot)] > key ? 1 : 0);
+    const int v = slot / 4;
+    const __m128i here =
+        _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i *>(kLanes.data())), _mm_set1_epi32(slot % 4));
+    const auto blend = [here](__m128i in, __m128i out) {
+        return _mm_or_si128(_mm_and_si128(here, in), _mm_andnot_si128(here, out));
+    };
+    _mm_store_si128(ranks + v, blend(_mm_set1_epi32(rank), _mm_load_si128(ranks + v)));
+    _mm_store_si128(keys + v, blend(joining, _mm_load_si128(keys + v)));
 }
 
 int64_t RecentDifferentials::TenthsSumOfLowest(int n) const
