@@ -164,12 +164,12 @@ inline int64_t DivHalfEven(Wide num, Wide den)
         n = -n;
         d = -d;
     }
-    int64_t q = n / d;
+    const int64_t q = n / d;
     const int64_t r = n % d; // same sign as n
     const int64_t twice = (r < 0 ? -r : r) * 2;
-    if (twice > d || (twice == d && q % 2 != 0))
-        q += n < 0 ? -1 : 1;
-    return q;
+    // Without a branch: which way a quotient rounds is as good as random.
+    const int64_t away = int64_t(twice > d) | (int64_t(twice == d) & q);
+    return q + (away & 1) * (n < 0 ? -1 : 1);
 }
 // Nearest, exact halves away from zero:
 inline int64_t DivHalfAwayFromZero(Wide num, Wide den)
@@ -182,11 +182,9 @@ inline int64_t DivHalfAwayFromZero(Wide num, Wide den)
         n = -n;
         d = -d;
     }
-    int64_t q = n / d;
+    const int64_t q = n / d;
     const int64_t r = n % d;
-    if ((r < 0 ? -r : r) * 2 >= d)
-        q += n < 0 ? -1 : 1;
-    return q;
+    return q + int64_t((r < 0 ? -r : r) * 2 >= d) * (n < 0 ? -1 : 1);
 }
 
 // A whole number inside the 16-bit signed range, or nothing (the overflow failure).

@@ -178,11 +178,7 @@ public:
             return WalkRounds(referenceDate, false);
         }
         latestStart_ = start;
-        while (windowStart_ < count && rounds_[windowStart_].date < start) {
-            if (rounds_[windowStart_].tournament > 0)
-                window_.Pop();
-            ++windowStart_;
-        }
+        DropBefore(start);
         const int size = window_.size();
         const LowestTwo two = window_.Lowest();
         return {size, size >= 1 ? two.low[0] : 0.0f, size >= 2 ? two.low[1] : 0.0f};
@@ -221,6 +217,36 @@ private:
         return NewWindowStart(referenceDate);
     }
     double NewWindowStart(double referenceDate);
+    // Drops from the twelve months the rounds dated before `start`, the dates being in order.
+    void DropBefore(double start)
+    {
+        // How many go is as good as random from one round to the next: four rounds at a time, they are counted
+        // without a branch on each (in date order, those before the start come first).
+        constexpr size_t kAhead = 4;
+        const size_t count = rounds_.size();
+        int leaving = 0; // tournament rounds among them
+        size_t next = windowStart_;
+        for (;;) {
+            if (next + kAhead > count) {
+                for (; next < count && rounds_[next].date < start; ++next)
+                    leaving += int(rounds_[next].tournament > 0);
+                break;
+            }
+            const TournamentRoundView *const r = &rounds_[next];
+            size_t drop = 0;
+            for (size_t k = 0; k < kAhead; ++k) {
+                const bool before = r[k].date < start;
+                drop += size_t(before);
+                leaving += int(before) & int(r[k].tournament > 0);
+            }
+            next += drop;
+            if (drop < kAhead)
+                break;
+        }
+        windowStart_ = next;
+        for (; leaving > 0; --leaving)
+            window_.Pop();
+    }
 
     // The two lowest of some differentials in the order that sorting them gives, the older first
     // among equal ones; INFINITY where there is none.
@@ -250,6 +276,9 @@ private:
         };
         std::vector<Entry> front_; // the oldest rounds, the oldest on top
         std::vector<Entry> back_;  // the newest rounds, the newest on top
+        // The lowest of each stack, at hand without asking whether it is empty: every round asks for them.
+        LowestTwo frontLowest_;
+        LowestTwo backLowest_;
     };
 
     std::vector<TournamentRoundView> rounds_;
@@ -294,9 +323,8 @@ inline TournamentHistory::LowestTwo TournamentHistory::LowestTwo::Merge(const Lo
 
 inline void TournamentHistory::Window::Push(float differential)
 {
-    LowestTwo lowest = back_.empty() ? LowestTwo{} : back_.back().lowest;
-    lowest.OfferNewer(differential);
-    back_.push_back({differential, lowest});
+    backLowest_.OfferNewer(differential);
+    back_.push_back({differential, backLowest_});
 }
 
 inline void TournamentHistory::Window::Pop()
@@ -304,20 +332,19 @@ inline void TournamentHistory::Window::Pop()
     if (front_.empty()) {
         // The back stack turned over: its oldest round comes on top.
         for (auto it = back_.rbegin(); it != back_.rend(); ++it) {
-            LowestTwo lowest = front_.empty() ? LowestTwo{} : front_.back().lowest;
-            lowest.OfferOlder(it->differential);
-            front_.push_back({it->differential, lowest});
+            frontLowest_.OfferOlder(it->differential);
+            front_.push_back({it->differential, frontLowest_});
         }
         back_.clear();
+        backLowest_ = {};
     }
     front_.pop_back();
+    frontLowest_ = front_.empty() ? LowestTwo{} : front_.back().lowest;
 }
 
 inline TournamentHistory::LowestTwo TournamentHistory::Window::Lowest() const
 {
-    const LowestTwo older = front_.empty() ? LowestTwo{} : front_.back().lowest;
-    const LowestTwo newer = back_.empty() ? LowestTwo{} : back_.back().lowest;
-    return LowestTwo::Merge(older, newer);
+    return LowestTwo::Merge(frontLowest_, backLowest_);
 }
 
 } // namespace handicap

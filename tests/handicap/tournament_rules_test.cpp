@@ -187,17 +187,20 @@ TEST(TournamentEligibility, TwelveMonthsOrTwentyRounds)
     EXPECT_EQ(EligibleTournamentDifferentials(w, 22, 21), (std::vector<float>{2.0f}));
 }
 
-// The sliding history answers exactly as the direct walk for every round of random histories.
+// The sliding history answers exactly as the direct walk for every round of random histories, some of them with
+// several rounds a day, so that many leave the twelve months at once.
 TEST(TournamentEligibility, SlidingHistoryMatchesDirectWalk)
 {
     std::mt19937 rng(7);
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 60; ++trial) {
         std::vector<TournamentRoundView> rounds;
         double date = Ole(1999, 1, 1) + double(rng() % 400);
-        const int n = 1 + int(rng() % 120);
+        const int n = 1 + int(rng() % (trial % 2 == 0 ? 120 : 400));
         const int gap = 1 + int(rng() % 40);
+        const unsigned sameDay = trial % 2 == 0 ? 0 : 1 + rng() % 4; // in sameDay of every sameDay + 1 rounds
         for (int i = 0; i < n; ++i) {
-            date += double(rng() % unsigned(gap)); // same-day rounds too
+            if (rng() % (sameDay + 1) == 0)
+                date += double(rng() % unsigned(gap)); // same-day rounds too
             rounds.push_back({date, rng() % 3 == 0 ? 1.0f : 0.0f, float(int(rng() % 400) - 50) / 10.0f});
         }
         TournamentHistory history;
