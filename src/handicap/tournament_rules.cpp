@@ -168,6 +168,21 @@ double TournamentHistory::NewWindowStart(double referenceDate)
     return referenceDate - double(windowDays_);
 }
 
+void TournamentHistory::Window::Pop()
+{
+    if (front_.empty()) {
+        // The back stack turned over: its oldest round comes on top.
+        for (auto it = back_.rbegin(); it != back_.rend(); ++it) {
+            frontLowest_.OfferOlder(it->differential);
+            front_.push_back({it->differential, frontLowest_});
+        }
+        back_.clear();
+        backLowest_ = {};
+    }
+    front_.pop_back();
+    frontLowest_ = front_.empty() ? LowestTwo{} : front_.back().lowest;
+}
+
 TournamentHistory::Best TournamentHistory::WalkRounds(double referenceDate, bool twentyRounds) const
 {
     // Twenty-round rule: at most 20 rounds to look at, whatever their dates. Otherwise every round added, by the

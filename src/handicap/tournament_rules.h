@@ -187,12 +187,17 @@ public:
     {
         See(round.date);
         rounds_.push_back(round);
+        tournamentsBefore_.push_back(tournamentsBefore_.back() + int(round.tournament > 0));
         if (ordered_ && round.tournament > 0 && rounds_.size() - 1 >= windowStart_)
             window_.Push(OrderKey(round.differential));
     }
     int size() const { return int(rounds_.size()); }
     // Room for this many rounds, added without moving the ones before.
-    void Reserve(int rounds) { rounds_.reserve(size_t(std::max(rounds, 0))); }
+    void Reserve(int rounds)
+    {
+        rounds_.reserve(size_t(std::max(rounds, 0)));
+        tournamentsBefore_.reserve(size_t(std::max(rounds, 0)) + 1);
+    }
 
 private:
     // Notes a date asked for or added; the sliding window holds only while they never go back.
@@ -224,28 +229,26 @@ private:
         // without a branch on each (in date order, those before the start come first).
         constexpr size_t kAhead = 4;
         const size_t count = rounds_.size();
-        int leaving = 0; // tournament rounds among them
         size_t next = windowStart_;
         for (;;) {
             if (next + kAhead > count) {
-                for (; next < count && rounds_[next].date < start; ++next)
-                    leaving += int(rounds_[next].tournament > 0);
+                while (next < count && rounds_[next].date < start)
+                    ++next;
                 break;
             }
             const TournamentRoundView *const r = &rounds_[next];
             size_t drop = 0;
-            for (size_t k = 0; k < kAhead; ++k) {
-                const bool before = r[k].date < start;
-                drop += size_t(before);
-                leaving += int(before) & int(r[k].tournament > 0);
-            }
+#pragma GCC unroll 4
+            for (size_t k = 0; k < kAhead; ++k)
+                drop += size_t(r[k].date < start);
             next += drop;
             if (drop < kAhead)
                 break;
         }
-        windowStart_ = next;
-        for (; leaving > 0; --leaving)
+        // The tournament rounds among them leave the window.
+        for (int leaving = tournamentsBefore_[next] - tournamentsBefore_[windowStart_]; leaving > 0; --leaving)
             window_.Pop();
+        windowStart_ = next;
     }
 
     // The two lowest of some differentials in the order that sorting them gives, the older first
@@ -282,8 +285,9 @@ private:
     };
 
     std::vector<TournamentRoundView> rounds_;
-    size_t windowStart_ = 0; // first round not yet dropped from the twelve months
-    Window window_;          // differentials of the tournament rounds in the twelve months
+    std::vector<int> tournamentsBefore_{0}; // by round: the tournament rounds added before it (and after the last)
+    size_t windowStart_ = 0;                // first round not yet dropped from the twelve months
+    Window window_;                         // differentials of the tournament rounds in the twelve months
     double latest_ = -std::numeric_limits<double>::infinity();      // latest date seen
     double latestStart_ = -std::numeric_limits<double>::infinity(); // latest start of twelve months asked for
     bool ordered_ = true; // every date seen came at or after the ones before it
@@ -325,21 +329,6 @@ inline void TournamentHistory::Window::Push(float differential)
 {
     backLowest_.OfferNewer(differential);
     back_.push_back({differential, backLowest_});
-}
-
-inline void TournamentHistory::Window::Pop()
-{
-    if (front_.empty()) {
-        // The back stack turned over: its oldest round comes on top.
-        for (auto it = back_.rbegin(); it != back_.rend(); ++it) {
-            frontLowest_.OfferOlder(it->differential);
-            front_.push_back({it->differential, frontLowest_});
-        }
-        back_.clear();
-        backLowest_ = {};
-    }
-    front_.pop_back();
-    frontLowest_ = front_.empty() ? LowestTwo{} : front_.back().lowest;
 }
 
 inline TournamentHistory::LowestTwo TournamentHistory::Window::Lowest() const
