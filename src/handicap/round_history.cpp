@@ -416,22 +416,15 @@ public:
         if (best == 0)
             return out;
         int64_t tenths = 0;
-        if (m_window.tenths()) {
-            // In tenths: (sum / N) x 0.96 < 400 and, cut toward zero, (sum / N) x 0.96 in tenths.
-            const int64_t sum = m_window.TenthsSumOfLowest(best) * 96;
-            if (sum >= int64_t(400) * 1000 * best)
-                return out;
-            tenths = best == 10 ? sum / 1000 : sum / (int64_t(best) * 100);
-        } else {
-            const auto fromSum = [best, &tenths](auto sum) {
-                if (!IndexFactorBelow400FromSum(sum, best))
-                    return false;
-                tenths = IndexTenthsFromSum(sum, best);
-                return true;
-            };
-            if (!m_window.SumOfLowest(best, fromSum))
-                return out;
-        }
+        const auto fromSum = [best, &tenths](auto sum) {
+            if (!IndexFactorBelow400FromSum(sum, best))
+                return false;
+            tenths = IndexTenthsFromSum(sum, best);
+            return true;
+        };
+        if (!(m_window.tenths() ? fromSum(m_window.TenthsSumOfLowest(best) * (Fixed::kOne / 10))
+                                : m_window.SumOfLowest(best, fromSum)))
+            return out;
         if (m_rules.eighteen()) {
             tenths = CapIndexTenths(tenths, m_rules.sexCode);
             out.reductionConsidered = true;

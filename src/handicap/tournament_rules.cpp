@@ -173,8 +173,8 @@ void TournamentHistory::Window::Pop()
     if (front_.empty()) {
         // The back stack turned over: its oldest round comes on top.
         for (auto it = back_.rbegin(); it != back_.rend(); ++it) {
-            frontLowest_.OfferOlder(it->differential);
-            front_.push_back({it->differential, frontLowest_});
+            frontLowest_.OfferOlder(*it);
+            front_.push_back({*it, frontLowest_});
         }
         back_.clear();
         backLowest_ = {};

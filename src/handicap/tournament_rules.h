@@ -261,10 +261,10 @@ private:
         static LowestTwo Merge(const LowestTwo &older, const LowestTwo &newer);
     };
     // The differentials of the tournament rounds in the twelve months, oldest first: rounds join at
-    // the back and leave at the front. Held as two stacks whose entries keep the two lowest of their
-    // stack up to them, so that the two lowest of the whole window are at hand at every step; when
-    // the front stack runs out, the back one is moved over (each round once), so every step costs
-    // constant time on average.
+    // the back and leave at the front. Held as two stacks: the front one's entries keep the two lowest
+    // of their stack up to them, the back one's two lowest are kept as it grows, so that the two lowest
+    // of the whole window are at hand at every step; when the front stack runs out, the back one is
+    // moved over (each round once), so every step costs constant time on average.
     class Window {
     public:
         void Push(float differential);
@@ -278,7 +278,7 @@ private:
             LowestTwo lowest; // of this entry and those below it
         };
         std::vector<Entry> front_; // the oldest rounds, the oldest on top
-        std::vector<Entry> back_;  // the newest rounds, the newest on top
+        std::vector<float> back_;  // the newest rounds' differentials, the newest on top
         // The lowest of each stack, at hand without asking whether it is empty: every round asks for them.
         LowestTwo frontLowest_;
         LowestTwo backLowest_;
@@ -328,7 +328,7 @@ inline TournamentHistory::LowestTwo TournamentHistory::LowestTwo::Merge(const Lo
 inline void TournamentHistory::Window::Push(float differential)
 {
     backLowest_.OfferNewer(differential);
-    back_.push_back({differential, backLowest_});
+    back_.push_back(differential);
 }
 
 inline TournamentHistory::LowestTwo TournamentHistory::Window::Lowest() const
