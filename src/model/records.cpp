@@ -462,36 +462,17 @@ void Encode(const HoleNoteRecord &rec, std::span<uint8_t> slot)
     EncodeFields(rec, slot);
 }
 
-template <>
-bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot)
+template <typename R>
+bool SlotDecodable(std::span<const uint8_t> slot)
 {
-    return Walkable<CourseRecord>(slot);
+    return Walkable<R>(slot);
 }
-template <>
-bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot)
-{
-    return Walkable<GolferRecord>(slot);
-}
-template <>
-bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot)
-{
-    return Walkable<RangeRecord>(slot);
-}
-template <>
-bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot)
-{
-    return Walkable<OwnerSettingsRecord>(slot);
-}
-template <>
-bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot)
-{
-    return Walkable<RoundRecord>(slot);
-}
-template <>
-bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot)
-{
-    return Walkable<HoleNoteRecord>(slot);
-}
+template bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot);
+template bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot);
+template bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot);
+template bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot);
+template bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot);
+template bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot);
 
 template <>
 bool DecodedSlotLoadable<RoundRecord>(std::span<const uint8_t> slot)

@@ -154,21 +154,9 @@ bool Decode(std::span<const uint8_t> slot, RoundRecord &out);
 bool Decode(std::span<const uint8_t> slot, HoleNoteRecord &out);
 
 // True when Decode would read the slot (a cheap check of its length and tag codes): a file can be
-// checked whole before any record of it is stored.
+// checked whole before any record of it is stored. Defined for the six records.
 template <typename R>
 bool SlotDecodable(std::span<const uint8_t> slot);
-template <>
-bool SlotDecodable<CourseRecord>(std::span<const uint8_t> slot);
-template <>
-bool SlotDecodable<GolferRecord>(std::span<const uint8_t> slot);
-template <>
-bool SlotDecodable<RangeRecord>(std::span<const uint8_t> slot);
-template <>
-bool SlotDecodable<OwnerSettingsRecord>(std::span<const uint8_t> slot);
-template <>
-bool SlotDecodable<RoundRecord>(std::span<const uint8_t> slot);
-template <>
-bool SlotDecodable<HoleNoteRecord>(std::span<const uint8_t> slot);
 
 // True when the loaders take the slot: it decodes (SlotDecodable), and a round's date is a date item
 // (code 7) holding a whole day from 1 January 100 to 31 December 9999 (IsWholeOleDay). The program writes
