@@ -90,6 +90,26 @@ bool IsWriterTemporaryFile(const QString &fileName)
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".new"), Qt::CaseInsensitive);
 }
 
+QString NamedTemporaryFileOf(DataFileKind kind)
+{
+    switch (kind) {
+    case DataFileKind::Courses:
+        return kCourseTempFileName;
+    case DataFileKind::Golfers:
+        return kGolferTempFileName;
+    case DataFileKind::Rounds:
+        return kRoundTempFileName;
+    case DataFileKind::HoleNotes:
+        return kNoteTempFileName;
+    case DataFileKind::RangeVisits:
+        return kRangeTempFileName;
+    case DataFileKind::Settings:
+    case DataFileKind::Other:
+        break;
+    }
+    return {};
+}
+
 namespace {
 
 template <typename R>
@@ -143,8 +163,7 @@ QString SystemError(int err)
 
 DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
 {
-    const int length = RecordLengthOf(kind);
-    if (length == 0)
+    if (RecordLengthOf(kind) == 0)
         return CannotRead(QStringLiteral("not a data file"));
     // Not blocking: a pipe named like a data file is refused, not waited on.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -159,9 +178,15 @@ DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
         return CannotRead(SystemError(errno));
     if (!S_ISREG(st.st_mode))
         return CannotRead(QStringLiteral("not a file"));
+    return CheckOpenDataFile(fd, std::size_t(st.st_size), kind);
+}
 
+DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)
+{
+    const int length = RecordLengthOf(kind);
+    if (length == 0)
+        return CannotRead(QStringLiteral("not a data file"));
     DataFileCheck check;
-    const std::size_t size = std::size_t(st.st_size);
     if (size % std::size_t(length) != 0) {
         check.problem = DataFileProblem::NotWholeRecords;
         return check;
@@ -177,7 +202,7 @@ DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
         const std::size_t want = std::min(buffer.size(), size - done);
         std::size_t got = 0;
         while (got < want) {
-            const ssize_t n = ::read(fd, buffer.data() + got, want - got);
+            const ssize_t n = ::pread(fd, buffer.data() + got, want - got, off_t(done + got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)

@@ -3,6 +3,8 @@
 // would read it, without touching the shared state.
 #include <QString>
 
+#include <cstddef>
+
 enum class DataFileKind { Other, Settings, Courses, Golfers, Rounds, HoleNotes, RangeVisits };
 
 // The kind of a data file known by its name, whatever its case: licence.dat; Course.dat; Golfer.dat;
@@ -17,6 +19,9 @@ int RecordLimitOf(DataFileKind kind);
 // True for a temporary file of the writers: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat and Range1.dat in
 // any case, and the hidden ".<name>.new" files.
 bool IsWriterTemporaryFile(const QString &fileName);
+// The named temporary file of ReplaceRecordFile for a kind: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat,
+// Range1.dat; empty for the settings and Other.
+QString NamedTemporaryFileOf(DataFileKind kind);
 
 enum class DataFileProblem {
     None,
@@ -37,3 +42,6 @@ struct DataFileCheck {
 // records, hold no more records than its loader takes, and every record must be one its loader
 // takes (SlotLoadable). The file is read in pieces, so that its size costs no memory.
 DataFileCheck CheckDataFile(const QString &path, DataFileKind kind);
+// The same check of a file open for reading (fd, read from its start with pread) of size bytes: the first
+// size bytes are checked, so that a caller can leave out a tail it has checked otherwise.
+DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind);

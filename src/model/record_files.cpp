@@ -425,6 +425,20 @@ int removeIfThere(const QByteArray &path)
     return ::unlink(path.constData()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
+// Why the entry name of the data folder could not be removed or replaced (err): a folder or a link of that
+// name in the way, else the system's error.
+QString inTheWay(const QString &name, int err)
+{
+    struct stat st {};
+    if (::lstat(nativePath(pathIn(name)).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return QStringLiteral("the folder ") + name + QStringLiteral(" is in the way");
+        if (S_ISLNK(st.st_mode))
+            return QStringLiteral("the link ") + name + QStringLiteral(" is in the way");
+    }
+    return name + QStringLiteral(": ") + systemError(err);
+}
+
 // Flushes the data folder itself, so that the renames and removals in it are on the disk. A file system
 // that cannot flush a folder says so with EINVAL; that is no failure.
 int flushFolder()
@@ -462,7 +476,7 @@ FileResult prepareFile(const QString &fileName, const QString &tempFileName, std
                                                  .arg(folder(), QString::fromLocal8Bit(ec.message().c_str())));
     for (const QString &name : stale)
         if (const int err = removeIfThere(nativePath(pathIn(name))); err != 0)
-            return FileResult::Failure(fileName, systemError(err));
+            return FileResult::Failure(fileName, inTheWay(name, err));
     out.targetPath = nativePath(target);
     out.tempPath = nativePath(pathIn(out.tempName));
 
@@ -561,7 +575,9 @@ bool plainName(const QString &name)
 }
 
 // The pairs (temporary file, data file) of a commit record; false when the record is not whole.
-bool parseCommitRecord(const QByteArray &bytes, std::vector<std::pair<QString, QString>> &pairs)
+using CommitPairs = std::vector<std::pair<QString, QString>>;
+
+bool parseCommitRecord(const QByteArray &bytes, CommitPairs &pairs)
 {
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     // magic, at least one pair, end, and the empty remainder after the last line break
@@ -577,9 +593,118 @@ bool parseCommitRecord(const QByteArray &bytes, std::vector<std::pair<QString, Q
     return true;
 }
 
+// A failure of a change made earlier, with the data files of its record.
+FileResult unfinishedFailure(const CommitPairs &pairs, const QString &fileName, const QString &reason)
+{
+    FileResult r = FileResult::Failure(fileName, reason);
+    r.unfinished = true;
+    for (const auto &pair : pairs)
+        r.changeFiles.append(pair.second);
+    return r;
+}
+
+// True when temp is the name a writer gives the new version of the data file target: the hidden
+// ".<target>.new", or the named temporary file of target's kind.
+bool writtenFor(const QString &temp, const QString &target)
+{
+    const DataFileKind kind = DataFileKindOf(target);
+    if (kind == DataFileKind::Other)
+        return false;
+    return temp == QStringLiteral(".") + target + QStringLiteral(".new") || temp == NamedTemporaryFileOf(kind);
+}
+
+// Each data file and each temporary name once, in any case, and each temporary name written for its data file.
+bool ownNames(const CommitPairs &pairs)
+{
+    QStringList seen;
+    for (const auto &[temp, target] : pairs) {
+        if (!writtenFor(temp, target) || seen.contains(temp, Qt::CaseInsensitive) ||
+            seen.contains(target, Qt::CaseInsensitive))
+            return false;
+        seen << temp << target;
+    }
+    return true;
+}
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+// True when the temporary file (open as fd, size bytes) ends in tail bytes that are the short final slot of the
+// data file target: a rewrite keeps the data file's bytes beyond the records it writes, to its very end.
+bool sameShortFinalSlot(int fd, std::size_t size, std::size_t tail, const QString &target)
+{
+    const int data = ::open(nativePath(pathIn(target)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (data < 0)
+        return false;
+    const FdCloser closer{data};
+    struct stat st {};
+    if (::fstat(data, &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) != size)
+        return false;
+    std::vector<uint8_t> ours(tail), theirs(tail);
+    const off_t at = off_t(size - tail);
+    return readAt(fd, ours.data(), tail, at) == ssize_t(tail) &&
+           readAt(data, theirs.data(), tail, at) == ssize_t(tail) && ours == theirs;
+}
+
+enum class TempState { Missing, Whole, NotWhole };
+
+// What the temporary file of a record's line holds: missing (renamed into place already), whole records its
+// data file's loader takes, or anything else. A file that cannot be read is a failure.
+FileResult checkTemporaryFile(const CommitPairs &pairs, const QString &temp, const QString &target, TempState &state)
+{
+    state = TempState::NotWhole;
+    // Not through a link, and not waiting on a FIFO.
+    const int fd = ::open(nativePath(pathIn(temp)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            state = TempState::Missing;
+        if (errno == ENOENT || errno == ELOOP)
+            return FileResult::Success();
+        return unfinishedFailure(pairs, target,
+                                 temp + QStringLiteral(" cannot be read (") + systemError(errno) + QLatin1Char(')'));
+    }
+    const FdCloser closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return unfinishedFailure(pairs, target,
+                                 temp + QStringLiteral(" cannot be read (") + systemError(errno) + QLatin1Char(')'));
+    if (!S_ISREG(st.st_mode))
+        return FileResult::Success();
+    const DataFileKind kind = DataFileKindOf(target);
+    const std::size_t size = std::size_t(st.st_size);
+    const std::size_t tail = size % std::size_t(RecordLengthOf(kind));
+    if (tail != 0 && !sameShortFinalSlot(fd, size, tail, target))
+        return FileResult::Success();
+    const DataFileCheck check = CheckOpenDataFile(fd, size - tail, kind);
+    if (check.problem == DataFileProblem::CannotRead)
+        return unfinishedFailure(pairs, target,
+                                 temp + QStringLiteral(" cannot be read (") + check.reason + QLatin1Char(')'));
+    if (check)
+        state = TempState::Whole;
+    return FileResult::Success();
+}
+
+// True when the record is this program's own, whole (FinishInterruptedCommit); a file that cannot be read is a
+// failure.
+FileResult checkCommitRecord(const CommitPairs &pairs, bool &whole)
+{
+    whole = ownNames(pairs);
+    bool present = false; // a temporary file still there: every one after it must be there too
+    for (std::size_t i = 0; whole && i < pairs.size(); ++i) {
+        TempState state = TempState::NotWhole;
+        if (FileResult r = checkTemporaryFile(pairs, pairs[i].first, pairs[i].second, state); !r)
+            return r;
+        whole = state == TempState::Whole || (state == TempState::Missing && !present);
+        present = state == TempState::Whole;
+    }
+    return FileResult::Success();
+}
+
 // Renames every temporary file of a whole record that is still there over its data file (one already
 // renamed is gone), flushes the folder and removes the record.
-FileResult finishCommit(const std::vector<std::pair<QString, QString>> &pairs)
+FileResult finishCommit(const CommitPairs &pairs)
 {
     for (const auto &[temp, target] : pairs) {
         const QByteArray tempPath = nativePath(pathIn(temp));
@@ -587,17 +712,22 @@ FileResult finishCommit(const std::vector<std::pair<QString, QString>> &pairs)
         if (::lstat(tempPath.constData(), &st) != 0) {
             if (errno == ENOENT)
                 continue;
-            return FileResult::Failure(target, systemError(errno));
+            return unfinishedFailure(pairs, target, inTheWay(temp, errno));
         }
         if (::rename(tempPath.constData(), nativePath(pathIn(target)).constData()) != 0)
-            return FileResult::Failure(target, systemError(errno));
+            return unfinishedFailure(pairs, target, inTheWay(target, errno));
     }
+    const QString &first = pairs.front().second;
     if (const int err = flushFolder(); err != 0)
-        return FileResult::Failure(pairs.front().second, systemError(err));
+        return unfinishedFailure(pairs, first,
+                                 QStringLiteral("the data folder could not be flushed to the disk (") +
+                                     systemError(err) + QLatin1Char(')'));
     if (const int err = removeIfThere(commitPath()); err != 0)
-        return FileResult::Failure(pairs.front().second, systemError(err));
+        return unfinishedFailure(pairs, first, inTheWay(kCommitFileName, err));
     if (const int err = flushFolder(); err != 0)
-        return FileResult::Failure(pairs.front().second, systemError(err));
+        return unfinishedFailure(pairs, first,
+                                 QStringLiteral("the data folder could not be flushed to the disk (") +
+                                     systemError(err) + QLatin1Char(')'));
     return FileResult::Success();
 }
 
@@ -637,26 +767,41 @@ FileResult writeCommitRecord(const std::vector<PreparedFile> &files)
 FileResult FinishInterruptedCommit()
 {
     const QByteArray path = commitPath();
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const CommitPairs none;
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) {
         if (errno == ENOENT)
             return FileResult::Success();
-        return FileResult::Failure(kCommitFileName, systemError(errno));
+        return unfinishedFailure(none, kCommitFileName, inTheWay(kCommitFileName, errno));
     }
-    QByteArray bytes;
-    struct stat st {};
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (1 << 16);
-    if (regular) {
-        bytes.resize(qsizetype(st.st_size));
-        regular = readAt(fd, reinterpret_cast<uint8_t *>(bytes.data()), std::size_t(bytes.size()), 0) == st.st_size;
+    if (S_ISDIR(st.st_mode)) // never removed: it is not ours
+        return unfinishedFailure(none, kCommitFileName, inTheWay(kCommitFileName, EISDIR));
+    CommitPairs pairs;
+    bool whole = false;
+    if (S_ISREG(st.st_mode) && st.st_size < (1 << 16)) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno != ELOOP && errno != ENOENT)
+            return unfinishedFailure(none, kCommitFileName,
+                                     kCommitFileName + QStringLiteral(" cannot be read (") + systemError(errno) +
+                                         QLatin1Char(')'));
+        if (fd >= 0) {
+            const FdCloser closer{fd};
+            QByteArray bytes(qsizetype(st.st_size), '\0');
+            if (readAt(fd, reinterpret_cast<uint8_t *>(bytes.data()), std::size_t(bytes.size()), 0) != st.st_size)
+                return unfinishedFailure(none, kCommitFileName,
+                                         kCommitFileName + QStringLiteral(" cannot be read (") + systemError(errno) +
+                                             QLatin1Char(')'));
+            whole = parseCommitRecord(bytes, pairs);
+        }
     }
-    ::close(fd);
-    std::vector<std::pair<QString, QString>> pairs;
-    if (regular && parseCommitRecord(bytes, pairs))
+    if (whole)
+        if (FileResult r = checkCommitRecord(pairs, whole); !r)
+            return r;
+    if (whole)
         return finishCommit(pairs);
-    // Not a record this program wrote whole: it is no commit, and it is removed.
+    // Not a record of this program's own files, whole: it is no commit, and it is removed.
     if (const int err = removeIfThere(path); err != 0)
-        return FileResult::Failure(kCommitFileName, systemError(err));
+        return unfinishedFailure(none, kCommitFileName, inTheWay(kCommitFileName, err));
     return FileResult::Success();
 }
 
@@ -712,7 +857,7 @@ FileResult commitChanges(std::span<const FileChange> changes)
     }
     // The change is made. What the renames leave undone (an error of the disk) the next start finishes
     // from the record, before anything is read; every write before then finishes it too.
-    std::vector<std::pair<QString, QString>> pairs;
+    CommitPairs pairs;
     pairs.reserve(files.size());
     for (const PreparedFile &f : files)
         pairs.emplace_back(f.tempName, f.targetName);
@@ -726,12 +871,21 @@ FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
 {
     std::vector<FileChange> changes;
     changes.reserve(writes.size());
+    FileResult result = FileResult::Success();
     for (const RecordFileWrite &w : writes) {
-        if (!w.check)
-            return w.check;
+        if (!w.check) {
+            result = w.check;
+            break;
+        }
         changes.push_back({w.fileName, w.tempFileName, w.records, w.keepSlotsBeyond});
     }
-    return commitChanges(changes);
+    if (result)
+        result = commitChanges(changes);
+    // A change of several files that failed before it was made left every one of them as it was.
+    if (!result && !result.unfinished && writes.size() > 1)
+        for (const RecordFileWrite &w : writes)
+            result.changeFiles.append(w.fileName);
+    return result;
 }
 
 namespace {
@@ -776,12 +930,45 @@ QString RestoredFileCorruptedMessage(const QString &fileName)
            kSupportContact + QStringLiteral(" for assistance");
 }
 
-QString WriteFailureMessage(const FileResult &failure)
+namespace {
+// "a", "a and b", "a, b and c".
+QString NameList(const QStringList &names)
 {
-    QString text = QStringLiteral("Could not save to the file ") + failure.fileName;
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.back();
+}
+} // namespace
+
+QString WriteFailureMessage(const FileResult &failure, const QString &notDone)
+{
+    const QString first = notDone.isEmpty() || (!failure.unfinished && failure.changeFiles.size() < 2)
+                              ? QString()
+                              : notDone + QLatin1Char('\n');
+    if (failure.unfinished) // the write itself was not begun
+        return first + UnfinishedChangeMessage(failure) +
+               (first.isEmpty() ? QStringLiteral("\nYour change has not been saved.") : QString());
+    QString text = first + QStringLiteral("Could not save to the file ") + failure.fileName;
     if (!failure.reason.isEmpty())
         text += QStringLiteral(" (") + failure.reason + QStringLiteral(")");
+    if (failure.changeFiles.size() > 1)
+        return text + QStringLiteral(".\nThe files ") + NameList(failure.changeFiles) +
+               (failure.changeFiles.size() == 2 ? QStringLiteral(" have both") : QStringLiteral(" have all")) +
+               QStringLiteral(" been left as they were.");
     return text + QStringLiteral(".\nThe file has been left as it was.");
+}
+
+QString UnfinishedChangeMessage(const FileResult &failure)
+{
+    const QString files = failure.changeFiles.isEmpty() ? QStringLiteral("your files")
+                                                        : QStringLiteral("the files ") + NameList(failure.changeFiles);
+    return QStringLiteral("A change to ") + files + QStringLiteral(" that was saved earlier could not be finished: ") +
+           failure.reason + QLatin1Char('.');
+}
+
+QString StartupFailureMessage(const FileResult &failure)
+{
+    return failure.unfinished ? UnfinishedChangeMessage(failure) : CorruptedFileMessage(failure.fileName);
 }
 
 bool RecordCountFits(int newCount, int limit)

@@ -25,6 +25,7 @@
 #include "model/records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -59,12 +60,21 @@ struct [[nodiscard]] FileResult {
     bool ok = true;
     QString fileName; // the file that failed, as the program names it
     QString reason;   // what went wrong (system error text), for a write
+    // A failed change of several files (CommitRecordFiles): the data files of the change, none of them changed.
+    QStringList changeFiles;
+    // A change of several files made earlier could not be finished (FinishInterruptedCommit): reason says what
+    // stood in the way, changeFiles names the files of that change when its record could be read.
+    bool unfinished = false;
 
     explicit operator bool() const { return ok; }
     static FileResult Success() { return {}; }
     static FileResult Failure(const QString &fileName, const QString &reason = QString())
     {
-        return {false, fileName, reason};
+        FileResult r;
+        r.ok = false;
+        r.fileName = fileName;
+        r.reason = reason;
+        return r;
     }
 };
 
@@ -73,8 +83,16 @@ struct [[nodiscard]] FileResult {
 QString CorruptedFileMessage(const QString &fileName);
 // The same message for a file read back after a restore ("... please email <support> ...").
 QString RestoredFileCorruptedMessage(const QString &fileName);
-// The message of a failed write: names the file and says that it was left as it was.
-QString WriteFailureMessage(const FileResult &failure);
+// The message of a failed write: names the file and says that it was left as it was; of a change of several
+// files, that every file of it was; of a change made earlier that could not be finished, so that the write was
+// not begun, what stood in the way (UnfinishedChangeMessage). The message of a change of several files, or of
+// one left unfinished, begins with notDone when given ("The round was not saved.").
+QString WriteFailureMessage(const FileResult &failure, const QString &notDone = QString());
+// "A change to the files round.dat and note.dat that was saved earlier could not be finished: <reason>."
+QString UnfinishedChangeMessage(const FileResult &failure);
+// The message of a start that cannot read the data folder: an unfinished change says what stood in its way,
+// any other failure names the file that cannot be read (CorruptedFileMessage).
+QString StartupFailureMessage(const FileResult &failure);
 
 // Record counts are 16-bit and the loaders refuse a file longer than its limit, so a table that
 // would pass its limit must be refused before anything changes (the caller shows
@@ -223,6 +241,16 @@ FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes);
 
 // Finishes a change of several files that was made but not finished (the program or machine stopped
 // while its files were being renamed into place); removes a commit record that is not whole.
+//
+// Only a record of this program's own files is carried out: every line pairs a data file of the folder (of
+// any golfer) with the temporary name a writer gives its new version (the hidden ".<name>.new", or the named
+// temporary file of its kind: ROUND2.DAT of a round file, Nx1.dat of a note file ...), each data file and
+// temporary name once; every temporary file still there is a regular file (not a link, a FIFO or a folder)
+// of whole records of its data file's kind, each one its loader takes (a rewrite's temporary file may end in
+// the short final slot its data file ends in, the same bytes at the same place); and those already renamed
+// into place come first, as the finishing renames them in order. Any other record is removed and no data
+// file is touched. A failure (a folder in the way of a rename, a file that cannot be read) is marked
+// unfinished and leaves the record for the next try.
 FileResult FinishInterruptedCommit();
 // FinishInterruptedCommit, then removes the temporary files that writes which never ended left behind.
 // Run before the data folder is read.

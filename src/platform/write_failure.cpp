@@ -3,7 +3,7 @@
 #include "model/record_files.h"
 #include "platform/msgbox.h"
 
-void ReportWriteFailure(const FileResult &failure, const QString &title)
+void ReportWriteFailure(const FileResult &failure, const QString &title, const QString &notDone)
 {
-    MsgBox(WriteFailureMessage(failure), MsgStyle::OkOnly | MsgStyle::Critical, title);
+    MsgBox(WriteFailureMessage(failure, notDone), MsgStyle::OkOnly | MsgStyle::Critical, title);
 }

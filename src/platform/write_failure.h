@@ -4,5 +4,6 @@
 
 struct FileResult;
 
-// Shows WriteFailureMessage() of the failed write (OK button, critical icon), titled as the window that wrote.
-void ReportWriteFailure(const FileResult &failure, const QString &title);
+// Shows WriteFailureMessage() of the failed write (OK button, critical icon), titled as the window that wrote;
+// notDone begins the message of a change of several files ("The round was not saved.").
+void ReportWriteFailure(const FileResult &failure, const QString &title, const QString &notDone = QString());

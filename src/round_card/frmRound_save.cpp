@@ -181,7 +181,7 @@ bool frmRound::Command5_Click()
         gLastRoundId = lastIdBefore;
         gHandicapIndex = indexBefore;
         IndexAgain();
-        ReportWriteFailure(written, kSaveTitle);
+        ReportWriteFailure(written, kSaveTitle, QStringLiteral("The round was not saved."));
         return false;
     }
 
@@ -300,7 +300,7 @@ void frmRound::Command3d1_Click()
     if (!roundsEdit.Commit(written)) {
         IndexAgain();
         gDataChanged = changedBefore;
-        ReportWriteFailure(written, kDeleteTitle);
+        ReportWriteFailure(written, kDeleteTitle, QStringLiteral("The round was not deleted."));
         return;
     }
 

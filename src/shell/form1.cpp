@@ -386,7 +386,7 @@ void form1::Form_Load()
     // range visits and notes). A file that cannot be read ends the program with a message naming it.
     const FileResult loaded = LoadAllDataAtStartup();
     if (!loaded) {
-        FailStartup(loaded.fileName);
+        FailStartup(loaded);
         return;
     }
     SetHandicapMenusEnabled(true);
@@ -413,11 +413,11 @@ void form1::Form_Load()
     gPrintProgressWidth = 0.8 * PixelsToTwips(Forms::Get<frmprt>().width());
 }
 
-void form1::FailStartup(const QString &fileName)
+void form1::FailStartup(const FileResult &failure)
 {
     m_startupFailed = true;
-    m_failedFile = fileName;
-    MsgBox(CorruptedFileMessage(fileName), MsgStyle::OkOnly, QString());
+    m_failedFile = failure.fileName;
+    MsgBox(StartupFailureMessage(failure), MsgStyle::OkOnly, QString());
 }
 
 void form1::Form_Activate()

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+struct FileResult;
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -141,8 +143,9 @@ private:
     void WarnNoCourses();
     void WarnNoRounds();
     void StartClock();
-    // A data file could not be read: the message naming it, then the program ends.
-    void FailStartup(const QString &fileName);
+    // The data folder could not be read: the message naming the file (or what stood in the way of a change
+    // left unfinished), then the program ends.
+    void FailStartup(const FileResult &failure);
     void AddGolferSteps(bool switchHandicapOn);
     void ViewOrEditCourse(int16_t mode);
     void ViewOrEditRound();

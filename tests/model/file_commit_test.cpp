@@ -1,11 +1,13 @@
 // A change of the round file and the note file together: both or neither, through a failing disk at any
 // step and a program killed at any moment, and what the writer said is what the next start reads.
+#include "model/record_check.h"
 #include "model/record_files.h"
 #include "support/data_folder_test.h"
 #include "support/killed_child.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include <cstdio>
@@ -239,32 +242,271 @@ TEST_F(FileCommit, AFailureAtAnyStepLeavesTheOldPairOrTheReportedNewOne)
     }
 }
 
-// A record that is not whole (cut short, or naming a file outside the folder) is no commit: nothing is
-// renamed, and the start removes it with the temporary files.
-TEST_F(FileCommit, ARecordThatIsNotWholeIsNoCommit)
+// A commit record in the data folder, and what lies beside it, made by hand.
+class CraftedCommit : public FileCommit {
+protected:
+    enum class Kind { File, Link, Fifo, Folder };
+    struct Entry {
+        const char *name;
+        Kind kind = Kind::File;
+        Bytes bytes = {}; // of a file; a link points to a file outside the folder holding them
+    };
+
+    void SetUp() override
+    {
+        FileCommit::SetUp();
+        ASSERT_TRUE(outside.isValid());
+    }
+
+    // Nothing but the owner's and golfer 3's round and note files; the owner's round file ends in a short
+    // final slot.
+    void reset()
+    {
+        for (const QString &name : files()) {
+            const QFileInfo info(path(name));
+            if (info.isDir() && !info.isSymLink())
+                QDir(path(name)).removeRecursively();
+            else
+                QFile::remove(path(name));
+        }
+        write(QStringLiteral("round.dat"), oldrounds());
+        write(QStringLiteral("note.dat"), notes(5, QStringLiteral("Old")));
+        write(QStringLiteral("r3.dat"), rounds(2, QStringLiteral("Golfer 3")));
+        write(QStringLiteral("n3.dat"), notes(1, QStringLiteral("Golfer 3")));
+    }
+    void put(const Entry &e)
+    {
+        const QString name = QLatin1String(e.name);
+        switch (e.kind) {
+        case Kind::File:
+            write(name, e.bytes);
+            break;
+        case Kind::Link: {
+            const QString target = outside.filePath(name);
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(reinterpret_cast<const char *>(e.bytes.data()), qint64(e.bytes.size()));
+            f.close();
+            ASSERT_TRUE(QFile::link(target, path(name)));
+            break;
+        }
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+            break;
+        case Kind::Folder:
+            ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+            break;
+        }
+    }
+    void putRecord(const QByteArray &lines)
+    {
+        QFile record(path(kCommitFileName));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write("parvane commit 1\n" + lines + "end\n");
+    }
+    // The data files of the folder (not hidden, not a writer's temporary file) with their bytes.
+    std::map<QString, Bytes> dataFiles() const
+    {
+        std::map<QString, Bytes> all;
+        for (const QString &name : files())
+            if (!name.startsWith(QLatin1Char('.')) && !IsWriterTemporaryFile(name) && QFileInfo(path(name)).isFile())
+                all[name] = read(name);
+        return all;
+    }
+
+    static Bytes rounds(int n, const QString &text)
+    {
+        Bytes b;
+        for (int i = 1; i <= n; ++i) {
+            const Bytes r = EncodeRecord(MakeRound(int16_t(i), text));
+            b.insert(b.end(), r.begin(), r.end());
+        }
+        return b;
+    }
+    static Bytes notes(int n, const QString &text)
+    {
+        Bytes b;
+        for (int i = 1; i <= n; ++i) {
+            const Bytes r = EncodeRecord(MakeNote(int16_t(i), 1, text));
+            b.insert(b.end(), r.begin(), r.end());
+        }
+        return b;
+    }
+    static Bytes shortFinalSlot() { return Bytes(500, 0xAB); }
+    static Bytes oldrounds() { return joined(rounds(3, QStringLiteral("Old")), shortFinalSlot()); }
+    static Bytes joined(Bytes a, const Bytes &b)
+    {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+    std::map<QString, Bytes> outsideFiles() const
+    {
+        std::map<QString, Bytes> all;
+        for (const QString &name : QDir(outside.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(outside.filePath(name));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            all[name] = Bytes(bytes.begin(), bytes.end());
+        }
+        return all;
+    }
+
+    QTemporaryDir outside;
+};
+
+// A record that is not this program's own, whole, is no commit: the start removes it and touches no data
+// file, whatever its lines name and whatever lies under the temporary names.
+TEST_F(CraftedCommit, ARecordOfAnythingButTheWritersOwnFilesIsRemovedAndTouchesNothing)
 {
-    const Bytes round = EncodeRecord(MakeRound(1));
+    const Bytes newRounds = rounds(4, QStringLiteral("New"));
+    const Bytes newNotes = notes(6, QStringLiteral("New"));
+    Bytes undated = rounds(1, QStringLiteral("New"));
+    undated[599] = 2; // a round dated no day: no loader takes it
+    const Bytes cutShort(newNotes.begin(), newNotes.end() - 100);
+    const QByteArray linked = "parvane commit 1\n.round.dat.new\tround.dat\nend\n";
+    const Bytes linkedRecord(linked.begin(), linked.end());
     const struct {
         const char *name;
-        QByteArray record;
+        QByteArray record; // the whole file when it does not start with the program's first line
+        std::vector<Entry> beside;
     } cases[] = {
-        {"cut short", "parvane commit 1\n.round.dat.new\tround.dat\nNx1.dat\tnote.dat\n"},
-        {"outside the folder", "parvane commit 1\n.round.dat.new\t../round.dat\nend\n"},
-        {"another program's", "commit\n.round.dat.new\tround.dat\nend\n"},
+        {"cut short",
+         "parvane commit 1\n.round.dat.new\tround.dat\nNx1.dat\tnote.dat\n",
+         {{".round.dat.new", Kind::File, newRounds}, {"Nx1.dat", Kind::File, newNotes}}},
+        {"another program's", "commit\n.round.dat.new\tround.dat\nend\n", {{".round.dat.new", Kind::File, newRounds}}},
+        {"a data file moved onto another name", "round.dat\tr5.dat\n", {}},
+        {"a data file moved onto another data file", "note.dat\tround.dat\n", {}},
+        {"a line naming a path outside the folder",
+         ".round.dat.new\t../round.dat\n",
+         {{".round.dat.new", Kind::File, newRounds}}},
+        {"a temporary name outside the folder", "../x/.round.dat.new\tround.dat\n", {}},
+        {"a data file named ..", ".round.dat.new\t..\n", {{".round.dat.new", Kind::File, newRounds}}},
+        {"a temporary file named ..", "..\tround.dat\n", {}},
+        {"an unknown temporary name", ".round.dat.tmp\tround.dat\n", {{".round.dat.tmp", Kind::File, newRounds}}},
+        {"the temporary name of another kind", "Nx1.dat\tround.dat\n", {{"Nx1.dat", Kind::File, newNotes}}},
+        {"the temporary name of another file",
+         ".round.dat.new\tnote.dat\n",
+         {{".round.dat.new", Kind::File, newNotes}}},
+        {"a file of no golfer", ".other.dat.new\tother.dat\n", {{".other.dat.new", Kind::File, newNotes}}},
+        {"one data file twice",
+         ".round.dat.new\tround.dat\nROUND2.DAT\tround.dat\n",
+         {{".round.dat.new", Kind::File, newRounds}, {"ROUND2.DAT", Kind::File, newRounds}}},
+        {"a temporary file that is a link", ".note.dat.new\tnote.dat\n", {{".note.dat.new", Kind::Link, newNotes}}},
+        {"a temporary file that is a FIFO", ".round.dat.new\tround.dat\n", {{".round.dat.new", Kind::Fifo}}},
+        {"a temporary file that is a folder", "Nx1.dat\tnote.dat\n", {{"Nx1.dat", Kind::Folder}}},
+        {"a temporary file cut short", "Nx1.dat\tnote.dat\n", {{"Nx1.dat", Kind::File, cutShort}}},
+        {"a short final slot that is not the data file's",
+         ".round.dat.new\tround.dat\n",
+         {{".round.dat.new", Kind::File, joined(newRounds, shortFinalSlot())}}},
+        {"a record no loader takes", "ROUND2.DAT\tround.dat\n", {{"ROUND2.DAT", Kind::File, undated}}},
+        {"a missing temporary file after one still there",
+         ".round.dat.new\tround.dat\nNx1.dat\tnote.dat\n",
+         {{".round.dat.new", Kind::File, newRounds}}},
+        {"a record that is a link",
+         "",
+         {{".parvane-commit", Kind::Link, linkedRecord}, {".round.dat.new", Kind::File, newRounds}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        write(QStringLiteral("round.dat"), round);
-        write(QStringLiteral(".round.dat.new"), Bytes(991, 7));
-        write(QStringLiteral("Nx1.dat"), Bytes(144, 7));
-        QFile record(path(kCommitFileName));
-        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
-        record.write(c.record);
-        record.close();
+        reset();
+        const std::map<QString, Bytes> before = dataFiles();
+        for (const Entry &e : c.beside)
+            put(e);
+        const std::map<QString, Bytes> outsideBefore = outsideFiles();
+        if (c.record.startsWith("parvane") || c.record.startsWith("commit")) {
+            ASSERT_NO_FATAL_FAILURE(write(kCommitFileName, Bytes(c.record.begin(), c.record.end())));
+        } else if (!c.record.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(putRecord(c.record));
+        }
         ASSERT_TRUE(RecoverDataFolder());
-        EXPECT_EQ(read(QStringLiteral("round.dat")), round);
-        EXPECT_EQ(files(), QStringList{QStringLiteral("round.dat")});
+        EXPECT_EQ(dataFiles(), before);
+        EXPECT_FALSE(QFileInfo::exists(path(kCommitFileName)) || QFileInfo(path(kCommitFileName)).isSymLink());
+        EXPECT_EQ(outsideFiles(), outsideBefore);
+        ASSERT_TRUE(LoadAllDataAtStartup());
+        EXPECT_EQ(gRoundCount, 3);
+        EXPECT_EQ(gHoleNoteCount, 5);
     }
+}
+
+// A record of the writers' own files is finished: a Save left pending for another golfer, one whose first
+// file was renamed into place already, a rewrite of a round file that ends in a short final slot.
+TEST_F(CraftedCommit, ARecordOfTheWritersOwnFilesIsFinished)
+{
+    const Bytes newRounds = rounds(4, QStringLiteral("New"));
+    const Bytes newNotes = notes(6, QStringLiteral("New"));
+    const Bytes rewritten = joined(rounds(3, QStringLiteral("New")), shortFinalSlot());
+    const struct {
+        const char *name;
+        QByteArray record;
+        std::vector<Entry> beside;
+        std::map<QString, Bytes> after; // the data files that change
+    } cases[] = {
+        {"another golfer's Save",
+         ".r3.dat.new\tr3.dat\nNx1.dat\tn3.dat\n",
+         {{".r3.dat.new", Kind::File, newRounds}, {"Nx1.dat", Kind::File, newNotes}},
+         {{QStringLiteral("r3.dat"), newRounds}, {QStringLiteral("n3.dat"), newNotes}}},
+        {"the first file in place already",
+         "ROUND2.DAT\tround.dat\nNx1.dat\tnote.dat\n",
+         {{"Nx1.dat", Kind::File, newNotes}},
+         {{QStringLiteral("note.dat"), newNotes}}},
+        {"a rewrite keeping the short final slot",
+         ".round.dat.new\tround.dat\nNx1.dat\tnote.dat\n",
+         {{".round.dat.new", Kind::File, rewritten}, {"Nx1.dat", Kind::File, Bytes{}}},
+         {{QStringLiteral("round.dat"), rewritten}, {QStringLiteral("note.dat"), Bytes{}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        std::map<QString, Bytes> expected = dataFiles();
+        for (const auto &[name, bytes] : c.after)
+            expected[name] = bytes;
+        for (const Entry &e : c.beside)
+            put(e);
+        ASSERT_NO_FATAL_FAILURE(putRecord(c.record));
+        ASSERT_TRUE(RecoverDataFolder());
+        EXPECT_EQ(dataFiles(), expected);
+        EXPECT_EQ(files(), QStringList({QStringLiteral("n3.dat"), QStringLiteral("note.dat"), QStringLiteral("r3.dat"),
+                                        QStringLiteral("round.dat")}));
+    }
+}
+
+// A change that cannot be finished (a folder in the way) says what stands in the way, and calls no file
+// damaged; its record stays, and the next start finishes it once the way is clear.
+TEST_F(CraftedCommit, AChangeThatCannotBeFinishedSaysWhatStandsInTheWay)
+{
+    reset();
+    const Bytes newRounds = rounds(4, QStringLiteral("New"));
+    const Bytes newNotes = notes(6, QStringLiteral("New"));
+    put({".round.dat.new", Kind::File, newRounds});
+    put({"Nx1.dat", Kind::File, newNotes});
+    putRecord(".round.dat.new\tround.dat\nNx1.dat\tnote.dat\n");
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("note.dat"))));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("note.dat/inside")));
+
+    const FileResult stopped = LoadAllDataAtStartup();
+    ASSERT_FALSE(stopped);
+    EXPECT_TRUE(stopped.unfinished);
+    EXPECT_EQ(StartupFailureMessage(stopped).toStdString(),
+              "A change to the files round.dat and note.dat that was saved earlier could not be finished: the folder "
+              "note.dat is in the way.");
+    EXPECT_EQ(WriteFailureMessage(stopped, QStringLiteral("The round was not saved.")).toStdString(),
+              "The round was not saved.\n" + StartupFailureMessage(stopped).toStdString());
+    EXPECT_TRUE(QFile::exists(path(kCommitFileName)));
+
+    ASSERT_TRUE(QDir(path(QStringLiteral("note.dat"))).removeRecursively());
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    EXPECT_EQ(read(QStringLiteral("round.dat")), newRounds);
+    EXPECT_EQ(read(QStringLiteral("note.dat")), newNotes);
+    EXPECT_EQ(gRoundCount, 4);
+    EXPECT_EQ(gHoleNoteCount, 6);
+
+    // A folder in the place of the record itself is never removed.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kCommitFileName));
+    const FileResult folder = FinishInterruptedCommit();
+    EXPECT_EQ(StartupFailureMessage(folder).toStdString(),
+              "A change to your files that was saved earlier could not be finished: the folder .parvane-commit is in "
+              "the way.");
+    EXPECT_TRUE(QFileInfo(path(kCommitFileName)).isDir());
 }
 
 // The machine stops before or after any flush or rename of a Save: the next start finds the old pair or

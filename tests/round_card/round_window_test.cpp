@@ -1567,7 +1567,10 @@ TEST_F(RoundSave, AFailedWriteLeavesTablesAndFilesAsTheyWere)
     boxes.Answer(MsgAnswer::Ok);
     Click(f.Command5);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.Last().text.contains(QStringLiteral("round.dat")));
+    EXPECT_TRUE(
+        boxes.Last().text.startsWith(QStringLiteral("The round was not saved.\nCould not save to the file round.dat")));
+    EXPECT_TRUE(boxes.Last().text.endsWith(
+        QStringLiteral("\nThe files round.dat and note.dat have both been left as they were.")));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Save"));
     EXPECT_EQ(gRoundCount, 6);
     EXPECT_EQ(gLastRoundId, 6);
@@ -1615,7 +1618,9 @@ protected:
         boxes.Answer(MsgAnswer::Ok);
         Click(f.Command5);
         ASSERT_EQ(boxes.Count(), 1);
-        EXPECT_TRUE(boxes.Last().text.contains(QStringLiteral("note.dat")));
+        EXPECT_EQ(boxes.Last().text.toStdString(),
+                  "The round was not saved.\nCould not save to the file note.dat (the folder Nx1.dat is in the "
+                  "way).\nThe files round.dat and note.dat have both been left as they were.");
         EXPECT_EQ(boxes.Last().title, QStringLiteral("Save"));
         EXPECT_EQ(FileBytes(roundFile()), roundsBefore);
         EXPECT_EQ(FileBytes(noteFile()), notesBefore);
