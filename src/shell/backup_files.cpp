@@ -1,5 +1,6 @@
 #include "shell/backup_files.h"
 
+#include "model/app_state.h"
 #include "model/record_check.h"
 
 #include <QDir>
@@ -164,6 +165,17 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
     return result;
 }
 
+CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QStringList &replaced)> &confirm,
+                           FileCalls &calls)
+{
+    if (const FileResult pending = FinishInterruptedCommit(); !pending) {
+        CopyResult result;
+        result.error = UnfinishedChangeMessage(pending);
+        return result;
+    }
+    return CopyDataFiles(gDataFolder, to, confirm, calls);
+}
+
 RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
                                const std::function<FileResult()> &reload, FileCalls &calls)
 {
@@ -183,7 +195,8 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
     // it would be finished later over the restored ones.
     if (const FileResult pending = FinishInterruptedCommit(); !pending) {
         result.outcome = RestoreOutcome::Failed;
-        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + WriteFailureMessage(pending);
+        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + UnfinishedChangeMessage(pending) +
+                         QStringLiteral("\nNothing has been restored.");
         return result;
     }
     CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);

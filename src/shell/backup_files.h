@@ -55,6 +55,12 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
                          const std::function<bool(const QStringList &replaced)> &confirm = {},
                          FileCalls &calls = SystemFileCalls());
 
+// A backup of the data folder (gDataFolder) into the folder to, as CopyDataFiles copies it. A change of several
+// files that was made but not finished is finished first, so that the backup never holds one file of it
+// without the others; when it cannot be, nothing is copied and the error says why.
+CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QStringList &replaced)> &confirm = {},
+                           FileCalls &calls = SystemFileCalls());
+
 enum class RestoreOutcome {
     Restored,   // the backup's files are in place and read
     Refused,    // the backup failed its check: nothing changed

@@ -44,7 +44,7 @@ void copydatC::Command1_Click()
     if (QFileInfo(destination).canonicalFilePath() == QFileInfo(gDataFolder).canonicalFilePath()) {
         result.error = QStringLiteral("This is the folder the program keeps its data in. Choose another folder.");
     } else {
-        result = CopyDataFiles(gDataFolder, destination, [&](const QStringList &replaced) {
+        result = BackupDataFiles(destination, [&](const QStringList &replaced) {
             if (replaced.isEmpty()) {
                 declined =
                     MsgBox(QStringLiteral("Back up your golf data files to ") + destination + QStringLiteral("?"),

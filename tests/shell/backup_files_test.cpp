@@ -1,6 +1,8 @@
 // Copying the data files, checking a folder before a restore, and the restore with its way back.
 #include "shell/backup_files.h"
 
+#include "model/app_state.h"
+#include "model/record_files.h"
 #include "model/records.h"
 
 #include <QDir>
@@ -8,10 +10,29 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <map>
+
+#include <dlfcn.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Renames onto a file of this name fail while it is set, as a failing disk may fail one of them.
+static std::atomic<const char *> gFailRenameOnto{nullptr};
+
+extern "C" int rename(const char *from, const char *to)
+{
+    using Rename = int (*)(const char *, const char *);
+    static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    const char *onto = gFailRenameOnto.load();
+    if (onto != nullptr && QByteArray(to).endsWith(QByteArray("/") + onto)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(from, to);
+}
 
 namespace {
 
@@ -265,6 +286,65 @@ TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
 }
 
 // The restore, with a reload that can be made to fail.
+template <typename R>
+QByteArray Slots(const OneBasedArray<R> &records, int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i) {
+        const std::vector<uint8_t> slot = EncodeRecord(records[i]);
+        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
+    }
+    return bytes;
+}
+
+// A Save whose note file could not be renamed into place: the round was saved (the change is made), and the
+// next write or start finishes it. A backup finishes it first too, and holds the round with its notes; while
+// it cannot be finished, nothing is copied and the error says why.
+TEST(BackupFiles, ABackupFinishesAChangeLeftUnfinishedFirst)
+{
+    QTemporaryDir data, backup;
+    ResetAppState();
+    gDataFolder = data.path();
+    OneBasedArray<RoundRecord> rounds;
+    rounds.Redim(3);
+    OneBasedArray<HoleNoteRecord> notes;
+    notes.Redim(2);
+    for (int i = 1; i <= 3; ++i) {
+        rounds[i].Id = int16_t(i);
+        rounds[i].Date = TaggedValue::Date(36000 + i);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        notes[i].RoundId = int16_t(i + 1);
+        notes[i].GridIndex = 4;
+        notes[i].Text.set(QStringLiteral("Lost ball."));
+    }
+    Write(data.path(), QStringLiteral("round.dat"), Slots(rounds, 2));
+    Write(data.path(), QStringLiteral("note.dat"), Slots(notes, 1));
+
+    gFailRenameOnto = "note.dat";
+    const RecordFileWrite writes[] = {
+        RewriteRecordWrite(QStringLiteral("round.dat"), kRoundRecordLength, rounds, 3),
+        ReplaceRecordWrite(QStringLiteral("note.dat"), kNoteTempFileName, kHoleNoteRecordLength, notes, 2)};
+    EXPECT_TRUE(CommitRecordFiles(writes)) << "the change is made: the round was saved";
+    EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), Slots(rounds, 3));
+    EXPECT_EQ(Read(data.path(), QStringLiteral("note.dat")), Slots(notes, 1)) << "its notes not yet in place";
+
+    const CopyResult stuck = BackupDataFiles(backup.path());
+    EXPECT_EQ(stuck.outcome, CopyOutcome::Failed);
+    EXPECT_EQ(stuck.error.toStdString(), "A change to the files round.dat and note.dat that was saved earlier could "
+                                         "not be finished: note.dat: Input/output error.");
+    EXPECT_TRUE(QDir(backup.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    gFailRenameOnto = nullptr;
+    CopyResult copied = BackupDataFiles(backup.path());
+    ASSERT_EQ(copied.outcome, CopyOutcome::Copied) << copied.error.toStdString();
+    copied.files.reset();
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("round.dat")), Slots(rounds, 3));
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("note.dat")), Slots(notes, 2));
+    EXPECT_EQ(Contents(backup.path()).size(), 2u);
+    ResetAppState();
+}
+
 class RestoreFiles : public ::testing::Test {
 protected:
     void SetUp() override

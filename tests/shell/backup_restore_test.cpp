@@ -231,6 +231,54 @@ TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFai
     EXPECT_TRUE(window.Command1->isEnabled());
 }
 
+// A change of the round and note files left unfinished is finished before a backup, and a backup that cannot
+// finish it copies nothing and says what stands in the way.
+TEST_F(BackupRestoreTest, ABackupThatCannotFinishAChangeLeftUnfinishedCopiesNothingAndSaysWhy)
+{
+    WriteOwnerData(data.path(), 1, 2, Settings(1, 2, 18, 0));
+    WriteBytes(data.path(), QStringLiteral(".round.dat.new"),
+               Slots(std::vector<RoundRecord>{Round(1, QDate(1998, 5, 1)), Round(2, QDate(1998, 5, 2)),
+                                              Round(3, QDate(1998, 5, 3))}));
+    HoleNoteRecord note;
+    note.RoundId = 3;
+    note.GridIndex = 4;
+    note.Text.set(QStringLiteral("Lost ball."));
+    WriteBytes(data.path(), QStringLiteral("Nx1.dat"), Slots(std::vector<HoleNoteRecord>{note}));
+    WriteBytes(data.path(), kCommitFileName, "parvane commit 1\n.round.dat.new\tround.dat\nNx1.dat\tnote.dat\nend\n");
+    ASSERT_TRUE(QFile::remove(QDir(data.path()).filePath(QStringLiteral("note.dat"))));
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("note.dat/photos")));
+
+    copydatC &window = Forms::Get<copydatC>();
+    window.SetDir2Path(backup.path());
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::Ok);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(
+            boxes.Calls()[0].text.toStdString(),
+            (QStringLiteral("Operation Failed\nA change to the files round.dat and note.dat that was saved earlier "
+                            "could not be finished: the folder note.dat is in the way.\nNothing has been "
+                            "copied to ") +
+             backup.path() + QLatin1Char('.'))
+                .toStdString());
+    }
+    EXPECT_EQ(window.lbl1->text(), QStringLiteral("Select destination drive / directory and click Backup."));
+    EXPECT_TRUE(QDir(backup.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // The way clear, the change is finished first: the backup holds the new round with its note.
+    ASSERT_TRUE(QDir(QDir(data.path()).filePath(QStringLiteral("note.dat"))).removeRecursively());
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::Yes);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        EXPECT_EQ(boxes.Count(), 1);
+    }
+    EXPECT_EQ(window.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + backup.path());
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("round.dat")).size(), 3 * kRoundRecordLength);
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("note.dat")), Slots(std::vector<HoleNoteRecord>{note}));
+}
+
 TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
 {
     WriteOwnerData(data.path(), 2, 3, Settings(1, 2, 18, 0));
