@@ -10,6 +10,7 @@
 #include "pickers/frmCal.h"
 #include "platform/help.h"
 #include "platform/list_box.h"
+#include "platform/msgbox.h"
 #include "round_card/card_fixtures.h"
 #include "round_card/frmsaved.h"
 #include "round_list/frmRList.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +37,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // Texts in failure messages as text.
 QT_BEGIN_NAMESPACE
@@ -1622,6 +1626,11 @@ protected:
                   "The round was not saved.\nCould not save to the file note.dat (the folder Nx1.dat is in the "
                   "way).\nThe files round.dat and note.dat have both been left as they were.");
         EXPECT_EQ(boxes.Last().title, QStringLiteral("Save"));
+        if (qEnvironmentVariableIsSet("PARVANE_SHOTS") && monthsBack == 0) {
+            const std::unique_ptr<QMessageBox> box = BuildMsgBox(boxes.Last());
+            box->show();
+            SaveShot(*box, QStringLiteral("round_not_saved"));
+        }
         EXPECT_EQ(FileBytes(roundFile()), roundsBefore);
         EXPECT_EQ(FileBytes(noteFile()), notesBefore);
         EXPECT_EQ(gRoundCount, 6);

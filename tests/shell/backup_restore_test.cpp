@@ -3,6 +3,7 @@
 #include "model/ole_date.h"
 #include "model/record_files.h"
 #include "platform/form.h"
+#include "platform/msgbox.h"
 #include "session/app_events.h"
 #include "session/backup_reload.h"
 #include "shell/CopydatD.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -262,6 +265,11 @@ TEST_F(BackupRestoreTest, ABackupThatCannotFinishAChangeLeftUnfinishedCopiesNoth
                             "copied to ") +
              backup.path() + QLatin1Char('.'))
                 .toStdString());
+        if (qEnvironmentVariableIsSet("PARVANE_SHOTS")) {
+            const std::unique_ptr<QMessageBox> box = BuildMsgBox(boxes.Calls()[0]);
+            box->show();
+            SaveShot(*box, QStringLiteral("backup_unfinished_change"));
+        }
     }
     EXPECT_EQ(window.lbl1->text(), QStringLiteral("Select destination drive / directory and click Backup."));
     EXPECT_TRUE(QDir(backup.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

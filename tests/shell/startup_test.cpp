@@ -15,6 +15,7 @@
 #include "shell/form1.h"
 #include "support/shots.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -176,6 +177,31 @@ TEST_F(Startup, AnUnreadableGolferFileEndsTheStart)
     EXPECT_FALSE(Forms::IsLoaded<form1>()) << "no main window remains";
     EXPECT_FALSE(Forms::IsLoaded<Form2>());
     EXPECT_FALSE(Forms::IsLoaded<frmsex2>());
+}
+
+// A Save whose note file could not be put in place because a folder of that name stands there: the start says
+// so, and calls no file damaged.
+TEST_F(Startup, AChangeThatCannotBeFinishedEndsTheStartSayingWhatStandsInTheWay)
+{
+    writeSettings(2, 18);
+    writeFile(QStringLiteral("round.dat"), {});
+    writeFile(QStringLiteral(".round.dat.new"), {});
+    writeFile(QStringLiteral("Nx1.dat"), {});
+    writeFile(kCommitFileName, "parvane commit 1\n.round.dat.new\tround.dat\nNx1.dat\tnote.dat\nend\n");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("note.dat/photos")));
+    boxes.Answer(MsgAnswer::Ok);
+    Form2 &splash = Forms::Get<Form2>();
+    ASSERT_TRUE(splash.FirstCopy());
+    splash.Timer1_Timer();
+    Forms::FlushDeleted();
+
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text.toStdString(),
+              "A change to the files round.dat and note.dat that was saved earlier could not be finished: the folder "
+              "note.dat is in the way.");
+    EXPECT_EQ(boxes.Last().title, kAppTitle);
+    EXPECT_FALSE(Forms::IsLoaded<form1>());
+    EXPECT_TRUE(QFile::exists(path(kCommitFileName))) << "finished at the next start, once the way is clear";
 }
 
 TEST_F(Startup, AHugeFileAFifoOrADamagedRoundEndsTheStartWithTheCorruptedFileMessage)
