@@ -466,6 +466,9 @@ FileResult prepareFile(const QString &fileName, const QString &tempFileName, std
     out.targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
     out.tempName =
         tempFileName.isEmpty() ? QStringLiteral(".") + out.targetName + QStringLiteral(".new") : tempFileName;
+    // A folder of the data file's name would refuse the rename, after the change is made: it is refused now.
+    if (struct stat st{}; ::lstat(nativePath(target).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return FileResult::Failure(fileName, inTheWay(out.targetName, EISDIR));
     // A temporary file left by a write that never ended (the program killed, the machine off) is
     // removed first, in whatever spelling: it may be torn, or a link or a FIFO that the new file must
     // not go through. The new one is made afresh.

@@ -242,6 +242,25 @@ TEST_F(FileCommit, AFailureAtAnyStepLeavesTheOldPairOrTheReportedNewOne)
     }
 }
 
+// A folder in the place of a data file would refuse its rename after the change is made: the change fails
+// before, naming it, and leaves the other file as it was.
+TEST_F(FileCommit, AFolderInThePlaceOfADataFileFailsTheChangeBeforeItIsMade)
+{
+    const SaveCase c = MakeSaveCase(4, 2);
+    const Bytes rounds = Expected(c.old, {}).first;
+    write(QStringLiteral("round.dat"), rounds);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("note.dat/photos")));
+    for (const std::vector<RecordFileWrite> &writes : {c.added.Writes(), c.added.Replacing()}) {
+        const FileResult result = CommitRecordFiles(writes);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(WriteFailureMessage(result, QStringLiteral("The round was not deleted.")).toStdString(),
+                  "The round was not deleted.\nCould not save to the file note.dat (the folder note.dat is in the "
+                  "way).\nThe files round.dat and note.dat have both been left as they were.");
+        EXPECT_EQ(read(QStringLiteral("round.dat")), rounds);
+        EXPECT_EQ(files(), QStringList({QStringLiteral("note.dat"), QStringLiteral("round.dat")}));
+    }
+}
+
 // A commit record in the data folder, and what lies beside it, made by hand.
 class CraftedCommit : public FileCommit {
 protected:

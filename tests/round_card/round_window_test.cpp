@@ -1571,10 +1571,9 @@ TEST_F(RoundSave, AFailedWriteLeavesTablesAndFilesAsTheyWere)
     boxes.Answer(MsgAnswer::Ok);
     Click(f.Command5);
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(
-        boxes.Last().text.startsWith(QStringLiteral("The round was not saved.\nCould not save to the file round.dat")));
-    EXPECT_TRUE(boxes.Last().text.endsWith(
-        QStringLiteral("\nThe files round.dat and note.dat have both been left as they were.")));
+    EXPECT_EQ(boxes.Last().text.toStdString(),
+              "The round was not saved.\nCould not save to the file round.dat (the folder round.dat is in the way).\n"
+              "The files round.dat and note.dat have both been left as they were.");
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Save"));
     EXPECT_EQ(gRoundCount, 6);
     EXPECT_EQ(gLastRoundId, 6);
