@@ -334,6 +334,19 @@ TEST(BackupFiles, ABackupFinishesAChangeLeftUnfinishedFirst)
     EXPECT_EQ(stuck.error.toStdString(), "A change to the files round.dat and note.dat that was saved earlier could "
                                          "not be finished: note.dat: Input/output error.");
     EXPECT_TRUE(QDir(backup.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    // A restore meanwhile replaces nothing either.
+    QTemporaryDir source;
+    Write(source.path(), QStringLiteral("round.dat"), Slots(rounds, 1));
+    int reloads = 0;
+    const RestoreResult restore = RestoreDataFiles(source.path(), data.path(), [&] {
+        ++reloads;
+        return FileResult::Success();
+    });
+    EXPECT_EQ(restore.outcome, RestoreOutcome::Failed);
+    EXPECT_EQ(restore.message.toStdString(),
+              "Operation Failed\n" + stuck.error.toStdString() + "\nNothing has been restored.");
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), Slots(rounds, 3));
 
     gFailRenameOnto = nullptr;
     CopyResult copied = BackupDataFiles(backup.path());
