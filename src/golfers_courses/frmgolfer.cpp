@@ -297,7 +297,7 @@ void frmgolfer::cmdapply_click()
 {
     const GolferSwitchResult result = SwitchGolfer(gCurrentGolfer, m_selectedCaption);
     if (!result.ok) {
-        ReportUnreadableGolferFile(result.unreadableFile);
+        ReportGolferFilesFailure(result.message);
         return;
     }
     Forms::EnableMain(true);

@@ -35,9 +35,9 @@ void DeleteGolferFiles(int number)
     }
 }
 
-void ReportUnreadableGolferFile(const QString &fileName)
+void ReportGolferFilesFailure(const QString &message)
 {
-    MsgBox(CorruptedFileMessage(fileName), MsgStyle::OkOnly, QString());
+    MsgBox(message, MsgStyle::OkOnly, QString());
     Forms::UnloadAll();
     QCoreApplication::exit(1);
 }

@@ -67,7 +67,7 @@ GolferSwitchResult SwitchGolfer(int golferIndex, const QString &optionCaption)
         holesMode = golfer.HolesMode;
     }
     if (const FileResult loaded = LoadGolferFiles(stems); !loaded)
-        return {false, loaded.fileName};
+        return {false, loaded.fileName, StartupFailureMessage(loaded)};
 
     AppEvents &events = AppEvents::instance();
     gNoticeFromEnable = 0;

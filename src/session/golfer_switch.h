@@ -8,6 +8,7 @@
 struct GolferSwitchResult {
     bool ok = true;
     QString unreadableFile; // the name of the file that could not be read when ok is false
+    QString message;        // what the user is told then: the file is damaged, or what stops a change being finished
 };
 
 // Switches to golfer `golferIndex` (0 the owner, 1 to gGolferCount the golfers of the list) whose option

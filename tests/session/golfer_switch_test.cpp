@@ -121,6 +121,7 @@ TEST_F(GolferSwitchTest, AnUnreadableFileLeavesTheGolferInUseAsHeWas)
 
         EXPECT_FALSE(result.ok) << unreadable;
         EXPECT_EQ(result.unreadableFile, QString::fromLatin1(unreadable));
+        EXPECT_EQ(result.message, CorruptedFileMessage(QString::fromLatin1(unreadable)));
         EXPECT_EQ(signalsSeen, 0) << "no window hears of a switch that did not happen";
         EXPECT_EQ(gRoundFileBase.toString(), QStringLiteral("round"));
         EXPECT_EQ(gNoteFileBase.toString(), QStringLiteral("note"));
@@ -148,6 +149,32 @@ TEST_F(GolferSwitchTest, AnUnreadableFileLeavesTheGolferInUseAsHeWas)
         if (QString::fromLatin1(unreadable) == QStringLiteral("r7.dat"))
             Write(QStringLiteral("r7.dat"), Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f)}));
     }
+}
+
+// A change to the golfer's files saved earlier that cannot be finished (a folder stands where his note file
+// should be) stops the switch, and the message says what is in the way rather than calling a file damaged.
+TEST_F(GolferSwitchTest, AChangeThatCannotBeFinishedStopsTheSwitchAndSaysWhy)
+{
+    OwnerInUseAndGolferSeven();
+    const QByteArray newRounds =
+        Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f), Round(4, QDate(2002, 2, 1), 18.0f)});
+    Write(QStringLiteral(".r7.dat.new"), newRounds);
+    Write(QStringLiteral(".n7.dat.new"), QByteArray());
+    Write(kCommitFileName, QByteArrayLiteral("parvane commit 1\n.r7.dat.new\tr7.dat\n.n7.dat.new\tn7.dat\nend\n"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("n7.dat/inside")));
+
+    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message.toStdString(),
+              "A change to the files r7.dat and n7.dat that was saved earlier could not be finished: the folder "
+              "n7.dat is in the way.");
+    EXPECT_EQ(GolferInUseIndex(), 0);
+    EXPECT_EQ(gRoundCount, 6);
+
+    // With the way clear, the change is finished and the switch goes through with the new rounds.
+    ASSERT_TRUE(QDir(QDir(dir.path()).filePath(QStringLiteral("n7.dat"))).removeRecursively());
+    ASSERT_TRUE(SwitchGolfer(1, gGolfers[1].Name.str()).ok);
+    EXPECT_EQ(gRoundCount, 2);
 }
 
 } // namespace
