@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace handicap {
@@ -20,18 +21,25 @@ int64_t Saturate(Wide v)
     return int64_t(v);
 }
 
-// Reads a decimal text as to_chars writes it ("-71.7", "1e-07", "1e+05", "3000") into millionths,
-// rounding digits below the millionth half to even.
-std::optional<Fixed> ParseDecimal(const char *first, const char *last)
+Wide PowerOfTen(int n)
 {
-    bool negative = false;
-    if (first != last && *first == '-') {
-        negative = true;
+    Wide p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// The figure of a shortest decimal text as to_chars writes it ("-71.7", "1.2499999", "1e-07", "1e+05"). With
+// `exactOnly`, nothing for a text with more decimal places than a figure holds; otherwise those places are rounded,
+// exact halves to even. Nothing for a size of 10^12 or more, or any other text.
+std::optional<Fixed> FigureOfText(const char *first, const char *last, bool exactOnly)
+{
+    const bool negative = first != last && *first == '-';
+    if (negative)
         ++first;
-    }
-    Wide digits = 0;
-    int exponent = 0; // value = digits * 10^exponent
+    int64_t digits = 0;
     int significant = 0;
+    int exponent = 0; // value = digits x 10^exponent
     bool afterPoint = false;
     for (; first != last && *first != 'e'; ++first) {
         if (*first == '.') {
@@ -40,137 +48,139 @@ std::optional<Fixed> ParseDecimal(const char *first, const char *last)
         }
         if (*first < '0' || *first > '9')
             return std::nullopt;
-        if (significant < 30) {
-            digits = digits * 10 + (*first - '0');
-            if (digits != 0)
-                ++significant;
-            if (afterPoint)
-                --exponent;
-        } else if (!afterPoint) {
-            ++exponent;
-        }
+        digits = digits * 10 + (*first - '0');
+        if (digits != 0 && ++significant > 17) // a shortest text has no more
+            return std::nullopt;
+        if (afterPoint)
+            --exponent;
     }
-    if (first != last) { // exponent part: "e-07", "e+05"
+    if (first != last) { // the exponent: "e-07", "e+05"
         ++first;
         if (first != last && *first == '+')
             ++first; // from_chars takes a minus sign only
         int e = 0;
-        auto [p, ec] = std::from_chars(first, last, e);
-        if (ec != std::errc() || p != last)
+        const auto [end, ec] = std::from_chars(first, last, e);
+        if (ec != std::errc() || end != last)
             return std::nullopt;
         exponent += e;
     }
-    // Scale to millionths.
-    int shift = exponent + 6;
-    Wide micros = 0;
+    if (digits == 0)
+        return Fixed{};
+    // In units of 10^-15: digits x 10^(exponent + 15).
+    const int shift = exponent + Fixed::kPlaces;
+    Wide units = 0;
     if (shift >= 0) {
-        if (shift > 20)
+        units = digits * PowerOfTen(shift); // below 10^28, the size being below 10^13
+    } else if (-shift > 20) {               // digits below 10^17 make less than half a unit
+        if (exactOnly)
             return std::nullopt;
-        micros = digits;
-        for (int i = 0; i < shift; ++i)
-            micros *= 10;
     } else {
-        if (shift < -30)
-            return Fixed{0};
-        Wide den = 1;
-        for (int i = 0; i < -shift; ++i)
-            den *= 10;
-        micros = DivHalfEven(digits, den);
+        const Wide below = PowerOfTen(-shift);
+        if (exactOnly && digits % below != 0)
+            return std::nullopt;
+        units = DivHalfEven(digits, below);
     }
-    if (micros >= Wide(kLargestWhole) * Fixed::kOne)
+    if (units >= Wide(kLargestWhole) * Fixed::kOne)
         return std::nullopt;
-    int64_t m = int64_t(micros);
-    return Fixed{negative ? -m : m};
+    return Fixed{negative ? -units : units};
+}
+
+template <class Float>
+std::optional<Fixed> FigureOf(Float v, bool exactOnly)
+{
+    // Well beyond the largest figure, an infinity or not a number: no figure (the text is checked to the unit).
+    if (!(std::fabs(v) < Float(10 * kLargestWhole)))
+        return std::nullopt;
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    if (ec != std::errc())
+        return std::nullopt;
+    return FigureOfText(text, end, exactOnly);
 }
 
 } // namespace
 
-namespace exact_detail {
-
-std::optional<Fixed> FromSingleByText(float v)
+std::optional<Fixed> FromSingle(float v)
 {
-    if (!std::isfinite(v) || std::fabs(v) >= 1e12f)
-        return std::nullopt;
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc())
-        return std::nullopt;
-    return ParseDecimal(buf, end);
+    // Most figures are whole tenths below 10^5 in size (every one the rules store). Such a Single is the one nearest
+    // to its tenths, and, having at most six digits, that decimal is its shortest text.
+    const double tenths = std::nearbyint(double(v) * 10.0);
+    if (std::fabs(tenths) < 1e6 && TenthsToSingle(int64_t(tenths)) == v)
+        return Fixed::Tenths(int64_t(tenths));
+    return FigureOf(v, true);
 }
-
-} // namespace exact_detail
 
 std::optional<Fixed> FromDouble(double v)
 {
-    if (!std::isfinite(v) || std::fabs(v) >= 1e12)
-        return std::nullopt;
-    if (std::fabs(v) < 1e11) {
-        double t = std::nearbyint(v * 10.0);
-        if (t / 10.0 == v)
-            return Fixed::Tenths(int64_t(t));
-    }
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc())
-        return std::nullopt;
-    return ParseDecimal(buf, end);
+    return FigureOf(v, false);
 }
 
 float ToSingle(Fixed v)
 {
-    if (v.micros % (Fixed::kOne / 10) == 0)
-        return TenthsToSingle(v.micros / (Fixed::kOne / 10));
-    char buf[64];
-    int64_t a = v.micros < 0 ? -v.micros : v.micros;
-    auto *p = buf;
-    if (v.micros < 0)
-        *p++ = '-';
-    p = std::to_chars(p, buf + 40, a / Fixed::kOne).ptr;
-    *p++ = '.';
-    int64_t frac = a % Fixed::kOne;
-    for (int64_t d = Fixed::kOne / 10; d > 0; d /= 10) {
-        *p++ = char('0' + frac / d);
-        frac %= d;
-    }
+    // Its decimal text, "<units>e-15", read as the nearest Single.
+    std::string text;
+    Wide size = v.units < 0 ? -v.units : v.units;
+    do {
+        text.insert(text.begin(), char('0' + int(size % 10)));
+        size /= 10;
+    } while (size != 0);
+    if (v.units < 0)
+        text.insert(text.begin(), '-');
+    text += "e-15";
     float f = 0;
-    std::from_chars(buf, p, f);
+    std::from_chars(text.data(), text.data() + text.size(), f);
     return f;
 }
 
-namespace exact_detail {
+float TenthsToSingle(int64_t tenths)
+{
+    // The double nearest to tenths / 10 rounds to the Single nearest to it: a decimal of tenths is never close
+    // enough to the midpoint of two Singles for the double rounding to matter.
+    return float(double(tenths) / 10.0);
+}
 
-int64_t DivTruncateWide(Wide num, Wide den)
+int64_t DivTruncate(Wide num, Wide den)
 {
     return Saturate(num / den);
 }
 
-int64_t DivHalfEvenWide(Wide num, Wide den)
+int64_t DivHalfEven(Wide num, Wide den)
 {
     if (den < 0) {
         num = -num;
         den = -den;
     }
     Wide q = num / den;
-    Wide r = num % den; // same sign as num
-    Wide twice = (r < 0 ? -r : r) * 2;
-    if (twice > den || (twice == den && (q % 2 != 0)))
-        q += (num < 0) ? -1 : 1;
+    const Wide r = num % den; // same sign as num
+    const Wide twice = (r < 0 ? -r : r) * 2;
+    if (twice > den || (twice == den && q % 2 != 0))
+        q += num < 0 ? -1 : 1;
     return Saturate(q);
 }
 
-int64_t DivHalfAwayFromZeroWide(Wide num, Wide den)
+int64_t DivHalfAwayFromZero(Wide num, Wide den)
 {
     if (den < 0) {
         num = -num;
         den = -den;
     }
     Wide q = num / den;
-    Wide r = num % den;
+    const Wide r = num % den;
     if ((r < 0 ? -r : r) * 2 >= den)
-        q += (num < 0) ? -1 : 1;
+        q += num < 0 ? -1 : 1;
     return Saturate(q);
 }
 
-} // namespace exact_detail
+std::optional<int16_t> Fit16(int64_t v)
+{
+    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return int16_t(v);
+}
+
+int64_t RoundToTenths(Fixed v)
+{
+    return DivHalfAwayFromZero(v.units, Fixed::kOne / 10);
+}
 
 } // namespace handicap

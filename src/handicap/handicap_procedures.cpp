@@ -245,8 +245,15 @@ void ApplyTournamentReductionForRound(int round)
     TournamentHistory before;
     for (int i = 1; i < round; ++i)
         before.Add(ViewOf(gRounds[i]));
+    ApplyTournamentReductionForRound(round, before.Query(gRounds[round].Date.toDouble()));
+}
+
+void ApplyTournamentReductionForRound(int round, const TournamentHistory::Best &scores)
+{
+    gTournamentDifferentials.Erase();
+    if (round < 1 || round > gRounds.UBound())
+        return;
     RoundRecord &r = gRounds[round];
-    const auto scores = before.Query(r.Date.toDouble());
     const auto lookup = [round](float &difference, int16_t count) {
         return LookupTournamentReductionForRound(difference, count, round);
     };

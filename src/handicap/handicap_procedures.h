@@ -36,6 +36,9 @@ void ApplyTournamentReduction();
 // Lowers the index stored with round `round` (1-based position in gRounds) as of that round,
 // considering only the rounds before it.
 void ApplyTournamentReductionForRound(int round);
+// The same, the eligible tournament scores of the rounds before it given (the round history rebuild keeps them as
+// it goes).
+void ApplyTournamentReductionForRound(int round, const handicap::TournamentHistory::Best &scores);
 
 // The reduction table looked up by a difference and a number of eligible scores, for the
 // current index or for the index stored with one round. The difference is rounded to tenths in

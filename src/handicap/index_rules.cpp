@@ -9,19 +9,21 @@ Wide Sum(std::span<const Fixed> best)
 {
     Wide s = 0;
     for (Fixed f : best)
-        s += f.micros;
+        s += f.units;
     return s;
 }
 } // namespace
 
 int64_t IndexTenthsFromBest(std::span<const Fixed> best)
 {
-    return IndexTenthsFromSum(Sum(best), int(best.size()));
+    // (sum / N) x 0.96 in tenths = sum x 96 / (N x 10^15 x 10)
+    return DivTruncate(Sum(best) * 96, Wide(best.size()) * Fixed::kOne * 10);
 }
 
 bool IndexFactorBelow400(std::span<const Fixed> best)
 {
-    return IndexFactorBelow400FromSum(Sum(best), int(best.size()));
+    // sum / N x 0.96 < 400  <=>  sum x 96 < 40,000 x N
+    return Sum(best) * 96 < 40000 * Fixed::kOne * Wide(best.size());
 }
 
 int IndexWindowStart(std::span<const float> d)

@@ -47,33 +47,6 @@ int64_t IndexTenthsFromBest(std::span<const Fixed> best);
 // index for a round when it is).
 bool IndexFactorBelow400(std::span<const Fixed> best);
 
-// The same two from the sum of the n lowest differentials in millionths (n at least 1), for a caller
-// that keeps the sum.
-inline int64_t IndexTenthsFromSum(Wide sumMicros, int n)
-{
-    // (sum / N) x 0.96 x 10 in tenths = sum x 96 / (N x 1,000,000 x 10). Past the first rounds N is 10: a
-    // divisor the compiler knows, which it multiplies by instead.
-    if (n == 10)
-        return DivTruncate(sumMicros * 96, Wide(10) * Fixed::kOne * 10);
-    return DivTruncate(sumMicros * 96, Wide(n) * Fixed::kOne * 10);
-}
-inline bool IndexFactorBelow400FromSum(Wide sumMicros, int n)
-{
-    // sum / N x 0.96 < 400  <=>  sum x 96 < 40,000 x N (in millionths)
-    return sumMicros * 96 < Wide(40000) * Fixed::kOne * n;
-}
-// The same two in 64 bits, for a sum below 2^56 in size (ten differentials below 2^52 each).
-inline int64_t IndexTenthsFromSum(int64_t sumMicros, int n)
-{
-    if (n == 10)
-        return sumMicros * 96 / (int64_t(10) * Fixed::kOne * 10);
-    return sumMicros * 96 / (int64_t(n) * Fixed::kOne * 10);
-}
-inline bool IndexFactorBelow400FromSum(int64_t sumMicros, int n)
-{
-    return sumMicros * 96 < int64_t(40000) * Fixed::kOne * n;
-}
-
 // The 18-hole cap by sex code: 36.4 for men (2), 40.4 for women (3), none for any other code.
 inline int64_t CapIndexTenths(int64_t tenths, int sexCode)
 {

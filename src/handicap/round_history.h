@@ -6,16 +6,9 @@
 
 namespace handicap {
 
-// How the rebuild shares its work: threads that read rounds ahead of the one chain of indexes, and the rounds
-// they take at a time. The program leaves both to the machine; tests set them.
-struct RebuildSharing {
-    int workers = -1; // below 0: as many as the machine has cores to spare, at most seven
-    int block = 0;    // rounds; 0: by the history's length and the threads
-};
-
 // Rebuilds rounds 1..count of gRounds (count within the array) for a golfer of `type`, with the current golfer's
 // sex code and ESC option: writes every round's IndexAtRound, CourseHandicap and Differential, and leaves the
 // tournament globals as the reduction of the last round considered leaves them.
-void RebuildRounds(HolesType type, int count, const RebuildSharing &sharing = {});
+void RebuildRounds(HolesType type, int count);
 
 } // namespace handicap

@@ -1,14 +1,15 @@
 #include "handicap/round_rules.h"
 
-#include <algorithm>
-
 namespace handicap {
 
-std::optional<int16_t> detail::CourseHandicapWide(Fixed index, Fixed slope)
+std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope)
 {
-    Wide num = Wide(index.micros) * Wide(slope.micros);
-    Wide den = Wide(113) * Fixed::kOne * Fixed::kOne;
-    return Fit16(DivHalfAwayFromZero(num, den));
+    // index x slope / 113, both in units of 10^-15. A product beyond 128 bits is a course handicap of a million or
+    // more.
+    Wide product = 0;
+    if (__builtin_mul_overflow(index.units, slope.units, &product))
+        return std::nullopt;
+    return Fit16(DivHalfAwayFromZero(product, 113 * Fixed::kOne * Fixed::kOne));
 }
 
 std::optional<int16_t> CourseHandicap(float index, float slope)
@@ -25,23 +26,22 @@ bool HolesGatePassed(HolesType type, int holesPlayed)
     return type == HolesType::Eighteen ? holesPlayed > 17 : holesPlayed > 8;
 }
 
-int ExcessOver(std::span<const int16_t> values, int limit)
+int EscExcess(const EscLimit &limit, std::span<const int16_t> strokes, std::span<const int16_t> scoreToPar)
 {
     int sum = 0;
-    for (int16_t v : values)
-        sum += std::max(v - limit, 0); // no branch on the scores
+    for (int16_t v : limit.parPlusTwo ? scoreToPar : strokes)
+        if (v > limit.max)
+            sum += v - limit.max;
     return sum;
 }
 
-int EscExcess(const EscLimit &limit, std::span<const int16_t> strokes, std::span<const int16_t> scoreToPar)
+std::optional<int16_t> DifferentialTenths(int adjustedGross, Fixed rating, Fixed slope)
 {
-    return limit.parPlusTwo ? ExcessOver(scoreToPar, limit.max) : ExcessOver(strokes, limit.max);
-}
-
-std::optional<int16_t> detail::DifferentialTenthsWide(int adjustedGross, Fixed rating, Fixed slope)
-{
-    Wide num = (Wide(adjustedGross) * Fixed::kOne - rating.micros) * 1130;
-    return Fit16(DivHalfEven(num, slope.micros));
+    if (slope.units == 0)
+        return std::nullopt;
+    // (A - R) x 113 x 10 / S in tenths; the units of the two figures cancel.
+    const Wide num = (adjustedGross * Fixed::kOne - rating.units) * 1130;
+    return Fit16(DivHalfEven(num, slope.units));
 }
 
 std::optional<int16_t> DifferentialTenths(int adjustedGross, float rating, float slope)
@@ -55,11 +55,11 @@ std::optional<int16_t> DifferentialTenths(int adjustedGross, float rating, float
 
 std::optional<int16_t> ProratedDifferentialTenths(int adjustedGross, Fixed rating, Fixed slope, int holesPlayed)
 {
-    if (slope.micros == 0 || holesPlayed == 0)
+    if (slope.units == 0 || holesPlayed == 0)
         return std::nullopt;
     // ((A - R H / 18) x 113 / S x 18) / H x 10 = (18 A - R H) x 1130 / (S H)
-    Wide num = (Wide(18) * adjustedGross * Fixed::kOne - Wide(rating.micros) * holesPlayed) * 1130;
-    Wide den = Wide(slope.micros) * holesPlayed;
+    const Wide num = (Wide(18) * adjustedGross * Fixed::kOne - rating.units * holesPlayed) * 1130;
+    const Wide den = slope.units * holesPlayed;
     return Fit16(DivHalfEven(num, den));
 }
 

@@ -20,21 +20,7 @@ enum class HolesType { Eighteen, Nine };
 // Course handicap: index x SLOPE / 113, rounded to the nearest whole number with exact halves
 // away from zero (12.5 at 113 gives 13, -12.5 gives -13). A SLOPE of 0 gives 0. Nothing when the
 // result leaves the 16-bit range (or a figure cannot be read).
-namespace detail {
-std::optional<int16_t> CourseHandicapWide(Fixed index, Fixed slope);
-}
-inline std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope)
-{
-    if (slope.micros == 0 || index.micros == 0)
-        return int16_t(0);
-    // The usual figures, an index and a SLOPE below 2,147 in size, multiply within 64 bits.
-    constexpr int64_t kUsual = int64_t(1) << 31;
-    if (index.micros > -kUsual && index.micros < kUsual && slope.micros > -kUsual && slope.micros < kUsual) {
-        const int64_t product = index.micros * slope.micros;
-        return Fit16(DivHalfAwayFromZero(product, Wide(113) * Fixed::kOne * Fixed::kOne));
-    }
-    return detail::CourseHandicapWide(index, slope);
-}
+std::optional<int16_t> CourseHandicap(Fixed index, Fixed slope);
 std::optional<int16_t> CourseHandicap(float index, float slope);
 
 // Enough holes played for ESC, adjusted score, differential and net: all 18 for an 18-hole
@@ -66,9 +52,6 @@ inline EscLimit EscMaximum(HolesType type, int c, int /*escOption*/ = 1)
     return {false, 10};
 }
 
-// Sum of (v - limit) over the values above limit.
-int ExcessOver(std::span<const int16_t> values, int limit);
-
 // Strokes that ESC removes. Under the par + 2 rule the scores relative to par count, otherwise
 // the strokes; holes not played hold 0 in both and never add.
 int EscExcess(const EscLimit &limit, std::span<const int16_t> strokes, std::span<const int16_t> scoreToPar);
@@ -81,22 +64,7 @@ inline int AdjustedGross(int gross, int excess)
 // Handicap differential in tenths: (A - rating) x 113 / SLOPE, rounded to tenths with exact
 // halves to the even tenth (78 / 71.5 / 130 gives 5.6, 91 / 71.5 / 130 gives 17.0). Nothing for
 // a SLOPE of 0 or a result outside the 16-bit range of tenths.
-namespace detail {
-std::optional<int16_t> DifferentialTenthsWide(int adjustedGross, Fixed rating, Fixed slope);
-}
-inline std::optional<int16_t> DifferentialTenths(int adjustedGross, Fixed rating, Fixed slope)
-{
-    if (slope.micros == 0)
-        return std::nullopt;
-    // (A - R) x 113 x 10 / S; the millionths of the two figures cancel. With a rating below 10^6 in size (any
-    // usual one) the numerator fits 64 bits.
-    constexpr int64_t kUsualRating = int64_t(1) << 40;
-    if (rating.micros > -kUsualRating && rating.micros < kUsualRating) {
-        const int64_t num = (int64_t(adjustedGross) * Fixed::kOne - rating.micros) * 1130;
-        return Fit16(DivHalfEven(num, slope.micros));
-    }
-    return detail::DifferentialTenthsWide(adjustedGross, rating, slope);
-}
+std::optional<int16_t> DifferentialTenths(int adjustedGross, Fixed rating, Fixed slope);
 std::optional<int16_t> DifferentialTenths(int adjustedGross, float rating, float slope);
 
 // The score card's 18-hole form: the rating prorated to the holes played and the result scaled

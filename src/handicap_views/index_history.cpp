@@ -22,7 +22,7 @@ std::optional<float> CurrentIndexPoint(const TaggedValue &handicapIndex)
     const std::optional<handicap::Fixed> figure = IndexFigure(handicapIndex);
     if (!figure)
         return std::nullopt;
-    const float value = float(double(figure->micros) / double(handicap::Fixed::kOne));
+    const float value = float(double(figure->units) / double(handicap::Fixed::kOne));
     if (IsIndexSentinel(value))
         return std::nullopt;
     return value;

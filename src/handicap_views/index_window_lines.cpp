@@ -68,7 +68,7 @@ int64_t IndexTenths(const TaggedValue &handicapIndex)
 bool IsPlusIndex(const TaggedValue &handicapIndex)
 {
     const auto figure = IndexFigure(handicapIndex);
-    return figure && figure->micros < 0;
+    return figure && figure->units < 0;
 }
 
 QString IndexDateText(std::span<const RoundRecord> rounds)
@@ -96,7 +96,7 @@ QString NineHoleLetterOfLabel(const QString &indexLabelText, int sexCode)
     // Compared in exact decimals, so that a label of 18.2 itself gives "N".
     const double label = Val(indexLabelText);
     const auto value = handicap::FromDouble(label);
-    const bool above = value ? value->micros > limitTenths * (handicap::Fixed::kOne / 10) : label > 0;
+    const bool above = value ? value->units > limitTenths * (handicap::Fixed::kOne / 10) : label > 0;
     return above ? QStringLiteral("J") : QStringLiteral("N");
 }
 

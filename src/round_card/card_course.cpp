@@ -33,7 +33,7 @@ std::optional<NineHoleRatingProposal> ProposeNineHoleRating(const CourseRecord &
     NineHoleRatingProposal p;
     // 9 / holes of the rating, to the tenth (exact halves away from zero, as the one-decimal text rounds).
     if (auto rating = handicap::FromSingle(course.Rating)) {
-        const int64_t tenths = handicap::DivHalfAwayFromZero(handicap::Wide(rating->micros) * 9,
+        const int64_t tenths = handicap::DivHalfAwayFromZero(handicap::Wide(rating->units) * 9,
                                                              handicap::Wide(holes) * (handicap::Fixed::kOne / 10));
         p.ratingText = Format(double(tenths) / 10.0, QStringLiteral("###.0"));
     } else {

@@ -24,7 +24,7 @@ std::optional<DifferentialPerformance> ComputeDifferentialPerformance(std::span<
             highest = *d;
         if (p.rounds == 0 || *d < lowest)
             lowest = *d;
-        sum += d->micros;
+        sum += d->units;
         ++p.rounds;
         p.points.push_back(round.Differential);
     }

@@ -40,7 +40,7 @@ std::optional<TrackingAverage> ComputeTrackingAverage(std::span<const RoundRecor
             lowest = *value;
             t.lowest = round.CourseAverageSrp;
         }
-        sum += value->micros;
+        sum += value->units;
         ++t.rounds;
         t.points.push_back(round.CourseAverageSrp);
     }

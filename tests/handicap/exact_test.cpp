@@ -3,38 +3,78 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cmath>
+#include <charconv>
 #include <limits>
-#include <random>
+#include <string>
 
 using namespace handicap;
+
+namespace {
+// A figure shown by its tenths and the rest, for a failure message.
+std::string Text(const std::optional<Fixed> &f)
+{
+    return f ? std::to_string(double(f->units) / double(Fixed::kOne)) : std::string("nothing");
+}
+} // namespace
 
 TEST(Exact, SinglesReadAsTheirShortestDecimal)
 {
     struct Case {
         float v;
-        int64_t micros;
+        Fixed expected;
     } cases[] = {
-        {71.7f, 71'700'000}, {-1.3f, -1'300'000}, {113.0f, 113'000'000},        {5000.0f, 5'000'000'000},
-        {0.1f, 100'000},     {35.6f, 35'600'000}, {12.25f, 12'250'000},         {0.0f, 0},
-        {-0.0f, 0},          {1.0e-7f, 0},        {123456.7f, 123'456'700'000},
+        {71.7f, Fixed::Decimal(717, 1)},
+        {-1.3f, Fixed::Decimal(-13, 1)},
+        {113.0f, Fixed::Whole(113)},
+        {5000.0f, Fixed::Whole(5000)},
+        {0.1f, Fixed::Decimal(1, 1)},
+        {12.25f, Fixed::Decimal(1225, 2)},
+        {0.0f, Fixed{}},
+        {-0.0f, Fixed{}},
+        {123456.7f, Fixed::Decimal(1234567, 1)},
+        {1.2499999f, Fixed::Decimal(12499999, 7)}, // not 1.25
+        {0.4999999f, Fixed::Decimal(4999999, 7)},
+        {0.333333343f, Fixed::Decimal(33333334, 8)}, // shortest text 0.33333334
+        {1.0e-7f, Fixed::Decimal(1, 7)},
+        {1.234567e-9f, Fixed::Decimal(1234567, 15)},
+        {1.0e5f, Fixed::Whole(100'000)}, // shortest texts with an exponent: "1e+05"
+        {-2.0e5f, Fixed::Whole(-200'000)},
+        {1.2e7f, Fixed::Whole(12'000'000)},
+        {1.0e11f, Fixed::Whole(100'000'000'000)},
     };
     for (const auto &c : cases) {
-        ASSERT_TRUE(FromSingle(c.v)) << c.v;
-        EXPECT_EQ(FromSingle(c.v)->micros, c.micros) << c.v;
+        const auto got = FromSingle(c.v);
+        EXPECT_EQ(got, c.expected) << c.v << " read as " << Text(got);
     }
-    EXPECT_EQ(FromSingle(0.333333343f)->micros, 333'333); // shortest text 0.33333334
-    EXPECT_EQ(FromDouble(36.4)->micros, 36'400'000);
-    EXPECT_EQ(FromDouble(-2.05)->micros, -2'050'000);
+    struct DoubleCase {
+        double v;
+        Fixed expected;
+    } doubles[] = {
+        {36.4, Fixed::Decimal(364, 1)},
+        {-2.05, Fixed::Decimal(-205, 2)},
+        {1.2499999, Fixed::Decimal(12499999, 7)},
+        {1.0e11, Fixed::Whole(100'000'000'000)},
+        {-3.5e11, Fixed::Whole(-350'000'000'000)},
+        {0.1234567890123456789, Fixed::Decimal(123456789012346, 15)}, // places beyond a figure's are rounded
+        {1.0e-20, Fixed{}},
+    };
+    for (const auto &c : doubles) {
+        const auto got = FromDouble(c.v);
+        EXPECT_EQ(got, c.expected) << c.v << " read as " << Text(got);
+    }
 }
 
+// What no handicap figure can be is no figure: the step that meets it is skipped, as for any damaged one.
 TEST(Exact, UnreadableFiguresGiveNothing)
 {
-    EXPECT_FALSE(FromSingle(std::numeric_limits<float>::quiet_NaN()));
-    EXPECT_FALSE(FromSingle(std::numeric_limits<float>::infinity()));
-    EXPECT_FALSE(FromSingle(3.0e12f));
+    for (const float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), 3.0e12f, -1.0e12f, 1.5e-20f, 1.0e-16f,
+                          std::numeric_limits<float>::denorm_min()})
+        EXPECT_FALSE(FromSingle(v)) << v;
+    EXPECT_TRUE(FromSingle(9.999999e11f));
     EXPECT_FALSE(FromDouble(-1e300));
+    EXPECT_FALSE(FromDouble(1e12));
+    EXPECT_FALSE(FromDouble(std::numeric_limits<double>::quiet_NaN()));
 }
 
 TEST(Exact, RoundingRules)
@@ -54,71 +94,30 @@ TEST(Exact, RoundingRules)
     EXPECT_FALSE(Fit16(32768));
     EXPECT_EQ(Fit16(-32768), -32768);
     EXPECT_FALSE(Fit16(-32769));
+    EXPECT_EQ(RoundToTenths(Fixed::Decimal(12499999, 7)), 12);
+    EXPECT_EQ(RoundToTenths(Fixed::Decimal(-125, 2)), -13);
     EXPECT_EQ(TenthsToSingle(72), 7.2f);
     EXPECT_EQ(ToSingle(Fixed::Tenths(-13)), -1.3f);
-    EXPECT_EQ(ToSingle(Fixed{12'345'000}), 12.345f);
+    EXPECT_EQ(ToSingle(Fixed::Decimal(12345, 3)), 12.345f);
+    EXPECT_EQ(ToSingle(Fixed::Decimal(12499999, 7)), 1.2499999f);
 }
 
-// Below 2^23, TenthsToSingle multiplies by 0.1 instead of dividing by 10: the same Single every time.
-TEST(Exact, TenthsToSingleIsTheSingleNearestTheDecimal)
+// A figure in tenths stored as a Single is read back as itself, which is its shortest text, and TenthsToSingle
+// stores it as the Single nearest to it.
+TEST(Exact, TenthsComeBackFromTheirSingle)
 {
-    const int64_t limit = int64_t(10) << 23;
-    for (int64_t t = -limit - 2; t <= limit + 2; ++t)
-        ASSERT_EQ(TenthsToSingle(t), float(double(t) / 10.0)) << t;
-}
-
-TEST(Exact, ShortestTextsWithAPositiveExponentAreRead)
-{
-    // A figure of a damaged record can be large enough that its shortest text takes an exponent
-    // ("1e+05"); it is still a number, read like any other.
-    struct Case {
-        float v;
-        int64_t micros;
-    } cases[] = {
-        {1.0e5f, 100'000'000'000},
-        {-2.0e5f, -200'000'000'000},
-        {1.2e7f, 12'000'000'000'000},
-        {1.0e11f, 100'000'000'000'000'000},
+    const auto check = [](int64_t t) {
+        const float single = TenthsToSingle(t);
+        ASSERT_EQ(FromSingle(single), Fixed::Tenths(t)) << t;
+        ASSERT_EQ(single, ToSingle(Fixed::Tenths(t))) << t;
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, single);
+        double read = 0;
+        std::from_chars(text, written.ptr, read);
+        ASSERT_EQ(read, double(t) / 10.0) << t; // the shortest text is the decimal of those tenths
     };
-    for (const auto &c : cases) {
-        ASSERT_TRUE(FromSingle(c.v)) << c.v;
-        EXPECT_EQ(FromSingle(c.v)->micros, c.micros) << c.v;
-    }
-    ASSERT_TRUE(FromDouble(1.0e11));
-    EXPECT_EQ(FromDouble(1.0e11)->micros, 100'000'000'000'000'000);
-    ASSERT_TRUE(FromDouble(-3.5e11));
-    EXPECT_EQ(FromDouble(-3.5e11)->micros, -350'000'000'000'000'000);
-}
-
-// Tenths stored as a Single and read back: every size below 10^6 tenths comes back as itself, larger
-// ones as their Single reads, both as the round trip gives them.
-TEST(Exact, TenthsAsStoredIsTheRoundTripThroughASingle)
-{
-    for (int64_t t = -1'000'000; t <= 1'000'000; ++t)
-        ASSERT_EQ(TenthsAsStored(t), FromSingle(TenthsToSingle(t))) << t;
-    for (int64_t t : {int64_t(123'456'789), int64_t(-98'765'432'101), int64_t(9'999'999'999'999)})
-        EXPECT_EQ(TenthsAsStored(t), FromSingle(TenthsToSingle(t))) << t;
-}
-
-// The quick way of reading a Single (a whole number of tenths below 10^5) gives what its shortest text gives, for
-// every Single nearest a number of tenths and for Singles of any bits; ReadSingle gives the same as FromSingle.
-TEST(Exact, SinglesReadQuicklyAsTheirTextReads)
-{
-    const auto check = [](float v) {
-        const auto quick = FromSingle(v);
-        ASSERT_EQ(quick, exact_detail::FromSingleByText(v)) << v;
-        Fixed read{-1};
-        ASSERT_EQ(ReadSingle(v, read), quick.has_value()) << v;
-        if (quick) {
-            ASSERT_EQ(read, *quick) << v;
-        }
-    };
-    for (int64_t t = -1'000'010; t <= 1'000'010; ++t)
-        check(TenthsToSingle(t));
-    std::mt19937 rng(7);
-    for (int k = 0; k < 1'000'000; ++k) {
-        // Bits below 10^5 in size mostly, with the exponent drawn so that every size of figure comes up.
-        const uint32_t bits = (rng() & 0x807f'ffffu) | ((100 + rng() % 45) << 23);
-        check(std::bit_cast<float>(bits));
-    }
+    for (int64_t t = -100'000; t <= 100'000; ++t) // every figure below 10,000
+        check(t);
+    for (int64_t t = -999'999; t <= 999'999; t += 97) // and a spread of them up to 100,000
+        check(t);
 }

@@ -486,9 +486,34 @@ TEST_F(HandicapProcedures, DamagedFiguresAreSkippedNotTrusted)
     ApplyTournamentReduction();
     EXPECT_TRUE(IndexFigure(gHandicapIndex).has_value());
     // An index held as a whole number or a text reads as its decimal.
-    EXPECT_EQ(IndexFigure(TaggedValue(3000))->micros, 3'000'000'000);
-    EXPECT_EQ(IndexFigure(TaggedValue("12.3"))->micros, 12'300'000);
-    EXPECT_EQ(IndexFigure(TaggedValue())->micros, 0);
+    EXPECT_EQ(IndexFigure(TaggedValue(3000)), handicap::Fixed::Whole(3000));
+    EXPECT_EQ(IndexFigure(TaggedValue("12.3")), handicap::Fixed::Tenths(123));
+    EXPECT_EQ(IndexFigure(TaggedValue()), handicap::Fixed{});
+}
+
+// A stored differential is the decimal its Single stands for: 1.2499999 stays below 1.25, so 0.96 of it is
+// 1.19999990 and the index 1.1 (read as 1.25 it would be 1.2). Nor does the binary value of a Single cost a tenth:
+// 7.5 gives 7.2 and 15.0 gives 14.4.
+TEST_F(HandicapProcedures, StoredDifferentialsReadAsTheirDecimals)
+{
+    struct Case {
+        float best;
+        float index;
+    } cases[] = {
+        {1.2499999f, 1.1f}, {1.25f, 1.2f}, {1.2500001f, 1.2f}, {7.5f, 7.2f}, {15.0f, 14.4f}, {-1.4f, -1.3f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.best);
+        SetRounds({200, 200, 200, 200, 200, 200});
+        for (int i = 1; i <= 5; ++i)
+            gRounds[i].Slope = 0; // their stored differentials stand
+        gRounds[3].Differential = c.best;
+        RebuildRoundHistory18();
+        EXPECT_EQ(gRounds[3].Differential, c.best);
+        EXPECT_EQ(gRounds[6].IndexAtRound, c.index); // the best one of five
+        CalcHandicapIndex18();
+        EXPECT_EQ(float(gHandicapIndex.toDouble()), c.index); // the best one of six
+    }
 }
 
 TEST_F(HandicapProcedures, RebuildReadsADamagedDifferentialWithAnExponent)
@@ -780,10 +805,10 @@ void RandomHistory(std::mt19937 &rng, int count)
         default:
             break;
         }
-        // A stored differential that stands may be damaged too: no figure, one too large for 64-bit sums of
-        // millionths, tenths too many for small sums, or not whole tenths.
+        // A stored differential that stands may be damaged too: no figure (not a number, too large, too tiny), or
+        // a figure of many tenths, or not whole tenths.
         if (spoilt && oneIn(4)) {
-            const float damaged[] = {nan, 1e11f, -3e15f, 2e6f, 12.34f, -0.05f};
+            const float damaged[] = {nan, 1e11f, -3e15f, 1.5e-20f, 2e6f, 12.34f, -0.05f, 1.2499999f};
             r.Differential = damaged[rng() % std::size(damaged)];
         }
         gRounds[i] = r;
@@ -812,12 +837,15 @@ TEST_F(HandicapProcedures, RebuildMatchesTheRulesRoundByRound)
         const OneBasedArray<RoundRecord> start = gRounds;
 
         gTournamentReducedIndex = 0;
+        gTournamentDifferentials.Redim(3); // a reduction considered leaves it erased
         RebuildRoundByRound(type);
         const OneBasedArray<RoundRecord> expected = gRounds;
         const float expectedReduced = gTournamentReducedIndex;
+        const int expectedTournamentDifferentials = gTournamentDifferentials.UBound();
 
         gRounds = start;
         gTournamentReducedIndex = 0;
+        gTournamentDifferentials.Redim(3);
         if (type == handicap::HolesType::Eighteen)
             RebuildRoundHistory18();
         else
@@ -829,100 +857,6 @@ TEST_F(HandicapProcedures, RebuildMatchesTheRulesRoundByRound)
             ASSERT_EQ(Bits(gRounds[i].Differential), Bits(expected[i].Differential));
         }
         EXPECT_EQ(Bits(gTournamentReducedIndex), Bits(expectedReduced));
+        EXPECT_EQ(gTournamentDifferentials.UBound(), expectedTournamentDifferentials);
     }
-}
-
-namespace {
-
-struct Rebuilt {
-    OneBasedArray<RoundRecord> rounds;
-    float reduced = 0;
-    int tournamentDifferentials = 0;
-};
-
-// The rebuild of `from`, worked round by round from the rules or shared out in blocks of rounds.
-Rebuilt RebuildOf(const OneBasedArray<RoundRecord> &from, handicap::HolesType type,
-                  std::optional<handicap::RebuildSharing> sharing)
-{
-    gRounds = from;
-    gTournamentReducedIndex = 0;
-    gTournamentDifferentials.Redim(3); // a rebuild that considers a reduction leaves it erased
-    if (sharing)
-        handicap::RebuildRounds(type, gRoundCount, *sharing);
-    else
-        RebuildRoundByRound(type);
-    return {gRounds, gTournamentReducedIndex, gTournamentDifferentials.UBound()};
-}
-
-void ExpectSameRebuild(const Rebuilt &got, const Rebuilt &expected)
-{
-    for (int i = 1; i <= gRoundCount; ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_EQ(Bits(got.rounds[i].IndexAtRound), Bits(expected.rounds[i].IndexAtRound));
-        ASSERT_EQ(Bits(got.rounds[i].CourseHandicap), Bits(expected.rounds[i].CourseHandicap));
-        ASSERT_EQ(Bits(got.rounds[i].Differential), Bits(expected.rounds[i].Differential));
-    }
-    EXPECT_EQ(Bits(got.reduced), Bits(expected.reduced));
-    EXPECT_EQ(got.tournamentDifferentials, expected.tournamentDifferentials);
-}
-
-} // namespace
-
-// Shared out among threads in blocks, the rebuild gives what working round by round gives, to the bit: on a
-// history whose stored indexes are anything (each block's check fails and the rebuild walks the chain itself), on
-// one rebuilt before (every check holds), and on one rebuilt before and then changed at one round (the checks
-// hold up to that round). Blocks of 7 rounds reach too far back for their twelve months to be checked; blocks of
-// 64 and 250 are checked from the rounds of their twelve months.
-TEST_F(HandicapProcedures, RebuildSharedOutMatchesTheRulesRoundByRound)
-{
-    using handicap::RebuildSharing;
-    const RebuildSharing shares[] = {{0, 1024}, {2, 7}, {2, 64}, {3, 250}};
-    std::mt19937 rng(31);
-    for (int trial = 0; trial < 12; ++trial) {
-        SCOPED_TRACE(trial);
-        const auto type = trial % 3 == 2 ? handicap::HolesType::Nine : handicap::HolesType::Eighteen;
-        gGolferSexCode = int16_t(1 + trial % 3);
-        RandomHistory(rng, 300 + int(rng() % 700));
-        const OneBasedArray<RoundRecord> anything = gRounds;
-        const Rebuilt once = RebuildOf(anything, type, std::nullopt);
-        OneBasedArray<RoundRecord> changed = once.rounds;
-        RoundRecord &edited = changed[1 + int(rng() % unsigned(gRoundCount))];
-        edited.TotalStrokes = int16_t(edited.TotalStrokes - 9);
-        edited.Tournament = 1.0f;
-        const Rebuilt changedOnce = RebuildOf(changed, type, std::nullopt);
-        for (const auto &share : shares) {
-            SCOPED_TRACE(std::to_string(share.workers) + " workers, blocks of " + std::to_string(share.block));
-            {
-                SCOPED_TRACE("any stored indexes");
-                ExpectSameRebuild(RebuildOf(anything, type, share), once);
-            }
-            {
-                SCOPED_TRACE("rebuilt before");
-                ExpectSameRebuild(RebuildOf(once.rounds, type, share), RebuildOf(once.rounds, type, std::nullopt));
-            }
-            {
-                SCOPED_TRACE("rebuilt, then changed");
-                ExpectSameRebuild(RebuildOf(changed, type, share), changedOnce);
-            }
-        }
-    }
-}
-
-// A child process has none of its parent's threads: a rebuild there works alone, and its process ends.
-TEST_F(HandicapProcedures, RebuildInAChildProcessWorksAlone)
-{
-    std::mt19937 rng(5);
-    RandomHistory(rng, 3000);
-    const OneBasedArray<RoundRecord> history = gRounds;
-    const Rebuilt expected = RebuildOf(history, handicap::HolesType::Eighteen, handicap::RebuildSharing{2, 100});
-    EXPECT_EXIT(
-        {
-            const Rebuilt got = RebuildOf(history, handicap::HolesType::Eighteen, handicap::RebuildSharing{2, 100});
-            bool same = true;
-            for (int i = 1; i <= gRoundCount; ++i)
-                same = same && Bits(got.rounds[i].IndexAtRound) == Bits(expected.rounds[i].IndexAtRound) &&
-                       Bits(got.rounds[i].Differential) == Bits(expected.rounds[i].Differential);
-            std::exit(same ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
 }

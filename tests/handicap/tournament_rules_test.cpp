@@ -75,59 +75,46 @@ TEST(ReductionLookup, DifferenceRoundingAndReducedIndex)
         {T(200), T(75), 40, 190},
         {T(300), T(140), 10, 168}, // 14.0 and 100.0 share the row
         {T(300), T(1000), 10, 168},
-        {T(41), T(62), 2, 0},               // a reduction to exactly 0.0 is one
-        {T(20), T(60), 2, -21},             // beyond the index: a plus index
-        {T(123), Fixed{4'450'000}, 2, 105}, // 4.45 reads as 4.5 (1.8)
-        {T(123), Fixed{4'449'000}, 2, 113}, // 4.449 reads as 4.4 (1.0)
-        {T(123), Fixed{4'250'000}, 2, 113}, // 4.25 reads as 4.3
+        {T(41), T(62), 2, 0},                      // a reduction to exactly 0.0 is one
+        {T(20), T(60), 2, -21},                    // beyond the index: a plus index
+        {T(123), Fixed::Decimal(445, 2), 2, 105},  // 4.45 reads as 4.5 (1.8)
+        {T(123), Fixed::Decimal(4449, 3), 2, 113}, // 4.449 reads as 4.4 (1.0)
+        {T(123), Fixed::Decimal(425, 2), 2, 113},  // 4.25 reads as 4.3
     };
     for (const auto &c : cases)
         EXPECT_EQ(LookupReducedIndexTenths(c.index, RoundDifferenceTenths(c.difference), c.count), c.expected)
-            << c.index.micros << " " << c.difference.micros << " " << c.count;
-    EXPECT_EQ(RoundDifferenceTenths(Fixed{4'450'000}), 45);
-    EXPECT_EQ(RoundDifferenceTenths(Fixed{-4'450'000}), -44);
+            << RoundToTenths(c.index) << " " << RoundToTenths(c.difference) << " " << c.count;
+    EXPECT_EQ(RoundDifferenceTenths(Fixed::Decimal(445, 2)), 45);
+    EXPECT_EQ(RoundDifferenceTenths(Fixed::Decimal(-445, 2)), -44);
 }
 
+// The gate on the second best score, the difference rounded, then the table.
 TEST(ReductionDecision, GateDifferenceAndCount)
 {
     struct Case {
-        int64_t index, low, second;
+        Fixed index, low, second;
         int count;
-        std::optional<int64_t> expected;
-        int64_t difference;
+        std::optional<int64_t> difference, expected;
     } cases[] = {
-        {120, 40, 50, 2, 58, 75},                                     // gate 7.0, difference 7.5, reduction 6.2
-        {120, 40, 91, 2, std::nullopt, 0},                            // gate 2.9 < 3
-        {103, 60, 70, 2, std::nullopt, 38},                           // difference 3.8: band without a reduction
-        {41, -22, -20, 2, 0, 62},                                     // reduced exactly to 0.0: applied
-        {152, 80, 90, 3, 109, 67},                                    // 15.2 - 4.3
-        {200, 100, 110, 5, 123, 95},                                  // column 5-9: 20.0 - 7.7
-        {90, 50, 60, 2, std::nullopt, 35},                            // gate exactly 3.0 passes; 3.5 gives nothing
-        {120, 40, 50, 1, std::nullopt, 0},                            // one score
-        {120, 40, 91, 3, std::nullopt, 0},  {120, 40, 49, 2, 58, 76}, // 7.55 rounds up to 7.6
+        {T(120), T(40), T(50), 2, 75, 58},    // gate 7.0, difference 7.5, reduction 6.2
+        {T(120), T(40), T(91), 2, {}, {}},    // gate 2.9 < 3
+        {T(103), T(60), T(70), 2, 38, {}},    // difference 3.8: band without a reduction
+        {T(41), T(-22), T(-20), 2, 62, 0},    // reduced exactly to 0.0: applied
+        {T(152), T(80), T(90), 3, 67, 109},   // 15.2 - 4.3
+        {T(200), T(100), T(110), 5, 95, 123}, // column 5-9: 20.0 - 7.7
+        {T(90), T(50), T(60), 2, 35, {}},     // gate exactly 3.0 passes; 3.5 gives nothing
+        {T(120), T(40), T(50), 1, 75, {}},    // one score
+        {T(120), T(40), T(49), 2, 76, 58},    // 7.55 rounds up to 7.6
     };
     for (const auto &c : cases) {
-        int64_t diff = 0;
-        EXPECT_EQ(TournamentReducedIndexTenths(T(c.index), T(c.low), T(c.second), c.count, &diff), c.expected)
-            << c.index << " " << c.low << " " << c.second;
-        EXPECT_EQ(diff, c.difference) << c.index << " " << c.low << " " << c.second;
+        const auto difference = TournamentDifferenceTenths(c.index, c.low, c.second);
+        EXPECT_EQ(difference, c.difference) << RoundToTenths(c.index) << " " << RoundToTenths(c.second);
+        if (difference) {
+            EXPECT_EQ(LookupReducedIndexTenths(c.index, RoundDifferenceTenths(Fixed::Tenths(*difference)), c.count),
+                      c.expected)
+                << RoundToTenths(c.index) << " " << RoundToTenths(c.second) << " " << c.count;
+        }
     }
-}
-
-// Figures in whole tenths take a shorter way through the reduction; it must give what the steps give one by
-// one: the gate, the difference rounded, then the table.
-TEST(ReductionDecision, WholeTenthsGiveWhatTheStepsGive)
-{
-    for (int64_t index = -50; index <= 500; index += 3)
-        for (int64_t low = -60; low <= 300; low += 11)
-            for (int64_t second = low; second <= low + 70; second += 7)
-                for (int count : {2, 3, 4, 7, 12, 25, 35, 45}) {
-                    std::optional<int64_t> steps;
-                    if (const auto d = TournamentDifferenceTenths(T(index), T(low), T(second)))
-                        steps = LookupReducedIndexTenths(T(index), RoundDifferenceTenths(T(*d)), count);
-                    ASSERT_EQ(TournamentReducedIndexTenths(T(index), T(low), T(second), count), steps)
-                        << index << " " << low << " " << second << " " << count;
-                }
 }
 
 TEST(TwelveMonthWindow, DayAfterTheSameDateAYearEarlier)
