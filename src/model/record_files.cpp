@@ -193,14 +193,6 @@ struct CheckedFile {
     R &next()
     {
         const std::size_t i = std::size_t(count++);
-        // The memory of a record a few ahead is asked for now, to be written: a table is larger than the
-        // cache, and a record written field by field would wait for each of its lines in turn.
-        constexpr std::size_t kAhead = 2;
-        if (i + kAhead < records.capacity()) {
-            const char *ahead = reinterpret_cast<const char *>(records.data() + i + kAhead);
-            for (std::size_t line = 0; line < sizeof(R); line += 64)
-                __builtin_prefetch(ahead + line, 1);
-        }
         return i < records.size() ? records[i] : records.emplace_back();
     }
 };

@@ -381,12 +381,6 @@ RoundsList BuildRoundsList(std::span<const RoundRecord> rounds, std::span<const 
     double fees = 0;
 
     for (std::size_t i = 0; i < rounds.size(); ++i) {
-        // A round record is large and its fields lie far apart: the next ones are fetched ahead.
-        if (i + 8 < rounds.size()) {
-            const auto *ahead = reinterpret_cast<const char *>(&rounds[i + 8]);
-            for (std::size_t offset = 0; offset < sizeof(RoundRecord); offset += 64)
-                __builtin_prefetch(ahead + offset);
-        }
         const RoundRecord &round = rounds[i];
         if (!round_filter::IsSelected(round, selection))
             continue;
