@@ -157,8 +157,8 @@ std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRou
 
 namespace {
 
-// The count and the two lowest differentials of the tournament rounds among `rounds` that `counts`, the older first
-// among equal ones; one that is not a number counts as the highest.
+// The count and the two lowest differentials of the tournament rounds among `rounds` that `counts` takes, the older
+// first among equal ones; a differential that is not a number counts as the highest.
 template <class Rounds, class Counts>
 TournamentHistory::Best LowestTwo(const Rounds &rounds, Counts counts)
 {

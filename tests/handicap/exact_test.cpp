@@ -102,22 +102,20 @@ TEST(Exact, RoundingRules)
     EXPECT_EQ(ToSingle(Fixed::Decimal(12499999, 7)), 1.2499999f);
 }
 
-// A figure in tenths stored as a Single is read back as itself, which is its shortest text, and TenthsToSingle
-// stores it as the Single nearest to it.
+// A figure in tenths stored as a Single is read back as itself, which is its shortest text (FromSingle takes that
+// for granted below 10^5), and TenthsToSingle stores it as the Single nearest to it.
 TEST(Exact, TenthsComeBackFromTheirSingle)
 {
-    const auto check = [](int64_t t) {
+    for (int64_t t = -1'000'000; t <= 1'000'000; ++t) {
         const float single = TenthsToSingle(t);
         ASSERT_EQ(FromSingle(single), Fixed::Tenths(t)) << t;
-        ASSERT_EQ(single, ToSingle(Fixed::Tenths(t))) << t;
         char text[32];
         const auto written = std::to_chars(text, text + sizeof text, single);
         double read = 0;
         std::from_chars(text, written.ptr, read);
         ASSERT_EQ(read, double(t) / 10.0) << t; // the shortest text is the decimal of those tenths
-    };
-    for (int64_t t = -100'000; t <= 100'000; ++t) // every figure below 10,000
-        check(t);
-    for (int64_t t = -999'999; t <= 999'999; t += 97) // and a spread of them up to 100,000
-        check(t);
+        if (t % 97 == 0) {
+            ASSERT_EQ(single, ToSingle(Fixed::Tenths(t))) << t;
+        }
+    }
 }

@@ -3,7 +3,6 @@
 #include "handicap/handicap_display.h"
 #include "handicap/handicap_procedures.h"
 #include "handicap/index_rules.h"
-#include "handicap/round_history.h"
 #include "handicap/round_rules.h"
 #include "model/app_state.h"
 
@@ -17,7 +16,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
