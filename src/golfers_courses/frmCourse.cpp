@@ -18,6 +18,7 @@
 #include "platform/write_failure.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -207,6 +208,13 @@ frmCourse::frmCourse()
                                                        txtPhone2, txtPhone3, txtFee, txtRating, txtSlope, txtCNote})
         AttachKeyEvents(w, {nullptr, [this, w](int &c) { Field_KeyPress(w, c); }, nullptr});
     txtRating->installEventFilter(this);
+    // Every edit of a field marks the window changed, whichever way it comes (a key typed, taken or refused,
+    // a paste, the middle button, a drop, an undo ...); what the window writes into them itself does not.
+    // Text typed into the picker's own text part goes into the name field, and counts as well.
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtPhone1, txtPhone2,
+                                          txtPhone3, txtFee, txtRating, txtSlope, txtCNote, CBOCNAME})
+        WatchUserEdits(w, [] { gDataChanged = 1; });
 
     connect(CBOCNAME, &ComboBox::Click, this, &frmCourse::CBOCNAME_Click);
     connect(CBOCNAME, &ComboBox::Change, this, &frmCourse::CBOCNAME_Change);
@@ -689,8 +697,8 @@ void frmCourse::Grid_GotFocus(int column, int item)
 
 void frmCourse::Field_KeyPress(QWidget *field, int &keyAscii)
 {
+    // The key has marked the window changed already, taken or refused (the fields' watch).
     const int ch = keyAscii;
-    gDataChanged = 1;
 
     struct Link {
         QWidget *from, *to;
@@ -743,7 +751,8 @@ bool frmCourse::eventFilter(QObject *watched, QEvent *event)
     int column = 0, item = 0;
     if (event->type() == QEvent::FocusIn && FindCell(watched, column, item))
         Grid_GotFocus(column, item);
-    else if (event->type() == QEvent::FocusOut && watched == txtRating)
-        txtRating_LostFocus();
+    else if (event->type() == QEvent::FocusOut && watched == txtRating &&
+             static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        txtRating_LostFocus(); // the box's own context menu leaves the focus with it
     return false;
 }

@@ -18,10 +18,7 @@ public:
     {
         if (!m_handlers.contains(control)) {
             control->installEventFilter(this);
-            connect(control, &QObject::destroyed, this, [this](QObject *gone) {
-                m_handlers.remove(gone);
-                m_entryCells.remove(gone);
-            });
+            Track(control);
         }
         m_handlers[control] = std::move(handlers);
         if (entryCell) {
@@ -41,8 +38,14 @@ public:
         if (m_handlers.remove(control)) {
             m_entryCells.remove(control);
             control->removeEventFilter(this);
-            disconnect(control, &QObject::destroyed, this, nullptr);
         }
+    }
+
+    void OnCharacter(QWidget *control, std::function<void()> typed)
+    {
+        if (!m_handlers.contains(control))
+            Attach(control, {}, false);
+        m_typed[control] = std::move(typed);
     }
 
     bool Has(const QWidget *control) const { return m_handlers.contains(const_cast<QWidget *>(control)); }
@@ -169,6 +172,13 @@ private:
             return true;
 
         const int original = KeyAsciiOf(*event);
+        if (original != 0) {
+            if (const std::function<void()> typed = m_typed.value(control)) {
+                typed();
+                if (!target)
+                    return true;
+            }
+        }
         int ascii = original;
         if (original != 0 && handlers.KeyPress) {
             handlers.KeyPress(ascii);
@@ -216,7 +226,23 @@ private:
         return false;
     }
 
+    // Forgets a control when it is destroyed.
+    void Track(QWidget *control)
+    {
+        if (m_tracked.contains(control))
+            return;
+        m_tracked.insert(control);
+        connect(control, &QObject::destroyed, this, [this](QObject *gone) {
+            m_tracked.remove(gone);
+            m_handlers.remove(gone);
+            m_entryCells.remove(gone);
+            m_typed.remove(gone);
+        });
+    }
+
+    QSet<QObject *> m_tracked;
     QHash<QObject *, KeyHandlers> m_handlers;
+    QHash<QObject *, std::function<void()>> m_typed;
     QSet<QObject *> m_entryCells;
     QList<PhysicalKey> m_down; // keys given to handlers whose release has not come yet
     QPointer<QObject> m_redispatching;
@@ -469,4 +495,9 @@ bool HasKeyEvents(const QWidget *control)
 bool KeyIsEditing(const QWidget *control)
 {
     return Adapter().Editing(control);
+}
+
+void OnCharacterKey(QWidget *control, std::function<void()> typed)
+{
+    Adapter().OnCharacter(control, std::move(typed));
 }

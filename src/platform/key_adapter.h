@@ -66,6 +66,11 @@ bool HasKeyEvents(const QWidget *control);
 // method's text.
 bool KeyIsEditing(const QWidget *control);
 
+// Runs `typed` for every key that gives `control` a character, before its KeyPress handler sees it, whether
+// the handler takes the character or swallows it. A control without key events gets them, with no handlers;
+// a later AttachKeyEvents keeps `typed`. Replaces a `typed` it had.
+void OnCharacterKey(QWidget *control, std::function<void()> typed);
+
 // True for a modifier or lock key pressed on its own (Shift, Ctrl, Alt, AltGr, the Windows key, Caps Lock,
 // Num Lock, Scroll Lock).
 bool IsModifierKey(int qtKey);

@@ -1,12 +1,16 @@
 #include "platform/text_box.h"
 
 #include "model/win1252.h"
+#include "platform/key_adapter.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QValidator>
 
 #include <algorithm>
@@ -40,10 +44,54 @@ public:
     }
 };
 
+// Counts the box in and out of an event of its own; the box may be gone when the event has been handled.
+template <typename Handle>
+bool HandleOwnEvent(QWidget *box, int &depth, Handle handle)
+{
+    const QPointer<QWidget> alive(box);
+    ++depth;
+    const bool taken = handle();
+    if (alive)
+        --depth;
+    return taken;
+}
+
 } // namespace
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
-{}
+{
+    connect(document(), &QTextDocument::contentsChanged, this, &MultiLineTextBox::ContentsChanged);
+}
+
+void MultiLineTextBox::ContentsChanged()
+{
+    // The document also reports changes of its layout alone (an input method's text still being composed).
+    QString text = toPlainText();
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    if (m_handlingEvent > 0)
+        emit textEdited();
+}
+
+bool MultiLineTextBox::event(QEvent *event)
+{
+    return HandleOwnEvent(this, m_handlingEvent, [&] { return QPlainTextEdit::event(event); });
+}
+
+bool MultiLineTextBox::viewportEvent(QEvent *event)
+{
+    return HandleOwnEvent(this, m_handlingEvent, [&] { return QPlainTextEdit::viewportEvent(event); });
+}
+
+void MultiLineTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu runs while the box handles the event, so that what its Undo, Redo, Cut, Paste and Delete
+    // change is the user's edit.
+    const QPointer<QMenu> menu = createStandardContextMenu(event->pos());
+    menu->exec(event->globalPos());
+    delete menu.data();
+}
 
 int MultiLineTextBox::Room() const
 {
@@ -142,6 +190,28 @@ void SetMaxLength(QWidget *box, int length)
     } else {
         Q_ASSERT_X(false, "SetMaxLength", "not a text entry");
     }
+}
+
+void WatchUserEdits(QWidget *box, const std::function<void()> &edited)
+{
+    const auto run = [edited] { edited(); };
+    if (auto *combo = qobject_cast<QComboBox *>(box)) {
+        // Its text part has no key rules of its own: a key counts when it changes the text.
+        QLineEdit *part = combo->lineEdit();
+        Q_ASSERT_X(part, "WatchUserEdits", "a combo box without a text part");
+        if (part)
+            QObject::connect(part, &QLineEdit::textEdited, part, run);
+        return;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        QObject::connect(line, &QLineEdit::textEdited, line, run);
+    } else if (auto *multi = qobject_cast<MultiLineTextBox *>(box)) {
+        QObject::connect(multi, &MultiLineTextBox::textEdited, multi, run);
+    } else {
+        Q_ASSERT_X(false, "WatchUserEdits", "not a text entry");
+        return;
+    }
+    OnCharacterKey(box, edited);
 }
 
 QString StorableText(const QString &text, LineBreaks lineBreaks)

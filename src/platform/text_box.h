@@ -4,9 +4,14 @@
 //   (as in a Windows text box, whose limit binds the user).
 // - Its characters (HoldToStorableText): only those the field can store, so that the box never shows what
 //   will not be stored. A refused character typed is not typed, one in a paste is left out.
+//
+// Whether the user has changed what such a box holds (WatchUserEdits): every change the user makes, whichever
+// way it comes, and never one the program makes (showing a record, clearing, formatting).
 #pragma once
 
 #include <QPlainTextEdit>
+
+#include <functional>
 
 // A multi-line text box for plain text.
 class MultiLineTextBox : public QPlainTextEdit {
@@ -20,7 +25,18 @@ public:
     // Only characters a record's field stores, line breaks included (HoldToStorableText).
     void setStorableOnly(bool on) { m_storableOnly = on; }
 
+signals:
+    // The user changed the text: typed, pasted (by a key, the context menu or the middle button), dropped,
+    // an input method's text, cut, deleted, undone or redone. The program's own writes (setPlainText, clear
+    // and the like) never raise it.
+    void textEdited();
+
 protected:
+    // Every change of the text made while the box handles an event of its own (a key, the mouse, a drop, an
+    // input method, its context menu) is the user's.
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -28,9 +44,12 @@ protected:
 private:
     // How many characters may still come in, over the selection they would replace; -1 without a limit.
     int Room() const;
+    void ContentsChanged();
 
     int m_maxLength = 0;
     bool m_storableOnly = false;
+    int m_handlingEvent = 0; // how deep the box is in handling events of its own
+    QString m_text;          // the text as it stood after the last change
 };
 
 // The characters of a record's text field: those of Windows-1252 (the code page of the data files) but the
@@ -52,3 +71,11 @@ QString FitText(const QString &text, int room);
 // Limits a text entry to `length` characters: a one-line text box, the text part of a combo box, or a
 // MultiLineTextBox.
 void SetMaxLength(QWidget *box, int length);
+
+// Runs `edited` for every edit the user makes in a text entry whose text is saved into a record: every
+// change to its text, whichever way it comes (typed, pasted by a key or the context menu, the middle button,
+// a drop, an input method's text, cut, undo and redo), and every key that gives it a character, taken or
+// swallowed by its KeyPress handler (AttachKeyEvents). The program's own writes (showing a record, clearing,
+// formatting) run nothing. `box`: a one-line text box (a masked one too), the text part of a combo box, or a
+// MultiLineTextBox.
+void WatchUserEdits(QWidget *box, const std::function<void()> &edited);

@@ -564,8 +564,6 @@ void frmRound::ConnectHandlers()
         connect(pen[g], &CardCell::MouseDown, this, [this, g](int button) { pen_MouseDown(g, button); });
         connect(note[g], &CardCell::Click, this, [this, g] { note_Click(g); });
     }
-    // Every key typed into the note marks the card changed.
-    AttachKeyEvents(Text1, {nullptr, [](int &) { gDataChanged = 1; }, nullptr});
 
     // The strokes and putts cells: their keys through the entry rules (the adapter lets nothing be pasted,
     // dropped or otherwise put into them).
@@ -589,6 +587,11 @@ void frmRound::ConnectHandlers()
     AttachKeyEvents(txtnotes, {nullptr, [this](int &c) { txtnotes_KeyPress(c); }, nullptr});
     for (QLineEdit *box : {txtRating, txtslope, txtfee})
         HoldToStorableText(box);
+    // Every edit of a box whose text the round keeps marks the card changed, whichever way it comes (a key
+    // typed, taken or refused, a paste, the middle button, a drop, an undo ...); what the card writes into
+    // them itself does not.
+    for (QWidget *box : std::initializer_list<QWidget *>{txtRating, txtslope, txtfee, txtnotes, Text1})
+        WatchUserEdits(box, [] { gDataChanged = 1; });
     // A paste keeps only what the rating and SLOPE keys take.
     connect(txtRating, &QLineEdit::textEdited, this, [this](const QString &text) {
         const QString kept = round_header::RatingPasteText(text);

@@ -79,9 +79,11 @@ void frmRound::ApplyHeader(QLineEdit *box, const round_header::HeaderKeyOutcome 
     HeaderFocusTo(outcome.focus);
 }
 
+// Every key typed into a header box, taken or refused, has marked the card changed before it comes here
+// (the boxes' watch, ConnectHandlers).
+
 void frmRound::txtRating_KeyPress(int &keyAscii)
 {
-    gDataChanged = 1;
     const round_header::HeaderKeyOutcome outcome = round_header::RatingKeyPress(txtRating->text(), keyAscii);
     keyAscii = outcome.ch;
     ApplyHeader(txtRating, outcome);
@@ -89,21 +91,17 @@ void frmRound::txtRating_KeyPress(int &keyAscii)
 
 void frmRound::txtSLOPE_KeyPress(int &keyAscii)
 {
-    gDataChanged = 1;
     const round_header::HeaderKeyOutcome outcome = round_header::SlopeKeyPress(txtslope->text(), keyAscii);
     keyAscii = outcome.ch;
     ApplyHeader(txtslope, outcome);
 }
 
+// The fee and the notes take every key.
 void frmRound::txtFee_KeyPress(int &)
-{
-    gDataChanged = 1;
-}
+{}
 
 void frmRound::txtnotes_KeyPress(int &)
-{
-    gDataChanged = 1;
-}
+{}
 
 void frmRound::HeaderBoxPressed()
 {

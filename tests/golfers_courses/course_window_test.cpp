@@ -9,6 +9,7 @@
 #include "platform/masked_edit.h"
 #include "support/msgbox_script.h"
 #include "support/shots.h"
+#include "support/user_edit_paths.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -670,6 +671,119 @@ TEST_F(CourseWindow, NotesAndNamesHoldWhatTheirFieldsKeepPasteIncluded)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(gCourses[1].Notes.str().trimmed(), notes.left(240).trimmed()) << "saved as shown";
     EXPECT_EQ(gCourses[1].Name.str().trimmed(), QStringLiteral("A Very Long Course Name I"));
+}
+
+// A user's edit of a field, whichever way it comes, marks the window changed, and Close asks before the edit
+// is lost. A course the program shows, picked in the picker, leaves the window unchanged.
+TEST_F(CourseWindow, EveryWayTextComesIntoAFieldMarksTheWindowAndCloseAsks)
+{
+    using namespace user_edits;
+    CourseRecord aspen = MakeCourse(QStringLiteral("Aspen"), 18), birch = MakeCourse(QStringLiteral("Birch"), 18);
+    aspen.Slope = birch.Slope = 98; // room for one more figure
+    Store({aspen, birch});
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // The rating and SLOPE keys swallow what Ctrl+V and Ctrl+Z type, and with it their paste and undo; the key
+    // still marks the window.
+    const struct {
+        const char *what;
+        QWidget *field;
+        const char *pasted;
+        bool takesCtrlKeys;
+    } fields[] = {{"name", f.txtCNAME, "Old ", true},
+                  {"address", f.txtAddress, "1 Tee Road", true},
+                  {"city", f.txtCity, "Springfield", true},
+                  {"country", f.txtCountry, "USA", true},
+                  {"zip", f.txtZip, "12345", true},
+                  {"main phone", f.txtPhone1, "9", true},
+                  {"tee-off phone", f.txtPhone2, "9", true},
+                  {"other phone", f.txtPhone3, "9", true},
+                  {"fee", f.txtFee, "3", true},
+                  {"rating", f.txtRating, "6", false},
+                  {"SLOPE", f.txtSlope, "1", false},
+                  {"notes", f.txtCNote, "Windy\nand wet", true}};
+    int course = 0;
+    for (const auto &c : fields)
+        for (EditPath path : kAllPaths) {
+            SCOPED_TRACE(std::string(c.what) + ", " + PathName(path));
+            course = 1 - course;
+            f.SelectCourse(course);
+            ASSERT_EQ(gDataChanged, 0) << "a course shown";
+            c.field->setFocus();
+            if (IsUndo(path)) {
+                ReplaceAllByAKey(c.field);
+                gDataChanged = 0; // as if saved since
+            }
+            const QString before = TextOf(c.field);
+            if (!Edit(c.field, path, QString::fromLatin1(c.pasted))) {
+                ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came with its command";
+                gDataChanged = 0;
+                continue; // this system has no selection to paste
+            }
+            const bool ctrlKey = path == EditPath::CtrlV || path == EditPath::CtrlZ;
+            EXPECT_EQ(TextOf(c.field) != before, c.takesCtrlKeys || !ctrlKey);
+            EXPECT_EQ(gDataChanged, 1);
+
+            // Close asks; Escape keeps the window with its edit.
+            const int asked = boxes.Count();
+            boxes.Escape();
+            f.cmdExit->click();
+            ASSERT_EQ(boxes.Count(), asked + 1);
+            EXPECT_EQ(boxes.Last().text, QStringLiteral("Save Changes?"));
+            EXPECT_EQ(boxes.Last().title, QStringLiteral("Exit Course"));
+            EXPECT_TRUE(Forms::IsLoaded<frmCourse>());
+            EXPECT_EQ(gDataChanged, 1);
+        }
+
+    // A name pasted into the picker's own text part goes into the name field: an edit as well.
+    f.SelectCourse(0);
+    QApplication::clipboard()->setText(QStringLiteral("Oak Hills"));
+    f.CBOCNAME->setFocus();
+    f.CBOCNAME->lineEdit()->selectAll();
+    QTest::keyClick(f.CBOCNAME->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Oak Hills"));
+    EXPECT_EQ(gDataChanged, 1);
+    boxes.Answer(MsgAnswer::No);
+    f.cmdExit->click();
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Save Changes?"));
+    EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
+}
+
+// What the window writes into its fields itself marks nothing: a course shown, Edit, the rating formatted as
+// the focus leaves it, the fields emptied by Clear. Close then asks nothing.
+TEST_F(CourseWindow, WhatTheWindowWritesItselfMarksNothing)
+{
+    Store({MakeCourse(QStringLiteral("Aspen"), 18), MakeCourse(QStringLiteral("Birch"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeViewCourse);
+    frmCourse &v = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.SelectCourse(1);
+    EXPECT_EQ(v.txtCNAME->text(), QStringLiteral("Birch"));
+    v.cmdEdit->click();
+    v.txtRating->setFocus();
+    v.txtCNote->setFocus();
+    EXPECT_EQ(v.txtRating->text(), QStringLiteral("72.0"));
+    EXPECT_EQ(gDataChanged, 0);
+    v.cmdExit->click();
+    EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
+    EXPECT_EQ(boxes.Count(), 0);
+
+    // A paste into a new course, taken away by Clear.
+    frmCourse::OpenForAdd();
+    frmCourse &a = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.txtCNote->setFocus();
+    ASSERT_TRUE(user_edits::Edit(a.txtCNote, user_edits::EditPath::ShiftInsert, QStringLiteral("Windy")));
+    EXPECT_EQ(gDataChanged, 1);
+    boxes.Answer(MsgAnswer::Yes);
+    a.Command3D1->click();
+    EXPECT_EQ(a.txtCNote->toPlainText(), QString());
+    EXPECT_EQ(a.txtPhone1->Text(), QStringLiteral("(   )   -     Ext.    "));
+    EXPECT_EQ(gDataChanged, 0);
+    a.cmdExit->click();
+    EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
+    EXPECT_EQ(boxes.Count(), 1);
 }
 
 TEST_F(CourseWindow, DeleteActsOnTheCourseShownWhateverThePickerHolds)

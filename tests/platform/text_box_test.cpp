@@ -1,5 +1,10 @@
-// Length limits of text entries: typed, pasted and set by the program.
+// Length limits of text entries: typed, pasted and set by the program; the characters they hold; and which
+// changes of their text are the user's edits.
 #include "platform/text_box.h"
+
+#include "platform/key_adapter.h"
+#include "platform/masked_edit.h"
+#include "support/user_edit_paths.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -183,6 +188,138 @@ TEST(StorableTextTest, BoxesRefuseTypedCharactersAndLeaveThemOutOfAPaste)
     QTest::keyClick(&multi, Qt::Key_Return);
     QTest::keyClicks(&multi, QStringLiteral("b"));
     EXPECT_EQ(multi.toPlainText(), QStringLiteral("a\nb"));
+}
+
+// Every way a user changes the text of a box is an edit: a key typed (also one its rules swallow), a paste by
+// any key or menu, the middle button, a drop, an input method's text, undo; the program's own writes are none.
+TEST(UserEditsTest, EveryChangeTheUserMakesIsAnEditAndNoneTheProgramMakes)
+{
+    using namespace user_edits;
+    QLineEdit line;
+    MaskedEdit masked;
+    masked.setMask(QStringLiteral("(###)###-#### Ext.#####"));
+    MultiLineTextBox multi;
+    QComboBox combo;
+    combo.setEditable(true);
+    const struct {
+        const char *what;
+        QWidget *box;
+        QWidget *focus; // where the keys go
+        const char *pasted;
+    } boxes[] = {{"one-line box", &line, &line, "pasted"},
+                 {"masked box", &masked, &masked, "9"},
+                 {"multi-line box", &multi, &multi, "pasted\nover two lines"},
+                 {"combo text", &combo, combo.lineEdit(), "pasted"}};
+    // What the program writes into each box, as when it shows a record or clears its window.
+    const auto programWrites = [&](QWidget *box, const QString &text) {
+        if (auto *m = qobject_cast<MaskedEdit *>(box)) {
+            m->removeMask();
+            m->SetText(text);
+            m->setMask(QStringLiteral("(###)###-#### Ext.#####"));
+            m->SetText(QStringLiteral("(555)123-4567 Ext.     "));
+        } else if (auto *l = qobject_cast<QLineEdit *>(box)) {
+            l->setText(text);
+            l->clear();
+            l->setText(text);
+        } else if (auto *c = qobject_cast<QComboBox *>(box)) {
+            c->addItem(text);
+            c->setCurrentIndex(c->count() - 1);
+            c->setEditText(text);
+        } else {
+            auto *p = static_cast<QPlainTextEdit *>(box);
+            p->setPlainText(text);
+            p->clear();
+            p->setPlainText(text);
+        }
+    };
+
+    int edits = 0;
+    for (const auto &b : boxes) {
+        WatchUserEdits(b.box, [&edits] { ++edits; });
+        b.box->show();
+        b.box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b.box)) << b.what;
+        programWrites(b.box, QStringLiteral("Shown"));
+        EXPECT_EQ(edits, 0) << b.what << ": the program's own writes";
+
+        for (EditPath path : kAllPaths) {
+            SCOPED_TRACE(std::string(b.what) + ", " + PathName(path));
+            b.focus->setFocus();
+            if (IsUndo(path)) {
+                ReplaceAllByAKey(b.focus); // an edit to take back
+                ASSERT_GT(edits, 0) << "a key typed";
+            }
+            edits = 0;
+            const QString before = TextOf(b.box);
+            if (!Edit(b.focus, path, QString::fromUtf8(b.pasted))) {
+                ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came and had its command";
+                continue; // no selection on this system to paste
+            }
+            EXPECT_NE(TextOf(b.box), before);
+            EXPECT_GT(edits, 0);
+            edits = 0;
+            programWrites(b.box, QStringLiteral("Shown"));
+            EXPECT_EQ(edits, 0) << "the program's own writes";
+        }
+    }
+
+    // A key that gives a character is an edit also when its KeyPress handler swallows it; a chord with Alt,
+    // which gives a box no character, is none. Delete, which types nothing, is one when it takes text away.
+    AttachKeyEvents(&line, {nullptr, [](int &keyAscii) { keyAscii = 0; }, nullptr});
+    line.setText(QStringLiteral("abc"));
+    line.setFocus();
+    edits = 0;
+    QTest::keyClick(&line, Qt::Key_X);
+    EXPECT_EQ(line.text(), QStringLiteral("abc"));
+    EXPECT_EQ(edits, 1) << "a key its rules swallow";
+    QTest::keyClick(&line, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(edits, 1) << "a chord with Alt";
+    line.home(false);
+    QTest::keyClick(&line, Qt::Key_Delete);
+    EXPECT_EQ(line.text(), QStringLiteral("bc"));
+    EXPECT_EQ(edits, 2) << "Delete";
+}
+
+// The multi-line box tells its own edits: its context menu's Cut, Undo, Redo and Delete, and Ctrl+Z; never
+// what the program writes, nor a change of its layout alone.
+TEST(UserEditsTest, AMultiLineBoxTellsEveryEditOfItsOwn)
+{
+    using namespace user_edits;
+    MultiLineTextBox multi;
+    int edits = 0;
+    QObject::connect(&multi, &MultiLineTextBox::textEdited, [&edits] { ++edits; });
+    multi.show();
+    multi.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&multi));
+    multi.setFocus();
+    multi.setPlainText(QStringLiteral("one two"));
+    multi.appendPlainText(QStringLiteral("three"));
+    multi.selectAll();
+    multi.setFont(QFont(QStringLiteral("Courier New"), 14));
+    EXPECT_EQ(edits, 0);
+
+    multi.selectAll();
+    EXPECT_TRUE(ChooseFromContextMenu(&multi, "Cut"));
+    EXPECT_EQ(multi.toPlainText(), QString());
+    EXPECT_EQ(edits, 1) << "Cut";
+    EXPECT_TRUE(ChooseFromContextMenu(&multi, "Undo"));
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("one two\nthree"));
+    EXPECT_EQ(edits, 2) << "Undo";
+    EXPECT_TRUE(ChooseFromContextMenu(&multi, "Redo"));
+    EXPECT_EQ(multi.toPlainText(), QString());
+    EXPECT_EQ(edits, 3) << "Redo";
+    QTest::keyClick(&multi, Qt::Key_Z, Qt::ControlModifier);
+    multi.selectAll();
+    EXPECT_TRUE(ChooseFromContextMenu(&multi, "Delete"));
+    EXPECT_EQ(multi.toPlainText(), QString());
+    EXPECT_EQ(edits, 5) << "undo and Delete";
+
+    // A menu closed without a command changes nothing.
+    multi.setPlainText(QStringLiteral("kept"));
+    edits = 0;
+    EXPECT_FALSE(ChooseFromContextMenu(&multi, "No such command"));
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("kept"));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "session/app_events.h"
 #include "support/case_name.h"
 #include "support/shots.h"
+#include "support/user_edit_paths.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -581,6 +582,103 @@ TEST_F(RoundWindow, CloseOfANewRoundWithChangesCancelsSavesOrDrops)
     EXPECT_FALSE(Forms::IsLoaded<frmRound>());
     EXPECT_EQ(gDataChanged, 0);
     EXPECT_TRUE(main->isEnabled());
+}
+
+// ---- Text that comes into the boxes otherwise than typed ----
+
+// A user's edit of a box of the card, whichever way it comes, marks the card changed, and Close asks before
+// the edit is lost (a paste into the round notes by Shift+Insert used to close the card without a word).
+// Another round put on the card by the program leaves it unchanged.
+TEST_F(RoundWindow, EveryWayTextComesIntoABoxMarksTheCardAndCloseAsks)
+{
+    using namespace user_edits;
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    // The rating and SLOPE keys swallow what Ctrl+V and Ctrl+Z type, and with it their paste and undo; the key
+    // still marks the card.
+    const struct {
+        const char *what;
+        QWidget *box;
+        const char *pasted;
+        bool takesCtrlKeys;
+    } cardBoxes[] = {{"round notes", f.txtnotes, "Windy", true},
+                     {"hole note", f.Text1, "Bunker", true},
+                     {"fee", f.txtfee, "3", true},
+                     {"rating", f.txtRating, "7", false},
+                     {"SLOPE", f.txtslope, "1", false}};
+    int row = 5;
+    for (const auto &b : cardBoxes)
+        for (EditPath path : kAllPaths) {
+            SCOPED_TRACE(std::string(b.what) + ", " + PathName(path));
+            ASSERT_EQ(gDataChanged, 0);
+            const bool holeNote = b.box == f.Text1;
+            if (holeNote) {
+                if (f.f1->isHidden())
+                    Click(f.Command1);
+                Click(f.note[GridOfHole(4)]);
+                ASSERT_FALSE(f.frnote->isHidden());
+            }
+            b.box->setFocus();
+            if (IsUndo(path)) {
+                ReplaceAllByAKey(b.box);
+                gDataChanged = 0; // as if saved since
+            }
+            const QString before = TextOf(b.box);
+            const bool done = Edit(b.box, path, QString::fromLatin1(b.pasted));
+            const QString after = TextOf(b.box);
+            if (holeNote)
+                Click(f.Command2); // the note goes with the card
+            if (!done) {
+                ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came with its command";
+                gDataChanged = 0;
+                continue; // this system has no selection to paste
+            }
+            const bool ctrlKey = path == EditPath::CtrlV || path == EditPath::CtrlZ;
+            EXPECT_EQ(after != before, b.takesCtrlKeys || !ctrlKey);
+            EXPECT_EQ(gDataChanged, 1);
+
+            // Close asks; Escape keeps the card with its edit.
+            const int asked = boxes.Count();
+            boxes.Escape();
+            Click(f.cmdexit);
+            ASSERT_EQ(boxes.Count(), asked + 1);
+            EXPECT_EQ(boxes.Last().text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
+            EXPECT_TRUE(Forms::IsLoaded<frmRound>());
+            EXPECT_EQ(gDataChanged, 1);
+
+            // Another round chosen and the edit dropped: the card shows that round, unchanged.
+            boxes.Answer(MsgAnswer::No);
+            row = row == 5 ? 4 : 5;
+            ClickRow(f.rndlst, row);
+            EXPECT_EQ(boxes.Count(), asked + 2);
+            EXPECT_EQ(f.Card().ShownListIndex, row);
+            EXPECT_EQ(gDataChanged, 0);
+        }
+}
+
+// What the card writes into its boxes itself marks nothing: a round put on the card by the list, Back and
+// Next, the note editor filled and emptied. Close then asks nothing.
+TEST_F(RoundWindow, WhatTheCardWritesItselfMarksNothing)
+{
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    ClickRow(f.rndlst, 2);
+    Click(f.Command1);
+    Click(f.Command4);
+    Click(f.Command3);
+    ASSERT_EQ(f.Card().ShownListIndex, 2);
+    ClickRow(f.rndlst, 5);
+    Click(f.note[GridOfHole(4)]);
+    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Into the water off the tee."));
+    Click(f.Command2);
+    Click(f.note[GridOfHole(5)]);
+    EXPECT_EQ(f.Text1->toPlainText(), QString());
+    Click(f.Command2);
+    EXPECT_EQ(gDataChanged, 0);
+    Click(f.cmdexit);
+    Forms::FlushDeleted();
+    EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    EXPECT_EQ(boxes.Count(), 0);
 }
 
 // ---- A new round: the course ----
