@@ -1,16 +1,25 @@
 // The main window and the windows it opens under a real window manager (openbox on a virtual screen, see
-// tests/support/run_under_openbox.sh): which window stays in front, and the main window's normal size.
-// Without an X server, a window manager, xprop or xdotool the tests skip.
+// tests/support/run_under_openbox.sh): which window stays in front, and the main window's normal size; and
+// what only an X server gives, the selection that the middle button pastes. Without an X server, a window
+// manager, xprop or xdotool the tests skip.
 #include "shell_fixture.h"
 
+#include "golfers_courses/frmCourse.h"
 #include "golfers_courses/frmRange.h"
+#include "platform/list_box.h"
+#include "platform/masked_edit.h"
+#include "round_card/card_fixtures.h"
+#include "round_card/frmRound.h"
 #include "shell/form1.h"
+#include "support/user_edit_paths.h"
 #include "support/wait.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -162,6 +171,71 @@ TEST_F(UnderWindowManager, TheMainWindowUnmaximisedFitsTheScreensAvailableArea)
     // The status bar (rounds on file, clock) is on the screen.
     const QRect status(main.Frame3->mapToGlobal(QPoint(0, 0)), main.Frame3->size());
     EXPECT_TRUE(available.contains(status)) << status.bottom() << " > " << available.bottom();
+}
+
+// The selection of an X server, which the middle button pastes.
+class WithSelection : public ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+            !QGuiApplication::clipboard()->supportsSelection())
+            GTEST_SKIP() << "no X server (run by tests/support/run_under_openbox.sh)";
+        gCourseCount = 2;
+        gCourses.Redim(gCourseCount + 2);
+        gCourses[1] = card_fixtures::Course(QStringLiteral("Aspen"), card_fixtures::kPars18, 71.3f, 98);
+        gCourses[2] = card_fixtures::Course(QStringLiteral("Birch"), card_fixtures::kPars18, 70.1f, 99);
+        gHolesMode = 18;
+    }
+};
+
+// What the middle button pastes into a box whose text is saved marks its window changed, and Close asks.
+TEST_F(WithSelection, TheMiddleButtonsPasteIsAnEditCloseAsksAbout)
+{
+    using namespace user_edits;
+    frmCourse::OpenForViewOrEdit(kModeEditCourse);
+    frmCourse &c = Forms::Get<frmCourse>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{c.txtCNAME, c.txtAddress, c.txtCity, c.txtCountry, c.txtZip, c.txtPhone1,
+                                          c.txtPhone2, c.txtPhone3, c.txtFee, c.txtRating, c.txtSlope, c.txtCNote}) {
+        c.SelectCourse(1);
+        ASSERT_EQ(gDataChanged, 0);
+        field->setFocus();
+        const QString before = TextOf(field);
+        ASSERT_TRUE(Edit(field, EditPath::MiddleButton, QStringLiteral("1")));
+        EXPECT_NE(TextOf(field), before) << before.toStdString();
+        EXPECT_EQ(gDataChanged, 1) << before.toStdString();
+    }
+    boxes.Answer(MsgAnswer::No);
+    c.cmdExit->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Save Changes?"));
+
+    // The card of a new round, its course chosen: its notes, fee, rating and SLOPE.
+    for (int box = 0; box < 4; ++box) {
+        gDataChanged = 0;
+        gSkipHolesCheck = 1;
+        frmRound::OpenForNewRound();
+        frmRound &f = Forms::Get<frmRound>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.cboCourse->SetListIndex(0);
+        ASSERT_EQ(gDataChanged, 0);
+        QWidget *field = std::initializer_list<QWidget *>{f.txtnotes, f.txtfee, f.txtRating, f.txtslope}.begin()[box];
+        field->setFocus();
+        const QString before = TextOf(field);
+        ASSERT_TRUE(Edit(field, EditPath::MiddleButton, QStringLiteral("1")));
+        EXPECT_NE(TextOf(field), before) << box;
+        EXPECT_EQ(gDataChanged, 1) << box;
+        const int asked = boxes.Count();
+        boxes.Answer(MsgAnswer::No);
+        f.cmdexit->click();
+        ASSERT_EQ(boxes.Count(), asked + 1);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("   Save  Record Changes?"));
+        Forms::FlushDeleted();
+        ASSERT_FALSE(Forms::IsLoaded<frmRound>());
+    }
 }
 
 } // namespace
