@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
