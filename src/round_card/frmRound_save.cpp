@@ -237,9 +237,8 @@ bool frmRound::AfterNewRoundSaved()
         gCalendarClosed = 0;
         return true;
     }
-    // The card is made ready for the next round of the same course, under that round's number.
+    // The card is made ready for the next round of the same course.
     ReadCard();
-    m_card.caption = AddRoundTitle(gRoundCount);
     m_card.pnltournament.clear();
     gDataChanged = 0;
     gCalendarClosed = 0;
@@ -252,6 +251,8 @@ bool frmRound::AfterNewRoundSaved()
     FillRoundList();
     if (cboCourse->isEnabled() && !cboCourse->isHidden())
         cboCourse->setFocus(Qt::OtherFocusReason);
+    // The list's click titles the card in this mode: the number of the round to be added and the golfer.
+    rndlst_Click();
 
     ReadCard();
     ClearRoundCard(m_card, gHoleNotes);

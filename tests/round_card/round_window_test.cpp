@@ -1512,7 +1512,8 @@ TEST_F(RoundSave, AddAnotherKeepsTheCourseAndEmptiesTheCard)
     EXPECT_EQ(f.st[21]->text(), QString());
     EXPECT_EQ(f.par[1]->text(), QStringLiteral("4")) << "the course stays";
     EXPECT_EQ(f.rndlst->ListCount(), 7);
-    EXPECT_EQ(f.Caption(), QStringLiteral("Add Round # 8")) << "the number of the round to be added";
+    EXPECT_EQ(f.Caption(), QStringLiteral("Add Round # 8 for ") + kGolfer)
+        << "the number of the round to be added, and the golfer";
     EXPECT_EQ(QApplication::focusWidget(), f.cboCourse);
     EXPECT_EQ(gDataChanged, 0);
 
