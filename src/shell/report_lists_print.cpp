@@ -16,16 +16,23 @@ const QString kSeven(7, QLatin1Char(' '));
 // The phone numbers' rule and lines: 96 characters of Courier New.
 constexpr int kPhoneTableWidth = 96;
 
+// How far the table may reach past the printable width: a point and a quarter. 96 characters of Courier New
+// at 10 points take 576.09 points, against the 576 of the eight inches every report is laid out for, and the
+// printer draws the font at a whole number of its dots (167 at 1200 dpi, 10.02 points), which makes them
+// 577.17 points. The last character's cell ends that far into the quarter-inch margin of the paper, its
+// stroke half a point before it: nothing is cut, and the table keeps the size it is designed for.
+constexpr double kPhoneTableOverhang = 25; // twips
+
 // The size of the phone numbers' table: 10 points, or where 96 characters of that size are wider than the
-// printable width (they are a little wider than the eight inches every report is laid out for) the largest
-// tenth of a point at which they fit, so that the rule and the last column are never cut.
+// printable width (by more than the overhang) the largest tenth of a point at which they fit, so that the
+// rule and the last column are never cut.
 double PhoneTableFontSize(PrinterObject &p)
 {
     const double size = p.FontSize;
     p.FontSize = 10;
     const double width = p.TextWidth(QString(kPhoneTableWidth, QLatin1Char('=')));
     p.FontSize = size;
-    if (width <= p.ScaleWidth())
+    if (width <= p.ScaleWidth() + kPhoneTableOverhang)
         return 10;
     return std::floor(100 * p.ScaleWidth() / width) / 10; // tenths of a point, rounded down
 }

@@ -23,15 +23,19 @@
 #include "statistics/frmtrend1.h"
 #include "support/pdf_text.h"
 #include "support/print_to_pdf.h"
+#include "support/shots.h"
 
 #include <QPageSize>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 using namespace rounds_list_fixture;
 
 namespace {
+
+constexpr double kPhoneTableOverhangPoints = 1.25;
 
 // The sample rounds with eighteen holes each: pars 3, 4 and 5, scores from a birdie to a double bogey.
 std::vector<RoundRecord> RoundsWithHoles()
@@ -59,21 +63,33 @@ std::vector<RoundRecord> RoundsWithHoles()
 
 class PrintedReportsTest : public RoundsListWindowTest {
 protected:
-    // Prints a report into a file on the paper and returns the words that stand outside the printable area.
-    QStringList WordsOutside(const QString &file, QPageSize::PageSizeId paper, const std::function<void()> &print)
+    // Prints a report into a file on the paper and returns the words on its pages.
+    std::vector<PdfWord> PrintedWords(const QString &file, QPageSize::PageSizeId paper,
+                                      const std::function<void()> &print)
     {
         SystemPrinter().setPageSize(QPageSize(paper));
         const QString pdf = out.filePath(file);
         SetPrintDialogResponder([] { return std::optional<int>(1); });
         PrintIntoPdf(pdf, print);
+        KeepShot(pdf, file);
+        return PdfWords(pdf);
+    }
 
+    // Prints a report into a file on the paper and returns the words that stand outside the printable area.
+    QStringList WordsOutside(const QString &file, QPageSize::PageSizeId paper, const std::function<void()> &print)
+    {
         QStringList outside;
-        const std::vector<PdfWord> words = PdfWords(pdf);
+        const std::vector<PdfWord> words = PrintedWords(file, paper, print);
         if (words.empty())
             outside << QStringLiteral("no words in ") + file;
         constexpr double kEdge = kLeastPageMargin - 0.5; // pdftotext's boxes are the glyphs' full height
+        // The phone numbers' table, 96 characters of Courier New at 10 points, ends up to a point and a
+        // quarter past the eight inches (its font drawn at a whole number of the printer's dots): inside its
+        // last character's blank side and the margin, where nothing is cut.
+        const double rightEdge =
+            kEdge - (file.startsWith(QLatin1String("phone-numbers")) ? kPhoneTableOverhangPoints : 0.0);
         for (const PdfWord &w : words)
-            if (w.xMin < kEdge || w.yMin < kEdge || w.xMax > w.pageWidth - kEdge || w.yMax > w.pageHeight - kEdge)
+            if (w.xMin < kEdge || w.yMin < kEdge || w.xMax > w.pageWidth - rightEdge || w.yMax > w.pageHeight - kEdge)
                 outside << QStringLiteral("%1 page %2: \"%3\" at (%4, %5)-(%6, %7) on %8 x %9")
                                .arg(file)
                                .arg(w.page)
@@ -212,4 +228,27 @@ TEST_F(PrintedReportsTest, EveryReportStaysInsideThePrintableAreaOfA4AndLetter)
             boxes.Clear();
         }
     SystemPrinter().setPageSize(QPageSize(QPageSize::A4));
+}
+
+TEST_F(PrintedReportsTest, PhoneNumbersPrintTheirTableAtTenPointsOnLetter)
+{
+    writeFile(QStringLiteral("Course.dat"),
+              encoded(std::vector<CourseRecord>{SampleCourse(QStringLiteral("Pine Valley"))}));
+    form1 &m = StartWith(RoundsWithHoles());
+    // On Letter the page is drawn at its own size: 96 characters of Courier New at 10 points are 576.09
+    // points wide (at 9.9 points 570.33), and a little more as the printer draws the font at whole dots.
+    const std::vector<PdfWord> words = PrintedWords(QStringLiteral("phone-numbers-letter.pdf"), QPageSize::Letter, [&] {
+        m.mnuPhone->trigger();
+        frmprint &preview = Forms::Get<frmprint>();
+        QTest::mouseClick(preview.Command3D1, Qt::LeftButton);
+        Forms::Unload<frmprint>();
+    });
+    SystemPrinter().setPageSize(QPageSize(QPageSize::A4));
+    const auto rule = std::find_if(words.begin(), words.end(),
+                                   [](const PdfWord &w) { return w.text == QString(96, QLatin1Char('=')); });
+    ASSERT_NE(rule, words.end());
+    EXPECT_NEAR(rule->xMin, kLeastPageMargin, 0.01);
+    EXPECT_GE(rule->xMax - rule->xMin, 96 * 10 * 1229.0 / 2048 - 0.01) << "not shrunk below 10 points";
+    EXPECT_LE(rule->xMax - rule->xMin, 576 + kPhoneTableOverhangPoints);
+    EXPECT_EQ(boxes.Count(), 0);
 }
