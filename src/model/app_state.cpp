@@ -84,11 +84,6 @@ void ResetAppState()
     gLastGolferNumber = 0;
     gCourseLoadCount = 0;
     gRoundLoadCount = 0;
-    gCourseTemp = {};
-    gGolferTemp = {};
-    gRoundTemp = {};
-    gRangeTemp = {};
-    gHoleNoteTemp = {};
 
     gCurrentGolfer = 0;
     gOwnerName.clear();

@@ -56,11 +56,6 @@ inline int16_t gGolferCount = 0;
 inline int32_t gLastGolferNumber = 0; // highest golfer number handed out; new golfer gets + 1
 inline int16_t gCourseLoadCount = 0;
 inline int16_t gRoundLoadCount = 0;
-inline CourseRecord gCourseTemp;
-inline GolferRecord gGolferTemp;
-inline RoundRecord gRoundTemp;
-inline RangeRecord gRangeTemp;
-inline HoleNoteRecord gHoleNoteTemp;
 
 // ---- Current golfer and the owner's settings ----
 inline int16_t gCurrentGolfer = 0; // 0 the owner, 1 to 8 the index in gGolfers
