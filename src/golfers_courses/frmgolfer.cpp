@@ -240,6 +240,21 @@ void frmgolfer::AddGolfer()
     Forms::Show<frmsex>();
 }
 
+void frmgolfer::ShowNewGolferSex(const QString &letter)
+{
+    const int m = gGolferButtonCount.toInt();
+    if (m >= 0 && m < pnlsex.size())
+        pnlsex[m]->setText(letter);
+    Text1->clear();
+}
+
+void frmgolfer::ShowNewGolferHoles(int holes)
+{
+    const int m = gGolferButtonCount.toInt();
+    if (m >= 0 && m < pnlsex.size())
+        pnlsex[m]->setText(pnlsex[m]->text() + QString::number(holes));
+}
+
 void frmgolfer::Command3D3_Click()
 {
     if (gCurrentGolfer == 0) {

@@ -38,6 +38,11 @@ public:
     // The caption of the option clicked last.
     QString SelectedCaption() const { return m_selectedCaption; }
 
+    // The answers about the golfer just added, on his label: his sex letter ("M", "F"), the name box then
+    // emptied; then his holes type after it ("M18").
+    void ShowNewGolferSex(const QString &letter);
+    void ShowNewGolferHoles(int holes);
+
 public slots:
     void optbutton_Click(int index);
     void optbutton_DblClick(int index);
@@ -50,8 +55,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class frmsex;
-    friend class h9or18;
     QRadioButton *MakeOption(int index, int top, const QString &caption, bool enabled);
     QLabel *MakeSexLabel(int index, int top, const QString &text);
     void SelectOption(int index);

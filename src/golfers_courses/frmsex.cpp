@@ -8,8 +8,6 @@
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 frmsex::frmsex()
@@ -55,12 +53,8 @@ void frmsex::Answer(int sexCode, const QString &letter)
     if (gGolferCount < 1)
         return;
     gGolfers[gGolferCount].SexCode = TaggedValue::Integer(static_cast<int16_t>(sexCode));
-    if (frmgolfer *golfers = Forms::IfLoaded<frmgolfer>()) {
-        const int m = gGolferButtonCount.toInt();
-        if (m >= 0 && m < golfers->pnlsex.size())
-            golfers->pnlsex[m]->setText(letter);
-        golfers->Text1->clear();
-    }
+    if (frmgolfer *golfers = Forms::IfLoaded<frmgolfer>())
+        golfers->ShowNewGolferSex(letter);
     m_answered = true;
     Unload();
 }

@@ -12,8 +12,6 @@
 #include "platform/write_failure.h"
 #include "session/golfer_switch.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 h9or18::h9or18()
@@ -55,11 +53,8 @@ void h9or18::Answer(int holes)
     if (gGolferCount < 1)
         return;
     gGolfers[gGolferCount].HolesMode = static_cast<int16_t>(holes);
-    if (frmgolfer *golfers = Forms::IfLoaded<frmgolfer>()) {
-        const int m = gGolferButtonCount.toInt();
-        if (m >= 0 && m < golfers->pnlsex.size())
-            golfers->pnlsex[m]->setText(golfers->pnlsex[m]->text() + QString::number(holes));
-    }
+    if (frmgolfer *golfers = Forms::IfLoaded<frmgolfer>())
+        golfers->ShowNewGolferHoles(holes);
     // The table without the new golfer, to be put back when Golfer.dat cannot be written.
     TableEdit edit(gGolfers, gGolferCount, static_cast<int16_t>(gGolferCount - 1));
     golfers::SortGolfersByName(gGolfers, gGolferCount);

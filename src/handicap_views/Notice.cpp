@@ -92,6 +92,12 @@ void Notice::Form_Load()
     Command3d1->setFocus();
 }
 
+void Notice::ShowFromEnable()
+{
+    Timer1->stop();
+    Show();
+}
+
 void Notice::ArrangeForEarlyUsers()
 {
     SetBold(Label2[4], 9.25);

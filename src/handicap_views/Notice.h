@@ -26,6 +26,9 @@ public:
 
     int16_t NoticePageState() const { return m_pageState; }
 
+    // Shows the notice for the enabling form, which has set gNoticeFromEnable = 1: its timer stays off.
+    void ShowFromEnable();
+
     void Form_Load() override;
     void Form_Unload(int &cancel) override;
     void TitleBarClose() override;

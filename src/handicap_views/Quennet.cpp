@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace handicap_views;
 
@@ -213,9 +212,7 @@ void Quennet::cmdok_Click()
 
     // The notice follows; it enables the main window when it closes.
     gNoticeFromEnable = 1;
-    Notice &notice = Forms::Get<Notice>();
-    notice.Timer1->stop();
-    notice.Show();
+    Forms::Get<Notice>().ShowFromEnable();
     Unload();
 }
 

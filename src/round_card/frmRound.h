@@ -128,6 +128,9 @@ public:
     // round shown in mode 12); nothing when no day was picked since that round was put on the card.
     std::optional<double> PickedDateForCard() const;
 
+    // Where the round list lies in the window (the "Round Saved" notice is placed over it).
+    QPoint RoundListPlace() const;
+
     // The card's own procedures, each on the controls as they stand.
     void difcal();
     void difcal9();

@@ -39,6 +39,11 @@ void frmRound::ShowRound(int index)
     m_keys.CardRewritten();
 }
 
+QPoint frmRound::RoundListPlace() const
+{
+    return rndlst->pos();
+}
+
 // ---- The round list, Back and Next ----
 
 void frmRound::rndlst_Click()

@@ -1,6 +1,5 @@
 #include "round_card/frmsaved.h"
 
-#include "platform/list_box.h"
 #include "platform/paint3d.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
@@ -50,7 +49,7 @@ void frmsaved::Form_Load()
     // Over the round list of the round window.
     if (frmRound *round = Forms::IfLoaded<frmRound>()) {
         const QRect outer = round->frameGeometry();
-        const QPoint list = round->rndlst->pos();
+        const QPoint list = round->RoundListPlace();
         move(outer.left() + list.x() + TwipsToPixels(50), outer.top() + list.y() + outer.height() / 22);
     }
 }

@@ -9,7 +9,6 @@
 #include "platform/view_controls.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
-#include "shell/shell_texts.h"
 #include "shell/tip_texts.h"
 
 #include <QCheckBox>
@@ -149,7 +148,7 @@ void ToolTips::Form_Unload(int &)
     gTipIndex = mTipIndex;
     Forms::EnableMain(true);
     if (form1 *main = Forms::IfLoaded<form1>())
-        main->Panel3D1->setText(RoundsOnFileText(gRoundCount));
+        main->ShowRoundsOnFile();
 }
 
 void ToolTips::Command2_Click()

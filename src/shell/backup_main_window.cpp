@@ -2,8 +2,6 @@
 #include "shell/backup_window.h"
 #include "shell/form1.h"
 
-#include <QTimer>
-
 void MaximiseMainWindow()
 {
     if (form1 *w = Forms::IfLoaded<form1>())
@@ -13,11 +11,11 @@ void MaximiseMainWindow()
 void StopMainClock()
 {
     if (form1 *w = Forms::IfLoaded<form1>())
-        w->Timer1->stop();
+        w->StopClock();
 }
 
 void StartMainClock()
 {
     if (form1 *w = Forms::IfLoaded<form1>())
-        w->Timer1_Timer(); // shows the time and ticks again at the next minute
+        w->StartClock();
 }

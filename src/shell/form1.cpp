@@ -132,7 +132,7 @@ void form1::ConnectToAppEvents()
     });
     // A day picked in the main window's calendar: the round window opens on the round of that day.
     connect(&events, &AppEvents::roundWindowRequested, this, [] { frmRound::OpenOnRequestedRound(); });
-    connect(&events, &AppEvents::roundsChanged, this, [this] { Panel3D1->setText(RoundsOnFileText(gRoundCount)); });
+    connect(&events, &AppEvents::roundsChanged, this, &form1::ShowRoundsOnFile);
 }
 
 void form1::ShowHandicapFeatures(bool on)
@@ -405,7 +405,7 @@ void form1::Form_Load()
     RecomputeIndexForHolesMode();
     Forms::Get<frmCal>(); // the calendar is loaded now and shown when it is asked for
     AppEvents::instance().setGolferName(gOwnerName);
-    Panel3D1->setText(RoundsOnFileText(gRoundCount));
+    ShowRoundsOnFile();
     if (settings.HideTips == 0)
         Timer2->start();
     StartClock();
@@ -422,7 +422,7 @@ void form1::FailStartup(const FileResult &failure)
 
 void form1::Form_Activate()
 {
-    Panel3D1->setText(RoundsOnFileText(gRoundCount));
+    ShowRoundsOnFile();
     HelpContextID = 405;
     // An open first-start question comes forward again; the main window waits for its answer.
     switch (PendingOwnerQuestion(gOwnerSettings[1].SexCode, gOwnerSettings[1].HolesMode)) {
@@ -485,7 +485,17 @@ void form1::TitleBarClose()
 
 void form1::StartClock()
 {
-    Timer1_Timer();
+    Timer1_Timer(); // shows the time and ticks again at the next minute
+}
+
+void form1::StopClock()
+{
+    Timer1->stop();
+}
+
+void form1::ShowRoundsOnFile()
+{
+    Panel3D1->setText(RoundsOnFileText(gRoundCount));
 }
 
 void form1::Timer1_Timer()

@@ -80,6 +80,11 @@ public:
     void SetIndexLabelColour(uint32_t colour);
     // The index label and its title, and the handicap menus, as the handicap features are on or off.
     void ShowHandicapFeatures(bool on);
+    // The number of rounds on file (gRoundCount) in the status bar.
+    void ShowRoundsOnFile();
+    // The clock stops while a backup or restore copies, and starts again after it with the time now.
+    void StopClock();
+    void StartClock();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -142,7 +147,6 @@ private:
     bool Passes(const GuardVerdict &verdict);
     void WarnNoCourses();
     void WarnNoRounds();
-    void StartClock();
     // The data folder could not be read: the message naming the file (or what stood in the way of a change
     // left unfinished), then the program ends.
     void FailStartup(const FileResult &failure);

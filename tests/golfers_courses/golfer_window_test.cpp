@@ -134,6 +134,24 @@ TEST_F(GolferWindowTest, FirstGolferAddedWritesHisRecord)
     EXPECT_EQ(gCurrentGolfer, 0);
 }
 
+TEST_F(GolferWindowTest, TheSexAnswerMarksTheNewGolfersLabelAndEmptiesTheNameBox)
+{
+    OnFile({Golfer("Al", 2)});
+    PrepareGolfersWindowToAdd().Show();
+    frmgolfer &window = Forms::Get<frmgolfer>();
+    window.Text1->setText(QStringLiteral("Bo"));
+    QTest::keyClick(window.Text1, Qt::Key_Return);
+    ASSERT_EQ(window.pnlsex.size(), 3);
+    EXPECT_EQ(window.pnlsex[2]->text(), QString()) << "not asked yet";
+    QTest::mouseClick(Forms::Get<frmsex>().cmdmale, Qt::LeftButton);
+    EXPECT_EQ(window.pnlsex[2]->text(), QStringLiteral("M"));
+    EXPECT_EQ(window.pnlsex[1]->text(), QStringLiteral("M- 18")) << "the others keep theirs";
+    EXPECT_EQ(window.Text1->text(), QString());
+    ASSERT_TRUE(Forms::IsLoaded<h9or18>());
+    QTest::mouseClick(Forms::Get<h9or18>().cmd18, Qt::LeftButton);
+    EXPECT_FALSE(Forms::IsLoaded<frmgolfer>());
+}
+
 TEST_F(GolferWindowTest, AddSortsByNameAndKeepsTheGolferInUse)
 {
     OnFile({Golfer("ANN", 3), Golfer("ann", 2), Golfer("Zed", 4)});

@@ -1547,6 +1547,8 @@ TEST_F(RoundSave, AnEditedRoundIsRewrittenInPlaceAndTheNoticeShows)
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(notice));
     EXPECT_EQ(notice->pmlsave->text(), QStringLiteral("Round Saved"));
+    const QRect list(f.rndlst->mapToGlobal(QPoint(0, 0)), f.rndlst->size());
+    EXPECT_TRUE(list.contains(notice->pos())) << "its corner over the round list";
     // A dialog frame without a title bar: raised, its outer edge black at the right and the bottom.
     const QImage shot = notice->grab().toImage();
     EXPECT_TRUE(SaveShot(*notice, QStringLiteral("parvane-frmsaved")));
