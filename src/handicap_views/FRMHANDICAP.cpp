@@ -44,14 +44,7 @@ IndexWindowState StateNow()
 
 FRMHANDICAP::FRMHANDICAP() : AnalysisWindow(UnfilteredFrame())
 {
-    SetCaption(QStringLiteral("Tracking Handicap Index   "));
-    SetBorderStyle(BorderStyle::FixedSingle);
-    SetClientSizeTwips(this, kWidthTwips, kHeightTwips);
-    HelpContextID = 458;
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor::fromRgb(ToArgb(FromBgrValue(kColourGrey))));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetUpFace(QStringLiteral("Tracking Handicap Index   "), kWidthTwips, kHeightTwips, 458);
 
     const int inner = kWidthTwips - 2 * kMarginTwips;
     // The frame round the title and the index line, its caption set into its top edge.
@@ -77,13 +70,15 @@ FRMHANDICAP::FRMHANDICAP() : AnalysisWindow(UnfilteredFrame())
     List1->setFont(ScreenFont(QStringLiteral("Courier New"), 9));
     SetTwipsGeometry(List1, kMarginTwips, 1590, inner, 4380); // twenty lines
 
-    Command3d2 = MakeButton(this, QStringLiteral("Print"), 2520, 6150, 1500, 420);
-    Command3d1 = MakeButton(this, QStringLiteral("Close"), 4800, 6150, 1500, 420);
+    MakePrintAndCloseRow({.first = {2520, 6150, 1500, 420},
+                          .step = 2280,
+                          .font = ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+                          .onPrint = [this] { Command3d2_Click(); },
+                          .accessKeys = false},
+                         Command3d2, Command3d1);
     SetTabChain({List1, Command3d2, Command3d1});
 
     connect(List1, &ListBox::DblClick, this, &FRMHANDICAP::List1_DblClick);
-    connect(Command3d2, &QPushButton::clicked, this, &FRMHANDICAP::Command3d2_Click);
-    connect(Command3d1, &QPushButton::clicked, this, &FRMHANDICAP::Command3d1_Click);
     connect(&AppEvents::instance(), &AppEvents::tournamentLabelColourChanged, this,
             &FRMHANDICAP::SetTournamentLabelColour);
 }
@@ -154,14 +149,4 @@ void FRMHANDICAP::Command3d2_Click()
     page.tournament = gIndexFromTournaments == 1;
     if (RunFramedReport(dialPrint, this, [&page](ReportProgress &progress) { PrintIndexReport(page, progress); }))
         RecomputeIndexForHolesMode();
-}
-
-void FRMHANDICAP::Command3d1_Click()
-{
-    Unload();
-}
-
-void FRMHANDICAP::TitleBarClose()
-{
-    Command3d1_Click();
 }

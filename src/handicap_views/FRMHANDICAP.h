@@ -32,7 +32,6 @@ public:
 
     // The load's computation: the list, the title and the index line, or the message that there is none.
     void Recompute() override;
-    void TitleBarClose() override;
 
     // What the load built: the listed rounds (the report's lines and the Ids behind the list), title and index.
     const handicap_views::IndexWindowContent &Content() const { return m_content; }
@@ -40,7 +39,6 @@ public:
 public slots:
     void List1_DblClick();
     void Command3d2_Click();
-    void Command3d1_Click();
 
 private:
     // The index line's colour (&HBBGGRR&), as the tournament-score reduction sets it.

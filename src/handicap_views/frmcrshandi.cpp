@@ -2,7 +2,6 @@
 
 #include "handicap_views/course_handicap_print.h"
 #include "handicap_views/course_handicaps.h"
-#include "handicap_views/view_controls.h"
 #include "model/app_state.h"
 #include "platform/list_box.h"
 #include "platform/screen_font.h"
@@ -13,14 +12,9 @@
 #include <QFrame>
 #include <QPushButton>
 
-using namespace handicap_views;
-
 frmcrshandi::frmcrshandi() : AnalysisWindow(UnfilteredFrame())
 {
-    SetCaption(QStringLiteral("Course Handicaps"));
-    SetBorderStyle(BorderStyle::FixedSingle);
-    SetClientSizeTwips(this, 6600, 4860);
-    HelpContextID = 459;
+    SetUpFace(QStringLiteral("Course Handicaps"), 6600, 4860, 459);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
@@ -30,12 +24,12 @@ frmcrshandi::frmcrshandi() : AnalysisWindow(UnfilteredFrame())
     List1->setFont(ScreenFont(QStringLiteral("Courier New"), 9.75));
     SetTwipsGeometry(List1, 120, 180, 6120, 3660);
 
-    cmdPrint = MakeButton(this, QStringLiteral("&Print"), 1560, 4260, 1215, 420);
-    Command3d1 = MakeButton(this, QStringLiteral("&Close"), 3825, 4260, 1215, 420);
+    MakePrintAndCloseRow({.first = {1560, 4260, 1215, 420},
+                          .step = 2265,
+                          .font = ScreenFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+                          .onPrint = [this] { cmdPrint_Click(); }},
+                         cmdPrint, Command3d1);
     SetTabChain({List1, cmdPrint, Command3d1});
-
-    connect(cmdPrint, &QPushButton::clicked, this, &frmcrshandi::cmdPrint_Click);
-    connect(Command3d1, &QPushButton::clicked, this, &frmcrshandi::Command3D1_Click);
 }
 
 void frmcrshandi::Recompute()
@@ -53,14 +47,4 @@ void frmcrshandi::cmdPrint_Click()
 {
     RunCourseHandicapPrint(dialPrint, this,
                            CourseHandicapReportLines(gCourses, gCourseCount, gHandicapIndex, gHolesMode), gHolesMode);
-}
-
-void frmcrshandi::Command3D1_Click()
-{
-    Unload();
-}
-
-void frmcrshandi::TitleBarClose()
-{
-    Command3D1_Click();
 }

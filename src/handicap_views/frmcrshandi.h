@@ -21,9 +21,7 @@ public:
     PrintDialog dialPrint;
 
     void Recompute() override;
-    void TitleBarClose() override;
 
 public slots:
     void cmdPrint_Click();
-    void Command3D1_Click();
 };

@@ -81,30 +81,48 @@ QPushButton *MakeButtonAt(QWidget *parent, const QString &caption, int left, int
                 : MakeTwipsButton(parent, caption, left, top, width, height);
 }
 
+// A button's word, with its access key on the first letter or without.
+QString ButtonCaption(const QString &word, bool accessKey)
+{
+    return accessKey ? QLatin1Char('&') + word : word;
+}
+
 } // namespace
 
 void AnalysisWindow::MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&print, QPushButton *&close)
 {
-    const Place &p = row.first;
-    filter = MakeButtonAt(this, QStringLiteral("&Filter"), p.left, p.top, p.width, p.height, row.font);
-    print = MakeButtonAt(this, QStringLiteral("&Print"), p.left + row.step, p.top, p.width, p.height, row.font);
-    close = MakeButtonAt(this, QStringLiteral("&Close"), p.left + 2 * row.step, p.top, p.width, p.height, row.font);
+    filter = MakeRowButton(row, 0, QStringLiteral("Filter"));
+    print = MakeRowButton(row, 1, QStringLiteral("Print"));
+    close = MakeRowButton(row, 2, QStringLiteral("Close"));
     ConnectButtonRow(row, filter, print, close);
 }
 
 void AnalysisWindow::MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&close)
 {
-    const Place &p = row.first;
-    filter = MakeButtonAt(this, QStringLiteral("&Filter"), p.left, p.top, p.width, p.height, row.font);
-    close = MakeButtonAt(this, QStringLiteral("&Close"), p.left + row.step, p.top, p.width, p.height, row.font);
+    filter = MakeRowButton(row, 0, QStringLiteral("Filter"));
+    close = MakeRowButton(row, 1, QStringLiteral("Close"));
     ConnectButtonRow(row, filter, nullptr, close);
+}
+
+void AnalysisWindow::MakePrintAndCloseRow(const ButtonRow &row, QPushButton *&print, QPushButton *&close)
+{
+    print = MakeRowButton(row, 0, QStringLiteral("Print"));
+    close = MakeRowButton(row, 1, QStringLiteral("Close"));
+    ConnectButtonRow(row, nullptr, print, close);
+}
+
+QPushButton *AnalysisWindow::MakeRowButton(const ButtonRow &row, int place, const QString &word)
+{
+    const Place &p = row.first;
+    return MakeButtonAt(this, ButtonCaption(word, row.accessKeys), p.left + place * row.step, p.top, p.width, p.height,
+                        row.font);
 }
 
 void AnalysisWindow::ConnectButtonRow(const ButtonRow &row, QPushButton *filter, QPushButton *print, QPushButton *close)
 {
-    if (row.onFilter)
+    if (filter && row.onFilter)
         connect(filter, &QPushButton::clicked, this, row.onFilter);
-    else
+    else if (filter)
         connect(filter, &QPushButton::clicked, this, &AnalysisWindow::OpenFilter);
     if (print && row.onPrint)
         connect(print, &QPushButton::clicked, this, row.onPrint);

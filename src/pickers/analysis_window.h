@@ -20,7 +20,8 @@
 //     CurrentSelection()) accepts (plus the window's own conditions). When it finds too few rounds it says
 //     so in its own words and calls ReopenFilter().
 //  4. Make the face with SetUpFace, and the Filter, Print and Close buttons, the "?" button and the filter
-//     panels with MakeButtonRow, MakeHelpButton and MakeFilterRow, giving their places and captions: Filter
+//     panels with MakeButtonRow (MakePrintAndCloseRow in an unfiltered window), MakeHelpButton and
+//     MakeFilterRow, giving their places and captions: Filter
 //     opens the filter (OpenFilter()), Close and the title bar unload the window, "?" presses the help key.
 //     A window whose Close does more makes its own button and overrides TitleBarClose to run its handler.
 //  5. A window that overrides Form_Load, Form_Activate or Form_Unload calls this class's version in it.
@@ -141,17 +142,20 @@ protected:
                    bool minimizeButton = false);
 
     // Filter, Print and Close side by side, each as large as `first` and `step` twips right of the one before
-    // (Filter and Close alone in a window that does not print), made into the window's controls given.
-    // Filter runs `onFilter` (OpenFilter() when empty), Print runs `onPrint`, Close unloads the window.
+    // (Filter and Close alone in a window that does not print, Print and Close in an unfiltered window), made
+    // into the window's controls given. Filter runs `onFilter` (OpenFilter() when empty), Print runs
+    // `onPrint`, Close unloads the window.
     struct ButtonRow {
         Place first;
         int step = 0;
         std::optional<QFont> font = std::nullopt; // the window's font when empty
         std::function<void()> onFilter = nullptr;
         std::function<void()> onPrint = nullptr;
+        bool accessKeys = true; // "&Print", "&Close"; without, "Print" and "Close"
     };
     void MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&print, QPushButton *&close);
     void MakeButtonRow(const ButtonRow &row, QPushButton *&filter, QPushButton *&close);
+    void MakePrintAndCloseRow(const ButtonRow &row, QPushButton *&print, QPushButton *&close);
     // The "&?" button, which presses the help key (F1).
     QPushButton *MakeHelpButton(const Place &place, const std::optional<QFont> &font = std::nullopt);
 
@@ -177,6 +181,8 @@ protected:
     void RunRecompute();
 
 private:
+    // The button at `place` (0 first) of the row, its caption the word.
+    QPushButton *MakeRowButton(const ButtonRow &row, int place, const QString &word);
     void ConnectButtonRow(const ButtonRow &row, QPushButton *filter, QPushButton *print, QPushButton *close);
 
     Frame m_frame;

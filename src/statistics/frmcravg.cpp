@@ -20,11 +20,7 @@ using namespace statistics;
 
 frmcravg::frmcravg() : AnalysisWindow(UnfilteredFrame())
 {
-    SetCaption(QStringLiteral("Current Course Averages"));
-    SetBorderStyle(BorderStyle::FixedSingle);
-    SetClientSizeTwips(this, 8760, 5160);
-    setFont(ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-    HelpContextID = 525;
+    SetUpFace(QStringLiteral("Current Course Averages"), 8760, 5160, 525);
 
     Frame1 = new QGroupBox(kCourseAveragesFrameCaption, this);
     SetTwipsGeometry(Frame1, 120, 120, 8520, 4320);
@@ -36,12 +32,9 @@ frmcravg::frmcravg() : AnalysisWindow(UnfilteredFrame())
     List1->setPalette(white);
     SetTwipsGeometry(List1, 120, 300, 8280, 3900);
 
-    cmdprint = MakeTwipsButton(this, QStringLiteral("&Print"), 2640, 4590, 1215, 420);
-    Command3D1 = MakeTwipsButton(this, QStringLiteral("&Close"), 4905, 4590, 1215, 420);
+    MakePrintAndCloseRow({.first = {2640, 4590, 1215, 420}, .step = 2265, .onPrint = [this] { cmdPrint_Click(); }},
+                         cmdprint, Command3D1);
     SetTabChain({List1, cmdprint, Command3D1});
-
-    connect(cmdprint, &QPushButton::clicked, this, &frmcravg::cmdPrint_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &frmcravg::Command3D1_Click);
 }
 
 void frmcravg::Recompute()
@@ -54,16 +47,6 @@ void frmcravg::Recompute()
     List1->SetRedraw(true);
     CourseLines = averages.reportLines;
     CourseLineCount = int(CourseLines.size());
-}
-
-void frmcravg::TitleBarClose()
-{
-    Command3D1_Click();
-}
-
-void frmcravg::Command3D1_Click()
-{
-    Unload();
 }
 
 void frmcravg::cmdPrint_Click()

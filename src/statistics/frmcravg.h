@@ -31,10 +31,8 @@ public:
     QStringList CourseLines;
     int CourseLineCount = 0;
 
-    void TitleBarClose() override;
     void Recompute() override;
 
 public slots:
     void cmdPrint_Click();
-    void Command3D1_Click();
 };

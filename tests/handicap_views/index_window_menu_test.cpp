@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(IndexWindowMenu, CurrentAndTheButtonOpenTheWindowAfreshOnTheIndexJustComp
     EXPECT_EQ(second->Panel3D4->text(),
               QStringLiteral(" Tracking Handicap Index as of Thursday, March 07, 2024:    10.5"));
     EXPECT_FALSE(m.isEnabled());
-    second->Command3d1_Click();
+    QTest::mouseClick(second->Command3d1, Qt::LeftButton);
     EXPECT_TRUE(m.isEnabled());
     EXPECT_EQ(boxes.Count(), 0);
 }

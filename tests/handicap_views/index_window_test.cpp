@@ -247,7 +247,7 @@ TEST_F(IndexWindow, NineHoleGolferTakesTheLetterOfTheMainWindowsIndexAndNoReduct
         EXPECT_TRUE(w->Panel3D2->text().startsWith(QStringLiteral("TRACKING HANDICAP INDEX CALCULATED FROM BEST")));
         EXPECT_TRUE(w->Panel3D4->text().endsWith(c.letter)) << w->Panel3D4->text().toStdString();
         EXPECT_EQ(TextColour(w->Panel3D4), Colour(kHandicapBlack));
-        w->Command3d1_Click();
+        QTest::mouseClick(w->Command3d1, Qt::LeftButton);
     }
 }
 

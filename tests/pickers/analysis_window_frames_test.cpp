@@ -15,6 +15,8 @@
 #include "statistics/frmtrend1.h"
 #include "support/window_fixture.h"
 
+#include <QPushButton>
+
 #include <functional>
 #include <memory>
 
@@ -103,6 +105,35 @@ TEST_F(AnalysisWindowFrames, EachWindowCarriesItsOwnRules)
         EXPECT_EQ(got.hidesFilterOnUnload, want.hidesFilterOnUnload);
         // The filtered windows cover themselves while they open (p1).
         EXPECT_EQ(window->p1 != nullptr, window->IsFiltered()) << "cover";
+    }
+}
+
+TEST_F(AnalysisWindowFrames, UnfilteredWindowsTakeTheirPrintAndCloseRowFromTheFrame)
+{
+    struct Case {
+        const char *window;
+        std::function<std::pair<QPushButton *, QPushButton *>()> buttons; // Print, Close
+        const char *print;
+        const char *close;
+    };
+    FRMHANDICAP index;
+    frmcrshandi handicaps;
+    frmcravg averages;
+    const Case cases[] = {
+        {"FRMHANDICAP", [&] { return std::pair(index.Command3d2, index.Command3d1); }, "Print", "Close"},
+        {"frmcrshandi", [&] { return std::pair(handicaps.cmdPrint, handicaps.Command3d1); }, "&Print", "&Close"},
+        {"frmcravg", [&] { return std::pair(averages.cmdprint, averages.Command3D1); }, "&Print", "&Close"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        const auto [print, close] = c.buttons();
+        ASSERT_TRUE(print && close);
+        EXPECT_EQ(print->text(), QLatin1String(c.print));
+        EXPECT_EQ(close->text(), QLatin1String(c.close));
+        EXPECT_EQ(print->y(), close->y());
+        EXPECT_EQ(print->size(), close->size());
+        EXPECT_LT(print->geometry().right(), close->x()) << "Print, then Close to its right";
+        EXPECT_EQ(close->parentWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
     }
 }
 
