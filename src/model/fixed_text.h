@@ -17,7 +17,8 @@ public:
 
     // A field that was never given a value holds N zero bytes.
     FixedText() : bytes_{} {}
-    FixedText(const QString &text) { set(text); } // NOLINT: assigning a text is the common use
+    // Not explicit: assigning a text is the common use.
+    FixedText(const QString &text) { set(text); }
 
     // The text as stored, trailing blanks included. A zero byte ends the text, as it
     // ends a text shown in a window, so a field that was never set gives "".

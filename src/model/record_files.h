@@ -149,7 +149,8 @@ public:
     uint8_t *data() { return m_bytes ? m_bytes->data() : nullptr; }
     const uint8_t *data() const { return m_bytes ? m_bytes->data() : nullptr; }
     std::size_t size() const { return m_bytes ? m_bytes->size() : 0; }
-    operator std::span<const uint8_t>() const { return {data(), size()}; } // NOLINT: read as their bytes
+    // Not explicit: the records are read as their bytes wherever bytes are taken.
+    operator std::span<const uint8_t>() const { return {data(), size()}; }
 
 private:
     std::shared_ptr<std::vector<uint8_t>> m_bytes;

@@ -20,14 +20,15 @@ public:
     };
 
     TaggedValue() = default;
-    // Plain assignments read as in the rest of the program: gCalendarClosed = 0, gHandicapIndex = 36.4,
-    // gRoundFileBase = "round". A whole number that fits 16 bits is an Integer, a larger one a Long.
-    TaggedValue(int v);                                                            // NOLINT
-    TaggedValue(int16_t v) : type_(Type::Integer) { num_.i = v; }                  // NOLINT
-    TaggedValue(float v) : type_(Type::Single) { num_.f = v; }                     // NOLINT
-    TaggedValue(double v) : type_(Type::Double) { num_.d = v; }                    // NOLINT
-    TaggedValue(const QString &v) : type_(Type::Text), text_(v) {}                 // NOLINT
-    TaggedValue(const char *v) : type_(Type::Text), text_(QString::fromUtf8(v)) {} // NOLINT
+    // Not explicit, so that plain assignments read as in the rest of the program: gCalendarClosed = 0,
+    // gHandicapIndex = 36.4, gRoundFileBase = "round". A whole number that fits 16 bits is an Integer, a larger
+    // one a Long.
+    TaggedValue(int v);
+    TaggedValue(int16_t v) : type_(Type::Integer) { num_.i = v; }
+    TaggedValue(float v) : type_(Type::Single) { num_.f = v; }
+    TaggedValue(double v) : type_(Type::Double) { num_.d = v; }
+    TaggedValue(const QString &v) : type_(Type::Text), text_(v) {}
+    TaggedValue(const char *v) : type_(Type::Text), text_(QString::fromUtf8(v)) {}
 
     static TaggedValue Integer(int16_t v) { return TaggedValue(v); }
     static TaggedValue Long(int32_t v);
