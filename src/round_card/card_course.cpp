@@ -50,14 +50,9 @@ std::optional<NineHoleRatingProposal> ProposeNineHoleRating(const CourseRecord &
     return p;
 }
 
-QString AddRoundTitle(int roundCount)
-{
-    return QStringLiteral("Add Round # ") + CStr(int64_t(roundCount) + 1);
-}
-
 void PrepareNewRound(RoundCard &card, const CourseRecord &course, int roundCount)
 {
-    card.caption = AddRoundTitle(roundCount);
+    card.caption = QStringLiteral("Add Round # ") + CStr(int64_t(roundCount) + 1);
     card.pnldate = kPickDateText;
     card.tcname = Trim(course.Name.str());
     card.txtRating = Format(course.Rating, QStringLiteral("##.0"));

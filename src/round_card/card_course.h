@@ -44,9 +44,6 @@ struct NineHoleRatingProposal {
 // For a 9-hole golfer on a course of 10 or more holes, outside mode 100; nothing otherwise.
 std::optional<NineHoleRatingProposal> ProposeNineHoleRating(const CourseRecord &course, int holesMode, int formMode);
 
-// The title of the card on which the round after `roundCount` stored rounds is added: "Add Round # n".
-QString AddRoundTitle(int roundCount);
-
 // Prepares the card of a new round on `course`: the title "Add Round # n" (n = roundCount + 1), the date
 // invitation, the course name, rating, fee and SLOPE, the par, yards and stroke-index rows with their
 // sums (cells that read 0 emptied), and FairwayHoleCount = the holes of par 4 or more.
