@@ -1,5 +1,6 @@
 #include "model/record_check.h"
 
+#include "model/file_calls.h"
 #include "model/record_files.h"
 #include "model/records.h"
 
@@ -81,13 +82,19 @@ int RecordLimitOf(DataFileKind kind)
     return 0;
 }
 
-bool IsWriterTemporaryFile(const QString &fileName)
+bool IsNamedTemporaryFile(const QString &fileName)
 {
     for (const QString &temporary :
          {kCourseTempFileName, kGolferTempFileName, kRoundTempFileName, kNoteTempFileName, kRangeTempFileName})
         if (fileName.compare(temporary, Qt::CaseInsensitive) == 0)
             return true;
-    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".new"), Qt::CaseInsensitive);
+    return false;
+}
+
+bool IsWriterTemporaryFile(const QString &fileName)
+{
+    return IsNamedTemporaryFile(fileName) ||
+           (fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".new"), Qt::CaseInsensitive));
 }
 
 QString NamedTemporaryFileOf(DataFileKind kind)
@@ -154,11 +161,6 @@ DataFileCheck CannotRead(const QString &reason)
     return check;
 }
 
-QString SystemError(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 } // namespace
 
 DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
@@ -166,19 +168,15 @@ DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
     if (RecordLengthOf(kind) == 0)
         return CannotRead(QStringLiteral("not a data file"));
     // Not blocking: a pipe named like a data file is refused, not waited on.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return CannotRead(SystemError(errno));
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid())
+        return CannotRead(SystemErrorText(errno));
     struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return CannotRead(SystemError(errno));
+    if (::fstat(fd.Get(), &st) != 0)
+        return CannotRead(SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
         return CannotRead(QStringLiteral("not a file"));
-    return CheckOpenDataFile(fd, std::size_t(st.st_size), kind);
+    return CheckOpenDataFile(fd.Get(), std::size_t(st.st_size), kind);
 }
 
 DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)
@@ -206,7 +204,7 @@ DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                return CannotRead(SystemError(errno));
+                return CannotRead(SystemErrorText(errno));
             if (n == 0)
                 return CannotRead(QStringLiteral("the file became shorter while it was read"));
             got += std::size_t(n);

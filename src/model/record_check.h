@@ -19,6 +19,8 @@ int RecordLimitOf(DataFileKind kind);
 // True for a temporary file of the writers: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat and Range1.dat in
 // any case, and the hidden ".<name>.new" files.
 bool IsWriterTemporaryFile(const QString &fileName);
+// True for the named temporary files alone: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat and Range1.dat in any case.
+bool IsNamedTemporaryFile(const QString &fileName);
 // The named temporary file of ReplaceRecordFile for a kind: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat,
 // Range1.dat; empty for the settings and Other.
 QString NamedTemporaryFileOf(DataFileKind kind);

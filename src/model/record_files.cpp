@@ -23,7 +23,7 @@ QString folder()
 
 QString systemError(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    return SystemErrorText(err);
 }
 
 QByteArray nativePath(const QString &path)
@@ -52,14 +52,9 @@ QStringList namesLike(const QString &fileName, std::error_code &ec)
 // ordinary open until some writer came), and anything but a regular file is refused: it is a file
 // that cannot be read.
 struct OpenedFile {
-    int fd = -1;
+    UniqueFd fd;
     std::size_t size = 0;
-    bool missing = false; // no file of that name (fd -1, no failure)
-    ~OpenedFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
+    bool missing = false; // no file of that name (no descriptor, no failure)
 };
 
 FileResult openForReading(const QString &fileName, OpenedFile &out)
@@ -67,8 +62,8 @@ FileResult openForReading(const QString &fileName, OpenedFile &out)
     QString path;
     if (FileResult r = FindDataFile(fileName, path); !r)
         return r;
-    out.fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (out.fd < 0) {
+    out.fd = UniqueFd(::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!out.fd.Valid()) {
         if (errno == ENOENT) {
             out.missing = true;
             return FileResult::Success();
@@ -76,11 +71,11 @@ FileResult openForReading(const QString &fileName, OpenedFile &out)
         return FileResult::Failure(fileName, systemError(errno));
     }
     struct stat st {};
-    if (::fstat(out.fd, &st) != 0)
+    if (::fstat(out.fd.Get(), &st) != 0)
         return FileResult::Failure(fileName, systemError(errno));
     if (!S_ISREG(st.st_mode))
         return FileResult::Failure(fileName, QStringLiteral("not a regular file"));
-    ::fcntl(out.fd, F_SETFL, ::fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(out.fd.Get(), F_SETFL, ::fcntl(out.fd.Get(), F_GETFL) & ~O_NONBLOCK);
     out.size = std::size_t(st.st_size);
     return FileResult::Success();
 }
@@ -135,7 +130,7 @@ FileResult readDataFile(const QString &fileName, std::size_t maxSize, const QStr
     std::size_t filled = 0; // bytes of the piece in hand
     while (done < file.size) {
         const std::size_t want = std::min(file.size - done, pieceLength - filled);
-        const ssize_t n = ::read(file.fd, buffer.get() + filled, want);
+        const ssize_t n = ::read(file.fd.Get(), buffer.get() + filled, want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -253,7 +248,7 @@ FileResult readSettings(SettingsData &out)
     if (FileResult r = openOrCreate(kSettingsFileName, file); !r)
         return r;
     out.buffer.fill(0);
-    if (readAt(file.fd, out.buffer.data(), out.buffer.size(), 0) < 0)
+    if (readAt(file.fd.Get(), out.buffer.data(), out.buffer.size(), 0) < 0)
         return FileResult::Failure(kSettingsFileName, systemError(errno));
     Decode(out.buffer, out.record);
     return FileResult::Success();
@@ -347,6 +342,12 @@ void commitGolfers(const GolferData &g)
     gLastGolferNumber = g.lastNumber;
 }
 
+// The data folder as the writers change it.
+ChangeFolder dataFolder()
+{
+    return ChangeFolder{folder()};
+}
+
 // Bytes of an open file, from one offset to another, to be copied after the new records.
 struct FileTail {
     int fd = -1;
@@ -356,7 +357,7 @@ struct FileTail {
 
 // Copies the tail into out at outOffset, piece by piece, skipping the holes of a sparse file (they
 // stay holes), and makes out end where the tail ends. Returns 0 or an errno value.
-int copyTail(const FileTail &tail, int out, off_t outOffset)
+int copyTail(FileCalls &calls, const FileTail &tail, int out, off_t outOffset)
 {
     std::vector<uint8_t> buffer(std::size_t(1) << 20);
     off_t at = tail.from;
@@ -380,7 +381,7 @@ int copyTail(const FileTail &tail, int out, off_t outOffset)
                 return EIO; // the file became shorter while it was copied
             for (ssize_t put = 0; put < got;) {
                 const ssize_t n =
-                    ::pwrite(out, buffer.data() + put, std::size_t(got - put), outOffset + (pos - tail.from) + put);
+                    calls.Pwrite(out, buffer.data() + put, std::size_t(got - put), outOffset + (pos - tail.from) + put);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n <= 0)
@@ -391,432 +392,10 @@ int copyTail(const FileTail &tail, int out, off_t outOffset)
         }
         at = hole;
     }
-    if (::ftruncate(out, outOffset + (tail.to - tail.from)) != 0)
+    if (calls.Ftruncate(out, outOffset + (tail.to - tail.from)) != 0)
         return errno;
     return 0;
 }
-
-// A new version of a data file, written in full under its temporary name and flushed, not yet renamed
-// over the data file.
-struct PreparedFile {
-    QString fileName;      // the data file, as the program names it
-    QByteArray targetPath; // the data file in its existing spelling
-    QByteArray tempPath;
-    QString targetName; // the last parts of the two paths
-    QString tempName;
-};
-
-QString pathIn(const QString &name)
-{
-    return folder() + QLatin1Char('/') + name;
-}
-
-// Removes the file of that name if it is there; 0 or an errno value.
-int removeIfThere(const QByteArray &path)
-{
-    return ::unlink(path.constData()) == 0 || errno == ENOENT ? 0 : errno;
-}
-
-// Why the entry name of the data folder could not be removed or replaced (err): a folder or a link of that
-// name in the way, else the system's error.
-QString inTheWay(const QString &name, int err)
-{
-    struct stat st {};
-    if (::lstat(nativePath(pathIn(name)).constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return QStringLiteral("the folder ") + name + QStringLiteral(" is in the way");
-        if (S_ISLNK(st.st_mode))
-            return QStringLiteral("the link ") + name + QStringLiteral(" is in the way");
-    }
-    return name + QStringLiteral(": ") + systemError(err);
-}
-
-// Flushes the data folder itself, so that the renames and removals in it are on the disk. A file system
-// that cannot flush a folder says so with EINVAL; that is no failure.
-int flushFolder()
-{
-    const int dir = ::open(nativePath(folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return errno;
-    int err = 0;
-    if (::fsync(dir) != 0 && errno != EINVAL)
-        err = errno;
-    ::close(dir);
-    return err;
-}
-
-// Writes content to a temporary file in the data folder, then (keepTail) the old file's bytes beyond
-// content, and flushes it. tempFileName empty: a hidden temporary name of our own. On a failure nothing is
-// left behind.
-FileResult prepareFile(const QString &fileName, const QString &tempFileName, std::span<const uint8_t> content,
-                       bool keepTail, PreparedFile &out)
-{
-    QString target;
-    if (FileResult r = FindDataFile(fileName, target); !r)
-        return r;
-    out.fileName = fileName;
-    out.targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
-    out.tempName =
-        tempFileName.isEmpty() ? QStringLiteral(".") + out.targetName + QStringLiteral(".new") : tempFileName;
-    // A folder of the data file's name would refuse the rename, after the change is made: it is refused now.
-    if (struct stat st{}; ::lstat(nativePath(target).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        return FileResult::Failure(fileName, inTheWay(out.targetName, EISDIR));
-    // A temporary file left by a write that never ended (the program killed, the machine off) is
-    // removed first, in whatever spelling: it may be torn, or a link or a FIFO that the new file must
-    // not go through. The new one is made afresh.
-    std::error_code ec;
-    const QStringList stale = namesLike(out.tempName, ec);
-    if (ec)
-        return FileResult::Failure(fileName, QStringLiteral("the folder %1 cannot be listed: %2")
-                                                 .arg(folder(), QString::fromLocal8Bit(ec.message().c_str())));
-    for (const QString &name : stale)
-        if (const int err = removeIfThere(nativePath(pathIn(name))); err != 0)
-            return FileResult::Failure(fileName, inTheWay(name, err));
-    out.targetPath = nativePath(target);
-    out.tempPath = nativePath(pathIn(out.tempName));
-
-    OpenedFile old; // the bytes beyond content come from the file as it is now
-    if (keepTail)
-        if (FileResult r = openForReading(fileName, old); !r)
-            return r;
-
-    const int fd = ::open(out.tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return FileResult::Failure(fileName, systemError(errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(out.tempPath.constData());
-        return FileResult::Failure(fileName, systemError(err));
-    };
-    struct stat st {};
-    if (::stat(out.targetPath.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd, st.st_mode & 07777);
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : EIO);
-        done += std::size_t(n);
-    }
-    if (keepTail && !old.missing && old.size > content.size()) {
-        const FileTail tail{old.fd, off_t(content.size()), off_t(old.size)};
-        if (const int err = copyTail(tail, fd, off_t(content.size())); err != 0)
-            return fail(err);
-    }
-    if (::fsync(fd) != 0)
-        return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(out.tempPath.constData());
-        return FileResult::Failure(fileName, systemError(err));
-    }
-    return FileResult::Success();
-}
-
-// Renames one prepared file over its data file and makes the rename durable. The data file as it was is
-// kept under a second name until the folder has been flushed, so that a failed flush can put it back: the
-// data file is then as it was, as the failure says.
-FileResult renameIntoPlace(const PreparedFile &file)
-{
-    const QByteArray keptPath = nativePath(pathIn(QStringLiteral(".") + file.targetName + QStringLiteral(".old")));
-    auto fail = [&](int err) {
-        ::unlink(file.tempPath.constData());
-        return FileResult::Failure(file.fileName, systemError(err));
-    };
-    if (const int err = removeIfThere(keptPath); err != 0)
-        return fail(err);
-    // Without a second name (a file system without hard links) the write goes on; only a failed flush of
-    // the folder can then not be undone.
-    const bool kept = ::link(file.targetPath.constData(), keptPath.constData()) == 0;
-    if (::rename(file.tempPath.constData(), file.targetPath.constData()) != 0) {
-        const int err = errno;
-        if (kept)
-            ::unlink(keptPath.constData());
-        return fail(err);
-    }
-    if (const int err = flushFolder(); err != 0) {
-        if (kept)
-            ::rename(keptPath.constData(), file.targetPath.constData());
-        return FileResult::Failure(file.fileName, systemError(err));
-    }
-    if (kept)
-        ::unlink(keptPath.constData()); // a leftover is removed at the next start
-    return FileResult::Success();
-}
-
-// ---- Changes of several files ----
-// A change of several data files is committed by a small record in the data folder: every new file is
-// first written and flushed under its temporary name; then the record naming each temporary file and its
-// data file is written under a temporary name, flushed and renamed into place (the moment the change is
-// made); then the temporary files are renamed over their data files, the folder flushed, and the record
-// removed. Whatever moment the program or the machine stops, the next start finds either no record (the
-// data files are the old ones, and temporary files left over are removed) or a whole record, which it
-// finishes before anything is read: every data file is then the new one.
-const QString kCommitMagic = QStringLiteral("parvane commit 1");
-const QString kCommitEnd = QStringLiteral("end");
-
-QByteArray commitPath()
-{
-    return nativePath(pathIn(kCommitFileName));
-}
-
-// A name that stays in the data folder.
-bool plainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QStringLiteral(".") &&
-           name != QStringLiteral("..") && !name.contains(QChar(0));
-}
-
-// The pairs (temporary file, data file) of a commit record; false when the record is not whole.
-using CommitPairs = std::vector<std::pair<QString, QString>>;
-
-bool parseCommitRecord(const QByteArray &bytes, CommitPairs &pairs)
-{
-    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    // magic, at least one pair, end, and the empty remainder after the last line break
-    if (lines.size() < 4 || lines.front() != kCommitMagic || lines.back() != QString() ||
-        lines[lines.size() - 2] != kCommitEnd)
-        return false;
-    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
-        const QStringList parts = lines[i].split(QLatin1Char('\t'));
-        if (parts.size() != 2 || !plainName(parts[0]) || !plainName(parts[1]))
-            return false;
-        pairs.emplace_back(parts[0], parts[1]);
-    }
-    return true;
-}
-
-// A failure of a change made earlier, with the data files of its record.
-FileResult unfinishedFailure(const CommitPairs &pairs, const QString &fileName, const QString &reason)
-{
-    FileResult r = FileResult::Failure(fileName, reason);
-    r.unfinished = true;
-    for (const auto &pair : pairs)
-        r.changeFiles.append(pair.second);
-    return r;
-}
-
-// True when temp is the name a writer gives the new version of the data file target: the hidden
-// ".<target>.new", or the named temporary file of target's kind.
-bool writtenFor(const QString &temp, const QString &target)
-{
-    const DataFileKind kind = DataFileKindOf(target);
-    if (kind == DataFileKind::Other)
-        return false;
-    return temp == QStringLiteral(".") + target + QStringLiteral(".new") || temp == NamedTemporaryFileOf(kind);
-}
-
-// Each data file and each temporary name once, in any case, and each temporary name written for its data file.
-bool ownNames(const CommitPairs &pairs)
-{
-    QStringList seen;
-    for (const auto &[temp, target] : pairs) {
-        if (!writtenFor(temp, target) || seen.contains(temp, Qt::CaseInsensitive) ||
-            seen.contains(target, Qt::CaseInsensitive))
-            return false;
-        seen << temp << target;
-    }
-    return true;
-}
-
-struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-};
-
-// True when the temporary file (open as fd, size bytes) ends in tail bytes that are the short final slot of the
-// data file target: a rewrite keeps the data file's bytes beyond the records it writes, to its very end.
-bool sameShortFinalSlot(int fd, std::size_t size, std::size_t tail, const QString &target)
-{
-    const int data = ::open(nativePath(pathIn(target)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (data < 0)
-        return false;
-    const FdCloser closer{data};
-    struct stat st {};
-    if (::fstat(data, &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) != size)
-        return false;
-    std::vector<uint8_t> ours(tail), theirs(tail);
-    const off_t at = off_t(size - tail);
-    return readAt(fd, ours.data(), tail, at) == ssize_t(tail) &&
-           readAt(data, theirs.data(), tail, at) == ssize_t(tail) && ours == theirs;
-}
-
-enum class TempState { Missing, Whole, NotWhole };
-
-// What the temporary file of a record's line holds: missing (renamed into place already), whole records its
-// data file's loader takes, or anything else. A file that cannot be read is a failure.
-FileResult checkTemporaryFile(const CommitPairs &pairs, const QString &temp, const QString &target, TempState &state)
-{
-    state = TempState::NotWhole;
-    // Not through a link, and not waiting on a FIFO.
-    const int fd = ::open(nativePath(pathIn(temp)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            state = TempState::Missing;
-        if (errno == ENOENT || errno == ELOOP)
-            return FileResult::Success();
-        return unfinishedFailure(pairs, target,
-                                 temp + QStringLiteral(" cannot be read (") + systemError(errno) + QLatin1Char(')'));
-    }
-    const FdCloser closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return unfinishedFailure(pairs, target,
-                                 temp + QStringLiteral(" cannot be read (") + systemError(errno) + QLatin1Char(')'));
-    if (!S_ISREG(st.st_mode))
-        return FileResult::Success();
-    const DataFileKind kind = DataFileKindOf(target);
-    const std::size_t size = std::size_t(st.st_size);
-    const std::size_t tail = size % std::size_t(RecordLengthOf(kind));
-    if (tail != 0 && !sameShortFinalSlot(fd, size, tail, target))
-        return FileResult::Success();
-    const DataFileCheck check = CheckOpenDataFile(fd, size - tail, kind);
-    if (check.problem == DataFileProblem::CannotRead)
-        return unfinishedFailure(pairs, target,
-                                 temp + QStringLiteral(" cannot be read (") + check.reason + QLatin1Char(')'));
-    if (check)
-        state = TempState::Whole;
-    return FileResult::Success();
-}
-
-// True when the record is this program's own, whole (FinishInterruptedCommit); a file that cannot be read is a
-// failure.
-FileResult checkCommitRecord(const CommitPairs &pairs, bool &whole)
-{
-    whole = ownNames(pairs);
-    bool present = false; // a temporary file still there: every one after it must be there too
-    for (std::size_t i = 0; whole && i < pairs.size(); ++i) {
-        TempState state = TempState::NotWhole;
-        if (FileResult r = checkTemporaryFile(pairs, pairs[i].first, pairs[i].second, state); !r)
-            return r;
-        whole = state == TempState::Whole || (state == TempState::Missing && !present);
-        present = state == TempState::Whole;
-    }
-    return FileResult::Success();
-}
-
-// Renames every temporary file of a whole record that is still there over its data file (one already
-// renamed is gone), flushes the folder and removes the record.
-FileResult finishCommit(const CommitPairs &pairs)
-{
-    for (const auto &[temp, target] : pairs) {
-        const QByteArray tempPath = nativePath(pathIn(temp));
-        struct stat st {};
-        if (::lstat(tempPath.constData(), &st) != 0) {
-            if (errno == ENOENT)
-                continue;
-            return unfinishedFailure(pairs, target, inTheWay(temp, errno));
-        }
-        if (::rename(tempPath.constData(), nativePath(pathIn(target)).constData()) != 0)
-            return unfinishedFailure(pairs, target, inTheWay(target, errno));
-    }
-    const QString &first = pairs.front().second;
-    if (const int err = flushFolder(); err != 0)
-        return unfinishedFailure(pairs, first,
-                                 QStringLiteral("the data folder could not be flushed to the disk (") +
-                                     systemError(err) + QLatin1Char(')'));
-    if (const int err = removeIfThere(commitPath()); err != 0)
-        return unfinishedFailure(pairs, first, inTheWay(kCommitFileName, err));
-    if (const int err = flushFolder(); err != 0)
-        return unfinishedFailure(pairs, first,
-                                 QStringLiteral("the data folder could not be flushed to the disk (") +
-                                     systemError(err) + QLatin1Char(')'));
-    return FileResult::Success();
-}
-
-// Writes and flushes the commit record under a temporary name, then renames it into place and flushes the
-// folder. A failure removes whatever was written of it.
-FileResult writeCommitRecord(const std::vector<PreparedFile> &files)
-{
-    QByteArray text = kCommitMagic.toUtf8() + '\n';
-    for (const PreparedFile &f : files)
-        text += f.tempName.toUtf8() + '\t' + f.targetName.toUtf8() + '\n';
-    text += kCommitEnd.toUtf8() + '\n';
-    const QString &first = files.front().fileName;
-    const QByteArray tempPath = nativePath(pathIn(kCommitFileName + QStringLiteral(".new")));
-    if (const int err = removeIfThere(tempPath); err != 0)
-        return FileResult::Failure(first, systemError(err));
-    const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return FileResult::Failure(first, systemError(errno));
-    const ssize_t n = ::write(fd, text.constData(), std::size_t(text.size()));
-    int err = n == text.size() ? 0 : (n < 0 ? errno : EIO);
-    if (err == 0 && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ::rename(tempPath.constData(), commitPath().constData()) != 0)
-        err = errno;
-    if (err == 0 && (err = flushFolder()) == 0)
-        return FileResult::Success();
-    ::unlink(tempPath.constData());
-    ::unlink(commitPath().constData());
-    (void)flushFolder();
-    return FileResult::Failure(first, systemError(err));
-}
-
-} // namespace
-
-FileResult FinishInterruptedCommit()
-{
-    const QByteArray path = commitPath();
-    const CommitPairs none;
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return FileResult::Success();
-        return unfinishedFailure(none, kCommitFileName, inTheWay(kCommitFileName, errno));
-    }
-    if (S_ISDIR(st.st_mode)) // never removed: it is not ours
-        return unfinishedFailure(none, kCommitFileName, inTheWay(kCommitFileName, EISDIR));
-    CommitPairs pairs;
-    bool whole = false;
-    if (S_ISREG(st.st_mode) && st.st_size < (1 << 16)) {
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0 && errno != ELOOP && errno != ENOENT)
-            return unfinishedFailure(none, kCommitFileName,
-                                     kCommitFileName + QStringLiteral(" cannot be read (") + systemError(errno) +
-                                         QLatin1Char(')'));
-        if (fd >= 0) {
-            const FdCloser closer{fd};
-            QByteArray bytes(qsizetype(st.st_size), '\0');
-            if (readAt(fd, reinterpret_cast<uint8_t *>(bytes.data()), std::size_t(bytes.size()), 0) != st.st_size)
-                return unfinishedFailure(none, kCommitFileName,
-                                         kCommitFileName + QStringLiteral(" cannot be read (") + systemError(errno) +
-                                             QLatin1Char(')'));
-            whole = parseCommitRecord(bytes, pairs);
-        }
-    }
-    if (whole)
-        if (FileResult r = checkCommitRecord(pairs, whole); !r)
-            return r;
-    if (whole)
-        return finishCommit(pairs);
-    // Not a record of this program's own files, whole: it is no commit, and it is removed.
-    if (const int err = removeIfThere(path); err != 0)
-        return unfinishedFailure(none, kCommitFileName, inTheWay(kCommitFileName, err));
-    return FileResult::Success();
-}
-
-FileResult RecoverDataFolder()
-{
-    if (FileResult r = FinishInterruptedCommit(); !r)
-        return r;
-    // With no commit under way, every temporary file is a leftover of a write that never ended.
-    std::error_code ec;
-    namespace fs = std::filesystem;
-    for (fs::directory_iterator it(nativePath(folder()).toStdString(), ec), end; !ec && it != end; it.increment(ec)) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
-        const bool kept = name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".old"));
-        if (IsWriterTemporaryFile(name) || kept)
-            ::unlink(nativePath(pathIn(name)).constData()); // a leftover that stays is removed by the next write
-    }
-    return FileResult::Success();
-}
-
-namespace {
 
 // One file of a change, its new bytes where they are.
 struct FileChange {
@@ -826,41 +405,179 @@ struct FileChange {
     bool keepTail = false;
 };
 
+// A new version of a data file, written in full under its temporary name and flushed, not yet renamed
+// over the data file.
+struct PreparedFile {
+    QString fileName;   // the data file, as the program names it
+    QString targetName; // the data file in its existing spelling
+    QString tempName;
+};
+
+// Writes content to a temporary file in the data folder, then (keepTail) the old file's bytes beyond
+// content, and flushes it. On a failure nothing is left behind.
+FileResult prepareFile(const ChangeFolder &data, const FileChange &change, PreparedFile &out)
+{
+    FileCalls &calls = *data.calls;
+    const QString &fileName = change.fileName;
+    QString target;
+    if (FileResult r = FindDataFile(fileName, target); !r)
+        return r;
+    out.fileName = fileName;
+    out.targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+    out.tempName = change.tempFileName.isEmpty() ? NewFileName(out.targetName) : change.tempFileName;
+    // A folder of the data file's name would refuse the rename, after the change is made: it is refused now.
+    if (struct stat st{}; ::lstat(nativePath(target).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return FileResult::Failure(fileName, data.InTheWay(out.targetName, EISDIR));
+    // A temporary file left by a write that never ended (the program killed, the machine off) is
+    // removed first, in whatever spelling: it may be torn, or a link or a FIFO that the new file must
+    // not go through. The new one is made afresh.
+    std::error_code ec;
+    const QStringList stale = namesLike(out.tempName, ec);
+    if (ec)
+        return FileResult::Failure(fileName, QStringLiteral("the folder %1 cannot be listed: %2")
+                                                 .arg(folder(), QString::fromLocal8Bit(ec.message().c_str())));
+    for (const QString &name : stale)
+        if (const int err = data.RemoveIfThere(name); err != 0)
+            return FileResult::Failure(fileName, data.InTheWay(name, err));
+
+    OpenedFile old; // the bytes beyond content come from the file as it is now
+    if (change.keepTail)
+        if (FileResult r = openForReading(fileName, old); !r)
+            return r;
+
+    const QByteArray tempPath = data.NativePath(out.tempName);
+    UniqueFd fd(calls.Open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), &calls);
+    if (!fd.Valid())
+        return FileResult::Failure(fileName, data.InTheWay(out.tempName, errno));
+    auto fail = [&](int err) {
+        (void)fd.Close();
+        calls.Unlink(tempPath.constData());
+        return FileResult::Failure(fileName, systemError(err));
+    };
+    struct stat st {};
+    if (::stat(nativePath(target).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd.Get(), st.st_mode & 07777);
+    const std::span<const uint8_t> content = change.content;
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = calls.Write(fd.Get(), content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : EIO);
+        done += std::size_t(n);
+    }
+    if (change.keepTail && !old.missing && old.size > content.size()) {
+        const FileTail tail{old.fd.Get(), off_t(content.size()), off_t(old.size)};
+        if (const int err = copyTail(calls, tail, fd.Get(), off_t(content.size())); err != 0)
+            return fail(err);
+    }
+    if (calls.Fsync(fd.Get()) != 0)
+        return fail(errno);
+    if (const int err = fd.Close(); err != 0)
+        return fail(err);
+    return FileResult::Success();
+}
+
+// Renames one prepared file over its data file and makes the rename durable. The data file as it was is
+// kept under a second name (a hard link; on a file system without them, its own name moved aside) until
+// the folder has been flushed, so that a failed flush can put it back: the data file is then as it was, as
+// the failure says. When it cannot be put back, the failure says so.
+FileResult renameIntoPlace(const ChangeFolder &data, const PreparedFile &file)
+{
+    FileCalls &calls = *data.calls;
+    const QString keptName = KeptFileName(file.targetName);
+    const QByteArray keptPath = data.NativePath(keptName);
+    const QByteArray targetPath = data.NativePath(file.targetName);
+    const QByteArray tempPath = data.NativePath(file.tempName);
+    auto fail = [&](const QString &reason) {
+        calls.Unlink(tempPath.constData());
+        return FileResult::Failure(file.fileName, reason);
+    };
+    if (const int err = data.RemoveIfThere(keptName); err != 0)
+        return fail(data.InTheWay(keptName, err));
+    struct stat st {};
+    const bool hadFile = calls.Lstat(targetPath.constData(), &st) == 0;
+    bool kept = hadFile && calls.Link(targetPath.constData(), keptPath.constData()) == 0;
+    if (hadFile && !kept) { // no hard links here: the file is set aside by its name, the next start puts it back
+        if (calls.Rename(targetPath.constData(), keptPath.constData()) != 0)
+            return fail(data.InTheWay(file.targetName, errno));
+        kept = true;
+    }
+    if (calls.Rename(tempPath.constData(), targetPath.constData()) != 0) {
+        const QString reason = data.InTheWay(file.targetName, errno);
+        if (kept)
+            calls.Rename(keptPath.constData(), targetPath.constData());
+        return fail(reason);
+    }
+    if (const int err = data.Flush(); err != 0) {
+        // The old file goes back in place of the new one, and is made durable so; a new file goes.
+        const bool putBack = kept ? calls.Rename(keptPath.constData(), targetPath.constData()) == 0
+                                  : calls.Unlink(targetPath.constData()) == 0;
+        FileResult r = FileResult::Failure(file.fileName, data.FlushFailed(err));
+        r.changed = !putBack || data.Flush() != 0;
+        return r;
+    }
+    if (kept)
+        calls.Unlink(keptPath.constData()); // a leftover is removed at the next start
+    return FileResult::Success();
+}
+
+// The failure of a write that could not begin because the folder could not be looked at for a change left
+// unfinished: named by the file to be written, with what failed. A change that was found and could not be
+// finished is reported as it is.
+FileResult notBegun(const FileResult &pending, const QString &fileName)
+{
+    if (pending.unfinished)
+        return pending;
+    return FileResult::Failure(fileName, pending.reason);
+}
+
 FileResult commitChanges(std::span<const FileChange> changes)
 {
     if (changes.empty())
         return FileResult::Success();
-    if (FileResult r = FinishInterruptedCommit(); !r)
-        return r;
+    const ChangeFolder data = dataFolder();
+    if (FileResult r = FinishPendingChange(data); !r)
+        return notBegun(r, changes.front().fileName);
     std::vector<PreparedFile> files(changes.size());
     auto discard = [&](std::size_t upTo) {
         for (std::size_t i = 0; i < upTo; ++i)
-            ::unlink(files[i].tempPath.constData());
+            data.calls->Unlink(data.NativePath(files[i].tempName).constData());
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        const FileChange &c = changes[i];
-        if (FileResult r = prepareFile(c.fileName, c.tempFileName, c.content, c.keepTail, files[i]); !r) {
+        if (FileResult r = prepareFile(data, changes[i], files[i]); !r) {
             discard(i);
             return r;
         }
     }
     if (files.size() == 1)
-        return renameIntoPlace(files.front());
-    if (FileResult r = writeCommitRecord(files); !r) {
-        discard(files.size());
-        return r;
-    }
-    // The change is made. What the renames leave undone (an error of the disk) the next start finishes
-    // from the record, before anything is read; every write before then finishes it too.
-    CommitPairs pairs;
-    pairs.reserve(files.size());
+        return renameIntoPlace(data, files.front());
+    std::vector<ChangeLine> lines;
+    lines.reserve(files.size());
     for (const PreparedFile &f : files)
-        pairs.emplace_back(f.tempName, f.targetName);
-    (void)finishCommit(pairs);
+        lines.push_back({f.tempName, f.targetName});
+    const CommitOutcome outcome = CommitChange(data, lines);
+    if (!outcome.made) {
+        discard(files.size());
+        return outcome.result;
+    }
+    // The change is made. What its renames left undone (an error of the disk) the next start finishes
+    // from the record, before anything is read; every write before then finishes it too.
     return FileResult::Success();
 }
 
 } // namespace
+
+FileResult FinishInterruptedCommit()
+{
+    return FinishPendingChange(dataFolder());
+}
+
+FileResult RecoverDataFolder()
+{
+    return RecoverFolder(dataFolder());
+}
 
 FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
 {
@@ -937,9 +654,7 @@ QString NameList(const QStringList &names)
 
 QString WriteFailureMessage(const FileResult &failure, const QString &notDone)
 {
-    const QString first = notDone.isEmpty() || (!failure.unfinished && failure.changeFiles.size() < 2)
-                              ? QString()
-                              : notDone + QLatin1Char('\n');
+    const QString first = notDone.isEmpty() ? QString() : notDone + QLatin1Char('\n');
     if (failure.unfinished) // the write itself was not begun
         return first + UnfinishedChangeMessage(failure) +
                (first.isEmpty() ? QStringLiteral("\nYour change has not been saved.") : QString());
@@ -950,6 +665,8 @@ QString WriteFailureMessage(const FileResult &failure, const QString &notDone)
         return text + QStringLiteral(".\nThe files ") + NameList(failure.changeFiles) +
                (failure.changeFiles.size() == 2 ? QStringLiteral(" have both") : QStringLiteral(" have all")) +
                QStringLiteral(" been left as they were.");
+    if (failure.changed)
+        return text + QStringLiteral(".\nThe file could not be put back as it was: it may hold the change.");
     return text + QStringLiteral(".\nThe file has been left as it was.");
 }
 
@@ -963,7 +680,12 @@ QString UnfinishedChangeMessage(const FileResult &failure)
 
 QString StartupFailureMessage(const FileResult &failure)
 {
-    return failure.unfinished ? UnfinishedChangeMessage(failure) : CorruptedFileMessage(failure.fileName);
+    if (failure.unfinished)
+        return UnfinishedChangeMessage(failure);
+    if (failure.fileName == kCommitFileName) // the folder could not be looked in for a change under way
+        return QStringLiteral("Your data folder ") + folder() + QStringLiteral(" cannot be used: ") + failure.reason +
+               QLatin1Char('.');
+    return CorruptedFileMessage(failure.fileName);
 }
 
 bool RecordCountFits(int newCount, int limit)

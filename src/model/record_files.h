@@ -22,6 +22,8 @@
 // of several files (a round and its notes) is committed whole by CommitRecordFiles.
 
 #include "model/app_state.h"
+#include "model/file_commit.h"
+#include "model/file_result.h"
 #include "model/records.h"
 
 #include <QString>
@@ -55,43 +57,21 @@ inline constexpr int kMaxGolfers = 8;
 // The support contact named by the corrupted-file messages.
 inline const QString kSupportContact = QStringLiteral("support@parvane.org");
 
-// The outcome of a load or a write; it must be looked at (a failure is always shown).
-struct [[nodiscard]] FileResult {
-    bool ok = true;
-    QString fileName; // the file that failed, as the program names it
-    QString reason;   // what went wrong (system error text), for a write
-    // A failed change of several files (CommitRecordFiles): the data files of the change, none of them changed.
-    QStringList changeFiles;
-    // A change of several files made earlier could not be finished (FinishInterruptedCommit): reason says what
-    // stood in the way, changeFiles names the files of that change when its record could be read.
-    bool unfinished = false;
-
-    explicit operator bool() const { return ok; }
-    static FileResult Success() { return {}; }
-    static FileResult Failure(const QString &fileName, const QString &reason = QString())
-    {
-        FileResult r;
-        r.ok = false;
-        r.fileName = fileName;
-        r.reason = reason;
-        return r;
-    }
-};
-
 // "Your <file> file has been corrupted, please contact <support> for assistance": the message of
 // a file that cannot be read at start-up (OK only, no icon, the program's own title).
 QString CorruptedFileMessage(const QString &fileName);
 // The same message for a file read back after a restore ("... please email <support> ...").
 QString RestoredFileCorruptedMessage(const QString &fileName);
-// The message of a failed write: names the file and says that it was left as it was; of a change of several
-// files, that every file of it was; of a change made earlier that could not be finished, so that the write was
-// not begun, what stood in the way (UnfinishedChangeMessage). The message of a change of several files, or of
-// one left unfinished, begins with notDone when given ("The round was not saved.").
+// The message of a failed write: names what failed and says that the file was left as it was (or, when it
+// could not be put back, that it may hold the change); of a change of several files, that every file of it
+// was; of a change made earlier that could not be finished, so that the write was not begun, what stood in the
+// way (UnfinishedChangeMessage). It begins with notDone when given ("The round was not saved.").
 QString WriteFailureMessage(const FileResult &failure, const QString &notDone = QString());
 // "A change to the files round.dat and note.dat that was saved earlier could not be finished: <reason>."
 QString UnfinishedChangeMessage(const FileResult &failure);
 // The message of a start that cannot read the data folder: an unfinished change says what stood in its way,
-// any other failure names the file that cannot be read (CorruptedFileMessage).
+// a folder that cannot be looked in for one says so, any other failure names the file that cannot be read
+// (CorruptedFileMessage).
 QString StartupFailureMessage(const FileResult &failure);
 
 // Record counts are 16-bit and the loaders refuse a file longer than its limit, so a table that
@@ -232,29 +212,18 @@ RecordFileWrite ReplaceRecordWrite(const QString &fileName, const QString &tempF
     return {fileName, tempFileName, record_files_detail::encodeSlots(array, count), false, check};
 }
 
-// The commit record of a change of several files, in the data folder while the change is being made.
-inline const QString kCommitFileName = QStringLiteral(".parvane-commit");
-
-// Writes every file of the change, all or none: a failure before the change is made leaves every data file
-// byte for byte as it was and is reported; once it is made (its commit record on the disk) it is kept,
-// also when the program or the machine stops at once: the next start, or the next write, finishes it.
+// Writes every file of the change, all or none (CommitChange, file_commit.h): a failure before the change is
+// made leaves every data file byte for byte as it was and is reported; once it is made (its commit record
+// on the disk) it is kept, also when the program or the machine stops at once: the next start, or the next
+// write, finishes it.
 FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes);
 
-// Finishes a change of several files that was made but not finished (the program or machine stopped
-// while its files were being renamed into place); removes a commit record that is not whole.
-//
-// Only a record of this program's own files is carried out: every line pairs a data file of the folder (of
-// any golfer) with the temporary name a writer gives its new version (the hidden ".<name>.new", or the named
-// temporary file of its kind: ROUND2.DAT of a round file, Nx1.dat of a note file ...), each data file and
-// temporary name once; every temporary file still there is a regular file (not a link, a FIFO or a folder)
-// of whole records of its data file's kind, each one its loader takes (a rewrite's temporary file may end in
-// the short final slot its data file ends in, the same bytes at the same place); and those already renamed
-// into place come first, as the finishing renames them in order. Any other record is removed and no data
-// file is touched. A failure (a folder in the way of a rename, a file that cannot be read) is marked
-// unfinished and leaves the record for the next try.
+// FinishPendingChange of the data folder: finishes a change of several files that was made but not finished
+// (the program or machine stopped while its files were being renamed into place); removes a record that no
+// change of the program wrote, touching no data file.
 FileResult FinishInterruptedCommit();
-// FinishInterruptedCommit, then removes the temporary files that writes which never ended left behind.
-// Run before the data folder is read.
+// RecoverFolder of the data folder: FinishInterruptedCommit, then removes what writes and copies which never
+// ended left behind. Run before the data folder is read.
 FileResult RecoverDataFolder();
 
 // ---- Whole loads ----

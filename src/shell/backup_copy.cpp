@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 FolderListing ListFolderFiles(const QString &folder)
@@ -33,65 +34,9 @@ FolderListing ListFolderFiles(const QString &folder)
     return listing;
 }
 
-// ---- The system calls ----
-
-int FileCalls::Open(const char *path, int flags, mode_t mode)
-{
-    return ::open(path, flags, mode);
-}
-int FileCalls::Fstat(int fd, struct stat *st)
-{
-    return ::fstat(fd, st);
-}
-ssize_t FileCalls::Read(int fd, void *buffer, size_t size)
-{
-    return ::read(fd, buffer, size);
-}
-ssize_t FileCalls::Write(int fd, const void *buffer, size_t size)
-{
-    return ::write(fd, buffer, size);
-}
-int FileCalls::Fsync(int fd)
-{
-    return ::fsync(fd);
-}
-int FileCalls::Close(int fd)
-{
-    return ::close(fd);
-}
-int FileCalls::Lstat(const char *path, struct stat *st)
-{
-    return ::lstat(path, st);
-}
-int FileCalls::Link(const char *from, const char *to)
-{
-    return ::link(from, to);
-}
-int FileCalls::Rename(const char *from, const char *to)
-{
-    return ::rename(from, to);
-}
-int FileCalls::Unlink(const char *path)
-{
-    return ::unlink(path);
-}
-
-FileCalls &SystemFileCalls()
-{
-    static FileCalls calls;
-    return calls;
-}
-
 // ---- Copying a set of files ----
 
-namespace {
-QString systemError(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-} // namespace
-
-FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder(folder), m_calls(calls)
+FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder{folder, &calls, false}
 {}
 
 FileSetCopy::~FileSetCopy()
@@ -103,146 +48,121 @@ FileSetCopy::~FileSetCopy()
 QString FileSetCopy::fail(const QString &what, int err)
 {
     if (m_error.isEmpty())
-        m_error = what + QStringLiteral(" (") + systemError(err) + QLatin1Char(')');
+        m_error = what + QStringLiteral(" (") + SystemErrorText(err) + QLatin1Char(')');
     return m_error;
 }
 
-bool FileSetCopy::stage(const FileToCopy &file, const Entry &entry)
+QString FileSetCopy::failChange(const FileResult &result)
 {
-    const QString sourceName = QFileInfo(file.source).fileName();
-    const QString writeError = QStringLiteral("Could not write ") + entry.target + QStringLiteral(" in ") + m_folder;
+    if (m_error.isEmpty())
+        m_error = (result.unfinished
+                       ? QStringLiteral("Could not finish the copy into ") + m_folder.path + QStringLiteral(": ")
+                       : QStringLiteral("Could not write ") + result.fileName + QStringLiteral(" in ") + m_folder.path +
+                             QStringLiteral(" (")) +
+                  result.reason + (result.unfinished ? QString() : QStringLiteral(")"));
+    return m_error;
+}
+
+// Copies the file source in full to the name to of the destination folder and flushes it; a file of that
+// name left over is replaced. On a failure the copy is removed.
+bool FileSetCopy::copyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target)
+{
+    FileCalls &calls = *m_folder.calls;
+    const QString writeError = QStringLiteral("Could not write ") + target + QStringLiteral(" in ") + m_folder.path;
     // Not blocking: a pipe named like a data file must not hang the copy (it is refused below).
-    const int in = m_calls.Open(QFile::encodeName(file.source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
-    if (in < 0) {
+    UniqueFd in(calls.Open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0), &calls);
+    if (!in.Valid()) {
         fail(QStringLiteral("Could not read ") + sourceName, errno);
         return false;
     }
     struct stat st {};
-    const int statResult = m_calls.Fstat(in, &st);
-    const int statError = errno;
-    if (statResult != 0 || !S_ISREG(st.st_mode)) {
-        m_calls.Close(in);
-        if (statResult != 0)
-            fail(QStringLiteral("Could not read ") + sourceName, statError);
-        else
-            m_error = QStringLiteral("Could not read ") + sourceName + QStringLiteral(" (not a file)");
+    if (calls.Fstat(in.Get(), &st) != 0) {
+        fail(QStringLiteral("Could not read ") + sourceName, errno);
         return false;
     }
-    const int out = m_calls.Open(entry.staged.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
-        const int err = errno;
-        m_calls.Close(in);
-        fail(writeError, err);
+    if (!S_ISREG(st.st_mode)) {
+        m_error = QStringLiteral("Could not read ") + sourceName + QStringLiteral(" (not a file)");
         return false;
     }
-    auto failBoth = [&](const QString &what, int err) {
-        m_calls.Close(in);
-        m_calls.Close(out);
+    if (const int err = m_folder.RemoveIfThere(to); err != 0) {
+        m_error = writeError + QStringLiteral(" (") + m_folder.InTheWay(to, err) + QLatin1Char(')');
+        return false;
+    }
+    const QByteArray toPath = m_folder.NativePath(to);
+    UniqueFd out(calls.Open(toPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), &calls);
+    if (!out.Valid()) {
+        fail(writeError, errno);
+        return false;
+    }
+    auto failWrite = [&](const QString &what, int err) {
+        (void)out.Close();
+        calls.Unlink(toPath.constData());
         fail(what, err);
         return false;
     };
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = m_calls.Read(in, buffer, sizeof buffer);
+        const ssize_t n = calls.Read(in.Get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return failBoth(QStringLiteral("Could not read ") + sourceName, errno);
+            return failWrite(QStringLiteral("Could not read ") + sourceName, errno);
         if (n == 0)
             break;
         for (ssize_t done = 0; done < n;) {
-            const ssize_t w = m_calls.Write(out, buffer + done, size_t(n - done));
+            const ssize_t w = calls.Write(out.Get(), buffer + done, size_t(n - done));
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0)
-                return failBoth(writeError, w < 0 ? errno : EIO);
+                return failWrite(writeError, w < 0 ? errno : EIO);
             done += w;
         }
     }
-    m_calls.Close(in);
-    if (m_calls.Fsync(out) != 0) {
-        const int err = errno;
-        m_calls.Close(out);
-        fail(writeError, err);
-        return false;
-    }
-    if (m_calls.Close(out) != 0) {
-        fail(writeError, errno);
-        return false;
-    }
+    (void)in.Close();
+    if (calls.Fsync(out.Get()) != 0)
+        return failWrite(writeError, errno);
+    if (const int err = out.Close(); err != 0)
+        return failWrite(writeError, err);
     return true;
 }
 
-bool FileSetCopy::switchIn(Entry &entry)
+// Keeps the file the entry replaces under its second name: a hard link where the system allows, else a copy.
+bool FileSetCopy::setAside(Entry &entry)
 {
+    FileCalls &calls = *m_folder.calls;
+    const QString previous = PreviousFileName(entry.target);
+    const QByteArray path = m_folder.NativePath(entry.target);
     struct stat st {};
-    const bool exists = m_calls.Lstat(entry.path.constData(), &st) == 0;
-    if (!exists && errno != ENOENT) {
-        fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder, errno);
+    if (calls.Lstat(path.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return true; // a new file: it replaces none
+        fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder.path, errno);
         return false;
     }
-    if (exists && !S_ISDIR(st.st_mode)) {
-        // The old file is set aside: a second name for it where the system allows, so that its own name
-        // never goes missing; else it is moved.
-        m_calls.Unlink(entry.previous.constData()); // one left over from an earlier copy that was cut short
-        if (m_calls.Link(entry.path.constData(), entry.previous.constData()) == 0) {
-            entry.hadOld = true;
-        } else if (m_calls.Rename(entry.path.constData(), entry.previous.constData()) == 0) {
-            entry.hadOld = true;
-            entry.switched = true; // its name is free: from here on it counts as replaced
-        } else {
-            fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder, errno);
-            return false;
-        }
-    }
-    if (m_calls.Rename(entry.staged.constData(), entry.path.constData()) != 0) {
-        fail(QStringLiteral("Could not write ") + entry.target + QStringLiteral(" in ") + m_folder, errno);
+    if (S_ISDIR(st.st_mode)) { // its rename would fail once the change is made
+        m_error = QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder.path +
+                  QStringLiteral(" (") + m_folder.InTheWay(entry.target, EISDIR) + QLatin1Char(')');
         return false;
     }
-    entry.switched = true;
-    return true;
+    if (const int err = m_folder.RemoveIfThere(previous); err != 0) {
+        m_error = QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder.path +
+                  QStringLiteral(" (") + m_folder.InTheWay(previous, err) + QLatin1Char(')');
+        return false;
+    }
+    entry.hadOld = calls.Link(path.constData(), m_folder.NativePath(previous).constData()) == 0 ||
+                   copyFile(m_folder.PathOf(entry.target), entry.target, previous, entry.target);
+    return entry.hadOld;
 }
 
-bool FileSetCopy::putBackSwitched()
+// Removes what Run wrote before its change was made.
+void FileSetCopy::removeWritten()
 {
-    bool ok = true;
-    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
-        Entry &e = m_entries[i];
-        int result = 0;
-        if (e.hadOld && e.switched)
-            result = m_calls.Rename(e.previous.constData(), e.path.constData());
-        else if (e.hadOld) // set aside by a second name, and still in place
-            result = m_calls.Unlink(e.previous.constData());
-        else if (e.switched)
-            result = m_calls.Unlink(e.path.constData());
-        if (result != 0) {
-            ok = false;
-            m_putBackFailed = true;
-            const QString what = QStringLiteral("could not put back ") + e.target + QStringLiteral(" (") +
-                                 systemError(errno) + QLatin1Char(')');
-            m_error = m_error.isEmpty() ? what.left(1).toUpper() + what.mid(1) : m_error + QStringLiteral("; ") + what;
-            continue;
-        }
+    for (Entry &e : m_entries) {
+        m_folder.calls->Unlink(m_folder.NativePath(CopyingFileName(e.target)).constData());
+        if (e.hadOld)
+            m_folder.calls->Unlink(m_folder.NativePath(PreviousFileName(e.target)).constData());
         e.hadOld = false;
-        e.switched = false;
     }
-    return ok;
-}
-
-bool FileSetCopy::syncFolder()
-{
-    const int fd = m_calls.Open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        fail(QStringLiteral("Could not flush the folder ") + m_folder, errno);
-        return false;
-    }
-    // A file system that cannot flush a folder (EINVAL) has nothing more to flush.
-    const bool ok = m_calls.Fsync(fd) == 0 || errno == EINVAL;
-    const int err = errno;
-    m_calls.Close(fd);
-    if (!ok)
-        fail(QStringLiteral("Could not flush the folder ") + m_folder, err);
-    return ok;
 }
 
 bool FileSetCopy::Run(const QVector<FileToCopy> &files)
@@ -250,6 +170,7 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     if (m_pending)
         Commit();
     m_error.clear();
+    m_made = false;
     m_putBackFailed = false;
     m_entries.clear();
     QSet<QString> targets;
@@ -259,40 +180,35 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
             return false;
         }
         targets.insert(file.target);
-        const QString base = m_folder + QLatin1Char('/');
-        Entry e;
-        e.target = file.target;
-        e.path = QFile::encodeName(base + file.target);
-        e.staged = QFile::encodeName(base + QLatin1Char('.') + file.target + QStringLiteral(".copying"));
-        e.previous = QFile::encodeName(base + QLatin1Char('.') + file.target + QStringLiteral(".previous"));
-        m_entries.append(e);
+        m_entries.append(Entry{file.target});
     }
-    auto removeStaged = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            m_calls.Unlink(m_entries[i].staged.constData());
-    };
 
-    // Every file is written in full and flushed before any is switched in.
+    // Every file is written in full and flushed, and every old one kept, before the change is made.
+    std::vector<ChangeLine> lines;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (!stage(files[i], m_entries[i])) {
-            removeStaged(0, i + 1);
+        Entry &e = m_entries[i];
+        const FileToCopy &file = files[i];
+        if (!copyFile(file.source, QFileInfo(file.source).fileName(), CopyingFileName(e.target), e.target) ||
+            !setAside(e)) {
+            removeWritten();
+            (void)m_folder.Flush();
             return false;
         }
+        lines.push_back({CopyingFileName(e.target), e.target});
     }
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (!switchIn(m_entries[i])) {
-            putBackSwitched();
-            removeStaged(i, m_entries.size());
-            syncFolder();
-            return false;
-        }
-    }
-    if (!syncFolder()) {
-        putBackSwitched();
-        syncFolder();
+    const CommitOutcome outcome = CommitChange(m_folder, lines);
+    if (!outcome.made) {
+        failChange(outcome.result);
+        removeWritten();
+        (void)m_folder.Flush();
         return false;
     }
     m_pending = true;
+    if (!outcome.result) {
+        m_made = true;
+        failChange(outcome.result);
+        return false;
+    }
     return true;
 }
 
@@ -303,7 +219,7 @@ void FileSetCopy::Commit()
     m_pending = false;
     for (Entry &e : m_entries) {
         if (e.hadOld)
-            m_calls.Unlink(e.previous.constData());
+            m_folder.calls->Unlink(m_folder.NativePath(PreviousFileName(e.target)).constData());
         e.hadOld = false;
     }
 }
@@ -313,6 +229,18 @@ bool FileSetCopy::PutBack()
     if (!m_pending)
         return true;
     m_pending = false;
-    const bool putBack = putBackSwitched();
-    return syncFolder() && putBack;
+    std::vector<ChangeLine> lines;
+    for (const Entry &e : m_entries)
+        lines.push_back({e.hadOld ? PreviousFileName(e.target) : QString(), e.target});
+    const CommitOutcome outcome = CommitChange(m_folder, lines);
+    if (outcome.made && outcome.result) {
+        for (Entry &e : m_entries)
+            e.hadOld = false;
+        return true;
+    }
+    m_putBackFailed = true;
+    const QString what = QStringLiteral("could not put back the files of ") + m_folder.path + QStringLiteral(" (") +
+                         outcome.result.reason + QLatin1Char(')');
+    m_error = m_error.isEmpty() ? what.left(1).toUpper() + what.mid(1) : m_error + QStringLiteral("; ") + what;
+    return false;
 }

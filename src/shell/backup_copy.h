@@ -2,12 +2,11 @@
 // The file work of backup and restore: a folder listed with its errors reported, and a set of files
 // copied into a folder all or nothing. (Which files are data files, and the check of a backup, are
 // backup_files.h.)
+#include "model/file_commit.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 // ---- Listing a folder ----
 struct FolderListing {
@@ -18,37 +17,21 @@ struct FolderListing {
 FolderListing ListFolderFiles(const QString &folder);
 
 // ---- Copying files into a folder ----
-// The system calls the copy makes, so that a test can make any one of them fail. Each returns what the
-// system call returns and leaves errno set on a failure.
-class FileCalls {
-public:
-    virtual ~FileCalls() = default;
-    virtual int Open(const char *path, int flags, mode_t mode);
-    virtual int Fstat(int fd, struct stat *st);
-    virtual ssize_t Read(int fd, void *buffer, size_t size);
-    virtual ssize_t Write(int fd, const void *buffer, size_t size);
-    virtual int Fsync(int fd);
-    virtual int Close(int fd);
-    virtual int Lstat(const char *path, struct stat *st);
-    virtual int Link(const char *from, const char *to);
-    virtual int Rename(const char *from, const char *to);
-    virtual int Unlink(const char *path);
-};
-FileCalls &SystemFileCalls();
-
 struct FileToCopy {
     QString source; // full path of the file copied
     QString target; // its name in the destination folder
 };
 
-// Copies a set of files into a folder so that the folder ends with either all of the new files or all
-// of its old ones. Run writes every file in full beside its target (a hidden ".<target>.copying") and
-// flushes it to disk; only when all are written does it switch them in one after the other, setting
-// each old file aside as a hidden ".<target>.previous", and then flushes the folder. When any step
-// fails, the files already switched are put back and the staged ones removed.
+// Copies a set of files into a folder as one change of its files (CommitChange, model/file_commit.h), so that
+// the folder ends with either all of the new files or all of its old ones, through a failure or a kill at any
+// moment. Run writes every file in full beside its target (a hidden ".<target>.copying") and flushes it, keeps
+// each file it replaces under a second name (".<target>.previous"), then commits the change: the record, the
+// renames, the flush. When a step before the record fails, the files written are removed and every file of
+// the folder is as it was.
 //
-// The old files stay aside after a successful Run until Commit drops them or PutBack puts them back
-// (a restore keeps them until the restored files have been read). Without either, the destructor commits.
+// The old files stay aside after a successful Run until Commit drops them or PutBack puts them back, again
+// as one change (a restore keeps them until the restored files have been read). Without either, the
+// destructor commits.
 class FileSetCopy {
 public:
     explicit FileSetCopy(const QString &folder, FileCalls &calls = SystemFileCalls());
@@ -56,36 +39,37 @@ public:
     FileSetCopy(const FileSetCopy &) = delete;
     FileSetCopy &operator=(const FileSetCopy &) = delete;
 
-    // False when a file could not be copied or switched in; Error() says which and why, and the folder
-    // holds its old files. The targets must differ from each other.
+    // False when a file could not be copied or the change could not be made or finished; Error() says which
+    // and why. The folder then holds its old files, unless Made(): the change stands, and the next recovery
+    // of the folder (RecoverFolder) finishes it. The targets must differ from each other.
     bool Run(const QVector<FileToCopy> &files);
     // Keeps the new files: the old ones set aside are removed.
     void Commit();
-    // Puts the old files back in place of the new ones, and removes a new file that replaced none.
-    // False when some file could not be put back (Error() names it; its old file stays set aside).
+    // Puts the old files back in place of the new ones, and removes a new file that replaced none. False
+    // when that change could not be made or finished (Error() says why; PutBackFailed()).
     bool PutBack();
 
     const QString &Error() const { return m_error; }
-    // True when, after a failure, some old file could not be put back: it stays set aside.
+    // True when Run failed after its change was made.
+    bool Made() const { return m_made; }
+    // True when PutBack failed.
     bool PutBackFailed() const { return m_putBackFailed; }
 
 private:
     struct Entry {
         QString target;
-        QByteArray staged, path, previous; // native paths
-        bool hadOld = false;               // an old file was set aside as previous
-        bool switched = false;             // the new file is in place
+        bool hadOld = false; // an old file was set aside as ".<target>.previous"
     };
-    bool stage(const FileToCopy &file, const Entry &entry);
-    bool switchIn(Entry &entry);
-    bool putBackSwitched();
-    bool syncFolder();
+    bool copyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target);
+    bool setAside(Entry &entry);
+    void removeWritten();
     QString fail(const QString &what, int err);
+    QString failChange(const FileResult &result);
 
-    QString m_folder;
-    FileCalls &m_calls;
+    ChangeFolder m_folder;
     QVector<Entry> m_entries;
     bool m_pending = false; // old files set aside and neither committed nor put back
+    bool m_made = false;
     bool m_putBackFailed = false;
     QString m_error;
 };

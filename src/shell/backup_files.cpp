@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 #include <algorithm>
 
@@ -54,6 +55,54 @@ QString DamagedBackupFile(const QString &name, const QString &what)
 }
 } // namespace
 
+namespace {
+// The files a folder holds as its change under way would leave them, with where each is now.
+struct SourceFiles {
+    QString error;             // why the folder cannot be read as a whole
+    QVector<FileToCopy> files; // source: the path of its bytes; target: its name
+};
+
+SourceFiles FilesOf(const QString &folder)
+{
+    SourceFiles out;
+    const DataFileListing listing = ListDataFiles(folder);
+    if (!listing.ok) {
+        out.error = CannotReadFolder(folder, listing.error);
+        return out;
+    }
+    const PendingChange pending = FindPendingChange(ChangeFolder{folder, &SystemFileCalls(), false});
+    if (!pending.failure) {
+        out.error = QStringLiteral("The folder ") + folder +
+                    QStringLiteral(" holds a change of its files that cannot be read: ") + pending.failure.reason +
+                    QLatin1Char('.');
+        return out;
+    }
+    // A change of this program's that a stop left unfinished there is taken finished; any other record is
+    // no change, and the files are taken as they are.
+    QStringList names = listing.names;
+    QMap<QString, QString> changed; // target -> its new file, or an empty text for one the change removes
+    if (pending.state == PendingChange::State::Whole) {
+        for (const ChangeLine &line : pending.lines) {
+            if (line.temp.isEmpty()) {
+                changed[line.target] = QString();
+            } else if (QFileInfo::exists(QDir(folder).filePath(line.temp))) {
+                changed[line.target] = line.temp;
+                if (!names.contains(line.target))
+                    names.append(line.target);
+            }
+        }
+        names.sort();
+    }
+    for (const QString &name : names) {
+        const auto it = changed.constFind(name);
+        if (it != changed.constEnd() && it->isEmpty())
+            continue;
+        out.files.append({QDir(folder).filePath(it != changed.constEnd() ? *it : name), name});
+    }
+    return out;
+}
+} // namespace
+
 QString CheckRestoreSource(const QString &source, const QString &dataFolder)
 {
     const QFileInfo sourceInfo(source);
@@ -62,19 +111,20 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder)
     if (sourceInfo.canonicalFilePath() == QFileInfo(dataFolder).canonicalFilePath())
         return QStringLiteral("This is the folder the program keeps its data in.\n"
                               "Choose the folder that holds your backup.");
-    const DataFileListing listing = ListDataFiles(source);
-    if (!listing.ok)
-        return CannotReadFolder(source, listing.error);
-    QStringList known;
-    for (const QString &name : listing.names)
-        if (DataFileKindOf(name) != DataFileKind::Other)
-            known.append(name);
+    const SourceFiles source_ = FilesOf(source);
+    if (!source_.error.isEmpty())
+        return source_.error + QStringLiteral("\nNothing has been restored.");
+    QVector<FileToCopy> known;
+    for (const FileToCopy &file : source_.files)
+        if (DataFileKindOf(file.target) != DataFileKind::Other)
+            known.append(file);
     if (known.isEmpty()) // foreign *.dat files alone are no backup
         return NoDataFiles(source);
 
-    for (const QString &name : known) {
+    for (const FileToCopy &file : known) {
+        const QString &name = file.target;
         const DataFileKind kind = DataFileKindOf(name);
-        const DataFileCheck check = CheckDataFile(QDir(source).filePath(name), kind);
+        const DataFileCheck check = CheckDataFile(file.source, kind);
         switch (check.problem) {
         case DataFileProblem::None:
             break;
@@ -116,12 +166,20 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
         result.error = QStringLiteral("The folder ") + to + QStringLiteral(" does not exist.");
         return result;
     }
-    const DataFileListing source = ListDataFiles(from);
-    if (!source.ok) {
-        result.error = CannotReadFolder(from, source.error);
+    // A change of the destination's files that a stop left unfinished is finished, or undone, first, and what
+    // copies that never ended left there goes: the folder holds one whole set before it is changed again.
+    if (const FileResult pending = RecoverFolder(ChangeFolder{to, &calls, false}); !pending) {
+        result.error = QStringLiteral("A change to the files of ") + to +
+                       QStringLiteral(" that was begun earlier could not be finished: ") + pending.reason +
+                       QLatin1Char('.');
         return result;
     }
-    if (source.names.isEmpty()) {
+    const SourceFiles source = FilesOf(from);
+    if (!source.error.isEmpty()) {
+        result.error = source.error;
+        return result;
+    }
+    if (source.files.isEmpty()) {
         result.error = NoDataFiles(from);
         return result;
     }
@@ -134,9 +192,10 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
     // Each target once: of two files whose names differ only in case, the one spelled as the target wins.
     QVector<FileToCopy> files;
     QStringList replaced;
-    for (const QString &name : source.names) {
+    for (const FileToCopy &from_ : source.files) {
+        const QString &name = from_.target;
         const QString t = TargetName(target.names, name);
-        const FileToCopy file{QDir(from).filePath(name), t};
+        const FileToCopy file{from_.source, t};
         const auto same = std::find_if(files.begin(), files.end(), [&](const FileToCopy &f) { return f.target == t; });
         if (same != files.end()) {
             if (name == t)
@@ -155,7 +214,7 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
     auto copy = std::make_unique<FileSetCopy>(to, calls);
     if (!copy->Run(files)) {
         result.error = copy->Error() + QLatin1Char('.');
-        result.leftAsItWas = !copy->PutBackFailed();
+        result.leftAsItWas = !copy->Made();
         return result;
     }
     for (const FileToCopy &file : files)
@@ -170,7 +229,7 @@ CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QSt
 {
     if (const FileResult pending = FinishInterruptedCommit(); !pending) {
         CopyResult result;
-        result.error = UnfinishedChangeMessage(pending);
+        result.error = StartupFailureMessage(pending);
         return result;
     }
     return CopyDataFiles(gDataFolder, to, confirm, calls);
@@ -195,20 +254,23 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
     // it would be finished later over the restored ones.
     if (const FileResult pending = FinishInterruptedCommit(); !pending) {
         result.outcome = RestoreOutcome::Failed;
-        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + UnfinishedChangeMessage(pending) +
+        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + StartupFailureMessage(pending) +
                          QStringLiteral("\nNothing has been restored.");
         return result;
     }
     CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);
     if (copy.outcome != CopyOutcome::Copied) {
-        // Only when some file could not be put back do the files differ from what the program holds.
-        if (!copy.leftAsItWas)
-            if (const FileResult mixed = reload(); !mixed)
-                return cannotGoOn(mixed);
         result.outcome = RestoreOutcome::Failed;
+        if (!copy.leftAsItWas) {
+            // The restore was made but its files could not all be put in place: the program cannot go on with
+            // the files it holds, and the next start finishes the restore before it reads anything.
+            result.outcome = RestoreOutcome::CannotGoOn;
+            result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
+                             QStringLiteral("The restore will be finished when Parvane is started again.");
+            return result;
+        }
         result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
-                         (copy.leftAsItWas ? QStringLiteral("Your files have been left as they were.")
-                                           : QStringLiteral("Some of your files could not be put back as they were."));
+                         QStringLiteral("Your files have been left as they were.");
         return result;
     }
     const FileResult restored = reload();

@@ -40,14 +40,17 @@ struct CopyResult {
     CopyOutcome outcome = CopyOutcome::Failed;
     QStringList copied;      // names written in the destination
     QString error;           // what went wrong, for Failed
-    bool leftAsItWas = true; // for Failed: false when some replaced file could not be put back
+    bool leftAsItWas = true; // for Failed: false when the copy was made but not finished (FileSetCopy::Made)
     // For Copied: the copy, which holds the replaced files aside until it is committed (when it goes,
     // at the latest) or put back.
     std::unique_ptr<FileSetCopy> files;
 };
 
 // Copies every data file of from into the folder to, all or nothing (FileSetCopy): afterwards the
-// destination holds either every new file or, after a failure, all of its old ones. A file that exists in
+// destination holds either every new file or, after a failure, all of its old ones. A change of the files
+// of to that a stop left unfinished is finished or undone first (RecoverFolder); from is read as a change
+// of its own files left unfinished there would leave it, finished (a copy of a data folder taken while a
+// Save was under way holds the Save). A file that exists in
 // to under the same name in any case is replaced under its existing name. When confirm is given, it is
 // asked first with the names that would be replaced (maybe none); false aborts before anything is
 // written. A folder that cannot be listed, or holds no data file, is a failure.

@@ -67,8 +67,8 @@ void copydatC::Command1_Click()
                 text += QLatin1Char('\n') + result.error;
             text += QLatin1Char('\n') +
                     (result.leftAsItWas ? QStringLiteral("Nothing has been copied to ") + destination + QLatin1Char('.')
-                                        : QStringLiteral("Some files in ") + destination +
-                                              QStringLiteral(" could not be put back as they were."));
+                                        : QStringLiteral("The backup in ") + destination +
+                                              QStringLiteral(" will be finished by the next backup into it."));
             MsgBox(text, MsgStyle::OkOnly);
         }
         ShowStatus(prompt_);

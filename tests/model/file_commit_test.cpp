@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -66,6 +67,20 @@ extern "C" int rename(const char *from, const char *to)
     using Rename = int (*)(const char *, const char *);
     static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
     return WithFault([&] { return real(from, to); });
+}
+
+// A file system without hard links (a memory stick formatted for other systems) while this is set.
+static std::atomic<bool> gNoLinks{false};
+
+extern "C" int link(const char *from, const char *to)
+{
+    using Link = int (*)(const char *, const char *);
+    static const Link real = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "link"));
+    if (gNoLinks.load()) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(from, to);
 }
 
 namespace {
@@ -124,6 +139,7 @@ protected:
     void TearDown() override
     {
         gFault = Fault::None;
+        gNoLinks = false;
         DataFolderTest::TearDown();
     }
 
@@ -231,7 +247,8 @@ TEST_F(FileCommit, AFailureAtAnyStepLeavesTheOldPairOrTheReportedNewOne)
                 ++failed;
                 EXPECT_EQ(both(), old) << "a failed change left a file changed";
                 EXPECT_TRUE(result.fileName == QStringLiteral("round.dat") ||
-                            result.fileName == QStringLiteral("note.dat"));
+                            result.fileName == QStringLiteral("note.dat") || result.fileName == kCommitFileName)
+                    << result.fileName.toStdString();
             }
             // The next start.
             ASSERT_TRUE(RecoverDataFolder());
@@ -264,11 +281,12 @@ TEST_F(FileCommit, AFolderInThePlaceOfADataFileFailsTheChangeBeforeItIsMade)
 // A commit record in the data folder, and what lies beside it, made by hand.
 class CraftedCommit : public FileCommit {
 protected:
-    enum class Kind { File, Link, Fifo, Folder };
+    enum class Kind { File, Link, HardLink, Fifo, Folder };
     struct Entry {
         const char *name;
         Kind kind = Kind::File;
-        Bytes bytes = {}; // of a file; a link points to a file outside the folder holding them
+        Bytes bytes = {};    // of a file; a link points to a file outside the folder holding them
+        const char *of = ""; // a hard link's data file in the folder
     };
 
     void SetUp() override
@@ -277,8 +295,8 @@ protected:
         ASSERT_TRUE(outside.isValid());
     }
 
-    // Nothing but the owner's and golfer 3's round and note files; the owner's round file ends in a short
-    // final slot.
+    // Nothing but the golfer file (golfer 3) and the owner's and golfer 3's round and note files; the owner's
+    // round file ends in a short final slot.
     void reset()
     {
         for (const QString &name : files()) {
@@ -288,6 +306,10 @@ protected:
             else
                 QFile::remove(path(name));
         }
+        GolferRecord golfer;
+        golfer.Name.set(QStringLiteral("Golfer 3"));
+        golfer.Number = 3;
+        write(QStringLiteral("Golfer.dat"), EncodeRecord(golfer));
         write(QStringLiteral("round.dat"), oldrounds());
         write(QStringLiteral("note.dat"), notes(5, QStringLiteral("Old")));
         write(QStringLiteral("r3.dat"), rounds(2, QStringLiteral("Golfer 3")));
@@ -309,6 +331,11 @@ protected:
             ASSERT_TRUE(QFile::link(target, path(name)));
             break;
         }
+        case Kind::HardLink:
+            ASSERT_EQ(::link(QFile::encodeName(path(QLatin1String(e.of))).constData(),
+                             QFile::encodeName(path(name)).constData()),
+                      0);
+            break;
         case Kind::Fifo:
             ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
             break;
@@ -421,6 +448,37 @@ TEST_F(CraftedCommit, ARecordOfAnythingButTheWritersOwnFilesIsRemovedAndTouchesN
         {"a missing temporary file after one still there",
          ".round.dat.new\tround.dat\nNx1.dat\tnote.dat\n",
          {{".round.dat.new", Kind::File, newRounds}}},
+        {"a Save whose files are a second golfer's, linked",
+         ".round.dat.new\tround.dat\nNx1.dat\tnote.dat\n",
+         {{".round.dat.new", Kind::HardLink, {}, "r3.dat"}, {"Nx1.dat", Kind::HardLink, {}, "n3.dat"}}},
+        {"the settings and the golfer file",
+         ".licence.dat.new\tlicence.dat\ngox1.dat\tGolfer.dat\n",
+         {{".licence.dat.new", Kind::File, Bytes(14, 0)}, {"gox1.dat", Kind::File, Bytes{}}}},
+        {"the owner's round file with a second golfer's note file",
+         ".round.dat.new\tround.dat\nNx1.dat\tn3.dat\n",
+         {{".round.dat.new", Kind::File, newRounds}, {"Nx1.dat", Kind::File, newNotes}}},
+        {"the files of a golfer who does not exist",
+         ".r7.dat.new\tr7.dat\nNx1.dat\tn7.dat\n",
+         {{".r7.dat.new", Kind::File, newRounds}, {"Nx1.dat", Kind::File, newNotes}}},
+        {"the note file before the round file",
+         "Nx1.dat\tnote.dat\n.round.dat.new\tround.dat\n",
+         {{".round.dat.new", Kind::File, newRounds}, {"Nx1.dat", Kind::File, newNotes}}},
+        {"the round file alone", "ROUND2.DAT\tround.dat\n", {{"ROUND2.DAT", Kind::File, newRounds}}},
+        {"a copy onto a file that is not a data file",
+         ".notes.txt.copying\tnotes.txt\n",
+         {{".notes.txt.copying", Kind::File, newNotes}}},
+        {"a copy through a writer's temporary name",
+         ".round.dat.new\tround.dat\n.note.dat.copying\tnote.dat\n",
+         {{".round.dat.new", Kind::File, newRounds}, {".note.dat.copying", Kind::File, newNotes}}},
+        {"a copied file that is a second golfer's, linked",
+         ".round.dat.copying\tround.dat\n",
+         {{".round.dat.copying", Kind::HardLink, {}, "r3.dat"}}},
+        {"a copied file no loader takes",
+         ".round.dat.copying\tround.dat\n",
+         {{".round.dat.copying", Kind::File, undated}}},
+        {"a putting back through a copy's name",
+         ".round.dat.copying\tround.dat\n\tnote.dat\n",
+         {{".round.dat.copying", Kind::File, newRounds}}},
         {"a record that is a link",
          "",
          {{".parvane-commit", Kind::Link, linkedRecord}, {".round.dat.new", Kind::File, newRounds}}},
@@ -484,8 +542,9 @@ TEST_F(CraftedCommit, ARecordOfTheWritersOwnFilesIsFinished)
         ASSERT_NO_FATAL_FAILURE(putRecord(c.record));
         ASSERT_TRUE(RecoverDataFolder());
         EXPECT_EQ(dataFiles(), expected);
-        EXPECT_EQ(files(), QStringList({QStringLiteral("n3.dat"), QStringLiteral("note.dat"), QStringLiteral("r3.dat"),
-                                        QStringLiteral("round.dat")}));
+        EXPECT_EQ(files(),
+                  QStringList({QStringLiteral("Golfer.dat"), QStringLiteral("n3.dat"), QStringLiteral("note.dat"),
+                               QStringLiteral("r3.dat"), QStringLiteral("round.dat")}));
     }
 }
 
@@ -522,9 +581,10 @@ TEST_F(CraftedCommit, AChangeThatCannotBeFinishedSaysWhatStandsInTheWay)
     // A folder in the place of the record itself is never removed.
     ASSERT_TRUE(QDir(dir.path()).mkdir(kCommitFileName));
     const FileResult folder = FinishInterruptedCommit();
+    EXPECT_FALSE(folder.unfinished) << "no change was found";
     EXPECT_EQ(StartupFailureMessage(folder).toStdString(),
-              "A change to your files that was saved earlier could not be finished: the folder .parvane-commit is in "
-              "the way.");
+              "Your data folder " + dir.path().toStdString() +
+                  " cannot be used: the folder .parvane-commit is in the way.");
     EXPECT_TRUE(QFileInfo(path(kCommitFileName)).isDir());
 }
 
@@ -614,6 +674,139 @@ TEST_F(FileCommit, ASaveKilledAtAnyMomentLeavesTheOldPairOrTheNew)
         EXPECT_FALSE(QFile::exists(path(kCommitFileName)));
     }
     RecordProperty("KillsDuringACommit", between);
+}
+
+// A write of one file on a file system without hard links sets the old file aside by its name: a failure at
+// any step leaves it as it was, as the message says, and a stop at any step leaves the old file or the new
+// one after the next start, never none.
+TEST_F(FileCommit, AOneFileWriteWithoutHardLinksIsTheOldFileOrTheNew)
+{
+    const SaveCase c = MakeSaveCase(6, 3);
+    const std::pair<Bytes, Bytes> old = Expected(c.old, {});
+    const std::vector<RecordFileWrite> deleting = {c.edited.Replacing().front()};
+    const Bytes changed = Expected(c.edited, {}).first;
+    gNoLinks = true;
+    int failures = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        write(QStringLiteral("round.dat"), old.first);
+        gCalls = 0;
+        gFaultAt = step;
+        gFault = Fault::Fail;
+        const FileResult result = CommitRecordFiles(deleting);
+        const bool injected = gCalls.load() >= step;
+        gFault = Fault::None;
+        if (!injected)
+            break;
+        if (!result) {
+            ++failures;
+            EXPECT_FALSE(result.changed);
+            EXPECT_TRUE(WriteFailureMessage(result, QStringLiteral("The round was not deleted."))
+                            .endsWith(QStringLiteral("The file has been left as it was.")));
+            EXPECT_EQ(read(QStringLiteral("round.dat")), old.first);
+        }
+        ASSERT_TRUE(RecoverDataFolder());
+        EXPECT_EQ(read(QStringLiteral("round.dat")), result ? changed : old.first);
+    }
+    EXPECT_GE(failures, 3) << "the flush of the file, the renames and the folder's flush";
+
+    for (int step = 1, finished = 0; !finished; ++step) {
+        for (const Fault fault : {Fault::StopBefore, Fault::StopAfter}) {
+            SCOPED_TRACE(step * 10 + (fault == Fault::StopAfter ? 1 : 0));
+            write(QStringLiteral("round.dat"), old.first);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                gCalls = 0;
+                gFaultAt = step;
+                gFault = fault;
+                ::_exit(CommitRecordFiles(deleting) ? 0 : 3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 0) {
+                finished = 1;
+                break;
+            }
+            ASSERT_EQ(WEXITSTATUS(status), 9);
+            ASSERT_TRUE(RecoverDataFolder());
+            const Bytes now = read(QStringLiteral("round.dat"));
+            EXPECT_TRUE(now == old.first || now == changed) << "the round file lost";
+            EXPECT_EQ(files(), QStringList({QStringLiteral("round.dat")}));
+        }
+    }
+}
+
+// What a failed Save or Delete says names what failed, and says that the files were left as they were only
+// when they were.
+TEST_F(FileCommit, AFailedWriteNamesWhatFailed)
+{
+    const SaveCase c = MakeSaveCase(4, 2);
+    const std::pair<Bytes, Bytes> old = Expected(c.old, {});
+    const struct {
+        const char *name;
+        std::function<void()> arrange;
+        std::vector<RecordFileWrite> writes;
+        const char *notDone;
+        QString message;
+    } cases[] = {
+        {"the commit record cannot be written",
+         [] {
+             gCalls = 0;
+             gFaultAt = 3; // the flushes of the two files, then the record's
+             gFault = Fault::Fail;
+         },
+         c.added.Writes(), "The round was not saved.",
+         QStringLiteral("The round was not saved.\nCould not save to the file .parvane-commit (Input/output error).\n"
+                        "The files round.dat and note.dat have both been left as they were.")},
+        {"a folder in the place of the record's temporary file",
+         [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".parvane-commit.new"))); }, c.added.Writes(),
+         "The round was not saved.",
+         QStringLiteral("The round was not saved.\nCould not save to the file .parvane-commit (the folder "
+                        ".parvane-commit.new is in the way).\nThe files round.dat and note.dat have both been left "
+                        "as they were.")},
+        {"a folder in the place of the old file's second name",
+         [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".round.dat.old"))); },
+         {c.edited.Replacing().front()},
+         "The round was not deleted.",
+         QStringLiteral("The round was not deleted.\nCould not save to the file round.dat (the folder .round.dat.old "
+                        "is in the way).\nThe file has been left as it was.")},
+        {"a folder in the place of the commit record",
+         [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".parvane-commit"))); }, c.added.Writes(),
+         "The round was not saved.",
+         QStringLiteral("The round was not saved.\nCould not save to the file round.dat (the folder .parvane-commit "
+                        "is in the way).\nThe files round.dat and note.dat have both been left as they were.")},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const QString &name : files()) {
+            QDir(path(name)).removeRecursively();
+            QFile::remove(path(name));
+        }
+        write(QStringLiteral("round.dat"), old.first);
+        write(QStringLiteral("note.dat"), old.second);
+        ASSERT_NO_FATAL_FAILURE(k.arrange());
+        const FileResult result = CommitRecordFiles(k.writes);
+        gFault = Fault::None;
+        ASSERT_FALSE(result);
+        EXPECT_FALSE(result.unfinished);
+        EXPECT_EQ(WriteFailureMessage(result, QLatin1String(k.notDone)).toStdString(), k.message.toStdString());
+        EXPECT_EQ(both(), old);
+    }
+
+    // The data folder cannot be looked in for a change left unfinished: there was none, and the message says
+    // what failed.
+    QTemporaryDir other;
+    const QString notAFolder = other.filePath(QStringLiteral("file"));
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    gDataFolder = notAFolder;
+    const FileResult lookup = CommitRecordFiles(c.added.Writes());
+    gDataFolder = dir.path();
+    ASSERT_FALSE(lookup);
+    EXPECT_EQ(WriteFailureMessage(lookup, QStringLiteral("The round was not saved.")).toStdString(),
+              "The round was not saved.\nCould not save to the file round.dat (.parvane-commit cannot be looked for "
+              "(Not a directory)).\nThe files round.dat and note.dat have both been left as they were.");
 }
 
 } // namespace

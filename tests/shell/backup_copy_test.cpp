@@ -201,12 +201,20 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
         } else {
             ++failures;
             EXPECT_FALSE(copy.Error().isEmpty());
-            EXPECT_FALSE(copy.PutBackFailed()) << step.toStdString();
-            std::map<QString, QByteArray> visible;
-            for (const auto &[name, bytes] : Contents(to.path()))
-                if (!name.startsWith(QLatin1Char('.')))
-                    visible[name] = bytes;
-            EXPECT_EQ(visible, oldContents) << "failed at " << step.toStdString() << ": " << copy.Error().toStdString();
+            // Failed before the change was made: the folder holds its old files. Made, but not finished (a rename
+            // or a flush after the commit record): the next recovery finishes it. Either way nothing else stays.
+            const std::map<QString, QByteArray> &whole = copy.Made() ? newContents : oldContents;
+            if (!copy.Made()) {
+                std::map<QString, QByteArray> visible;
+                for (const auto &[name, bytes] : Contents(to.path()))
+                    if (!name.startsWith(QLatin1Char('.')))
+                        visible[name] = bytes;
+                EXPECT_EQ(visible, oldContents)
+                    << "failed at " << step.toStdString() << ": " << copy.Error().toStdString();
+            }
+            copy.Commit();
+            ASSERT_TRUE(RecoverFolder(ChangeFolder{to.path(), &SystemFileCalls(), false}));
+            EXPECT_EQ(Contents(to.path()), whole) << "failed at " << step.toStdString();
         }
     }
     EXPECT_GT(failures, total / 2);

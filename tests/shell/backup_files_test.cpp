@@ -4,6 +4,7 @@
 #include "model/app_state.h"
 #include "model/record_files.h"
 #include "model/records.h"
+#include "support/killed_calls.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <map>
+#include <set>
 
 #include <dlfcn.h>
 
@@ -420,11 +423,240 @@ TEST_F(RestoreFiles, OutcomesOfARestore)
         return FileResult::Success();
     });
     EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
-    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Operation Failed\nCould not write range.dat")))
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Operation Failed\nCould not replace range.dat")))
         << result.message.toStdString();
     EXPECT_TRUE(result.message.endsWith(QStringLiteral("\nYour files have been left as they were.")));
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(Contents(data.path()), before);
+}
+
+// ---- Backup and restore stopped at any step ----
+
+RoundRecord DatedRound(int16_t id, const QString &notes)
+{
+    RoundRecord r;
+    r.Id = id;
+    r.Date = TaggedValue::Date(36000 + id);
+    r.Notes.set(notes);
+    return r;
+}
+
+HoleNoteRecord Note(int16_t roundId, const QString &text)
+{
+    HoleNoteRecord n;
+    n.RoundId = roundId;
+    n.GridIndex = 4;
+    n.Text.set(text);
+    return n;
+}
+
+// Two whole sets of data files: the one a backup folder held, and the data folder one Save and a range visit
+// later (round.dat and note.dat changed together, range.dat new).
+class StoppedCopy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        older = {{QStringLiteral("Course.dat"), Slots<CourseRecord>(2)},
+                 {QStringLiteral("round.dat"), Slots<RoundRecord>(2, DatedRound(1, QStringLiteral("Older")))},
+                 {QStringLiteral("note.dat"), Slots<HoleNoteRecord>(2, Note(1, QStringLiteral("Older")))}};
+        newer = {{QStringLiteral("Course.dat"), Slots<CourseRecord>(2)},
+                 {QStringLiteral("round.dat"), Slots<RoundRecord>(3, DatedRound(1, QStringLiteral("Newer")))},
+                 {QStringLiteral("note.dat"), Slots<HoleNoteRecord>(3, Note(1, QStringLiteral("Newer")))},
+                 {QStringLiteral("range.dat"), Slots<RangeRecord>(1)}};
+        ResetAppState();
+        gDataFolder = data.path();
+    }
+    void TearDown() override { ResetAppState(); }
+
+    static void Put(const QString &folder, const std::map<QString, QByteArray> &files)
+    {
+        for (const auto &[name, bytes] : Contents(folder))
+            QFile::remove(QDir(folder).filePath(name));
+        for (const auto &[name, bytes] : files)
+            Write(folder, name, bytes);
+    }
+    // "older", "newer" or what else the folder holds (hidden files included).
+    std::string Which(const QString &folder) const
+    {
+        const std::map<QString, QByteArray> now = Contents(folder);
+        if (now == older)
+            return "older";
+        if (now == newer)
+            return "newer";
+        std::string names;
+        for (const auto &[name, bytes] : now)
+            names += name.toStdString() + (older.count(name) && older.at(name) == bytes   ? "(older) "
+                                           : newer.count(name) && newer.at(name) == bytes ? "(newer) "
+                                                                                          : " ");
+        return names;
+    }
+
+    QTemporaryDir data, backup;
+    std::map<QString, QByteArray> older, newer;
+};
+
+// A backup into a folder that holds an older backup, killed at every step in turn: the next backup into that
+// folder (or a restore from it) finds every file of the older backup or every file of the new one, and
+// nothing else.
+TEST_F(StoppedCopy, ABackupKilledAtAnyStepLeavesTheOlderBackupOrTheNewWhole)
+{
+    int mixed = 0; // kills that left the files half switched before the recovery
+    std::set<std::string> after;
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(n);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        KilledCalls calls(n);
+        CopyResult result = BackupDataFiles(backup.path(), {}, calls);
+        if (result.files)
+            result.files->Commit();
+        if (!calls.Killed()) {
+            EXPECT_EQ(result.outcome, CopyOutcome::Copied);
+            EXPECT_EQ(Which(backup.path()), "newer");
+            break;
+        }
+        const std::string left = Which(backup.path());
+        mixed += Contents(backup.path()).count(kCommitFileName);
+        // A restore from the folder as the kill left it takes one whole set.
+        QTemporaryDir restored;
+        gDataFolder = restored.path();
+        const RestoreResult restore =
+            RestoreDataFiles(backup.path(), restored.path(), [] { return FileResult::Success(); });
+        ASSERT_EQ(restore.outcome, RestoreOutcome::Restored) << restore.message.toStdString();
+        EXPECT_TRUE(Which(restored.path()) == "older" || Which(restored.path()) == "newer")
+            << left << "restored as " << Which(restored.path());
+        gDataFolder = data.path();
+        // The next backup's recovery of the folder.
+        ASSERT_TRUE(RecoverFolder(ChangeFolder{backup.path(), &SystemFileCalls(), false}));
+        const std::string recovered = Which(backup.path());
+        EXPECT_TRUE(recovered == "older" || recovered == "newer") << "left " << left << "recovered " << recovered;
+        EXPECT_EQ(Which(restored.path()), recovered) << "the restore took the set the recovery keeps";
+        after.insert(recovered);
+    }
+    EXPECT_GT(mixed, 2) << "kills between the renames of the files";
+    EXPECT_EQ(after, std::set<std::string>({"older", "newer"}));
+}
+
+// A restore of a backup one Save older, killed at every step in turn: the next start finds every data file
+// old or every one restored, and nothing else in the data folder. (The data folder's range.dat, of which the
+// backup has none, is no file of the restore and stays.)
+TEST_F(StoppedCopy, ARestoreKilledAtAnyStepLeavesTheDataFolderWhollyOldOrWhollyRestored)
+{
+    std::map<QString, QByteArray> restored = older;
+    restored[QStringLiteral("range.dat")] = newer.at(QStringLiteral("range.dat"));
+    int mixed = 0;
+    std::set<std::string> after;
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(n);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        KilledCalls calls(n);
+        const RestoreResult result = RestoreDataFiles(
+            backup.path(), data.path(), [] { return FileResult::Success(); }, calls);
+        if (!calls.Killed()) {
+            EXPECT_EQ(result.outcome, RestoreOutcome::Restored);
+            EXPECT_EQ(Contents(data.path()), restored);
+            break;
+        }
+        const std::string left = Which(data.path());
+        mixed += Contents(data.path()).count(kCommitFileName);
+        // The next start.
+        ASSERT_TRUE(RecoverDataFolder());
+        const std::map<QString, QByteArray> now = Contents(data.path());
+        EXPECT_TRUE(now == newer || now == restored) << "left " << left << "recovered " << Which(data.path());
+        after.insert(now == newer ? "old" : now == restored ? "restored" : "mixed");
+    }
+    EXPECT_GT(mixed, 2) << "kills between the renames of the files";
+    EXPECT_EQ(after, std::set<std::string>({"old", "restored"}));
+}
+
+// A restore whose restored files cannot be read puts the previous ones back as one change too: killed at
+// any step of that, the next start finds every file previous or every one restored.
+TEST_F(StoppedCopy, PuttingBackKilledAtAnyStepLeavesOneWholeSet)
+{
+    QVector<FileToCopy> restore;
+    for (const auto &[name, bytes] : older)
+        restore.append({QDir(backup.path()).filePath(name), name});
+    std::map<QString, QByteArray> restored = older;
+    restored[QStringLiteral("range.dat")] = newer.at(QStringLiteral("range.dat"));
+    std::set<std::string> after;
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(n);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        KilledCalls calls(std::numeric_limits<int>::max());
+        FileSetCopy copy(data.path(), calls);
+        ASSERT_TRUE(copy.Run(restore)) << copy.Error().toStdString();
+        calls.KillFromNow(n);
+        const bool putBack = copy.PutBack();
+        if (!calls.Killed()) {
+            EXPECT_TRUE(putBack);
+            EXPECT_EQ(Which(data.path()), "newer");
+            break;
+        }
+        ASSERT_TRUE(RecoverDataFolder());
+        const std::map<QString, QByteArray> now = Contents(data.path());
+        EXPECT_TRUE(now == newer || now == restored) << Which(data.path());
+        after.insert(now == newer ? "previous" : now == restored ? "restored" : "mixed");
+    }
+    EXPECT_EQ(after, std::set<std::string>({"previous", "restored"}));
+}
+
+// A folder holding a change of its files that a stop left unfinished (a copy of a data folder taken while a
+// Save was under way) is restored as that change, finished; a record that is no change of the program's is
+// no change, and the files are restored as they are.
+TEST_F(StoppedCopy, ARestoreTakesAnUnfinishedChangeOfTheBackupFinished)
+{
+    const QByteArray saveRecord = "parvane commit 1\n.round.dat.new\tround.dat\nNx1.dat\tnote.dat\nend\n";
+    const struct {
+        const char *name;
+        std::map<QString, QByteArray> beside; // besides the older set
+        const char *restored;
+    } cases[] = {
+        {"a Save before its renames",
+         {{QStringLiteral(".round.dat.new"), QByteArray()},
+          {QStringLiteral("Nx1.dat"), QByteArray()},
+          {kCommitFileName, saveRecord}},
+         "newer"},
+        {"a Save whose round file is in place",
+         {{QStringLiteral("round.dat"), QByteArray()},
+          {QStringLiteral("Nx1.dat"), QByteArray()},
+          {kCommitFileName, saveRecord}},
+         "newer"},
+        {"a record cut short",
+         {{QStringLiteral(".round.dat.new"), QByteArray()},
+          {QStringLiteral("Nx1.dat"), QByteArray()},
+          {kCommitFileName, saveRecord.left(40)}},
+         "older"},
+        {"a Save whose note file is not the writer's own",
+         {{QStringLiteral(".round.dat.new"), QByteArray()},
+          {QStringLiteral("Nx1.dat"), "torn"},
+          {kCommitFileName, saveRecord}},
+         "older"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(backup.path(), older);
+        for (const auto &[name, bytes] : c.beside) {
+            // An empty text stands for the newer set's file of the name it replaces.
+            const QString of = name == QStringLiteral(".round.dat.new") || name == QStringLiteral("round.dat")
+                                   ? QStringLiteral("round.dat")
+                                   : QStringLiteral("note.dat");
+            Write(backup.path(), name, bytes.isNull() ? newer.at(of) : bytes);
+        }
+        Put(data.path(), older);
+        QFile::remove(QDir(data.path()).filePath(QStringLiteral("Course.dat")));
+        const std::map<QString, QByteArray> backupBefore = Contents(backup.path());
+        const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Success(); });
+        ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message.toStdString();
+        std::map<QString, QByteArray> expected = older;
+        if (std::string(c.restored) == "newer") {
+            expected[QStringLiteral("round.dat")] = newer.at(QStringLiteral("round.dat"));
+            expected[QStringLiteral("note.dat")] = newer.at(QStringLiteral("note.dat"));
+        }
+        EXPECT_EQ(Contents(data.path()), expected);
+        EXPECT_EQ(Contents(backup.path()), backupBefore) << "the backup is only read";
+    }
 }
 
 } // namespace

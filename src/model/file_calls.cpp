@@ -1,0 +1,91 @@
+#include "model/file_calls.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+int FileCalls::Open(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+int FileCalls::Fstat(int fd, struct stat *st)
+{
+    return ::fstat(fd, st);
+}
+ssize_t FileCalls::Read(int fd, void *buffer, size_t size)
+{
+    return ::read(fd, buffer, size);
+}
+ssize_t FileCalls::Write(int fd, const void *buffer, size_t size)
+{
+    return ::write(fd, buffer, size);
+}
+ssize_t FileCalls::Pwrite(int fd, const void *buffer, size_t size, off_t offset)
+{
+    return ::pwrite(fd, buffer, size, offset);
+}
+int FileCalls::Ftruncate(int fd, off_t length)
+{
+    return ::ftruncate(fd, length);
+}
+int FileCalls::Fsync(int fd)
+{
+    return ::fsync(fd);
+}
+int FileCalls::Close(int fd)
+{
+    return ::close(fd);
+}
+int FileCalls::Lstat(const char *path, struct stat *st)
+{
+    return ::lstat(path, st);
+}
+int FileCalls::Link(const char *from, const char *to)
+{
+    return ::link(from, to);
+}
+int FileCalls::Rename(const char *from, const char *to)
+{
+    return ::rename(from, to);
+}
+int FileCalls::Unlink(const char *path)
+{
+    return ::unlink(path);
+}
+
+FileCalls &SystemFileCalls()
+{
+    static FileCalls calls;
+    return calls;
+}
+
+UniqueFd &UniqueFd::operator=(UniqueFd &&other) noexcept
+{
+    if (this != &other) {
+        (void)Close();
+        m_calls = other.m_calls;
+        m_fd = other.Release();
+    }
+    return *this;
+}
+
+int UniqueFd::Close()
+{
+    if (m_fd < 0)
+        return 0;
+    const int fd = Release();
+    const int result = m_calls ? m_calls->Close(fd) : ::close(fd);
+    return result == 0 ? 0 : errno;
+}
+
+QString SystemErrorText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+QString CannotBeRead(const QString &name, const QString &reason)
+{
+    return name + QStringLiteral(" cannot be read (") + reason + QLatin1Char(')');
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The outcome of a load or a write of the data files; it must be looked at (a failure is always shown).
+#include <QString>
+#include <QStringList>
+
+struct [[nodiscard]] FileResult {
+    bool ok = true;
+    QString fileName; // the file that failed, as the program names it
+    QString reason;   // what went wrong (system error text), for a write
+    // A failed change of several files (CommitRecordFiles): the data files of the change, none of them changed.
+    QStringList changeFiles;
+    // A change of several files made earlier could not be finished (FinishInterruptedCommit): reason says what
+    // stood in the way, changeFiles names the files of that change when its record could be read.
+    bool unfinished = false;
+    // A write whose file could not be put back as it was after a failure: it may hold the change.
+    bool changed = false;
+
+    explicit operator bool() const { return ok; }
+    static FileResult Success() { return {}; }
+    static FileResult Failure(const QString &fileName, const QString &reason = QString())
+    {
+        FileResult r;
+        r.ok = false;
+        r.fileName = fileName;
+        r.reason = reason;
+        return r;
+    }
+};
