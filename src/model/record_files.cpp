@@ -730,12 +730,11 @@ FileResult EnsureDataFileExists(const QString &fileName)
     if (FileResult r = FindDataFile(fileName, path); !r)
         return r;
     // Never waits on a FIFO (an ordinary open for writing would, until a reader came).
-    const int fd = ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
+    const UniqueFd fd(::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!fd.Valid())
         return FileResult::Failure(fileName, systemError(errno));
     struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
+    const bool regular = ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
     if (!regular)
         return FileResult::Failure(fileName, QStringLiteral("not a regular file"));
     return FileResult::Success();
