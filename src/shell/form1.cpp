@@ -606,10 +606,7 @@ void form1::mnuACourse_Click()
 
 void form1::mnuARange_Click()
 {
-    gFormMode = kModeRange;
-    Forms::EnableMain(false);
-    frmRange &range = Forms::Show<frmRange>();
-    range.Command3D5->setFocus();
+    frmRange::Open();
 }
 
 void form1::AddGolferSteps(bool switchHandicapOn)
