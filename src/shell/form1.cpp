@@ -416,7 +416,6 @@ void form1::Form_Load()
 void form1::FailStartup(const FileResult &failure)
 {
     m_startupFailed = true;
-    m_failedFile = failure.fileName;
     MsgBox(StartupFailureMessage(failure), MsgStyle::OkOnly, QString());
 }
 
