@@ -151,6 +151,14 @@ frmRange::frmRange()
     connect(Command3D4, &QPushButton::clicked, this, [this] { Command3D4_Click(); });
 }
 
+void frmRange::Open()
+{
+    gFormMode = kModeRange;
+    Forms::EnableMain(false);
+    frmRange &range = Forms::Show<frmRange>();
+    range.Command3D5->setFocus();
+}
+
 void frmRange::Form_Load()
 {
     setWindowState(Qt::WindowNoState);

@@ -15,6 +15,10 @@ class frmRange : public Form {
 public:
     frmRange();
 
+    // The main window's Add > Range and View > Range: the window in the range mode, the main window disabled
+    // until it closes, the focus on the calendar button that dates the next visit.
+    static void Open();
+
     QLabel *Label1 = nullptr;
     QLabel *pnlDate = nullptr;
     QPushButton *Command3D5 = nullptr;

@@ -40,7 +40,6 @@ frmpnotes::frmpnotes()
     lst1->setObjectName(QStringLiteral("lst1"));
     SetTwipsGeometry(lst1, 330, 660, 4290, 315);
     pnlcourse = new QLineEdit(this);
-    pnlcourse->setObjectName(QStringLiteral("pnlcourse"));
     SetTwipsGeometry(pnlcourse, 330, 1230, 4290, 315);
 
     cmdprint = new QPushButton(QStringLiteral("&View"), this);
@@ -71,6 +70,11 @@ void frmpnotes::Form_Activate()
 void frmpnotes::lst1_Click()
 {
     pnlcourse->setText(lst1->Text());
+}
+
+QString frmpnotes::ChosenCourse() const
+{
+    return pnlcourse->text();
 }
 
 void frmpnotes::cmdPrint_Click()

@@ -28,6 +28,10 @@ public:
     void Form_Activate() override;
     void TitleBarClose() override;
 
+    // The course whose notes View lists, as pnlcourse holds it now (the name as stored, with its blanks): the
+    // preview's Print prints the notes of this course.
+    QString ChosenCourse() const;
+
 signals:
     // View has built the notes list (gReportKind is 3): the list preview is to show these lines.
     void PreviewRequested(const QStringList &lines);

@@ -416,7 +416,6 @@ void form1::Form_Load()
 void form1::FailStartup(const FileResult &failure)
 {
     m_startupFailed = true;
-    m_failedFile = failure.fileName;
     MsgBox(StartupFailureMessage(failure), MsgStyle::OkOnly, QString());
 }
 
@@ -606,10 +605,7 @@ void form1::mnuACourse_Click()
 
 void form1::mnuARange_Click()
 {
-    gFormMode = kModeRange;
-    Forms::EnableMain(false);
-    frmRange &range = Forms::Show<frmRange>();
-    range.Command3D5->setFocus();
+    frmRange::Open();
 }
 
 void form1::AddGolferSteps(bool switchHandicapOn)

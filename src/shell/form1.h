@@ -69,8 +69,6 @@ public:
     // True when the load met a data file it could not read: the corrupted-file message has been shown and
     // the program is to end.
     bool StartupFailed() const { return m_startupFailed; }
-    // The data file named in that message.
-    QString FailedFile() const { return m_failedFile; }
 
     // Lays the bars out across a screen of this size in twips (the load uses the window's screen).
     void LayOutForScreen(int screenWidthTwips, int screenHeightTwips);
@@ -156,5 +154,4 @@ private:
     void IndexCurrent(bool withGate);
 
     bool m_startupFailed = false;
-    QString m_failedFile;
 };

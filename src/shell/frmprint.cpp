@@ -7,31 +7,19 @@
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "reports/report_services.h"
+#include "round_list/frmpnotes.h"
 #include "shell/list_preview_lines.h"
 #include "shell/report_lists_print.h"
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QVariant>
 
 namespace {
-// The Round Notes window, which opens the preview for its Note List (found by its class name, so that the
-// preview does not depend on that window's code).
-Form *RoundNotesWindow()
-{
-    for (Form *form : Forms::AllLoaded())
-        if (qstrcmp(form->metaObject()->className(), "frmpnotes") == 0)
-            return form;
-    return nullptr;
-}
-
-// The course whose notes the Note List prints: the text of the Round Notes window's course box.
+// The course whose notes the Note List prints: the one chosen in the Round Notes window.
 QString NoteListCourse()
 {
-    if (Form *notes = RoundNotesWindow())
-        if (QWidget *box = notes->findChild<QWidget *>(QStringLiteral("pnlcourse")))
-            return box->property("text").toString();
-    return {};
+    const frmpnotes *notes = Forms::IfLoaded<frmpnotes>();
+    return notes ? notes->ChosenCourse() : QString();
 }
 } // namespace
 
@@ -68,7 +56,7 @@ void frmprint::Form_Paint()
 void frmprint::Form_Unload(int &)
 {
     if (gReportKind.toInt() == 3)
-        if (Form *notes = RoundNotesWindow())
+        if (frmpnotes *notes = Forms::IfLoaded<frmpnotes>())
             notes->setEnabled(true);
     gReportKind = TaggedValue(0);
 }
@@ -80,7 +68,7 @@ void frmprint::TitleBarClose()
 
 void frmprint::CMDEXIT_Click()
 {
-    Form *notes = RoundNotesWindow();
+    const frmpnotes *notes = Forms::IfLoaded<frmpnotes>();
     if (!notes || !notes->isVisible())
         Forms::EnableMain(true);
     Unload();

@@ -151,6 +151,10 @@ TEST_F(RoundNotesWindow, ACourseChosenByKeyboardViewedPrintedAndClosed)
     QTest::mouseClick(preview->Command3D1, Qt::LeftButton);
     SetPrintDialogResponder(nullptr);
     const QStringList printed = rec->TextsOf(1);
+    EXPECT_TRUE(printed.filter(QStringLiteral("NOTE LIST"))
+                    .value(0)
+                    .startsWith(QStringLiteral("   Shinnecock Hills         NOTE LIST")))
+        << "the course chosen by keyboard heads the printed list";
     const struct {
         const char *list;
         const char *paper;
