@@ -129,6 +129,23 @@ struct Pair {
     }
 };
 
+// Runs the change in a child process that stops at the step given (before or after the call), as a machine
+// that stops there; returns the child's exit status: 0 when it got past its last step, 9 when it stopped.
+int CommitInAChildStoppedAt(int step, Fault fault, const std::vector<RecordFileWrite> &writes)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        gCalls = 0;
+        gFaultAt = step;
+        gFault = fault;
+        ::_exit(CommitRecordFiles(writes) ? 0 : 3);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 class FileCommit : public DataFolderTest {
 protected:
     void SetUp() override
@@ -605,23 +622,13 @@ TEST_F(FileCommit, AStopAtAnyStepLeavesTheOldPairOrTheNew)
                 SCOPED_TRACE(step * 10 + (fault == Fault::StopAfter ? 1 : 0));
                 write(QStringLiteral("round.dat"), old.first);
                 write(QStringLiteral("note.dat"), old.second);
-                const pid_t child = ::fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    gCalls = 0;
-                    gFaultAt = step;
-                    gFault = fault;
-                    ::_exit(CommitRecordFiles(writes) ? 0 : 3);
-                }
-                int status = 0;
-                ASSERT_EQ(::waitpid(child, &status, 0), child);
-                ASSERT_TRUE(WIFEXITED(status));
-                if (WEXITSTATUS(status) == 0) {
+                const int status = CommitInAChildStoppedAt(step, fault, writes);
+                if (status == 0) {
                     EXPECT_EQ(both(), changed);
                     finished = true;
                     break;
                 }
-                ASSERT_EQ(WEXITSTATUS(status), 9);
+                ASSERT_EQ(status, 9);
                 ASSERT_TRUE(LoadAllDataAtStartup());
                 const std::pair<Bytes, Bytes> now = both();
                 EXPECT_TRUE(now == old || now == changed) << "a mixed pair";
@@ -714,22 +721,12 @@ TEST_F(FileCommit, AOneFileWriteWithoutHardLinksIsTheOldFileOrTheNew)
         for (const Fault fault : {Fault::StopBefore, Fault::StopAfter}) {
             SCOPED_TRACE(step * 10 + (fault == Fault::StopAfter ? 1 : 0));
             write(QStringLiteral("round.dat"), old.first);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                gCalls = 0;
-                gFaultAt = step;
-                gFault = fault;
-                ::_exit(CommitRecordFiles(deleting) ? 0 : 3);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            if (WEXITSTATUS(status) == 0) {
+            const int status = CommitInAChildStoppedAt(step, fault, deleting);
+            if (status == 0) {
                 finished = 1;
                 break;
             }
-            ASSERT_EQ(WEXITSTATUS(status), 9);
+            ASSERT_EQ(status, 9);
             ASSERT_TRUE(RecoverDataFolder());
             const Bytes now = read(QStringLiteral("round.dat"));
             EXPECT_TRUE(now == old.first || now == changed) << "the round file lost";
