@@ -371,7 +371,8 @@ TEST_F(HandicapProcedures, RebuildAppliesTheReductionRoundByRound)
     EXPECT_EQ(gRounds[21].CourseHandicap, 5.0f);
     EXPECT_EQ(gIndexFromTournaments, 0); // only the current index sets the flag
 
-    // The same history with its dates out of order takes the direct walk and agrees.
+    // The same history with its dates out of order, whose tournament rounds are then walked afresh for every round,
+    // agrees.
     std::vector<float> sorted;
     for (int i = 1; i <= 21; ++i)
         sorted.push_back(gRounds[i].IndexAtRound);
