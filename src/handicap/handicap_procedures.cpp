@@ -36,26 +36,13 @@ TournamentRoundView ViewOf(const RoundRecord &r)
     return {r.Date.toDouble(), r.Tournament, r.Differential};
 }
 
-std::vector<TournamentRoundView> Views(int upTo)
+// The eligible tournament scores of round `reference` among rounds 1 to `last` (1-based, within the array).
+TournamentHistory::Best EligibleScores(int reference, int last)
 {
-    std::vector<TournamentRoundView> v;
-    v.reserve(size_t(std::max(upTo, 0)));
-    for (int i = 1; i <= upTo; ++i)
-        v.push_back(ViewOf(gRounds[i]));
-    return v;
-}
-
-// The count and the two lowest of a list of eligible tournament differentials (any order).
-TournamentHistory::Best ScoresOf(std::vector<float> list)
-{
-    std::sort(list.begin(), list.end(), Ascending);
-    TournamentHistory::Best b;
-    b.count = int(list.size());
-    if (list.size() >= 2) {
-        b.lowest = list[0];
-        b.secondLowest = list[1];
-    }
-    return b;
+    TournamentHistory considered;
+    for (int i = 1; i <= last; ++i)
+        considered.Add(ViewOf(gRounds[i]));
+    return considered.Query(gRounds[reference].Date.toDouble());
 }
 
 // The steps both reductions share once the eligible scores are known: fewer than two scores, an
@@ -218,13 +205,8 @@ void ApplyTournamentReduction()
     if (count == 0)
         return;
 
-    const auto list = EligibleTournamentDifferentials(Views(count), count - 1, count - 1);
-    gTournamentDifferentials.Redim(int(list.size()));
-    for (size_t i = 0; i < list.size(); ++i)
-        gTournamentDifferentials[int(i + 1)] = list[i];
-    const bool reduced = DecideReduction(IndexFigure(gHandicapIndex), ScoresOf(list), LookupTournamentReduction);
-    gTournamentDifferentials.Erase();
-    if (!reduced)
+    // The newest round considers every round, itself too.
+    if (!DecideReduction(IndexFigure(gHandicapIndex), EligibleScores(count, count), LookupTournamentReduction))
         return;
 
     // A reduced index of exactly 0.0 is applied like any other.
@@ -242,10 +224,7 @@ void ApplyTournamentReductionForRound(int round)
     gTournamentDifferentials.Erase();
     if (round < 1 || round > gRounds.UBound())
         return;
-    TournamentHistory before;
-    for (int i = 1; i < round; ++i)
-        before.Add(ViewOf(gRounds[i]));
-    ApplyTournamentReductionForRound(round, before.Query(gRounds[round].Date.toDouble()));
+    ApplyTournamentReductionForRound(round, EligibleScores(round, round - 1));
 }
 
 void ApplyTournamentReductionForRound(int round, const TournamentHistory::Best &scores)

@@ -4,10 +4,10 @@
 #include "handicap/index_rules.h"
 #include "handicap/tournament_rules.h"
 #include "model/app_state.h"
+#include "model/legacy_number.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -46,8 +46,10 @@ void ComputeStoredRoundFigures(RoundRecord &r, HolesType type)
     if (index && slope)
         if (const auto c = CourseHandicap(*index, *slope))
             r.CourseHandicap = float(*c);
-    const float courseHandicap = r.CourseHandicap;
-    if (!std::isfinite(courseHandicap) || std::fabs(courseHandicap) > 32767.0f)
+    // ESC and the differential take the course handicap the record now holds; the whole 16-bit range counts, and
+    // one beyond it (a damaged file's) gives neither.
+    const auto courseHandicap = TryCInt(r.CourseHandicap);
+    if (!courseHandicap)
         return;
     // Every stroke element but the Out total (element 10).
     std::array<int16_t, 19> strokes{};
@@ -57,7 +59,7 @@ void ComputeStoredRoundFigures(RoundRecord &r, HolesType type)
     RoundFiguresInput in;
     in.type = type;
     in.escOption = gEscOption;
-    in.courseHandicap = int(std::nearbyint(courseHandicap));
+    in.courseHandicap = *courseHandicap;
     in.strokes = strokes;
     in.scoreToPar = std::span<const int16_t>(r.Srp.data(), r.Srp.Count);
     in.gross = r.TotalStrokes;

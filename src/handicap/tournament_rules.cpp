@@ -1,6 +1,7 @@
 #include "handicap/tournament_rules.h"
 
 #include <cmath>
+#include <span>
 
 namespace handicap {
 
@@ -129,30 +130,6 @@ double TwelveMonthWindowStart(double oleDate)
         return oleDate - 364;
     // The day after the same date a year earlier, at the same time of day.
     return oleDate - double(day - DaysFromCivil(y - 1, m, d) - 1);
-}
-
-std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference, int last)
-{
-    std::vector<float> out;
-    if (reference < 0 || size_t(reference) >= rounds.size() || last >= int(rounds.size()))
-        return out;
-    const double refDate = rounds[size_t(reference)].date;
-    const double start = TwelveMonthWindowStart(refDate);
-    for (int i = last; i >= 0; --i) {
-        const auto &r = rounds[size_t(i)];
-        if (r.tournament > 0 && r.date >= start)
-            out.push_back(r.differential);
-    }
-    // Twenty-round rule: when the last (at most) 20 rounds considered reach back more than 364
-    // days, the tournament rounds among them are eligible instead, whatever their dates.
-    const int first = last + 1 > 20 ? last - 19 : 0;
-    if (!rounds.empty() && refDate - rounds[size_t(first)].date > 364) {
-        out.clear();
-        for (int i = last; i >= first; --i)
-            if (rounds[size_t(i)].tournament > 0)
-                out.push_back(rounds[size_t(i)].differential);
-    }
-    return out;
 }
 
 namespace {

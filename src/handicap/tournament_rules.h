@@ -9,7 +9,6 @@
 #include <deque>
 #include <limits>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace handicap {
@@ -45,19 +44,14 @@ struct TournamentRoundView {
     float differential = 0;
 };
 
-// The differentials of the tournament scores eligible for the reference round `reference`
-// (0-based) among rounds 0..last (0-based, last < rounds.size(), last may be -1): the tournament
-// rounds of the twelve months ending on the reference round's date, or, when the last (at most)
-// 20 of the rounds considered span more than 364 days before the reference date, the tournament
-// rounds among those 20. Rounds are given in date order; the differentials come newest first.
-std::vector<float> EligibleTournamentDifferentials(std::span<const TournamentRoundView> rounds, int reference,
-                                                   int last);
-
-// The same choice for every round of a history in turn, each round considering the rounds added
-// before it: Query a round, then Add it. While the dates come in order (as the rounds are kept)
-// the tournament rounds of the twelve months are kept as the window slides forward; a date out of
-// order switches to walking the rounds for every question, which gives the same answers as
-// EligibleTournamentDifferentials.
+// The tournament scores eligible for a round among the rounds it considers, added as they are kept, oldest first: the
+// tournament rounds of the twelve months ending on the round's date, or, when the last (at most) 20 rounds
+// considered span more than 364 days before that date, the tournament rounds among those 20. The current index
+// considers every round, its own newest one too: Add them all, then Query that round's date. The history of a
+// diary asks for every round in turn, each round considering the rounds before it: Query a round, then Add it.
+// While the dates come in order (as the rounds are kept) the tournament rounds of the twelve months are kept as
+// the window slides forward, so that the whole history costs one pass; a date out of order switches to walking
+// the rounds for every question, with the same answers.
 class TournamentHistory {
 public:
     struct Best {

@@ -371,7 +371,8 @@ TEST_F(HandicapProcedures, RebuildAppliesTheReductionRoundByRound)
     EXPECT_EQ(gRounds[21].CourseHandicap, 5.0f);
     EXPECT_EQ(gIndexFromTournaments, 0); // only the current index sets the flag
 
-    // The same history with its dates out of order takes the direct walk and agrees.
+    // The same history with its dates out of order, whose tournament rounds are then walked afresh for every round,
+    // agrees.
     std::vector<float> sorted;
     for (int i = 1; i <= 21; ++i)
         sorted.push_back(gRounds[i].IndexAtRound);
@@ -527,6 +528,43 @@ TEST_F(HandicapProcedures, RebuildReadsADamagedDifferentialWithAnExponent)
     EXPECT_EQ(gRounds[2].Differential, 1.0e5f);
     EXPECT_EQ(gRounds[6].IndexAtRound, 19.2f);
     EXPECT_EQ(gRounds[7].IndexAtRound, 19.2f);
+}
+
+// A damaged file may hold an index whose course handicap reaches the ends of 16 bits: at a SLOPE of 1130, -3276.8
+// gives -32768, which counts like any other course handicap (the par + 2 rule), 3276.7 gives 32767 (10 a hole).
+// 3276.8 gives 32768, beyond 16 bits: the stored course handicap stands, and one that is itself beyond 16 bits
+// gives neither ESC nor a differential. Round 1 of a golfer whose sex is not known keeps its stored index; its hole 1 is a 7 on a
+// par 4, which the par + 2 rule cuts by one stroke: 91 / 72.0 / 1130 gives 1.9, 92 gives 2.0.
+TEST_F(HandicapProcedures, RebuildTakesEveryCourseHandicapOf16Bits)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float index, storedHandicap;
+        float handicap, differential;
+        const char *what;
+    } cases[] = {
+        {-3276.8f, 0, -32768, 1.9f, "the lowest: par + 2 rule"},
+        {3276.7f, 0, 32767, 2.0f, "the highest: 10 a hole"},
+        {3276.8f, 40000, 40000, 5000, "beyond: the stored one stands, nothing worked out"},
+        {nan, -32768.5f, -32768.5f, 1.9f, "a stored one that rounds to the lowest, half to even"},
+        {nan, 32767.5f, 32767.5f, 5000, "a stored one that rounds beyond, half to even"},
+    };
+    gGolferSexCode = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetRounds({X});
+        RoundRecord &r = gRounds[1];
+        r.Strokes[1] = 7;
+        r.Srp[0] = 3;
+        r.TotalStrokes = 92;
+        r.Rating = 72.0f;
+        r.Slope = 1130;
+        r.IndexAtRound = c.index;
+        r.CourseHandicap = c.storedHandicap;
+        RebuildRoundHistory18();
+        EXPECT_EQ(r.CourseHandicap, c.handicap);
+        EXPECT_EQ(r.Differential, c.differential);
+    }
 }
 
 TEST_F(HandicapProcedures, NineHoleRebuildTakesTheNineHoleEscTableForLaterRounds)
@@ -720,7 +758,10 @@ void RebuildRoundByRound(handicap::HolesType type)
         }
         if (const auto c = CourseHandicap(r.IndexAtRound, r.Slope))
             r.CourseHandicap = float(*c);
-        if (!std::isfinite(r.CourseHandicap) || std::fabs(r.CourseHandicap) > 32767.0f)
+        // The course handicap the record holds as a 16-bit integer: the nearest whole number, halves to even. Beyond
+        // -32768 to 32767 there is none, and neither ESC nor the differential is worked out.
+        const double courseHandicap = std::nearbyint(double(r.CourseHandicap));
+        if (!(courseHandicap >= -32768.0 && courseHandicap <= 32767.0))
             continue;
         std::array<int16_t, 19> holes{};
         for (int g = 0, k = 0; g <= 19; ++g)
@@ -729,7 +770,7 @@ void RebuildRoundByRound(handicap::HolesType type)
         RoundFiguresInput in;
         in.type = type;
         in.escOption = gEscOption;
-        in.courseHandicap = int(std::nearbyint(r.CourseHandicap));
+        in.courseHandicap = int(courseHandicap);
         in.strokes = holes;
         in.scoreToPar = std::span<const int16_t>(r.Srp.data(), r.Srp.Count);
         in.gross = r.TotalStrokes;
@@ -800,6 +841,11 @@ void RandomHistory(std::mt19937 &rng, int count)
         case 8:
             r.Slope = 0.5f;
             break; // course handicaps beyond 16 bits
+        case 9:
+            r.IndexAtRound = -3276.8f; // where the index stands, the lowest course handicap of 16 bits: -32768
+            r.Slope = 1130;
+            r.Differential = 5000;
+            break;
         default:
             break;
         }

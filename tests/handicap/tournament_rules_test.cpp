@@ -134,6 +134,56 @@ TEST(TwelveMonthWindow, DayAfterTheSameDateAYearEarlier)
             << c.date.toString(Qt::ISODate).toStdString();
 }
 
+namespace {
+
+using Best = TournamentHistory::Best;
+
+// The eligible scores of the round at `reference` when it considers the first `considered` rounds: all of them up
+// to itself for the current index, the ones before it for the index of one round.
+Best Eligible(const std::vector<TournamentRoundView> &rounds, size_t reference, size_t considered)
+{
+    TournamentHistory history;
+    for (size_t i = 0; i < considered; ++i)
+        history.Add(rounds[i]);
+    return history.Query(rounds[reference].date);
+}
+
+// The eligible differentials of the round at `reference` among the rounds before it, lowest first, worked out
+// afresh as the rule says: the tournament rounds of the twelve months ending on its date, or, when the last (at
+// most) 20 of those rounds reach back more than 364 days, the tournament rounds among those 20.
+std::vector<float> EligibleByTheRule(const std::vector<TournamentRoundView> &rounds, size_t reference)
+{
+    const double date = rounds[reference].date;
+    const size_t first = reference > 20 ? reference - 20 : 0;
+    const bool twentyRounds = reference > 0 && date - rounds[first].date > 364;
+    const double start = TwelveMonthWindowStart(date);
+    std::vector<float> eligible;
+    for (size_t i = twentyRounds ? first : 0; i < reference; ++i)
+        if (rounds[i].tournament > 0 && (twentyRounds || rounds[i].date >= start))
+            eligible.push_back(rounds[i].differential);
+    std::sort(eligible.begin(), eligible.end());
+    return eligible;
+}
+
+// A history asked for every round in turn, each round considering the rounds before it (as the rebuild asks),
+// answers for every round as the rule says.
+void ExpectEveryRoundAsTheRuleSays(const std::vector<TournamentRoundView> &rounds)
+{
+    TournamentHistory history;
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const Best best = history.Query(rounds[i].date);
+        const auto eligible = EligibleByTheRule(rounds, i);
+        ASSERT_EQ(best.count, int(eligible.size())) << "round " << i << " of " << rounds[i].date;
+        if (eligible.size() >= 2) {
+            EXPECT_EQ(best.lowest, eligible[0]) << "round " << i;
+            EXPECT_EQ(best.secondLowest, eligible[1]) << "round " << i;
+        }
+        history.Add(rounds[i]);
+    }
+}
+
+} // namespace
+
 TEST(TournamentEligibility, TwelveMonthsOrTwentyRounds)
 {
     using V = TournamentRoundView;
@@ -144,7 +194,10 @@ TEST(TournamentEligibility, TwelveMonthsOrTwentyRounds)
                         {Ole(2001, 1, 1), 1, 6.0f},
                         {Ole(2001, 5, 5), 1, 7.0f}};
     // The five rounds span more than 364 days, so the twenty-round rule takes every tournament round.
-    EXPECT_EQ(EligibleTournamentDifferentials(r, 4, 4), (std::vector<float>{7.0f, 6.0f, 4.0f, 3.0f}));
+    Best b = Eligible(r, 4, 5);
+    EXPECT_EQ(b.count, 4);
+    EXPECT_EQ(b.lowest, 3.0f);
+    EXPECT_EQ(b.secondLowest, 4.0f);
     // 25 rounds: the last 20 span less than a year, so only the twelve months count.
     std::vector<V> s;
     s.push_back({Ole(2000, 5, 5), 1, 3.0f});
@@ -152,34 +205,40 @@ TEST(TournamentEligibility, TwelveMonthsOrTwentyRounds)
     for (int i = 0; i < 23; ++i)
         s.push_back({Ole(2001, 1, 1) + i, 0, 9.0f});
     s.back() = {Ole(2001, 5, 5), 1, 7.0f};
-    EXPECT_EQ(EligibleTournamentDifferentials(s, 24, 24), (std::vector<float>{7.0f, 4.0f}));
+    b = Eligible(s, 24, 25);
+    EXPECT_EQ(b.count, 2);
+    EXPECT_EQ(b.lowest, 4.0f);
+    EXPECT_EQ(b.secondLowest, 7.0f);
     // The same as seen by round 25 itself (it considers rounds 1 to 24 only).
-    EXPECT_EQ(EligibleTournamentDifferentials(s, 24, 23), (std::vector<float>{4.0f}));
+    EXPECT_EQ(Eligible(s, 24, 24).count, 1);
     // 15 rounds over two years with 3 tournament rounds, two of them old: all three count.
     std::vector<V> t;
     for (int i = 0; i < 15; ++i)
         t.push_back({Ole(2000, 1, 1) + i * 50, i == 0 || i == 2 || i == 14 ? 1.0f : 0.0f, float(i)});
-    EXPECT_EQ(EligibleTournamentDifferentials(t, 14, 14).size(), 3u);
+    EXPECT_EQ(Eligible(t, 14, 15).count, 3);
     // 40 rounds within eight months: the rule never applies; every tournament round counts.
     std::vector<V> u;
     for (int i = 0; i < 40; ++i)
         u.push_back({Ole(2003, 1, 1) + i * 6, 1, float(i)});
-    EXPECT_EQ(EligibleTournamentDifferentials(u, 39, 39).size(), 40u);
-    // A round of 29 February 2004 looks back to 2 March 2003.
-    // (Twenty later rounds keep the twenty-round rule out of it.)
+    EXPECT_EQ(Eligible(u, 39, 40).count, 40);
+    // A round of 29 February 2004 looks back to 2 March 2003: of the tournament rounds of 1 and 2 March 2003 and
+    // 1 February 2004 the last two count. (Twenty later rounds keep the twenty-round rule out of it.)
     std::vector<V> w = {{Ole(2003, 3, 1), 1, 1}, {Ole(2003, 3, 2), 1, 2}};
     for (int i = 0; i < 20; ++i)
-        w.push_back({Ole(2004, 2, 1) + i, 0, 9});
+        w.push_back({Ole(2004, 2, 1) + i, i == 0 ? 1.0f : 0.0f, 9});
     w.push_back({Ole(2004, 2, 29), 0, 3});
-    EXPECT_EQ(EligibleTournamentDifferentials(w, 22, 21), (std::vector<float>{2.0f}));
+    b = Eligible(w, 22, 22);
+    EXPECT_EQ(b.count, 2);
+    EXPECT_EQ(b.lowest, 2.0f);
+    EXPECT_EQ(b.secondLowest, 9.0f);
 }
 
-// The sliding history answers exactly as the direct walk for every round of random histories, some of them with
-// several rounds a day, so that many leave the twelve months at once.
-TEST(TournamentEligibility, SlidingHistoryMatchesDirectWalk)
+// Random histories, some of them with several rounds a day, so that many leave the twelve months at once.
+TEST(TournamentEligibility, SlidingHistoryAsTheRuleSays)
 {
     std::mt19937 rng(7);
     for (int trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE(trial);
         std::vector<TournamentRoundView> rounds;
         double date = Ole(1999, 1, 1) + double(rng() % 400);
         const int n = 1 + int(rng() % (trial % 2 == 0 ? 120 : 400));
@@ -190,24 +249,12 @@ TEST(TournamentEligibility, SlidingHistoryMatchesDirectWalk)
                 date += double(rng() % unsigned(gap)); // same-day rounds too
             rounds.push_back({date, rng() % 3 == 0 ? 1.0f : 0.0f, float(int(rng() % 400) - 50) / 10.0f});
         }
-        TournamentHistory history;
-        for (int i = 0; i < n; ++i) {
-            auto best = history.Query(rounds[size_t(i)].date);
-            auto direct = EligibleTournamentDifferentials(rounds, i, i - 1);
-            std::sort(direct.begin(), direct.end());
-            ASSERT_EQ(best.count, int(direct.size())) << trial << " " << i;
-            if (direct.size() >= 2) {
-                EXPECT_EQ(best.lowest, direct[0]);
-                EXPECT_EQ(best.secondLowest, direct[1]);
-            }
-            history.Add(rounds[size_t(i)]);
-        }
+        ExpectEveryRoundAsTheRuleSays(rounds);
     }
 }
 
 // A tournament round on every day, through the turns of the years around 29 February (1900 is no leap
-// year, 2000 and 2004 are): on each day the sliding window starts where the twelve-month rule says, so it
-// counts as many rounds as the direct walk.
+// year, 2000 and 2004 are): on each day the sliding window starts where the twelve-month rule says.
 TEST(TournamentEligibility, SlidingWindowStartsRightOnEveryDay)
 {
     for (const auto &[from, to] :
@@ -215,19 +262,13 @@ TEST(TournamentEligibility, SlidingWindowStartsRightOnEveryDay)
         std::vector<TournamentRoundView> rounds;
         for (double day = from; day <= to; ++day)
             rounds.push_back({day + 0.5, 1.0f, float(int(day) % 97) / 10.0f});
-        TournamentHistory history;
-        for (size_t i = 0; i < rounds.size(); ++i) {
-            const auto best = history.Query(rounds[i].date);
-            const auto direct = EligibleTournamentDifferentials(rounds, int(i), int(i) - 1);
-            ASSERT_EQ(best.count, int(direct.size())) << "day " << rounds[i].date;
-            history.Add(rounds[i]);
-        }
+        ExpectEveryRoundAsTheRuleSays(rounds);
     }
 }
 
 // Times of day across 29 February: a round at 18:00 on 29 February 2004 starts its twelve months on 2 March 2003
 // at 18:00, one at 06:00 on 1 March 2004 on 2 March 2003 at 06:00, earlier. The round of 2 March 2003 at noon
-// counts again for the later round, as the direct walk says, although the round before dropped it.
+// counts again for the later round, as the rule says, although the round before dropped it.
 TEST(TournamentEligibility, TwelveMonthsStartingEarlierThanTheDayBeforeCountTheirRounds)
 {
     std::vector<TournamentRoundView> rounds;
@@ -235,26 +276,16 @@ TEST(TournamentEligibility, TwelveMonthsStartingEarlierThanTheDayBeforeCountThei
         const double time = day == Ole(2004, 2, 29) ? 0.75 : day == Ole(2004, 3, 1) ? 0.25 : 0.5;
         rounds.push_back({day + time, 1.0f, float(int(day) % 89) / 10.0f});
     }
-    TournamentHistory history;
-    for (size_t i = 0; i < rounds.size(); ++i) {
-        const auto best = history.Query(rounds[i].date);
-        auto direct = EligibleTournamentDifferentials(rounds, int(i), int(i) - 1);
-        std::sort(direct.begin(), direct.end());
-        ASSERT_EQ(best.count, int(direct.size())) << "round of " << rounds[i].date;
-        if (direct.size() >= 2) {
-            EXPECT_EQ(best.lowest, direct[0]);
-            EXPECT_EQ(best.secondLowest, direct[1]);
-        }
-        history.Add(rounds[i]);
-    }
+    ExpectEveryRoundAsTheRuleSays(rounds);
 }
 
 // Dates out of order (a damaged file) or not a number: the history walks its rounds for every
-// question and still answers as the direct walk.
-TEST(TournamentEligibility, HistoryOutOfOrderMatchesDirectWalk)
+// question and still answers as the rule says.
+TEST(TournamentEligibility, HistoryOutOfOrderAsTheRuleSays)
 {
     std::mt19937 rng(11);
     for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
         std::vector<TournamentRoundView> rounds;
         double date = Ole(1999, 1, 1);
         const int n = 2 + int(rng() % 80);
@@ -266,17 +297,6 @@ TEST(TournamentEligibility, HistoryOutOfOrderMatchesDirectWalk)
         auto &moved = rounds[rng() % unsigned(n)];
         const int how = int(rng() % 3);
         moved.date = how == 0 ? moved.date - 400 : how == 1 ? moved.date + 400 : std::nan("");
-        TournamentHistory history;
-        for (int i = 0; i < n; ++i) {
-            auto best = history.Query(rounds[size_t(i)].date);
-            auto direct = EligibleTournamentDifferentials(rounds, i, i - 1);
-            std::sort(direct.begin(), direct.end());
-            ASSERT_EQ(best.count, int(direct.size())) << trial << " " << i;
-            if (direct.size() >= 2) {
-                EXPECT_EQ(best.lowest, direct[0]) << trial << " " << i;
-                EXPECT_EQ(best.secondLowest, direct[1]) << trial << " " << i;
-            }
-            history.Add(rounds[size_t(i)]);
-        }
+        ExpectEveryRoundAsTheRuleSays(rounds);
     }
 }
