@@ -5,6 +5,7 @@
 #include "golfers_courses/course_grid_keys.h"
 #include "golfers_courses/course_logic.h"
 #include "platform/form.h"
+#include "platform/msgbox.h"
 #include "platform/print_dialog.h"
 #include "platform/text_box.h"
 
@@ -58,7 +59,8 @@ public slots:
     void cmdEdit_Click();
     void Command3D7_Click();
     void CMDEXIT_Click();
-    void cmdSave_Click();
+    // Save: true when the course was stored. A refused save or a failed write leaves the window with its edits.
+    bool cmdSave_Click();
     void cmdDelete_Click();
     void cmdPrint_Click();
 
@@ -68,6 +70,14 @@ protected:
 private:
     void ClearCourseForm();
     void ShowCourse();
+    // Close's question before the edits of the course shown are dropped.
+    MsgAnswer AskSaveChanges();
+    // Entry `picked` chosen in the picker while the course shown holds edits: Close's question first. Yes saves
+    // and then shows the course picked, No drops the edits and shows it; Cancel, or a save that did not
+    // happen, keeps the course shown with its edits and puts the picker back on it.
+    void AskBeforeAnotherCourse(int picked);
+    // Selects picker entry `index` without raising its click.
+    void SetPickerQuietly(int index);
     void ResetPhones(const QString &text);
     void FillPicker(bool trimLeadingBlanks);
     void SetDetailFieldsEnabled(bool enabled);
@@ -92,4 +102,5 @@ private:
     CourseGridKeys m_grid;
     int mFirstActivation = 0;
     bool m_syncing = false;
+    bool m_quietPicker = false; // the picker is being put back on the course shown: its click does nothing
 };
