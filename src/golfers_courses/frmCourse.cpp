@@ -1,6 +1,7 @@
 #include "golfers_courses/frmCourse.h"
 
 #include "golfers_courses/course_card_command.h"
+#include "golfers_courses/course_card_print.h"
 
 #include "model/app_state.h"
 #include "model/exchange_sort.h"
@@ -413,6 +414,33 @@ CourseEntryTexts frmCourse::ReadTexts() const
         t.hcp[g] = hcp[g]->text();
     }
     return t;
+}
+
+CourseCardTexts frmCourse::CardTexts() const
+{
+    const CourseEntryTexts t = ReadTexts();
+    CourseCardTexts card;
+    card.name = t.name;
+    card.address = t.address;
+    card.city = t.city;
+    card.country = t.country;
+    card.zip = t.zip;
+    card.fee = t.fee;
+    card.rating = t.rating;
+    card.slope = t.slope;
+    card.phone1 = t.phoneMain.left(decltype(CourseRecord::PhoneMain)::Size);
+    card.phone2 = t.phoneTeeOff.left(decltype(CourseRecord::PhoneTeeOff)::Size);
+    card.phone3 = t.phoneOther.left(decltype(CourseRecord::PhoneOther)::Size);
+    card.notes = t.notes;
+    card.hcp = t.hcp;
+    card.yrd = t.yrd;
+    card.par = t.par;
+    card.hcp[0] = hcp[0]->text();
+    card.yrd[0] = yrd[0]->text();
+    card.par[0] = par[0]->text();
+    for (int i = 0; i < 22; ++i)
+        card.hole[size_t(i)] = hole[size_t(i)]->text();
+    return card;
 }
 
 void frmCourse::FillPicker(bool trimLeadingBlanks)

@@ -12,6 +12,7 @@
 #include <array>
 
 class ComboBox;
+struct CourseCardTexts;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,8 +47,11 @@ public:
     // The grid's key rules; tests read the machine's state.
     const CourseGridKeys &grid() const { return m_grid; }
 
-    // The window's fields as texts, as Save and the printed card read them.
+    // The window's fields as texts, as Save reads them.
     CourseEntryTexts ReadTexts() const;
+    // The course card as the window shows it, for its Print: the fields (phones as Save stores them) and the
+    // hole grid with its headings and line labels.
+    CourseCardTexts CardTexts() const;
 
     // Selects picker entry `index` from code, which raises the picker's click as a user's choice does.
     void SelectCourse(int index);
