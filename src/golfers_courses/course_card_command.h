@@ -2,9 +2,5 @@
 #pragma once
 
 class frmCourse;
-struct CourseCardTexts;
-
-// The texts of the card as the window shows them (phones as Save stores them).
-CourseCardTexts CourseCardTextsOf(const frmCourse &window);
 
 void PrintCourseCardFromWindow(frmCourse &window);

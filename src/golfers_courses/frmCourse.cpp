@@ -1,6 +1,7 @@
 #include "golfers_courses/frmCourse.h"
 
 #include "golfers_courses/course_card_command.h"
+#include "golfers_courses/course_card_print.h"
 
 #include "model/app_state.h"
 #include "model/exchange_sort.h"
@@ -415,6 +416,33 @@ CourseEntryTexts frmCourse::ReadTexts() const
     return t;
 }
 
+CourseCardTexts frmCourse::CardTexts() const
+{
+    const CourseEntryTexts t = ReadTexts();
+    CourseCardTexts card;
+    card.name = t.name;
+    card.address = t.address;
+    card.city = t.city;
+    card.country = t.country;
+    card.zip = t.zip;
+    card.fee = t.fee;
+    card.rating = t.rating;
+    card.slope = t.slope;
+    card.phone1 = t.phoneMain.left(decltype(CourseRecord::PhoneMain)::Size);
+    card.phone2 = t.phoneTeeOff.left(decltype(CourseRecord::PhoneTeeOff)::Size);
+    card.phone3 = t.phoneOther.left(decltype(CourseRecord::PhoneOther)::Size);
+    card.notes = t.notes;
+    card.hcp = t.hcp;
+    card.yrd = t.yrd;
+    card.par = t.par;
+    card.hcp[0] = hcp[0]->text();
+    card.yrd[0] = yrd[0]->text();
+    card.par[0] = par[0]->text();
+    for (int i = 0; i < 22; ++i)
+        card.hole[size_t(i)] = hole[size_t(i)]->text();
+    return card;
+}
+
 void frmCourse::FillPicker(bool trimLeadingBlanks)
 {
     CBOCNAME->SetRedraw(false);
@@ -431,14 +459,61 @@ void frmCourse::SelectCourse(int index)
     CBOCNAME->SetListIndex(index);
 }
 
+void frmCourse::SetPickerQuietly(int index)
+{
+    m_quietPicker = true;
+    CBOCNAME->SetListIndex(index);
+    m_quietPicker = false;
+}
+
+MsgAnswer frmCourse::AskSaveChanges()
+{
+    return AskBeforeDroppingWork(course_text::kCloseQuestion, MsgStyle::YesNo | MsgStyle::Critical,
+                                 course_text::kCloseTitle);
+}
+
 // ---- Handlers ----
 
 void frmCourse::CBOCNAME_Click()
 {
-    // Whatever was typed for the course shown before is dropped without a question.
+    if (m_quietPicker)
+        return;
+    if (gDataChanged == 1) {
+        AskBeforeAnotherCourse(CBOCNAME->ListIndex());
+        return;
+    }
     ClearCourseForm();
     if (gFormMode != kModeAddCourse)
         ShowCourse();
+}
+
+void frmCourse::AskBeforeAnotherCourse(int picked)
+{
+    // While the question is up the picker names the course whose edits it asks about.
+    const int shown = gCurrentCourse - 1;
+    SetPickerQuietly(shown >= 0 && shown < CBOCNAME->ListCount() ? shown : -1);
+    const MsgAnswer answer = AskSaveChanges();
+    if (answer == MsgAnswer::Yes) {
+        // The save sorts the courses again: the course picked is found by its record afterwards.
+        const bool another = picked != shown && picked >= 0 && picked < gCourseCount;
+        const CourseRecord pickedCourse = another ? gCourses[picked + 1] : CourseRecord{};
+        if (!cmdSave_Click() || !another)
+            return; // not saved: the course shown keeps its edits; or the course picked was the one saved
+        picked = -1;
+        for (int i = 1; i <= gCourseCount; ++i)
+            if (gCourses[i] == pickedCourse) {
+                picked = i - 1;
+                break;
+            }
+    } else if (answer == MsgAnswer::No) {
+        gDataChanged = 0;
+        if (picked < 0)
+            picked = shown; // no entry to show: the course shown, as stored, takes the place of its edits
+    } else {
+        return; // the question closed without an answer: the course shown keeps its edits
+    }
+    if (picked >= 0)
+        SelectCourse(picked);
 }
 
 void frmCourse::CBOCNAME_Change()
@@ -485,8 +560,7 @@ void frmCourse::CMDEXIT_Click()
         SetDetailFieldsEnabled(true);
     }
     if (gDataChanged == 1) {
-        const MsgAnswer answer = AskBeforeDroppingWork(course_text::kCloseQuestion,
-                                                       MsgStyle::YesNo | MsgStyle::Critical, course_text::kCloseTitle);
+        const MsgAnswer answer = AskSaveChanges();
         if (answer == MsgAnswer::Yes)
             cmdSave_Click();
         if (answer != MsgAnswer::No)
@@ -497,7 +571,7 @@ void frmCourse::CMDEXIT_Click()
     Unload();
 }
 
-void frmCourse::cmdSave_Click()
+bool frmCourse::cmdSave_Click()
 {
     const CourseSaveCheck check = CheckCourseForSave(ReadTexts(), AskCourse);
     // An offer taken stays in its field, whatever happens next.
@@ -510,7 +584,7 @@ void frmCourse::cmdSave_Click()
             FocusTo(txtRating);
         else if (check.focus == CourseSaveFocus::Slope)
             FocusTo(txtSlope);
-        return;
+        return false;
     }
 
     const int p = gCurrentCourse - 1;
@@ -518,12 +592,12 @@ void frmCourse::cmdSave_Click()
     int target = 0;
     if (replacing) {
         if (gCurrentCourse < 1 || gCurrentCourse > gCourseCount)
-            return; // no course shown to replace
+            return false; // no course shown to replace
         target = gCurrentCourse;
     } else if (!RecordCountFits(gCourseCount + 1, kMaxCourses)) {
         MsgBox(TooManyRecordsMessage(kCourseFileName, kMaxCourses), MsgStyle::OkOnly | MsgStyle::Exclamation,
                course_text::kSaveTitle);
-        return;
+        return false;
     }
 
     TableEdit edit(gCourses, gCourseCount);
@@ -541,16 +615,18 @@ void frmCourse::cmdSave_Click()
     const FileResult written = RewriteRecordFile(kCourseFileName, kCourseRecordLength, gCourses, gCourseCount);
     if (!edit.Commit(written)) {
         ReportWriteFailure(written, course_text::kSaveTitle);
-        return;
+        return false;
     }
 
+    // Stored: nothing is left unsaved, so the course the picker shows next comes without a question.
+    gDataChanged = 0;
     FillPicker(true);
     if (gFormMode != kModeAddCourse)
         SelectCourse(p);
     else
         ClearCourseForm();
     MsgBox(course_text::kSaved, MsgStyle::OkOnly | MsgStyle::Information, course_text::kSavedTitle);
-    gDataChanged = 0;
+    return true;
 }
 
 void frmCourse::cmdDelete_Click()

@@ -5,12 +5,14 @@
 #include "golfers_courses/course_grid_keys.h"
 #include "golfers_courses/course_logic.h"
 #include "platform/form.h"
+#include "platform/msgbox.h"
 #include "platform/print_dialog.h"
 #include "platform/text_box.h"
 
 #include <array>
 
 class ComboBox;
+struct CourseCardTexts;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,8 +47,11 @@ public:
     // The grid's key rules; tests read the machine's state.
     const CourseGridKeys &grid() const { return m_grid; }
 
-    // The window's fields as texts, as Save and the printed card read them.
+    // The window's fields as texts, as Save reads them.
     CourseEntryTexts ReadTexts() const;
+    // The course card as the window shows it, for its Print: the fields (phones as Save stores them) and the
+    // hole grid with its headings and line labels.
+    CourseCardTexts CardTexts() const;
 
     // Selects picker entry `index` from code, which raises the picker's click as a user's choice does.
     void SelectCourse(int index);
@@ -58,7 +63,8 @@ public slots:
     void cmdEdit_Click();
     void Command3D7_Click();
     void CMDEXIT_Click();
-    void cmdSave_Click();
+    // Save: true when the course was stored. A refused save or a failed write leaves the window with its edits.
+    bool cmdSave_Click();
     void cmdDelete_Click();
     void cmdPrint_Click();
 
@@ -68,6 +74,14 @@ protected:
 private:
     void ClearCourseForm();
     void ShowCourse();
+    // Close's question before the edits of the course shown are dropped.
+    MsgAnswer AskSaveChanges();
+    // Entry `picked` chosen in the picker while the course shown holds edits: Close's question first. Yes saves
+    // and then shows the course picked, No drops the edits and shows it; Cancel, or a save that did not
+    // happen, keeps the course shown with its edits and puts the picker back on it.
+    void AskBeforeAnotherCourse(int picked);
+    // Selects picker entry `index` without raising its click.
+    void SetPickerQuietly(int index);
     void ResetPhones(const QString &text);
     void FillPicker(bool trimLeadingBlanks);
     void SetDetailFieldsEnabled(bool enabled);
@@ -92,4 +106,5 @@ private:
     CourseGridKeys m_grid;
     int mFirstActivation = 0;
     bool m_syncing = false;
+    bool m_quietPicker = false; // the picker is being put back on the course shown: its click does nothing
 };

@@ -64,6 +64,8 @@ struct CourseRecord {
     int16_t HoleCount = 0; // holes with a par (9 or 18)
     std::array<uint8_t, 12> Reserved2{};
     FixedText<50> Reserved3;
+
+    friend bool operator==(const CourseRecord &, const CourseRecord &) = default;
 };
 
 struct GolferRecord {

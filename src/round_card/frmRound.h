@@ -186,8 +186,9 @@ public slots:
     void Label18_MouseDown(int button);
     void Label19_MouseDown(int button);
 
-    // Save (the "&Save" button and the save prompts): true when the card was stored. A refused save or a
-    // failed write leaves the card, the tables and the files as they were.
+    // Save (the "&Save" button and the save prompts): true when the card was stored. A hole note still open
+    // in its editor is first put on the card, as the editor's Ok does. A refused save or a failed write leaves
+    // the card, the tables and the files as they were.
     bool Command5_Click();
     // Delete of the round selected in the list (nothing when none is), and Print of the round on the card.
     void Command3d1_Click();

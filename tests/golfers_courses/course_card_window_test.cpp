@@ -1,5 +1,4 @@
 // The course window's Print: the card of the course on screen, as shown, once per copy.
-#include "golfers_courses/course_card_command.h"
 #include "golfers_courses/course_card_print.h"
 #include "golfers_courses/frmCourse.h"
 #include "model/app_state.h"
@@ -61,7 +60,7 @@ TEST_F(CourseCardWindowTest, PrintsTheCardAsShownOncePerCopy)
     ASSERT_EQ(window.txtCNAME->text(), QStringLiteral("Pine Valley"));
     window.txtAddress->setText(QStringLiteral("2 Changed Lane")); // typed, not saved
 
-    const CourseCardTexts card = CourseCardTextsOf(window);
+    const CourseCardTexts card = window.CardTexts();
     EXPECT_EQ(card.hole[10], QStringLiteral("Out"));
     EXPECT_EQ(card.par[10], QStringLiteral("36"));
     EXPECT_EQ(card.par[21], QStringLiteral("36"));

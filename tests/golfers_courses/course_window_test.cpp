@@ -7,10 +7,13 @@
 #include "platform/help.h"
 #include "platform/list_box.h"
 #include "platform/masked_edit.h"
+#include "support/case_name.h"
 #include "support/msgbox_script.h"
 #include "support/shots.h"
 #include "support/user_edit_paths.h"
+#include "support/wait.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -275,8 +278,11 @@ TEST_F(CourseWindow, ViewModeShowsTheFirstCourseAndEditUnlocksIt)
     EXPECT_EQ(QApplication::focusWidget(), f.txtCNAME);
     EXPECT_EQ(gDataChanged, 1);
 
-    // Another course picked shows at once, and what was typed is dropped without a question.
+    // Another course picked asks Close's question first; No drops the change and shows that course.
+    boxes.Answer(MsgAnswer::No);
     f.SelectCourse(1);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("Save Changes?"));
     EXPECT_EQ(gDataChanged, 0);
     EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Birch"));
     EXPECT_EQ(f.par[21]->text(), QStringLiteral("90"));
@@ -708,6 +714,8 @@ TEST_F(CourseWindow, EveryWayTextComesIntoAFieldMarksTheWindowAndCloseAsks)
         for (EditPath path : kAllPaths) {
             SCOPED_TRACE(std::string(c.what) + ", " + PathName(path));
             course = 1 - course;
+            if (gDataChanged == 1)
+                boxes.Answer(MsgAnswer::No); // the picker asks first: the edit before is dropped
             f.SelectCourse(course);
             ASSERT_EQ(gDataChanged, 0) << "a course shown";
             c.field->setFocus();
@@ -737,7 +745,9 @@ TEST_F(CourseWindow, EveryWayTextComesIntoAFieldMarksTheWindowAndCloseAsks)
         }
 
     // A name pasted into the picker's own text part goes into the name field: an edit as well.
+    boxes.Answer(MsgAnswer::No); // the picker's question about the last edit
     f.SelectCourse(0);
+    ASSERT_EQ(gDataChanged, 0);
     QApplication::clipboard()->setText(QStringLiteral("Oak Hills"));
     f.CBOCNAME->setFocus();
     f.CBOCNAME->lineEdit()->selectAll();
@@ -785,6 +795,147 @@ TEST_F(CourseWindow, WhatTheWindowWritesItselfMarksNothing)
     EXPECT_FALSE(Forms::IsLoaded<frmCourse>());
     EXPECT_EQ(boxes.Count(), 1);
 }
+
+// Another course picked while the course shown holds edits: Close's question first, whichever way the course is
+// picked. Yes saves the course shown and then shows the course picked (found again after the save sorted the
+// courses); No drops the edits and shows it; Escape, or a Yes whose save is refused, keeps the course shown with
+// its edits, and the picker names it again.
+struct PickWithEditsCase {
+    const char *what;
+    enum class Reply { Yes, YesRefused, No, Escape } reply;
+};
+
+const PickWithEditsCase kPicksWithEdits[] = {
+    {"Yes", PickWithEditsCase::Reply::Yes},
+    {"Yes, the save refused", PickWithEditsCase::Reply::YesRefused},
+    {"No", PickWithEditsCase::Reply::No},
+    {"Escape", PickWithEditsCase::Reply::Escape},
+};
+
+void PrintTo(const PickWithEditsCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class PickWithEdits : public CourseWindow, public testing::WithParamInterface<PickWithEditsCase> {
+protected:
+    enum class Way { DownKey, KeysInTheList, MouseInTheList };
+
+    // Entry 1 of the picker, which shows entry 0, chosen as a user chooses it.
+    static void PickTheSecondCourse(ComboBox *picker, Way way)
+    {
+        picker->setFocus();
+        if (way == Way::DownKey) {
+            Key(Qt::Key_Down);
+            return;
+        }
+        QAbstractItemView *list = picker->view();
+        if (way == Way::KeysInTheList) {
+            Key(Qt::Key_F4);
+            ASSERT_TRUE(list->isVisible());
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            return;
+        }
+        // The drop-down button at the picker's right end, then the entry. The list takes no click for a moment
+        // after it opens (a double click's time), so the click is repeated until the list has taken one.
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+        ASSERT_TRUE(list->isVisible());
+        const QPoint entry = list->visualRect(list->model()->index(1, 0)).center();
+        EXPECT_SOON((QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry), !list->isVisible()));
+    }
+};
+
+TEST_P(PickWithEdits, AnotherCoursePickedAsksCloseQuestionFirst)
+{
+    using Reply = PickWithEditsCase::Reply;
+    const PickWithEditsCase &c = GetParam();
+    for (Way way : {Way::DownKey, Way::KeysInTheList, Way::MouseInTheList}) {
+        SCOPED_TRACE(way == Way::DownKey         ? "the Down key"
+                     : way == Way::KeysInTheList ? "F4, Down and Enter in the list"
+                                                 : "the mouse in the list");
+        CourseRecord aspen = MakeCourse(QStringLiteral("Aspen"), 18);
+        if (c.reply == Reply::YesRefused)
+            aspen.Slope = 40; // Save refuses the SLOPE
+        Store({aspen, MakeCourse(QStringLiteral("Birch"), 18), MakeCourse(QStringLiteral("Cedar"), 18)});
+        const QByteArray before = FileBytes();
+        frmCourse::OpenForViewOrEdit(kModeEditCourse);
+        frmCourse &f = Window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // Aspen renamed, so that a save sorts it after the course picked, and given an address.
+        Click(f.txtCNAME);
+        f.txtCNAME->selectAll();
+        Type(QStringLiteral("Dogwood"));
+        Click(f.txtAddress);
+        Type(QStringLiteral("1 Tee Road"));
+        ASSERT_EQ(gDataChanged, 1);
+
+        boxes.Clear();
+        if (c.reply == Reply::Escape)
+            boxes.Escape();
+        else if (c.reply == Reply::No)
+            boxes.Answer(MsgAnswer::No);
+        else
+            boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+        PickTheSecondCourse(f.CBOCNAME, way);
+        ASSERT_GE(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Calls()[0].text, QStringLiteral("Save Changes?"));
+        EXPECT_EQ(boxes.Calls()[0].title, QStringLiteral("Exit Course"));
+        EXPECT_EQ(boxes.Calls()[0].style, MsgStyle::YesNo | MsgStyle::Critical);
+        EXPECT_TRUE(boxes.Calls()[0].keepsWork);
+
+        switch (c.reply) {
+        case Reply::Yes:
+            ASSERT_EQ(boxes.Count(), 2);
+            EXPECT_EQ(boxes.Last().text, course_text::kSaved);
+            EXPECT_EQ(FileBytes().size(), 3 * kCourseRecordLength);
+            EXPECT_EQ(FileBytes().mid(0, 5), QByteArray("Birch"));
+            EXPECT_EQ(FileBytes().mid(2 * kCourseRecordLength, 7), QByteArray("Dogwood"));
+            EXPECT_TRUE(FileBytes().contains("1 Tee Road"));
+            EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Birch"));
+            EXPECT_EQ(f.CBOCNAME->ListIndex(), 0) << "Birch, first in the file now";
+            EXPECT_EQ(gCurrentCourse, 1);
+            EXPECT_EQ(gDataChanged, 0);
+            break;
+        case Reply::No:
+            ASSERT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(FileBytes(), before);
+            EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Birch"));
+            EXPECT_EQ(f.txtAddress->text(), QString());
+            EXPECT_EQ(f.CBOCNAME->ListIndex(), 1);
+            EXPECT_EQ(gCurrentCourse, 2);
+            EXPECT_EQ(gDataChanged, 0);
+            break;
+        case Reply::YesRefused:
+        case Reply::Escape:
+            ASSERT_EQ(boxes.Count(), c.reply == Reply::YesRefused ? 2 : 1);
+            if (c.reply == Reply::YesRefused) {
+                EXPECT_EQ(boxes.Last().text, course_text::kSlopeRange);
+            }
+            EXPECT_EQ(FileBytes(), before);
+            EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Dogwood"));
+            EXPECT_EQ(f.txtAddress->text(), QStringLiteral("1 Tee Road"));
+            EXPECT_EQ(f.CBOCNAME->ListIndex(), 0) << "the picker names the course shown again";
+            EXPECT_EQ(gCurrentCourse, 1);
+            EXPECT_EQ(gDataChanged, 1);
+            break;
+        }
+        EXPECT_EQ(f.CBOCNAME->Text(), f.CBOCNAME->List(f.CBOCNAME->ListIndex()));
+        EXPECT_FALSE(f.CBOCNAME->view()->isVisible());
+        if (way == Way::MouseInTheList)
+            SaveShot(f, QStringLiteral("course_picked_with_edits_") +
+                            QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('_')));
+
+        if (gDataChanged == 1)
+            boxes.Answer(MsgAnswer::No);
+        f.cmdExit->click();
+        Forms::FlushDeleted();
+        ASSERT_FALSE(Forms::IsLoaded<frmCourse>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PickWithEdits, testing::ValuesIn(kPicksWithEdits),
+                         CaseName<&PickWithEditsCase::what>());
 
 TEST_F(CourseWindow, DeleteActsOnTheCourseShownWhateverThePickerHolds)
 {

@@ -18,8 +18,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -491,6 +493,43 @@ TEST_F(RoundWindowMenus, ClosingTheMainWindowAsksTheWindowWithUnsavedWorkFirst)
     EXPECT_EQ(boxes.Count(), 3);
     EXPECT_EQ(Card(), nullptr);
     EXPECT_FALSE(Forms::IsLoaded<form1>());
+}
+
+// A hole note being typed on a stored round is unsaved work the main window's close asks about: Escape keeps
+// the program, the card and the note in its editor; Yes saves the round with the note and everything closes.
+TEST_F(RoundWindowMenus, ClosingTheMainWindowSavesTheHoleNoteBeingTyped)
+{
+    form1 &m = Main(18, 0, 128);
+    frmRound &card = ViewRound(m);
+    QTest::mouseClick(card.Command1, Qt::LeftButton);
+    QTest::mouseClick(card.note[GridOfHole(7)], Qt::LeftButton);
+    ASSERT_FALSE(card.frnote->isHidden());
+    QTest::keyClicks(card.Text1, QStringLiteral("Chipped in from the bunker."));
+    ASSERT_EQ(gDataChanged, 1);
+    const QByteArray notesBefore = fileBytes(CurrentNoteFileName());
+    boxes.Clear();
+
+    boxes.Escape();
+    m.close();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("The Round Record has Changed.\nDo you want to Save Changes?"));
+    Forms::FlushDeleted();
+    ASSERT_EQ(Card(), &card);
+    EXPECT_TRUE(Forms::IsLoaded<form1>());
+    EXPECT_FALSE(card.frnote->isHidden());
+    EXPECT_EQ(card.Text1->toPlainText(), QStringLiteral("Chipped in from the bunker."));
+    EXPECT_EQ(fileBytes(CurrentNoteFileName()), notesBefore);
+
+    boxes.Answer(MsgAnswer::Yes);
+    m.close();
+    Forms::FlushDeleted();
+    EXPECT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_FALSE(Forms::IsLoaded<form1>());
+    const QByteArray notes = fileBytes(CurrentNoteFileName());
+    ASSERT_EQ(notes.size(), kHoleNoteRecordLength);
+    EXPECT_TRUE(notes.contains("Chipped in from the bunker.")) << notes.toStdString();
+    EXPECT_EQ(notes.left(4).toHex(' '), QByteArray("03 00 07 00")) << "round 3, hole 7";
 }
 
 // The course window's question comes the same way; a window without changes asks nothing.

@@ -18,6 +18,7 @@
 #include "support/case_name.h"
 #include "support/shots.h"
 #include "support/user_edit_paths.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -1993,5 +1994,84 @@ TEST_F(RoundSave, CloseSavesAStoredRoundWithoutTheNotice)
     EXPECT_FALSE(Forms::IsLoaded<frmRound>());
     EXPECT_FALSE(Forms::IsLoaded<frmsaved>());
 }
+
+// A hole note still being typed when the card is closed by its title bar (its Close button is greyed while the
+// editor is open): the note alone is unsaved work that the question asks about, and a Yes saves it with the
+// round; No drops it with the card; a question closed by Escape keeps the card, the editor and its text.
+struct NoteAtCloseCase {
+    const char *what;
+    bool newRound;
+    enum class Reply { Yes, No, Escape } reply;
+};
+
+const NoteAtCloseCase kNotesAtClose[] = {
+    {"stored round, Yes", false, NoteAtCloseCase::Reply::Yes},
+    {"stored round, No", false, NoteAtCloseCase::Reply::No},
+    {"stored round, Escape", false, NoteAtCloseCase::Reply::Escape},
+    {"new round, Yes", true, NoteAtCloseCase::Reply::Yes},
+    {"new round, No", true, NoteAtCloseCase::Reply::No},
+    {"new round, Escape", true, NoteAtCloseCase::Reply::Escape},
+};
+
+void PrintTo(const NoteAtCloseCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class NoteOpenAtClose : public RoundSave, public testing::WithParamInterface<NoteAtCloseCase> {};
+
+TEST_P(NoteOpenAtClose, TheTitleBarsCloseAsksAndSavesTheNoteWithTheRound)
+{
+    using Reply = NoteAtCloseCase::Reply;
+    const NoteAtCloseCase &c = GetParam();
+    const QString typed = QStringLiteral("Lost ball, ") + QString::fromLatin1(c.what);
+    frmRound &f = c.newRound ? TypeNewRound() : OpenStored();
+    const int roundId = c.newRound ? 7 : 6;
+    Click(f.Command1);
+    Click(f.note[GridOfHole(5)]);
+    ASSERT_FALSE(f.frnote->isHidden());
+    ASSERT_EQ(gDataChanged, c.newRound ? 1 : 0);
+    QTest::keyClicks(f.Text1, typed);
+    EXPECT_EQ(gDataChanged, 1);
+    EXPECT_TRUE(f.HoldsUnsavedWork());
+    EXPECT_FALSE(f.cmdexit->isEnabled());
+
+    if (c.reply == Reply::Escape)
+        boxes.Escape();
+    else
+        boxes.Answer(c.reply == Reply::Yes ? MsgAnswer::Yes : MsgAnswer::No);
+    if (c.newRound && c.reply == Reply::Yes)
+        boxes.Answer(MsgAnswer::No); // no other round to add
+    f.close();
+    ASSERT_GE(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Calls()[0].text, c.newRound ? QStringLiteral("   Save  Record Changes?")
+                                                : QStringLiteral("The Round Record has Changed.\nDo you want to Save "
+                                                                 "Changes?"));
+    EXPECT_EQ(boxes.Count(), c.newRound && c.reply == Reply::Yes ? 2 : 1);
+    Forms::FlushDeleted();
+
+    const bool saved = c.reply == Reply::Yes;
+    EXPECT_EQ(FileBytes(noteFile()).contains(typed.toLatin1()), saved);
+    QString stored;
+    for (int i = 1; i <= gHoleNoteCount; ++i)
+        if (gHoleNoteRecords[i].RoundId == roundId && gHoleNoteRecords[i].GridIndex == 5)
+            stored = gHoleNoteRecords[i].Text.str().trimmed();
+    EXPECT_EQ(stored, saved ? typed : QString());
+    EXPECT_EQ(gRoundCount, c.newRound && saved ? 7 : 6);
+
+    if (c.reply != Reply::Escape) {
+        EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+        return;
+    }
+    ASSERT_EQ(Forms::IfLoaded<frmRound>(), &f);
+    EXPECT_SOON(f.p1->isHidden()); // the cover of the card's first second
+    SaveShot(f, QStringLiteral("round_note_kept_") + (c.newRound ? QStringLiteral("new") : QStringLiteral("stored")));
+    EXPECT_FALSE(f.frnote->isHidden());
+    EXPECT_EQ(f.Text1->toPlainText(), typed);
+    EXPECT_EQ(gDataChanged, 1);
+    EXPECT_FALSE(QFile::exists(noteFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoteOpenAtClose, testing::ValuesIn(kNotesAtClose), CaseName<&NoteAtCloseCase::what>());
 
 } // namespace

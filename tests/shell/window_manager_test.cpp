@@ -200,6 +200,8 @@ TEST_F(WithSelection, TheMiddleButtonsPasteIsAnEditCloseAsksAbout)
     for (QWidget *field :
          std::initializer_list<QWidget *>{c.txtCNAME, c.txtAddress, c.txtCity, c.txtCountry, c.txtZip, c.txtPhone1,
                                           c.txtPhone2, c.txtPhone3, c.txtFee, c.txtRating, c.txtSlope, c.txtCNote}) {
+        if (gDataChanged == 1)
+            boxes.Answer(MsgAnswer::No); // the picker asks first: the paste before is dropped
         c.SelectCourse(1);
         ASSERT_EQ(gDataChanged, 0);
         field->setFocus();
@@ -208,9 +210,10 @@ TEST_F(WithSelection, TheMiddleButtonsPasteIsAnEditCloseAsksAbout)
         EXPECT_NE(TextOf(field), before) << before.toStdString();
         EXPECT_EQ(gDataChanged, 1) << before.toStdString();
     }
+    const int picked = boxes.Count();
     boxes.Answer(MsgAnswer::No);
     c.cmdExit->click();
-    ASSERT_EQ(boxes.Count(), 1);
+    ASSERT_EQ(boxes.Count(), picked + 1);
     EXPECT_EQ(boxes.Last().text, QStringLiteral("Save Changes?"));
 
     // The card of a new round, its course chosen: its notes, fee, rating and SLOPE.
