@@ -209,6 +209,8 @@ frmCourse::frmCourse()
                                                        txtPhone2, txtPhone3, txtFee, txtRating, txtSlope, txtCNote})
         AttachKeyEvents(w, {nullptr, [this, w](int &c) { Field_KeyPress(w, c); }, nullptr});
     txtRating->installEventFilter(this);
+    HoldToKeyRule(txtRating, RatingCharAllowed, kRatingLength); // pasted or dropped text as their keys take it
+    HoldToKeyRule(txtSlope, SlopeCharAllowed);
     // Every edit of a field marks the window changed, whichever way it comes (a key typed, taken or refused,
     // a paste, the middle button, a drop, an undo ...); what the window writes into them itself does not.
     // Text typed into the picker's own text part goes into the name field, and counts as well.

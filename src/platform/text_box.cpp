@@ -3,13 +3,18 @@
 #include "model/win1252.h"
 #include "platform/key_adapter.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QValidator>
 
@@ -42,6 +47,102 @@ public:
         }
         return Acceptable;
     }
+};
+
+// The Paste of a one-line box's own context menu: named so by newer Qt versions, else known by its text.
+bool IsPasteCommand(const QAction *action)
+{
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste");
+}
+
+// Holds a one-line box to what its keys take (HoldToKeyRule). Text that passes goes in by the box's own
+// handling, which then cuts nothing; text that does not is kept from the box.
+class KeyRuleHold : public QObject {
+public:
+    KeyRuleHold(QLineEdit *box, std::function<bool(int)> keyTakes, int length)
+        : QObject(box), m_box(box), m_keyTakes(std::move(keyTakes)), m_length(length)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || m_box->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            // A box with key events edits a key once its rules have passed it (the adapter sends it again).
+            if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) ||
+                (HasKeyEvents(m_box) && !KeyIsEditing(m_box)))
+                return false;
+            return !Takes(QGuiApplication::clipboard()->text(), Place::OverSelection);
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the system's selection at the caret, which its press has placed.
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            return !Takes(QGuiApplication::clipboard()->text(QClipboard::Selection), Place::AtCaret);
+        case QEvent::ContextMenu:
+            if (m_box->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
+            ShowContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            // A drop not accepted moves nothing: the text stays with its source.
+            auto *drop = static_cast<QDropEvent *>(event);
+            const QString text = drop->mimeData()->text();
+            if (text.isNull() || Takes(text, Place::AtCaret))
+                return false;
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+            return true;
+        }
+        case QEvent::InputMethod: {
+            // Its text still being composed comes and goes; what it commits is refused whole.
+            auto *input = static_cast<QInputMethodEvent *>(event);
+            if (!input->commitString().isEmpty() && !Takes(input->commitString(), Place::OverSelection))
+                input->setCommitString(QString());
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    enum class Place { OverSelection, AtCaret };
+
+    bool Takes(const QString &text, Place place) const
+    {
+        for (const QChar c : text)
+            if (IsControl(c.unicode()) || !m_keyTakes(c.unicode()))
+                return false;
+        const int limit = m_length > 0 ? std::min(m_length, m_box->maxLength()) : m_box->maxLength();
+        const qsizetype replaced = place == Place::OverSelection ? m_box->selectedText().size() : 0;
+        return m_box->text().size() - replaced + text.size() <= limit;
+    }
+
+    // The box's own menu, whose Paste follows the rule.
+    void ShowContextMenu(const QPoint &globalPos)
+    {
+        QMenu *menu = m_box->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction *action : menu->actions())
+            if (IsPasteCommand(action)) {
+                QObject::disconnect(action, &QAction::triggered, m_box, nullptr);
+                QObject::connect(action, &QAction::triggered, m_box, [this] {
+                    if (Takes(QGuiApplication::clipboard()->text(), Place::OverSelection))
+                        m_box->paste();
+                });
+            }
+        menu->popup(globalPos);
+    }
+
+    QLineEdit *m_box;
+    std::function<bool(int)> m_keyTakes;
+    int m_length;
 };
 
 // Counts the box in and out of an event of its own; the box may be gone when the event has been handled.
@@ -247,4 +348,9 @@ void HoldToStorableText(QWidget *box)
     } else {
         Q_ASSERT_X(false, "HoldToStorableText", "not a text entry");
     }
+}
+
+void HoldToKeyRule(QLineEdit *box, std::function<bool(int keyAscii)> keyTakes, int length)
+{
+    box->installEventFilter(new KeyRuleHold(box, std::move(keyTakes), length));
 }

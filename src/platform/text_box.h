@@ -4,6 +4,8 @@
 //   (as in a Windows text box, whose limit binds the user).
 // - Its characters (HoldToStorableText): only those the field can store, so that the box never shows what
 //   will not be stored. A refused character typed is not typed, one in a paste is left out.
+// - Its key rule (HoldToKeyRule), for a box whose keys take only some characters (a rating, a SLOPE): what
+//   comes in otherwise than typed is taken whole or not at all.
 //
 // Whether the user has changed what such a box holds (WatchUserEdits): every change the user makes, whichever
 // way it comes, and never one the program makes (showing a record, clearing, formatting).
@@ -12,6 +14,8 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+
+class QLineEdit;
 
 // A multi-line text box for plain text.
 class MultiLineTextBox : public QPlainTextEdit {
@@ -63,6 +67,15 @@ QString StorableText(const QString &text, LineBreaks lineBreaks);
 // the text part of a combo box (no line breaks; a text set by the program is held the same way), or a
 // MultiLineTextBox (which keeps line breaks).
 void HoldToStorableText(QWidget *box);
+
+// Holds a one-line text box whose KeyPress handler takes only some characters to them, whichever other way
+// text comes in: a paste (by a key, the context menu or the middle button), a drop or an input method's text
+// goes in whole when the keys take every character of it (`keyTakes`: the test the box's KeyPress handler
+// makes of a character code; a control character never passes) and it fits the box's length (`length`, for a
+// box whose key rule keeps its length, or else its own limit). Otherwise it is refused whole: the box stays as
+// it was, which is no edit of the user's (WatchUserEdits), and a refused drop is not accepted, so that the
+// dragged text stays where it was. The keys themselves are left to the KeyPress handler.
+void HoldToKeyRule(QLineEdit *box, std::function<bool(int keyAscii)> keyTakes, int length = 0);
 
 // The characters of `text` that fit into `room` places (a character made of two UTF-16 units is never
 // split); `room` below 0 means no limit.

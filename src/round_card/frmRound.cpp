@@ -592,17 +592,8 @@ void frmRound::ConnectHandlers()
     // them itself does not.
     for (QWidget *box : std::initializer_list<QWidget *>{txtRating, txtslope, txtfee, txtnotes, Text1})
         WatchUserEdits(box, [] { gDataChanged = 1; });
-    // A paste keeps only what the rating and SLOPE keys take.
-    connect(txtRating, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString kept = round_header::RatingPasteText(text);
-        if (kept != text)
-            txtRating->setText(kept);
-    });
-    connect(txtslope, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString kept = round_header::SlopePasteText(text);
-        if (kept != text)
-            txtslope->setText(kept);
-    });
+    HoldToKeyRule(txtRating, round_header::RatingKeyTaken); // pasted or dropped text as their keys take it
+    HoldToKeyRule(txtslope, round_header::SlopeKeyTaken);
     for (QWidget *w :
          {static_cast<QWidget *>(txtfee), static_cast<QWidget *>(txtRating), static_cast<QWidget *>(txtslope),
           static_cast<QWidget *>(txtnotes->viewport()), static_cast<QWidget *>(Label17),

@@ -19,15 +19,6 @@ bool IsDigit(int ch)
     return ch >= '0' && ch <= '9';
 }
 
-QString Kept(const QString &pasted, bool (*taken)(int))
-{
-    QString kept;
-    for (QChar c : pasted)
-        if (c.unicode() != kBack && taken(c.unicode()))
-            kept += c;
-    return kept;
-}
-
 } // namespace
 
 bool RatingKeyTaken(int ch)
@@ -79,16 +70,6 @@ HeaderKeyOutcome SlopeKeyPress(const QString &text, int ch)
     out.recalculate = true;
     out.focus = HeaderFocus::RoundList;
     return out;
-}
-
-QString RatingPasteText(const QString &pasted)
-{
-    return Kept(pasted, RatingKeyTaken);
-}
-
-QString SlopePasteText(const QString &pasted)
-{
-    return Kept(pasted, SlopeKeyTaken);
 }
 
 QString CourseHandicapPanelText(int courseHandicap)

@@ -52,10 +52,6 @@ HeaderKeyOutcome RatingKeyPress(const QString &text, int ch);
 // the round list; every key but Backspace and the digits is refused, Enter included.
 HeaderKeyOutcome SlopeKeyPress(const QString &text, int ch);
 
-// What a paste may put into the rating and SLOPE boxes: only the characters their keys take.
-QString RatingPasteText(const QString &pasted);
-QString SlopePasteText(const QString &pasted);
-
 // The course handicap panel: a sign character ("+" for a plus handicap, below 0, " " otherwise) and the
 // number text of the absolute value with its leading blank: 12 gives "  12", 0 "  0", -3 "+ 3".
 QString CourseHandicapPanelText(int courseHandicap);

@@ -1,9 +1,10 @@
-// Length limits of text entries: typed, pasted and set by the program; the characters they hold; and which
-// changes of their text are the user's edits.
+// Length limits of text entries: typed, pasted and set by the program; the characters they hold; what boxes
+// held to their key rule take otherwise than typed; and which changes of their text are the user's edits.
 #include "platform/text_box.h"
 
 #include "platform/key_adapter.h"
 #include "platform/masked_edit.h"
+#include "support/case_name.h"
 #include "support/user_edit_paths.h"
 
 #include <QApplication>
@@ -320,6 +321,115 @@ TEST(UserEditsTest, AMultiLineBoxTellsEveryEditOfItsOwn)
     EXPECT_FALSE(ChooseFromContextMenu(&multi, "No such command"));
     EXPECT_EQ(edits, 0);
     EXPECT_EQ(multi.toPlainText(), QStringLiteral("kept"));
+}
+
+// ---- Boxes held to their key rule ----
+
+bool IsDigitKey(int ch)
+{
+    return ch == 8 || (ch >= '0' && ch <= '9');
+}
+
+// What a paste, a drop or an input method brings into a box whose keys take the digits (and Backspace), at
+// the start of the "9" it holds.
+struct KeyRuleCase {
+    const char *what;
+    const char *text;
+    bool fitsFour;  // a box whose key rule keeps it to four characters takes it
+    bool fitsThree; // a box of three characters takes it
+};
+
+constexpr KeyRuleCase kKeyRuleCases[] = {
+    {"digits", "12", true, true},
+    {"digits that fill the box of four", "123", true, false},
+    {"too long", "1234", false, false},
+    {"a letter among digits", "1x2", false, false},
+    {"letters", "abc", false, false},
+    {"a point", "1.5", false, false},
+    {"a line break after the digits", "12\n", false, false},
+    {"a Backspace among digits", "1\b2", false, false},
+    {"digits of another script", "\u0661\u0662", false, false},
+};
+
+class KeyRuleTable : public ::testing::TestWithParam<KeyRuleCase> {};
+
+// Every way text comes in but typing takes it whole or not at all; only what it takes is the user's edit, and
+// a refused drop is not accepted. One box has a KeyPress handler that keeps it to four characters (Ctrl+V's
+// character is swallowed there, as every control character); the other, of three characters, has only the
+// key events of its watch, given after its rule (so that its filter comes second).
+TEST_P(KeyRuleTable, TextComesInWholeOrNotAtAllWhicheverWay)
+{
+    using namespace user_edits;
+    const KeyRuleCase &c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    QLineEdit ruled, limited;
+    AttachKeyEvents(&ruled, {nullptr,
+                             [&ruled](int &ch) {
+                                 const qsizetype kept = ruled.text().size() - ruled.selectedText().size();
+                                 if (!IsDigitKey(ch) || (ch != 8 && kept >= 4))
+                                     ch = 0;
+                             },
+                             nullptr});
+    HoldToKeyRule(&ruled, IsDigitKey, 4);
+    limited.setMaxLength(3);
+    HoldToKeyRule(&limited, IsDigitKey);
+    int edits = 0;
+    for (QLineEdit *box : {&ruled, &limited}) {
+        HoldToStorableText(box);
+        WatchUserEdits(box, [&edits] { ++edits; });
+    }
+
+    for (QLineEdit *box : {&ruled, &limited}) {
+        box->show();
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        box->setFocus();
+        const bool fits = box == &ruled ? c.fitsFour : c.fitsThree;
+        for (EditPath path : kAllPaths) {
+            if (IsUndo(path))
+                continue;
+            SCOPED_TRACE(std::string(box == &ruled ? "box of four, " : "box of three, ") + PathName(path));
+            box->setText(QStringLiteral("9"));
+            edits = 0;
+            bool accepted = false;
+            if (path == EditPath::Drop) {
+                accepted = DropText(box, text);
+            } else if (!Edit(box, path, text)) {
+                ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came and had its command";
+                continue; // no selection on this system to paste
+            }
+            const bool swallowed = path == EditPath::CtrlV && box == &ruled;
+            const bool taken = fits && !swallowed;
+            EXPECT_EQ(box->text(), taken ? text + QStringLiteral("9") : QStringLiteral("9"));
+            // Ctrl+V gives a character, which marks the box as every key that gives one does.
+            EXPECT_EQ(edits > 0, taken || path == EditPath::CtrlV);
+            if (path == EditPath::Drop) {
+                EXPECT_EQ(accepted, fits);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KeyRuleTable, ::testing::ValuesIn(kKeyRuleCases), CaseName<&KeyRuleCase::what>());
+
+// A paste replaces the selection and has its room; a drop goes in at the caret beside the whole text.
+TEST(KeyRuleTest, APasteHasTheRoomOfTheSelectionItReplaces)
+{
+    QLineEdit box;
+    box.setMaxLength(3);
+    HoldToKeyRule(&box, IsDigitKey);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    box.setText(QStringLiteral("113"));
+    box.setSelection(1, 2);
+    QApplication::clipboard()->setText(QStringLiteral("25"));
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("125"));
+    box.selectAll();
+    EXPECT_FALSE(user_edits::DropText(&box, QStringLiteral("98")));
+    EXPECT_EQ(box.text(), QStringLiteral("125"));
 }
 
 } // namespace

@@ -96,13 +96,6 @@ TEST(RoundHeaderKeys, CourseHandicapPanel)
     }
 }
 
-TEST(RoundHeaderKeys, PasteKeepsWhatTheKeysTake)
-{
-    EXPECT_EQ(RatingPasteText(QStringLiteral("7a1.3 x")), QStringLiteral("71.3"));
-    EXPECT_EQ(SlopePasteText(QStringLiteral("1 1.3")), QStringLiteral("113"));
-    EXPECT_EQ(SlopePasteText(QStringLiteral("\b12\r")), QStringLiteral("12"));
-}
-
 TEST(RoundHeaderKeys, MousePressesBeforeAndAfterTheCourse)
 {
     const HeaderMouseOutcome guarded = HeaderBoxMouseDown(true);

@@ -657,6 +657,49 @@ TEST_F(RoundWindow, EveryWayTextComesIntoABoxMarksTheCardAndCloseAsks)
         }
 }
 
+// The rating and SLOPE take what comes in otherwise than typed as their keys would, whole or not at all (a
+// pasted rating "7x1.5" used to become 71.5 and a SLOPE "1x2x5" 125, saved without a word). Only what goes in
+// marks the card changed; Ctrl+V stays a key their rules swallow. A refused drop is not accepted, so that the
+// text stays where it was dragged from.
+TEST_F(RoundWindow, ARatingOrSlopeIsPastedWholeOrNotAtAll)
+{
+    using namespace user_edits;
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    const struct {
+        const char *text;
+        bool rating, slope; // taken by the box
+    } texts[] = {{"7x1.5", false, false}, {"1x2x5", false, false}, {"abc", false, false},
+                 {"71.5", true, false},   {"125", true, true},     {"125\n", false, false}};
+    for (QLineEdit *box : {f.txtRating, f.txtslope})
+        for (const auto &t : texts)
+            for (EditPath path : kAllPaths) {
+                if (IsUndo(path))
+                    continue;
+                const QString text = QString::fromLatin1(t.text);
+                SCOPED_TRACE((box == f.txtRating ? "rating, " : "SLOPE, ") + text.toStdString() + ", " +
+                             PathName(path));
+                box->setFocus();
+                box->clear();
+                gDataChanged = 0;
+                bool dropped = false;
+                if (path == EditPath::Drop) {
+                    dropped = DropText(box, text);
+                } else if (!Edit(box, path, text)) {
+                    ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came with its command";
+                    continue; // this system has no selection to paste
+                }
+                const bool fits = box == f.txtRating ? t.rating : t.slope;
+                const bool taken = fits && path != EditPath::CtrlV;
+                EXPECT_EQ(box->text(), taken ? text : QString());
+                EXPECT_EQ(gDataChanged, taken || path == EditPath::CtrlV ? 1 : 0);
+                if (path == EditPath::Drop) {
+                    EXPECT_EQ(dropped, fits);
+                }
+            }
+    gDataChanged = 0;
+}
+
 // What the card writes into its boxes itself marks nothing: a round put on the card by the list, Back and
 // Next, the note editor filled and emptied. Close then asks nothing.
 TEST_F(RoundWindow, WhatTheCardWritesItselfMarksNothing)

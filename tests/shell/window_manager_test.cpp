@@ -197,9 +197,10 @@ TEST_F(WithSelection, TheMiddleButtonsPasteIsAnEditCloseAsksAbout)
     frmCourse::OpenForViewOrEdit(kModeEditCourse);
     frmCourse &c = Forms::Get<frmCourse>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    // (The rating, full at four characters, takes no more: see the test below.)
     for (QWidget *field :
          std::initializer_list<QWidget *>{c.txtCNAME, c.txtAddress, c.txtCity, c.txtCountry, c.txtZip, c.txtPhone1,
-                                          c.txtPhone2, c.txtPhone3, c.txtFee, c.txtRating, c.txtSlope, c.txtCNote}) {
+                                          c.txtPhone2, c.txtPhone3, c.txtFee, c.txtSlope, c.txtCNote}) {
         if (gDataChanged == 1)
             boxes.Answer(MsgAnswer::No); // the picker asks first: the paste before is dropped
         c.SelectCourse(1);
@@ -239,6 +240,111 @@ TEST_F(WithSelection, TheMiddleButtonsPasteIsAnEditCloseAsksAbout)
         Forms::FlushDeleted();
         ASSERT_FALSE(Forms::IsLoaded<frmRound>());
     }
+}
+
+// The middle button brings the selection into the rating and SLOPE of the course window and of the round card
+// as their keys would, whole and within the box's length or not at all; only what goes in marks the window
+// changed.
+TEST_F(WithSelection, TheMiddleButtonPastesARatingOrSlopeWholeOrNotAtAll)
+{
+    using namespace user_edits;
+    struct Paste {
+        QLineEdit *box;
+        const char *text;
+        bool taken;
+    };
+    const auto pasteEach = [](std::initializer_list<Paste> pastes) {
+        for (const Paste &p : pastes) {
+            const QString text = QString::fromLatin1(p.text);
+            SCOPED_TRACE(text.toStdString());
+            p.box->setFocus();
+            p.box->clear();
+            gDataChanged = 0;
+            ASSERT_TRUE(Edit(p.box, EditPath::MiddleButton, text));
+            EXPECT_EQ(p.box->text(), p.taken ? text : QString());
+            EXPECT_EQ(gDataChanged, p.taken ? 1 : 0);
+        }
+        gDataChanged = 0;
+    };
+
+    frmCourse::OpenForAdd();
+    frmCourse &c = Forms::Get<frmCourse>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    pasteEach({{c.txtRating, "7x1.5", false},
+               {c.txtRating, "71.5", true},
+               {c.txtRating, "71.55", false},
+               {c.txtSlope, "abc", false},
+               {c.txtSlope, "125", true},
+               {c.txtSlope, "1255", false}});
+    c.cmdExit->click();
+    Forms::FlushDeleted();
+    ASSERT_FALSE(Forms::IsLoaded<frmCourse>());
+
+    gSkipHolesCheck = 1;
+    frmRound::OpenForNewRound();
+    frmRound &f = Forms::Get<frmRound>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.cboCourse->SetListIndex(0);
+    pasteEach({{f.txtRating, "7x1.5", false},
+               {f.txtRating, "71.5", true},
+               {f.txtslope, "1x2x5", false},
+               {f.txtslope, "125", true}});
+}
+
+// Text dragged with the mouse from the round notes: dropped on the rating, which refuses it, it stays in the
+// notes; dropped on the SLOPE, which takes it, it moves there.
+TEST_F(WithSelection, TextDraggedFromTheRoundNotesStaysThereWhenTheBoxRefusesIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    gSkipHolesCheck = 1;
+    frmRound::OpenForNewRound();
+    frmRound &f = Forms::Get<frmRound>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.cboCourse->SetListIndex(0);
+    EXPECT_SOON(f.p1->isHidden()); // the cover over a card being prepared
+    const QString notes = QStringLiteral("Rated 7x1.5, SLOPE 125");
+    f.txtnotes->setPlainText(notes);
+
+    // Presses the mouse on `dragged` in the notes and lets it go over `box`, through the X server; then moves it
+    // on to `past`, which the program sees after the drag has ended.
+    const auto drag = [&](const QString &dragged, QLineEdit *box, QWidget *past) {
+        QTextCursor cursor(f.txtnotes->document());
+        const int start = int(f.txtnotes->toPlainText().indexOf(dragged));
+        cursor.setPosition(start);
+        cursor.setPosition(start + int(dragged.size()), QTextCursor::KeepAnchor);
+        f.txtnotes->setTextCursor(cursor);
+        QTextCursor middle(f.txtnotes->document());
+        middle.setPosition(start + int(dragged.size()) / 2);
+        const QPoint from = f.txtnotes->viewport()->mapToGlobal(f.txtnotes->cursorRect(middle).center());
+        const QPoint to = box->mapToGlobal(box->rect().center());
+        box->clear();
+        gDataChanged = 0;
+        ASSERT_FALSE(past->underMouse());
+        // One run of the tool: the drag runs an event loop of its own from the first moves until the button is
+        // let go.
+        const auto at = [](const QPoint &p) {
+            return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                               QStringLiteral("sleep"), QStringLiteral("0.2")};
+        };
+        QStringList steps = at(from);
+        steps << QStringLiteral("mousedown") << QStringLiteral("1");
+        steps << at(from + QPoint(12, 0)) << at(from + QPoint(24, 4)) << at(to + QPoint(-4, 0)) << at(to);
+        steps << QStringLiteral("mouseup") << QStringLiteral("1") << at(past->mapToGlobal(past->rect().center()));
+        RunTool(QStringLiteral("xdotool"), steps);
+        EXPECT_SOON(past->underMouse());
+    };
+
+    drag(QStringLiteral("7x1.5"), f.txtRating, f.Label5);
+    EXPECT_EQ(f.txtnotes->toPlainText(), notes);
+    EXPECT_EQ(f.txtRating->text(), QString());
+    EXPECT_EQ(gDataChanged, 0);
+
+    drag(QStringLiteral("125"), f.txtslope, f.Label6[0]);
+    EXPECT_EQ(f.txtslope->text(), QStringLiteral("125"));
+    EXPECT_EQ(f.txtnotes->toPlainText(), QStringLiteral("Rated 7x1.5, SLOPE "));
+    EXPECT_EQ(gDataChanged, 1);
+    gDataChanged = 0;
 }
 
 } // namespace

@@ -109,6 +109,23 @@ inline bool ChooseFromContextMenu(QWidget *box, const char *name)
     return chosen;
 }
 
+// Drops `text` on the box as a drag from elsewhere does, at the start of its text: true when the box accepted
+// the drop (a refused one leaves the dragged text with its source).
+inline bool DropText(QWidget *box, const QString &text)
+{
+    QWidget *target = MouseTarget(box);
+    const QPointF at(TextStart(target));
+    QMimeData dragged;
+    dragged.setText(text);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+}
+
 // Does a path on `box`, which has the focus; `text` is what the paste, the drop or the input method brings,
 // at the start of the box's text. An undo takes back the last edit of the box. False when the system has no such path (no selection to paste
 // with the middle button) or its menu did not come.
@@ -138,19 +155,9 @@ inline bool Edit(QWidget *box, EditPath path, const QString &text)
         QTest::mouseClick(target, Qt::MiddleButton, {}, TextStart(target));
         return true;
     }
-    case EditPath::Drop: {
-        QWidget *target = MouseTarget(box);
-        const QPointF at(TextStart(target));
-        QMimeData dragged;
-        dragged.setText(text);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+    case EditPath::Drop:
+        DropText(box, text);
         return true;
-    }
     case EditPath::InputMethod: {
         CaretToStart(box);
         QInputMethodEvent composing(text, {});
