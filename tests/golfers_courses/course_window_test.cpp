@@ -770,38 +770,14 @@ TEST_F(CourseWindow, ARatingOrSlopeIsPastedWholeOrNotAtAll)
     frmCourse::OpenForAdd();
     frmCourse &f = Window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const struct {
-        const char *text;
-        bool rating, slope; // taken by the box
-    } texts[] = {{"7x1.5", false, false}, {"abc", false, false},   {"71.5", true, false},  {"125", true, true},
-                 {"1255", true, false},   {"71.55", false, false}, {"125\n", false, false}};
-    for (QLineEdit *box : {f.txtRating, f.txtSlope})
-        for (const auto &t : texts)
-            for (EditPath path : kAllPaths) {
-                if (IsUndo(path))
-                    continue;
-                const QString text = QString::fromLatin1(t.text);
-                SCOPED_TRACE((box == f.txtRating ? "rating, " : "SLOPE, ") + text.toStdString() + ", " +
-                             PathName(path));
-                box->setFocus();
-                box->clear();
-                gDataChanged = 0;
-                bool dropped = false;
-                if (path == EditPath::Drop) {
-                    dropped = DropText(box, text);
-                } else if (!Edit(box, path, text)) {
-                    ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came with its command";
-                    continue; // this system has no selection to paste
-                }
-                const bool fits = box == f.txtRating ? t.rating : t.slope;
-                const bool taken = fits && path != EditPath::CtrlV;
-                EXPECT_EQ(box->text(), taken ? text : QString());
-                EXPECT_EQ(gDataChanged, taken || path == EditPath::CtrlV ? 1 : 0);
-                if (path == EditPath::Drop) {
-                    EXPECT_EQ(dropped, fits);
-                }
-            }
-    gDataChanged = 0;
+    ExpectRatingAndSlopeHeldToTheirKeys(f.txtRating, f.txtSlope,
+                                        {{"7x1.5", false, false},
+                                         {"abc", false, false},
+                                         {"71.5", true, false},
+                                         {"125", true, true},
+                                         {"1255", true, false},
+                                         {"71.55", false, false},
+                                         {"125\n", false, false}});
 }
 
 // What the window writes into its fields itself marks nothing: a course shown, Edit, the rating formatted as

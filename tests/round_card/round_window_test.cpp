@@ -666,38 +666,13 @@ TEST_F(RoundWindow, ARatingOrSlopeIsPastedWholeOrNotAtAll)
     using namespace user_edits;
     StoreSixRounds();
     frmRound &f = OpenStored();
-    const struct {
-        const char *text;
-        bool rating, slope; // taken by the box
-    } texts[] = {{"7x1.5", false, false}, {"1x2x5", false, false}, {"abc", false, false},
-                 {"71.5", true, false},   {"125", true, true},     {"125\n", false, false}};
-    for (QLineEdit *box : {f.txtRating, f.txtslope})
-        for (const auto &t : texts)
-            for (EditPath path : kAllPaths) {
-                if (IsUndo(path))
-                    continue;
-                const QString text = QString::fromLatin1(t.text);
-                SCOPED_TRACE((box == f.txtRating ? "rating, " : "SLOPE, ") + text.toStdString() + ", " +
-                             PathName(path));
-                box->setFocus();
-                box->clear();
-                gDataChanged = 0;
-                bool dropped = false;
-                if (path == EditPath::Drop) {
-                    dropped = DropText(box, text);
-                } else if (!Edit(box, path, text)) {
-                    ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came with its command";
-                    continue; // this system has no selection to paste
-                }
-                const bool fits = box == f.txtRating ? t.rating : t.slope;
-                const bool taken = fits && path != EditPath::CtrlV;
-                EXPECT_EQ(box->text(), taken ? text : QString());
-                EXPECT_EQ(gDataChanged, taken || path == EditPath::CtrlV ? 1 : 0);
-                if (path == EditPath::Drop) {
-                    EXPECT_EQ(dropped, fits);
-                }
-            }
-    gDataChanged = 0;
+    ExpectRatingAndSlopeHeldToTheirKeys(f.txtRating, f.txtslope,
+                                        {{"7x1.5", false, false},
+                                         {"1x2x5", false, false},
+                                         {"abc", false, false},
+                                         {"71.5", true, false},
+                                         {"125", true, true},
+                                         {"125\n", false, false}});
 }
 
 // What the card writes into its boxes itself marks nothing: a round put on the card by the list, Back and

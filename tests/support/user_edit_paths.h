@@ -3,6 +3,10 @@
 // mouse or input method sends: a paste by Shift+Insert or Ctrl+V, the Paste of the box's own context menu, the
 // middle button (the system's selection), a drop, an input method's text, and undo by Ctrl+Z or by the
 // context menu's Undo. A window test runs them through a table: EditPath names each one.
+#include "model/app_state.h"
+
+#include <gtest/gtest.h>
+
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace user_edits {
 
@@ -207,5 +212,45 @@ inline const char *PathName(EditPath path)
 constexpr EditPath kAllPaths[] = {EditPath::ShiftInsert,  EditPath::CtrlV,   EditPath::MenuPaste,
                                   EditPath::MiddleButton, EditPath::Drop,    EditPath::InputMethod,
                                   EditPath::CtrlZ,        EditPath::MenuUndo};
+
+// A text brought into the rating and SLOPE boxes, and whether each box's keys take it whole.
+struct RatingSlopeText {
+    const char *text;
+    bool rating, slope;
+};
+
+// Brings each text into the rating and the SLOPE box by every way but undo: a text their keys take goes in
+// (Ctrl+V, which the keys swallow, pastes nothing but marks the window changed as a key does), any other leaves
+// the box as it was and the window unchanged, and a refused drop is not accepted.
+inline void ExpectRatingAndSlopeHeldToTheirKeys(QLineEdit *rating, QLineEdit *slope,
+                                                std::initializer_list<RatingSlopeText> texts)
+{
+    for (QLineEdit *box : {rating, slope})
+        for (const RatingSlopeText &t : texts)
+            for (EditPath path : kAllPaths) {
+                if (IsUndo(path))
+                    continue;
+                const QString text = QString::fromLatin1(t.text);
+                SCOPED_TRACE((box == rating ? "rating, " : "SLOPE, ") + text.toStdString() + ", " + PathName(path));
+                box->setFocus();
+                box->clear();
+                gDataChanged = 0;
+                bool dropped = false;
+                if (path == EditPath::Drop) {
+                    dropped = DropText(box, text);
+                } else if (!Edit(box, path, text)) {
+                    ASSERT_EQ(path, EditPath::MiddleButton) << "the context menu came with its command";
+                    continue; // this system has no selection to paste
+                }
+                const bool fits = box == rating ? t.rating : t.slope;
+                const bool taken = fits && path != EditPath::CtrlV;
+                EXPECT_EQ(box->text(), taken ? text : QString());
+                EXPECT_EQ(gDataChanged, taken || path == EditPath::CtrlV ? 1 : 0);
+                if (path == EditPath::Drop) {
+                    EXPECT_EQ(dropped, fits);
+                }
+            }
+    gDataChanged = 0;
+}
 
 } // namespace user_edits
