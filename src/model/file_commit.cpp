@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -180,16 +181,22 @@ Shape ShapeOf(const std::vector<ChangeLine> &lines)
     return copy ? Shape::Copy : putBack ? Shape::PutBack : Shape::NotOurs;
 }
 
-// True for the owner (""), and for a golfer whose number the golfer file of the folder holds: a Save is made
-// only for a golfer there is.
-bool GolferOnFile(const ChangeFolder &folder, const QString &golfer)
+// Whether the golfer of a Save is one there is: the owner (""), or a golfer whose number the golfer file of
+// the folder holds. A golfer file that is there but cannot be read is a failure (nothing can be decided).
+struct GolferFound {
+    bool found = false;
+    QString cannotRead; // what failed, when the golfer file could not be read
+};
+
+GolferFound FindGolfer(const ChangeFolder &folder, const QString &golfer)
 {
-    if (golfer.isEmpty())
-        return true;
+    GolferFound result;
     bool isNumber = false;
     const int number = golfer.toInt(&isNumber);
-    if (!isNumber)
-        return false;
+    if (golfer.isEmpty() || !isNumber) {
+        result.found = golfer.isEmpty();
+        return result;
+    }
     std::error_code ec;
     namespace fs = std::filesystem;
     for (fs::directory_iterator it(QFile::encodeName(folder.path).toStdString(), ec), end; !ec && it != end;
@@ -197,19 +204,37 @@ bool GolferOnFile(const ChangeFolder &folder, const QString &golfer)
         const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
         if (DataFileKindOf(name) != DataFileKind::Golfers)
             continue;
-        QFile file(folder.PathOf(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.read(qint64(kGolferRecordLength) * (kMaxGolfers + 1));
-        const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
-        for (qsizetype at = 0; at + kGolferRecordLength <= bytes.size(); at += kGolferRecordLength) {
-            GolferRecord golferRecord;
-            if (Decode(std::span<const uint8_t>(data + at, kGolferRecordLength), golferRecord) &&
-                golferRecord.Number == number)
-                return true;
+        // Not through a link, and not waiting on a FIFO: such a golfer file cannot be read, as its loader finds.
+        const UniqueFd fd(::open(folder.NativePath(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) {
+            result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
+            return result;
         }
+        if (!S_ISREG(st.st_mode)) {
+            result.cannotRead = CannotBeRead(name, QStringLiteral("not a regular file"));
+            return result;
+        }
+        std::array<uint8_t, std::size_t(kGolferRecordLength) * (kMaxGolfers + 1)> bytes{};
+        const ssize_t got = ::pread(fd.Get(), bytes.data(), bytes.size(), 0);
+        if (got < 0) {
+            result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
+            return result;
+        }
+        for (std::size_t at = 0; at + kGolferRecordLength <= std::size_t(got); at += kGolferRecordLength) {
+            GolferRecord golferRecord;
+            if (Decode(std::span<const uint8_t>(bytes.data() + at, kGolferRecordLength), golferRecord) &&
+                golferRecord.Number == number) {
+                result.found = true;
+                return result;
+            }
+        }
+        return result;
     }
-    return false;
+    if (ec)
+        result.cannotRead = QStringLiteral("the folder cannot be listed (") +
+                            QString::fromLocal8Bit(ec.message().c_str()) + QLatin1Char(')');
+    return result;
 }
 
 enum class TempState { Missing, Whole, NotWhole };
@@ -297,8 +322,15 @@ PendingChange CheckRecord(const ChangeFolder &folder, std::vector<ChangeLine> li
     const Shape shape = ShapeOf(lines);
     if (shape == Shape::NotOurs)
         return pending;
-    if (shape == Shape::SaveOrDelete && !GolferOnFile(folder, GolferOf(lines[0].target)))
-        return pending;
+    if (shape == Shape::SaveOrDelete) {
+        const GolferFound golfer = FindGolfer(folder, GolferOf(lines[0].target));
+        if (!golfer.cannotRead.isEmpty()) {
+            pending.failure = Unfinished(lines, lines[0].target, golfer.cannotRead);
+            return pending;
+        }
+        if (!golfer.found)
+            return pending;
+    }
     bool present = false; // a temporary file still there: every one after it must be there too
     for (const ChangeLine &line : lines) {
         if (line.temp.isEmpty())

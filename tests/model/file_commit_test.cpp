@@ -605,6 +605,34 @@ TEST_F(CraftedCommit, AChangeThatCannotBeFinishedSaysWhatStandsInTheWay)
     EXPECT_TRUE(QFileInfo(path(kCommitFileName)).isDir());
 }
 
+// A second golfer's Save whose golfer file cannot be read cannot be judged: its record stays, the start says
+// what stands in the way, and the next start finishes it once the golfer file can be read.
+TEST_F(CraftedCommit, ASaveForAGolferWhoseFileCannotBeReadWaits)
+{
+    reset();
+    const Bytes newRounds = rounds(4, QStringLiteral("New"));
+    const Bytes newNotes = notes(6, QStringLiteral("New"));
+    put({".r3.dat.new", Kind::File, newRounds});
+    put({"Nx1.dat", Kind::File, newNotes});
+    putRecord(".r3.dat.new\tr3.dat\nNx1.dat\tn3.dat\n");
+    const Bytes golfers = read(QStringLiteral("Golfer.dat"));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Golfer.dat"))));
+    put({"Golfer.dat", Kind::Fifo});
+
+    const FileResult stopped = RecoverDataFolder();
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(StartupFailureMessage(stopped).toStdString(),
+              "A change to the files r3.dat and n3.dat that was saved earlier could not be finished: Golfer.dat "
+              "cannot be read (not a regular file).");
+    EXPECT_TRUE(QFile::exists(path(kCommitFileName)));
+
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Golfer.dat"))));
+    write(QStringLiteral("Golfer.dat"), golfers);
+    ASSERT_TRUE(RecoverDataFolder());
+    EXPECT_EQ(read(QStringLiteral("r3.dat")), newRounds);
+    EXPECT_EQ(read(QStringLiteral("n3.dat")), newNotes);
+}
+
 // The machine stops before or after any flush or rename of a Save: the next start finds the old pair or
 // the new one, and no file of the change is left behind.
 TEST_F(FileCommit, AStopAtAnyStepLeavesTheOldPairOrTheNew)
