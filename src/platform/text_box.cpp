@@ -67,7 +67,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_box || m_box->isReadOnly())
+        // A box being destroyed is a QLineEdit no longer (the events of its end come to it as a QWidget).
+        if (watched != m_box || qobject_cast<QLineEdit *>(watched) == nullptr || m_box->isReadOnly())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress:
