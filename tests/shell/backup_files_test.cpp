@@ -602,6 +602,46 @@ TEST_F(StoppedCopy, PuttingBackKilledAtAnyStepLeavesOneWholeSet)
     EXPECT_EQ(after, std::set<std::string>({"previous", "restored"}));
 }
 
+// A restore made (its record on the disk) whose files cannot all be renamed into place: the program cannot go
+// on with the files it holds and says the restore will be finished; the next start finishes it. A backup so
+// stopped says the next backup finishes it, and a restore from it meanwhile takes it finished.
+TEST_F(StoppedCopy, ACopyMadeButNotFinishedIsFinishedNextTime)
+{
+    std::map<QString, QByteArray> restored = older;
+    restored[QStringLiteral("range.dat")] = newer.at(QStringLiteral("range.dat"));
+    Put(data.path(), newer);
+    Put(backup.path(), older);
+    int reloads = 0;
+    gFailRenameOnto = "round.dat";
+    const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
+        ++reloads;
+        return FileResult::Success();
+    });
+    gFailRenameOnto = nullptr;
+    EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
+    EXPECT_TRUE(
+        result.message.endsWith(QStringLiteral("\nThe restore will be finished when Parvane is started again.")))
+        << result.message.toStdString();
+    EXPECT_EQ(reloads, 0) << "a half restored folder is never read";
+    ASSERT_TRUE(RecoverDataFolder());
+    EXPECT_EQ(Contents(data.path()), restored);
+
+    Put(data.path(), newer);
+    gFailRenameOnto = "note.dat";
+    const CopyResult backedUp = BackupDataFiles(backup.path());
+    gFailRenameOnto = nullptr;
+    EXPECT_EQ(backedUp.outcome, CopyOutcome::Failed);
+    EXPECT_FALSE(backedUp.leftAsItWas);
+    QTemporaryDir other;
+    gDataFolder = other.path();
+    ASSERT_EQ(RestoreDataFiles(backup.path(), other.path(), [] { return FileResult::Success(); }).outcome,
+              RestoreOutcome::Restored);
+    EXPECT_EQ(Contents(other.path()), newer);
+    gDataFolder = data.path();
+    ASSERT_TRUE(BackupDataFiles(backup.path()).outcome == CopyOutcome::Copied);
+    EXPECT_EQ(Contents(backup.path()), newer);
+}
+
 // A folder holding a change of its files that a stop left unfinished (a copy of a data folder taken while a
 // Save was under way) is restored as that change, finished; a record that is no change of the program's is
 // no change, and the files are restored as they are.
