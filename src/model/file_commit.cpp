@@ -300,10 +300,9 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const std:
     }
     const std::size_t size = std::size_t(st.st_size);
     const std::size_t tail = size % std::size_t(RecordLengthOf(kind));
-    const bool tailTaken =
-        shape != Shape::SaveOrDelete ||
-        (line.temp == NewFileName(line.target) && SameShortFinalSlot(folder, fd.Get(), size, tail, line.target));
-    if (tail != 0 && !tailTaken)
+    // A copy may end in any short final slot (its loader ignores it); a Save's rewrite only in its data file's own.
+    if (tail != 0 && shape == Shape::SaveOrDelete &&
+        (line.temp != NewFileName(line.target) || !SameShortFinalSlot(folder, fd.Get(), size, tail, line.target)))
         return found;
     const DataFileCheck check = CheckOpenDataFile(fd.Get(), size - tail, kind);
     if (check.problem == DataFileProblem::CannotRead)
@@ -473,9 +472,10 @@ FileResult FinishPendingChange(const ChangeFolder &folder)
     case PendingChange::State::NotWhole:
         break;
     }
-    // Not a change of this program's, whole: it is no commit, and it is removed.
+    // Not a change of this program's, whole: it is no commit, and it is removed. One that cannot be removed is
+    // no change left unfinished either: the failure says what is in the way.
     if (const int err = folder.RemoveIfThere(kCommitFileName); err != 0)
-        return Unfinished({}, kCommitFileName, folder.InTheWay(kCommitFileName, err));
+        return FileResult::Failure(kCommitFileName, folder.InTheWay(kCommitFileName, err));
     return FileResult::Success();
 }
 
@@ -506,6 +506,7 @@ FileResult RecoverFolder(const ChangeFolder &folder)
         }
         folder.calls->Unlink(folder.NativePath(name).constData()); // one that stays goes at the next recovery
     }
-    (void)folder.Flush();
+    if (!leftovers.isEmpty())
+        (void)folder.Flush();
     return FileResult::Success();
 }

@@ -94,7 +94,8 @@ PendingChange FindPendingChange(const ChangeFolder &folder);
 
 // Finishes a whole change, removes any other record. A change that cannot be finished (a folder in the way
 // of a rename, a file that cannot be read) is a failure marked unfinished and keeps its record for the next
-// try. A failure to look for a record, or a folder in its place, is not marked unfinished.
+// try. A failure to look for a record, a folder in its place, or another record that cannot be removed is not
+// marked unfinished.
 FileResult FinishPendingChange(const ChangeFolder &folder);
 // FinishPendingChange, then removes what changes that never reached their record left behind: the
 // writers' temporary files, the copy's, the kept old versions (one whose file is missing is put back, as a

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -19,11 +18,6 @@ namespace {
 QString folder()
 {
     return gDataFolder.isEmpty() ? QStringLiteral(".") : gDataFolder;
-}
-
-QString systemError(int err)
-{
-    return SystemErrorText(err);
 }
 
 QByteArray nativePath(const QString &path)
@@ -68,11 +62,11 @@ FileResult openForReading(const QString &fileName, OpenedFile &out)
             out.missing = true;
             return FileResult::Success();
         }
-        return FileResult::Failure(fileName, systemError(errno));
+        return FileResult::Failure(fileName, SystemErrorText(errno));
     }
     struct stat st {};
     if (::fstat(out.fd.Get(), &st) != 0)
-        return FileResult::Failure(fileName, systemError(errno));
+        return FileResult::Failure(fileName, SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
         return FileResult::Failure(fileName, QStringLiteral("not a regular file"));
     ::fcntl(out.fd.Get(), F_SETFL, ::fcntl(out.fd.Get(), F_GETFL) & ~O_NONBLOCK);
@@ -90,7 +84,7 @@ FileResult openOrCreate(const QString &fileName, OpenedFile &out)
     out = {};
     if (FileResult r = openForReading(fileName, out); !r || !out.missing)
         return r;
-    return FileResult::Failure(fileName, systemError(ENOENT));
+    return FileResult::Failure(fileName, SystemErrorText(ENOENT));
 }
 
 // Reads up to length bytes from offset; fewer only at the end of the file. -1 with errno on an error.
@@ -134,7 +128,7 @@ FileResult readDataFile(const QString &fileName, std::size_t maxSize, const QStr
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return FileResult::Failure(fileName, systemError(n < 0 ? errno : EIO));
+            return FileResult::Failure(fileName, SystemErrorText(n < 0 ? errno : EIO));
         done += std::size_t(n);
         filled += std::size_t(n);
         if (filled == pieceLength || done == file.size) {
@@ -249,7 +243,7 @@ FileResult readSettings(SettingsData &out)
         return r;
     out.buffer.fill(0);
     if (readAt(file.fd.Get(), out.buffer.data(), out.buffer.size(), 0) < 0)
-        return FileResult::Failure(kSettingsFileName, systemError(errno));
+        return FileResult::Failure(kSettingsFileName, SystemErrorText(errno));
     Decode(out.buffer, out.record);
     return FileResult::Success();
 }
@@ -452,7 +446,7 @@ FileResult prepareFile(const ChangeFolder &data, const FileChange &change, Prepa
     auto fail = [&](int err) {
         (void)fd.Close();
         calls.Unlink(tempPath.constData());
-        return FileResult::Failure(fileName, systemError(err));
+        return FileResult::Failure(fileName, SystemErrorText(err));
     };
     struct stat st {};
     if (::stat(nativePath(target).constData(), &st) == 0 && S_ISREG(st.st_mode))
@@ -732,7 +726,7 @@ FileResult EnsureDataFileExists(const QString &fileName)
     // Never waits on a FIFO (an ordinary open for writing would, until a reader came).
     const UniqueFd fd(::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!fd.Valid())
-        return FileResult::Failure(fileName, systemError(errno));
+        return FileResult::Failure(fileName, SystemErrorText(errno));
     struct stat st {};
     const bool regular = ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
     if (!regular)

@@ -54,12 +54,14 @@ QString FileSetCopy::fail(const QString &what, int err)
 
 QString FileSetCopy::failChange(const FileResult &result)
 {
-    if (m_error.isEmpty())
-        m_error = (result.unfinished
-                       ? QStringLiteral("Could not finish the copy into ") + m_folder.path + QStringLiteral(": ")
-                       : QStringLiteral("Could not write ") + result.fileName + QStringLiteral(" in ") + m_folder.path +
-                             QStringLiteral(" (")) +
-                  result.reason + (result.unfinished ? QString() : QStringLiteral(")"));
+    if (!m_error.isEmpty())
+        return m_error;
+    if (result.unfinished)
+        m_error =
+            QStringLiteral("Could not finish the copy into ") + m_folder.path + QStringLiteral(": ") + result.reason;
+    else
+        m_error = QStringLiteral("Could not write ") + result.fileName + QStringLiteral(" in ") + m_folder.path +
+                  QStringLiteral(" (") + result.reason + QLatin1Char(')');
     return m_error;
 }
 

@@ -111,11 +111,11 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder)
     if (sourceInfo.canonicalFilePath() == QFileInfo(dataFolder).canonicalFilePath())
         return QStringLiteral("This is the folder the program keeps its data in.\n"
                               "Choose the folder that holds your backup.");
-    const SourceFiles source_ = FilesOf(source);
-    if (!source_.error.isEmpty())
-        return source_.error + QStringLiteral("\nNothing has been restored.");
+    const SourceFiles backup = FilesOf(source);
+    if (!backup.error.isEmpty())
+        return backup.error + QStringLiteral("\nNothing has been restored.");
     QVector<FileToCopy> known;
-    for (const FileToCopy &file : source_.files)
+    for (const FileToCopy &file : backup.files)
         if (DataFileKindOf(file.target) != DataFileKind::Other)
             known.append(file);
     if (known.isEmpty()) // foreign *.dat files alone are no backup
@@ -169,9 +169,11 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
     // A change of the destination's files that a stop left unfinished is finished, or undone, first, and what
     // copies that never ended left there goes: the folder holds one whole set before it is changed again.
     if (const FileResult pending = RecoverFolder(ChangeFolder{to, &calls, false}); !pending) {
-        result.error = QStringLiteral("A change to the files of ") + to +
-                       QStringLiteral(" that was begun earlier could not be finished: ") + pending.reason +
-                       QLatin1Char('.');
+        result.error = pending.unfinished ? QStringLiteral("A change to the files of ") + to +
+                                                QStringLiteral(" that was begun earlier could not be finished: ") +
+                                                pending.reason + QLatin1Char('.')
+                                          : QStringLiteral("The folder ") + to + QStringLiteral(" cannot be used: ") +
+                                                pending.reason + QLatin1Char('.');
         return result;
     }
     const SourceFiles source = FilesOf(from);
