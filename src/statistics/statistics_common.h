@@ -1,5 +1,5 @@
-// What the statistics windows and their printed reports share: the place of a graph on the page, the point
-// count of a graph, and the texts of figures held in tenths.
+// What the statistics windows and their printed reports share: the figures of a one-graph window, the place
+// of a graph on the page, the point count of a graph, and the texts of figures held in tenths.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 struct RoundRecord;
 
@@ -14,6 +15,15 @@ namespace statistics {
 
 // Which of the golfer's rounds a window looks at: true for a round its filter selects.
 using RoundSelector = std::function<bool(const RoundRecord &)>;
+
+// What a one-graph window (performance by differential, tracking average) shows of a computation: one point
+// per plotted round and the texts of the panels under the graph.
+struct GraphFigures {
+    int32_t rounds = 0;        // plotted rounds
+    std::vector<float> points; // the graph's points 1 to rounds
+    // The texts of the highest, lowest and average panels; pnlrounds in digits.
+    QString pnlhigh, pnllow, pnlavg, pnlrounds;
+};
 
 // A graph's place on the printed page in printer pixels, as PrintMetafile takes it (the graph is printed
 // 0.8 x (right - left) wide and height high).
