@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct RoundRecord;
@@ -36,6 +37,28 @@ struct GraphRect {
     bool operator==(const GraphRect &) const = default;
 };
 
+// One graph of a printed page, as a share of the printer's scale width W and height H in pixels: across
+// from W / 16 to W, its top at H / topDivisor, heightFactor x H high; its title at the height
+// H / titleDivisor, or on the current line with a titleDivisor of 0.
+struct PageGraphRow {
+    double titleDivisor = 0;
+    double topDivisor = 0;
+    double heightFactor = 0;
+};
+
+// Whether a page's title height, left and top are taken of W and H as they are, or of W and H each rounded
+// to a whole pixel first (its right and height are taken of them as they are).
+enum class PageScale { AsItIs, WholePixels };
+
+struct PageGraphPlace {
+    std::optional<double> titleY; // none: the title goes on the current line
+    GraphRect rect;
+};
+
+// Where a row's graph goes on a page of W x H pixels, every whole number rounded half to even. A size beyond
+// 16 bits raises OverflowError.
+PageGraphPlace PlacePageGraph(const PageGraphRow &row, double scaleWidth, double scaleHeight, PageScale scale);
+
 // The one graph of the differential and tracking average reports, from the printer's scale width W and
 // height H in pixels: left W / 16 and top H / 10.5 (each of W or H rounded first), right W, height 0.4 x H,
 // every value rounded half to even. A size beyond 16 bits raises OverflowError.
@@ -53,6 +76,9 @@ QString PlainTenthsText(int64_t tenths);
 
 // The sign text and the plain absolute value: "+ 1.8", "- 1.5", " 0".
 QString SignedTenthsText(int64_t tenths);
+
+// A whole number with the sign text before its absolute value: "+ 2", "- 1", " 0".
+QString SignedWholeText(int64_t value);
 
 // Reading a hole array of round after round does not follow a pattern the processor foresees: a loop over
 // the rounds asks for the hole arrays of a round a few places ahead while it works on the current one.
