@@ -59,6 +59,16 @@ struct PageGraphPlace {
 // 16 bits raises OverflowError.
 PageGraphPlace PlacePageGraph(const PageGraphRow &row, double scaleWidth, double scaleHeight, PageScale scale);
 
+// One line of text on a printed page in printer pixels: Arial 12, not bold, at print column `column` on the
+// height y.
+struct PageTextLine {
+    double y = 0;
+    int column = 0;
+    QString text;
+
+    bool operator==(const PageTextLine &) const = default;
+};
+
 // The one graph of the differential and tracking average reports, from the printer's scale width W and
 // height H in pixels: left W / 16 and top H / 10.5 (each of W or H rounded first), right W, height 0.4 x H,
 // every value rounded half to even. A size beyond 16 bits raises OverflowError.

@@ -109,14 +109,8 @@ struct TrendReportBlock {
 // half to even; a size beyond 16 bits raises OverflowError.
 std::array<TrendReportBlock, 4> TrendReportBlocks(double scaleWidth, double scaleHeight);
 
-// One summary line under the graphs: Arial 12, not bold, at print column `column` on the height y (pixels).
-struct TrendReportLine {
-    double y = 0;
-    int column = 0;
-    QString text;
-
-    bool operator==(const TrendReportLine &) const = default;
-};
+// One summary line under the graphs.
+using TrendReportLine = PageTextLine;
 // The four summary lines: the SRP caption of the window as it stands, then putts, fairways and greens with
 // the figures of the last computation that found rounds, numbers as the printer prints them (a blank or minus
 // sign before, a blank after: " 1.8 "). Without such a computation only the SRP caption line.
