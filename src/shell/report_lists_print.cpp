@@ -1,12 +1,12 @@
 #include "shell/report_lists_print.h"
 
-#include "model/legacy_date.h"
 #include "model/legacy_format.h"
 #include "model/legacy_text.h"
 #include "platform/printer.h"
 #include "reports/report_header.h"
 #include "reports/report_progress.h"
 #include "reports/report_text.h"
+#include "round_list/round_notes.h"
 
 #include <cmath>
 
@@ -151,9 +151,7 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
                          int roundCount, const OneBasedArray<HoleNoteRecord> &notes, int noteCount, const QDate &today,
                          ReportProgress &progress)
 {
-    const QString course = Trim(courseText);
-    auto playedHere = [&](const RoundRecord &r) { return Trim(r.CourseName.str()) == course; };
-    auto longDate = [](const RoundRecord &r) { return FormatOleDate(r.Date.toDouble(), QStringLiteral("dddddd")); };
+    const CourseNoteList list(courseText, rounds, roundCount, notes, noteCount);
 
     SetFont(p, QStringLiteral("arial"), 12, true);
     p.PrintInline(QStringLiteral("   ") + courseText);
@@ -178,28 +176,20 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
         }
         progress.SetBar(progress.FullWidth() * 0.3);
         progress.Show();
-        for (int r = 1; r <= roundCount; ++r) {
-            const RoundRecord &round = rounds[r];
-            if (!playedHere(round))
-                continue;
-            for (int n = 1; n <= noteCount; ++n) {
-                const HoleNoteRecord &note = notes[n];
-                if (note.RoundId != round.Id || note.GridIndex != h)
-                    continue;
-                const QStringList lines = WrapNoteLines(note.Text.str());
-                PageTest(p, (4 + lines.size()) * p.TextHeight());
-                p.Print();
+        list.ForEachHoleNote(h, [&](const RoundRecord &round, const HoleNoteRecord &note) {
+            const QStringList lines = WrapNoteLines(note.Text.str());
+            PageTest(p, (4 + lines.size()) * p.TextHeight());
+            p.Print();
+            p.Tab(11);
+            p.Print(NoteListDate(round) + QStringLiteral("           Hole  SRP : ") +
+                    HoleSrpSignText(round.Srp[h - 1]));
+            p.Print(QString(5, QLatin1Char(' ')));
+            for (const QString &line : lines) {
                 p.Tab(11);
-                p.Print(longDate(round) + QStringLiteral("           Hole  SRP : ") +
-                        HoleSrpSignText(round.Srp[h - 1]));
-                p.Print(QString(5, QLatin1Char(' ')));
-                for (const QString &line : lines) {
-                    p.Tab(11);
-                    p.Print(line);
-                }
-                p.Print();
+                p.Print(line);
             }
-        }
+            p.Print();
+        });
     }
 
     p.Print();
@@ -212,11 +202,11 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
 
     for (int r = 1; r <= roundCount; ++r) {
         const RoundRecord &round = rounds[r];
-        if (playedHere(round) && !Trim(round.Notes.str()).isEmpty()) {
+        if (list.ListsRoundNotes(round)) {
             const QStringList lines = WrapNoteLines(round.Notes.str());
             PageTest(p, (3 + lines.size()) * p.TextHeight());
             p.Tab(10);
-            p.Print(longDate(round) + QStringLiteral("      Round  SRP : ") + RoundSrpSignText(round.TotalSrp));
+            p.Print(NoteListDate(round) + QStringLiteral("      Round  SRP : ") + RoundSrpSignText(round.TotalSrp));
             p.Print(QString(5, QLatin1Char(' ')));
             for (const QString &line : lines) {
                 p.Tab(11);
