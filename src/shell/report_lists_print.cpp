@@ -61,6 +61,15 @@ QString TitleDate(const QDate &today)
     return Format(today, QStringLiteral("mmm. dd, yyyy"));
 }
 
+// A note's wrapped lines, each at print column 11.
+void PrintNoteLines(PrinterObject &p, const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        p.Tab(11);
+        p.Print(line);
+    }
+}
+
 // Before a block: a new page when more than nine tenths of the page are used, or when the block would run past
 // the foot of the page.
 void PageTest(PrinterObject &p, double blockHeight)
@@ -110,10 +119,7 @@ void PrintCourseListReport(PrinterObject &p, const OneBasedArray<CourseRecord> &
                 QStringLiteral("Rating: ") + Format(c.Rating, QStringLiteral("##.0")) + kSeven +
                 QStringLiteral("SLOPE: ") + AsNumber(c.Slope) + kSeven + QStringLiteral("Fees: $") + AsNumber(c.Fee));
         p.Print();
-        for (const QString &line : notes) {
-            p.Tab(11);
-            p.Print(line);
-        }
+        PrintNoteLines(p, notes);
         p.Print();
         progress.SetBar(progress.FullWidth() * i / count);
     }
@@ -184,10 +190,7 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
             p.Print(NoteListDate(round) + QStringLiteral("           Hole  SRP : ") +
                     HoleSrpSignText(round.Srp[h - 1]));
             p.Print(QString(5, QLatin1Char(' ')));
-            for (const QString &line : lines) {
-                p.Tab(11);
-                p.Print(line);
-            }
+            PrintNoteLines(p, lines);
             p.Print();
         });
     }
@@ -208,10 +211,7 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
             p.Tab(10);
             p.Print(NoteListDate(round) + QStringLiteral("      Round  SRP : ") + RoundSrpSignText(round.TotalSrp));
             p.Print(QString(5, QLatin1Char(' ')));
-            for (const QString &line : lines) {
-                p.Tab(11);
-                p.Print(line);
-            }
+            PrintNoteLines(p, lines);
             p.Print(QString(4, QLatin1Char(' ')));
         }
         progress.SetBar(progress.FullWidth() * r / roundCount);
