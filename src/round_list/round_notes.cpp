@@ -18,12 +18,42 @@ void AddNote(QStringList &lines, const QString &note)
         lines << kNoteIndent + line;
 }
 
-QString LongDate(const RoundRecord &round)
+} // namespace
+
+CourseNoteList::CourseNoteList(const QString &courseText, const OneBasedArray<RoundRecord> &rounds, int roundCount,
+                               const OneBasedArray<HoleNoteRecord> &notes, int noteCount)
+    : m_course(Trim(courseText)), m_rounds(rounds), m_roundCount(roundCount), m_notes(notes), m_noteCount(noteCount)
+{}
+
+bool CourseNoteList::PlayedHere(const RoundRecord &round) const
+{
+    return Trim(round.CourseName.str()) == m_course;
+}
+
+void CourseNoteList::ForEachHoleNote(int g,
+                                     const std::function<void(const RoundRecord &, const HoleNoteRecord &)> &take) const
+{
+    for (int r = 1; r <= m_roundCount; ++r) {
+        const RoundRecord &round = m_rounds[r];
+        if (!PlayedHere(round))
+            continue;
+        for (int n = 1; n <= m_noteCount; ++n) {
+            const HoleNoteRecord &note = m_notes[n];
+            if (note.RoundId == round.Id && note.GridIndex == g)
+                take(round, note);
+        }
+    }
+}
+
+bool CourseNoteList::ListsRoundNotes(const RoundRecord &round) const
+{
+    return PlayedHere(round) && !Trim(round.Notes.str()).isEmpty();
+}
+
+QString NoteListDate(const RoundRecord &round)
 {
     return FormatOleDate(round.Date.toDouble(), QStringLiteral("dddddd"));
 }
-
-} // namespace
 
 QString NotesListSrpText(int srp)
 {
@@ -36,8 +66,7 @@ QStringList RoundNotesLines(const QString &courseText, const OneBasedArray<Round
 {
     roundCount = std::min(roundCount, rounds.UBound());
     noteCount = std::min(noteCount, notes.UBound());
-    const QString course = Trim(courseText);
-    auto playedHere = [&](const RoundRecord &round) { return Trim(round.CourseName.str()) == course; };
+    const CourseNoteList list(courseText, rounds, roundCount, notes, noteCount);
 
     QStringList lines;
     lines << QStringLiteral("   ") + courseText + QStringLiteral("     NOTE LIST                      Printed on ") +
@@ -48,30 +77,22 @@ QStringList RoundNotesLines(const QString &courseText, const OneBasedArray<Round
         if (g == 10) // the Out total is not a hole
             continue;
         lines << QStringLiteral("    HOLE # ") + QString::number(g < 10 ? g : g - 1);
-        for (int r = 1; r <= roundCount; ++r) {
-            const RoundRecord &round = rounds[r];
-            if (!playedHere(round))
-                continue;
-            for (int n = 1; n <= noteCount; ++n) {
-                const HoleNoteRecord &note = notes[n];
-                if (note.RoundId != round.Id || note.GridIndex != g)
-                    continue;
-                lines << QString();
-                lines << QStringLiteral("          ") + LongDate(round) + QStringLiteral("           Hole  SRP : ") +
-                             NotesListSrpText(round.Srp[g - 1]);
-                lines << QString(5, QLatin1Char(' '));
-                AddNote(lines, note.Text.str());
-                lines << QString();
-            }
-        }
+        list.ForEachHoleNote(g, [&](const RoundRecord &round, const HoleNoteRecord &note) {
+            lines << QString();
+            lines << QStringLiteral("          ") + NoteListDate(round) + QStringLiteral("           Hole  SRP : ") +
+                         NotesListSrpText(round.Srp[g - 1]);
+            lines << QString(5, QLatin1Char(' '));
+            AddNote(lines, note.Text.str());
+            lines << QString();
+        });
     }
 
     lines << QString() << QString() << QStringLiteral("    ROUND NOTES") << QString();
     for (int r = 1; r <= roundCount; ++r) {
         const RoundRecord &round = rounds[r];
-        if (!playedHere(round) || Trim(round.Notes.str()).isEmpty())
+        if (!list.ListsRoundNotes(round))
             continue;
-        lines << QStringLiteral("    ") + LongDate(round) + QStringLiteral("         Round  SRP : ") +
+        lines << QStringLiteral("    ") + NoteListDate(round) + QStringLiteral("         Round  SRP : ") +
                      NotesListSrpText(round.TotalSrp);
         lines << QString(5, QLatin1Char(' '));
         AddNote(lines, round.Notes.str());

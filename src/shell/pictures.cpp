@@ -100,23 +100,17 @@ QPixmap ProductPicture()
 
 QPixmap IndexButtonPicture()
 {
-    const int s = 40;
-    QPixmap pm(s, s);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(3.5, 3.5, s - 7, s - 7));
-    // A falling index line over a few bars.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 100, 0));
-    const double bars[] = {22, 18, 15, 11};
-    for (int i = 0; i < 4; ++i)
-        p.drawRect(QRectF(8 + i * 7, s - 7 - bars[i], 5, bars[i]));
-    p.setPen(QPen(QColor(200, 20, 20), 2));
-    p.drawLine(QPointF(9, 10), QPointF(s - 8, 22));
-    return pm;
+    const int s = kButtonPictureSize;
+    return ButtonPicture(QRectF(3.5, 3.5, s - 7, s - 7), [](QPainter &p) {
+        // A falling index line over a few bars.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 100, 0));
+        const double bars[] = {22, 18, 15, 11};
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRectF(8 + i * 7, s - 7 - bars[i], 5, bars[i]));
+        p.setPen(QPen(QColor(200, 20, 20), 2));
+        p.drawLine(QPointF(9, 10), QPointF(s - 8, 22));
+    });
 }
 
 QPixmap TipIcon()

@@ -1,12 +1,12 @@
 #include "shell/report_lists_print.h"
 
-#include "model/legacy_date.h"
 #include "model/legacy_format.h"
 #include "model/legacy_text.h"
 #include "platform/printer.h"
 #include "reports/report_header.h"
 #include "reports/report_progress.h"
 #include "reports/report_text.h"
+#include "round_list/round_notes.h"
 
 #include <cmath>
 
@@ -61,6 +61,15 @@ QString TitleDate(const QDate &today)
     return Format(today, QStringLiteral("mmm. dd, yyyy"));
 }
 
+// A note's wrapped lines, each at print column 11.
+void PrintNoteLines(PrinterObject &p, const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        p.Tab(11);
+        p.Print(line);
+    }
+}
+
 // Before a block: a new page when more than nine tenths of the page are used, or when the block would run past
 // the foot of the page.
 void PageTest(PrinterObject &p, double blockHeight)
@@ -110,10 +119,7 @@ void PrintCourseListReport(PrinterObject &p, const OneBasedArray<CourseRecord> &
                 QStringLiteral("Rating: ") + Format(c.Rating, QStringLiteral("##.0")) + kSeven +
                 QStringLiteral("SLOPE: ") + AsNumber(c.Slope) + kSeven + QStringLiteral("Fees: $") + AsNumber(c.Fee));
         p.Print();
-        for (const QString &line : notes) {
-            p.Tab(11);
-            p.Print(line);
-        }
+        PrintNoteLines(p, notes);
         p.Print();
         progress.SetBar(progress.FullWidth() * i / count);
     }
@@ -151,9 +157,7 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
                          int roundCount, const OneBasedArray<HoleNoteRecord> &notes, int noteCount, const QDate &today,
                          ReportProgress &progress)
 {
-    const QString course = Trim(courseText);
-    auto playedHere = [&](const RoundRecord &r) { return Trim(r.CourseName.str()) == course; };
-    auto longDate = [](const RoundRecord &r) { return FormatOleDate(r.Date.toDouble(), QStringLiteral("dddddd")); };
+    const CourseNoteList list(courseText, rounds, roundCount, notes, noteCount);
 
     SetFont(p, QStringLiteral("arial"), 12, true);
     p.PrintInline(QStringLiteral("   ") + courseText);
@@ -178,28 +182,17 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
         }
         progress.SetBar(progress.FullWidth() * 0.3);
         progress.Show();
-        for (int r = 1; r <= roundCount; ++r) {
-            const RoundRecord &round = rounds[r];
-            if (!playedHere(round))
-                continue;
-            for (int n = 1; n <= noteCount; ++n) {
-                const HoleNoteRecord &note = notes[n];
-                if (note.RoundId != round.Id || note.GridIndex != h)
-                    continue;
-                const QStringList lines = WrapNoteLines(note.Text.str());
-                PageTest(p, (4 + lines.size()) * p.TextHeight());
-                p.Print();
-                p.Tab(11);
-                p.Print(longDate(round) + QStringLiteral("           Hole  SRP : ") +
-                        HoleSrpSignText(round.Srp[h - 1]));
-                p.Print(QString(5, QLatin1Char(' ')));
-                for (const QString &line : lines) {
-                    p.Tab(11);
-                    p.Print(line);
-                }
-                p.Print();
-            }
-        }
+        list.ForEachHoleNote(h, [&](const RoundRecord &round, const HoleNoteRecord &note) {
+            const QStringList lines = WrapNoteLines(note.Text.str());
+            PageTest(p, (4 + lines.size()) * p.TextHeight());
+            p.Print();
+            p.Tab(11);
+            p.Print(NoteListDate(round) + QStringLiteral("           Hole  SRP : ") +
+                    HoleSrpSignText(round.Srp[h - 1]));
+            p.Print(QString(5, QLatin1Char(' ')));
+            PrintNoteLines(p, lines);
+            p.Print();
+        });
     }
 
     p.Print();
@@ -212,16 +205,13 @@ void PrintNoteListReport(PrinterObject &p, const QString &courseText, const OneB
 
     for (int r = 1; r <= roundCount; ++r) {
         const RoundRecord &round = rounds[r];
-        if (playedHere(round) && !Trim(round.Notes.str()).isEmpty()) {
+        if (list.ListsRoundNotes(round)) {
             const QStringList lines = WrapNoteLines(round.Notes.str());
             PageTest(p, (3 + lines.size()) * p.TextHeight());
             p.Tab(10);
-            p.Print(longDate(round) + QStringLiteral("      Round  SRP : ") + RoundSrpSignText(round.TotalSrp));
+            p.Print(NoteListDate(round) + QStringLiteral("      Round  SRP : ") + RoundSrpSignText(round.TotalSrp));
             p.Print(QString(5, QLatin1Char(' ')));
-            for (const QString &line : lines) {
-                p.Tab(11);
-                p.Print(line);
-            }
+            PrintNoteLines(p, lines);
             p.Print(QString(4, QLatin1Char(' ')));
         }
         progress.SetBar(progress.FullWidth() * r / roundCount);

@@ -20,15 +20,12 @@
 
 namespace statistics {
 
-struct DifferentialPerformance {
-    int32_t rounds = 0;        // plotted rounds: selected and with a differential
-    std::vector<float> points; // the graph's points 1 to rounds: the differentials as stored
+// The plotted rounds are those selected and with a differential, the points the differentials as stored; the
+// labels pnlhigh, pnllow and pnlavg are each "#0.0" (one decimal, a plain minus sign).
+struct DifferentialPerformance : GraphFigures {
     int64_t highestTenths = 0;
     int64_t lowestTenths = 0;
     int64_t averageTenths = 0;
-
-    // The labels, each "#0.0" (one decimal, a plain minus sign): pnlhigh, pnllow, pnlavg; pnlrounds in digits.
-    QString pnlhigh, pnllow, pnlavg, pnlrounds;
 };
 
 // The differentials of the rounds for which selected is true, passing over rounds without one (5000) and

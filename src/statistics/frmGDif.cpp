@@ -3,11 +3,8 @@
 #include "model/app_state.h"
 #include "platform/graph.h"
 #include "platform/msgbox.h"
-#include "platform/printer.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
-#include "reports/report_frame.h"
-#include "statistics/graph_report_print.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -124,31 +121,18 @@ void frmGDif::Recompute()
         ReopenFilter();
         return;
     }
-    for (size_t k = 0; k < result->points.size(); ++k) {
-        grfDif->SetCurrentPoint(int(k + 1));
-        grfDif->SetValue(result->points[k]);
-    }
-    pnlhigh->setText(result->pnlhigh);
-    pnllow->setText(result->pnllow);
-    pnlavg->setText(result->pnlavg);
-    grfDif->SetPointCount(GraphPointCount(result->rounds));
-    grfDif->Draw();
-    pnlrounds->setText(result->pnlrounds);
+    ShowGraphFigures(*grfDif, *result, Panels());
     m_performance = std::move(result);
     HideCover();
 }
 
 void frmGDif::cmdPrint_Click()
 {
-    GraphReportPage page;
-    page.title = kDifferentialReportTitle;
-    page.course = pnlCall->text();
-    page.from = pnlfrom->text();
-    page.to = pnlto->text();
-    page.rounds = pnlrounds->text();
-    page.graph = grfDif;
-    if (m_performance)
-        page.summaryLine = DifferentialSummaryLine(pnlavg->text(), pnlhigh->text(), pnllow->text());
-    RunFramedReport(dialPrint, this,
-                    [&page](ReportProgress &progress) { PrintGraphReport(Printer(), page, progress); });
+    PrintGraphWindow(dialPrint, this, kDifferentialReportTitle, grfDif, Panels(),
+                     m_performance ? DifferentialSummaryLine : nullptr);
+}
+
+GraphWindowPanels frmGDif::Panels() const
+{
+    return {pnlrounds, pnlhigh, pnllow, pnlavg, pnlCall, pnlfrom, pnlto};
 }

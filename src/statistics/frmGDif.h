@@ -11,6 +11,7 @@
 #include "pickers/analysis_window.h"
 #include "platform/print_dialog.h"
 #include "statistics/differential_figures.h"
+#include "statistics/graph_window.h"
 
 #include <optional>
 
@@ -66,5 +67,6 @@ public slots:
     void cmdPrint_Click();
 
 private:
+    statistics::GraphWindowPanels Panels() const;
     std::optional<statistics::DifferentialPerformance> m_performance;
 };

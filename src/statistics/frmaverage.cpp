@@ -4,12 +4,8 @@
 #include "platform/graph.h"
 #include "platform/msgbox.h"
 #include "platform/paint3d.h"
-#include "platform/printer.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
-#include "reports/report_frame.h"
-#include "reports/report_progress.h"
-#include "statistics/graph_report_print.h"
 #include "statistics/statistics_common.h"
 #include "statistics/tracking_average.h"
 
@@ -132,16 +128,7 @@ void frmaverage::Recompute()
         ReopenFilter();
         return;
     }
-    for (size_t k = 0; k < result->points.size(); ++k) {
-        grfDif->SetCurrentPoint(int(k + 1));
-        grfDif->SetValue(result->points[k]);
-    }
-    pnlhigh->setText(result->pnlhigh);
-    pnllow->setText(result->pnllow);
-    pnlavg->setText(result->pnlavg);
-    grfDif->SetPointCount(GraphPointCount(result->rounds));
-    grfDif->Draw();
-    pnlrounds->setText(result->pnlrounds);
+    ShowGraphFigures(*grfDif, *result, Panels());
     Command3D1->setVisible(true);
     HideCover();
 }
@@ -149,14 +136,10 @@ void frmaverage::Recompute()
 void frmaverage::cmdPrint_Click()
 {
     // The page shows the window's captions as they stand.
-    GraphReportPage page;
-    page.title = kTrackingReportTitle;
-    page.course = pnlCall->text();
-    page.from = pnlfrom->text();
-    page.to = pnlto->text();
-    page.rounds = pnlrounds->text();
-    page.graph = grfDif;
-    page.summaryLine = TrackingSummaryLine(pnlavg->text(), pnlhigh->text(), pnllow->text());
-    RunFramedReport(dialPrint, this,
-                    [&page](ReportProgress &progress) { PrintGraphReport(Printer(), page, progress); });
+    PrintGraphWindow(dialPrint, this, kTrackingReportTitle, grfDif, Panels(), TrackingSummaryLine);
+}
+
+GraphWindowPanels frmaverage::Panels() const
+{
+    return {pnlrounds, pnlhigh, pnllow, pnlavg, pnlCall, pnlfrom, pnlto};
 }

@@ -9,6 +9,7 @@
 
 #include "pickers/analysis_window.h"
 #include "platform/print_dialog.h"
+#include "statistics/graph_window.h"
 
 #include <array>
 
@@ -52,4 +53,7 @@ public:
 
 public slots:
     void cmdPrint_Click();
+
+private:
+    statistics::GraphWindowPanels Panels() const;
 };

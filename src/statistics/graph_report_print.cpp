@@ -37,4 +37,34 @@ void PrintGraphReport(PrinterObject &p, const GraphReportPage &page, ReportProgr
     progress.SetBar(progress.FullWidth());
 }
 
+void PrintStackedGraphs(PrinterObject &p, std::span<const StackedGraph> graphs, const QString &fontName,
+                        ReportProgress &progress)
+{
+    bool first = true;
+    for (const StackedGraph &block : graphs) {
+        SetReportFont(p, fontName, 12, true);
+        if (block.titleY)
+            p.SetCurrentY(*block.titleY);
+        p.Tab(11);
+        p.Print(block.title);
+        int16_t left = block.rect.left, top = block.rect.top, right = block.rect.right, height = block.rect.height;
+        if (block.graph)
+            PrintMetafile(*block.graph, left, top, right, height);
+        progress.SetBar(progress.FullWidth() * block.progressAfter);
+        if (first)
+            progress.Show();
+        first = false;
+    }
+}
+
+void PrintPageLines(PrinterObject &p, std::span<const PageTextLine> lines, const QString &fontName)
+{
+    for (const PageTextLine &line : lines) {
+        SetReportFont(p, fontName, 12, false);
+        p.SetCurrentY(line.y);
+        p.Tab(line.column);
+        p.Print(line.text);
+    }
+}
+
 } // namespace statistics

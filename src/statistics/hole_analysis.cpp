@@ -3,10 +3,7 @@
 #include "handicap/exact.h"
 #include "model/legacy_format.h"
 #include "model/legacy_number.h"
-#include "model/legacy_sign.h"
 #include "model/legacy_text.h"
-
-#include <cstdlib>
 
 namespace statistics {
 
@@ -57,12 +54,6 @@ const std::vector<float> &HoleAnalysis::Series(HoleGraph graph) const
 }
 
 namespace {
-
-// A whole-number SRP as the captions show it: the sign text and the absolute value ("+ 2", "- 1", " 0").
-QString SrpText(int64_t srp)
-{
-    return SignText(double(srp)) + CStr(std::llabs(srp));
-}
 
 // num / den rounded half to even (den > 0).
 int64_t Quotient(int64_t num, int64_t den)
@@ -172,8 +163,8 @@ std::optional<HoleAnalysis> ComputeHoleStats(std::span<const RoundRecord> rounds
     a.pnlRounds = CStr(a.selectedRounds);
 
     a.panel3D4 = QStringLiteral("Hole SRP                             Average  SRP : ") + SignedTenthsText(srpTenths) +
-                 QStringLiteral("        Highest: ") + SrpText(f.HoleHighestSrp) + QStringLiteral("         Lowest: ") +
-                 SrpText(f.HoleLowestSrp);
+                 QStringLiteral("        Highest: ") + SignedWholeText(f.HoleHighestSrp) +
+                 QStringLiteral("         Lowest: ") + SignedWholeText(f.HoleLowestSrp);
     a.panel3d1 = QStringLiteral("Putts/Hole                         Average Putts: ") +
                  Format(double(puttsThousandths) / 1000, QStringLiteral("#.000")) + QStringLiteral("       Highest: ") +
                  Str(f.HoleHighestPutts) + QStringLiteral("        Lowest: ") + Str(f.HoleLowestPutts);
@@ -200,35 +191,24 @@ QString HoleParYardsCaption(std::span<const CourseRecord> courses, const QString
 
 std::array<HoleReportBlock, 4> HoleReportBlocks(const QString &holeNumber, double scaleWidth, double scaleHeight)
 {
-    const double w = scaleWidth;
-    const double h = scaleHeight;
     struct Row {
         HoleGraph graph;
         const char *title;
-        double titleDivisor; // 0: the current line
-        double topDivisor;
-        double heightFactor;
+        PageGraphRow place;
         double progress;
     };
     static constexpr Row kRows[] = {
-        {HoleGraph::Score, " SRP", 0, 10.5, 0.3, 0.29},
-        {HoleGraph::Putts, " Putts", 2.1, 2, 0.12, 0.59},
-        {HoleGraph::Fairway, " Fairway Hit %", 1.48362, 1.4362, 0.08, 0.89},
-        {HoleGraph::Greens, " Greens in Regulation %", 1.228, 1.20184328, 0.08, 0.95},
+        {HoleGraph::Score, " SRP", {0, 10.5, 0.3}, 0.29},
+        {HoleGraph::Putts, " Putts", {2.1, 2, 0.12}, 0.59},
+        {HoleGraph::Fairway, " Fairway Hit %", {1.48362, 1.4362, 0.08}, 0.89},
+        {HoleGraph::Greens, " Greens in Regulation %", {1.228, 1.20184328, 0.08}, 0.95},
     };
     std::array<HoleReportBlock, 4> blocks;
     for (size_t i = 0; i < blocks.size(); ++i) {
         const Row &row = kRows[i];
-        HoleReportBlock &b = blocks[i];
-        b.graph = row.graph;
-        b.title = QStringLiteral("Hole ") + holeNumber + QString::fromLatin1(row.title);
-        if (row.titleDivisor > 0)
-            b.titleY = h / row.titleDivisor;
-        b.rect.left = CInt(w / 16);
-        b.rect.top = CInt(h / row.topDivisor);
-        b.rect.right = CInt(w);
-        b.rect.height = CInt(h * row.heightFactor);
-        b.progressAfter = row.progress;
+        const PageGraphPlace place = PlacePageGraph(row.place, scaleWidth, scaleHeight, PageScale::AsItIs);
+        blocks[i] = {row.graph, QStringLiteral("Hole ") + holeNumber + QString::fromLatin1(row.title), place.titleY,
+                     place.rect, row.progress};
     }
     return blocks;
 }

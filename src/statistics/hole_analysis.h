@@ -130,13 +130,8 @@ struct HoleReportBlock {
 // even and a size beyond 16 bits raises OverflowError.
 std::array<HoleReportBlock, 4> HoleReportBlocks(const QString &holeNumber, double scaleWidth, double scaleHeight);
 
-// One figure line: Arial 12, not bold, at print column 18 on the height y.
-struct HoleReportLine {
-    double y = 0;
-    int column = 18;
-    QString text;
-    bool operator==(const HoleReportLine &) const = default;
-};
+// One figure line, at print column 18.
+using HoleReportLine = PageTextLine;
 // The four figure lines of the last analysis that found rounds: the SRP caption, putts (the average
 // "0.000"), fairway hits and greens in regulation. None without such an analysis.
 std::vector<HoleReportLine> HoleReportFigureLines(const std::optional<HoleAnalysis> &analysis, double scaleHeight);

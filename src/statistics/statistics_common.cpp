@@ -4,18 +4,28 @@
 #include "model/legacy_sign.h"
 #include "model/records.h"
 
+#include <cstdlib>
+
 namespace statistics {
+
+PageGraphPlace PlacePageGraph(const PageGraphRow &row, double scaleWidth, double scaleHeight, PageScale scale)
+{
+    const double w = scale == PageScale::WholePixels ? double(CInt(scaleWidth)) : scaleWidth;
+    const double h = scale == PageScale::WholePixels ? double(CInt(scaleHeight)) : scaleHeight;
+    PageGraphPlace place;
+    if (row.titleDivisor > 0)
+        place.titleY = h / row.titleDivisor;
+    place.rect.left = CInt(w / 16);
+    place.rect.top = CInt(h / row.topDivisor);
+    place.rect.right = CInt(scaleWidth);
+    place.rect.height = CInt(scaleHeight * row.heightFactor);
+    return place;
+}
 
 GraphRect FullWidthGraphRect(double scaleWidth, double scaleHeight)
 {
-    const double w = CInt(scaleWidth);
-    const double h = CInt(scaleHeight);
-    GraphRect r;
-    r.left = CInt(w / 16);
-    r.top = CInt(h / 10.5);
-    r.right = CInt(scaleWidth);
-    r.height = CInt(scaleHeight * 0.4);
-    return r;
+    return PlacePageGraph({.topDivisor = 10.5, .heightFactor = 0.4}, scaleWidth, scaleHeight, PageScale::WholePixels)
+        .rect;
 }
 
 double FullWidthSummaryY(double scaleHeight)
@@ -40,6 +50,11 @@ QString PlainTenthsText(int64_t tenths)
 QString SignedTenthsText(int64_t tenths)
 {
     return SignText(double(tenths)) + PlainTenthsText(tenths);
+}
+
+QString SignedWholeText(int64_t value)
+{
+    return SignText(double(value)) + CStr(std::llabs(value));
 }
 
 void PrefetchHoles(const RoundRecord &round)

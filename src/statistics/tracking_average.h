@@ -22,16 +22,12 @@ namespace statistics {
 // A round whose course average is this value is not plotted.
 inline constexpr float kNoCourseAverage = 5000.0f;
 
-struct TrackingAverage {
-    int32_t rounds = 0;        // plotted rounds
-    std::vector<float> points; // the graph's points 1 to rounds: the course averages as stored
+// The points are the course averages as stored; the labels pnlhigh, pnllow and pnlavg are the sign text ("+ ",
+// "- ", " ") and the absolute value in its shortest form ("+ 12", "- 1.5", " 0").
+struct TrackingAverage : GraphFigures {
     float highest = 0;
     float lowest = 0;
     int64_t averageTenths = 0;
-
-    // The labels: the sign text ("+ ", "- ", " ") and the absolute value in its shortest form ("+ 12",
-    // "- 1.5", " 0"); pnlrounds in digits.
-    QString pnlhigh, pnllow, pnlavg, pnlrounds;
 };
 
 // The course averages of the rounds for which selected is true, in date order, passing over rounds whose

@@ -2,11 +2,9 @@
 
 #include "model/legacy_format.h"
 #include "model/legacy_number.h"
-#include "model/legacy_sign.h"
 #include "model/legacy_text.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace statistics {
 
@@ -87,23 +85,14 @@ std::optional<TrendResult> ComputeTrend(std::span<const RoundRecord> rounds,
     return r;
 }
 
-int TrendPointCount(int rounds)
-{
-    return rounds > 2 ? rounds : 2;
-}
-
-QString TrendSrpText(int srp)
-{
-    return SignText(srp) + QString::number(std::abs(srp));
-}
-
 TrendTexts TrendWindowTexts(const TrendResult &result)
 {
     const TrendFigures &f = result.figures;
     TrendTexts t;
     t.panel3d4 = QStringLiteral("Round SRP                             Average  SRP : ") +
-                 TrendSrpText(f.TrendSrpAverage) + QStringLiteral("        Highest: ") +
-                 TrendSrpText(f.TrendHighestSrp) + QStringLiteral("         Lowest: ") + TrendSrpText(f.TrendLowestSrp);
+                 SignedWholeText(f.TrendSrpAverage) + QStringLiteral("        Highest: ") +
+                 SignedWholeText(f.TrendHighestSrp) + QStringLiteral("         Lowest: ") +
+                 SignedWholeText(f.TrendLowestSrp);
     t.panel3d1 = QStringLiteral("Average Putts                                          Average: ") +
                  Format(f.TrendPuttsAverage, QStringLiteral("#.000")) + QStringLiteral("       Highest: ") +
                  Format(f.TrendHighestPutts, QStringLiteral("#.000")) + QStringLiteral("        Lowest: ") +
@@ -162,35 +151,25 @@ QString TrendReportFilterLine(const QString &course, const QString &from, const 
 
 std::array<TrendReportBlock, 4> TrendReportBlocks(double scaleWidth, double scaleHeight)
 {
-    const double w = CInt(scaleWidth);
-    const double h = CInt(scaleHeight);
     struct Row {
         TrendGraph graph;
         const char *title;
-        double titleDivisor; // 0: the current line
-        double topDivisor;
-        double heightFactor;
+        PageGraphRow place;
         double progress;
     };
     static constexpr Row kRows[] = {
-        {TrendGraph::Score, "Round SRP", 0, 10.5, 0.3, 0.29},
-        {TrendGraph::Putts, "Putting Average", 2.1, 2, 0.1, 0.59},
-        {TrendGraph::Fairway, "Fairway Hit %", 1.6, 1.54362, 0.1, 0.89},
-        {TrendGraph::Greens, "Green's in Regulation%", 1.228, 1.20184328, 0.1, 0.95},
+        {TrendGraph::Score, "Round SRP", {0, 10.5, 0.3}, 0.29},
+        {TrendGraph::Putts, "Putting Average", {2.1, 2, 0.1}, 0.59},
+        {TrendGraph::Fairway, "Fairway Hit %", {1.6, 1.54362, 0.1}, 0.89},
+        {TrendGraph::Greens, "Green's in Regulation%", {1.228, 1.20184328, 0.1}, 0.95},
     };
     std::array<TrendReportBlock, 4> blocks;
     for (size_t i = 0; i < blocks.size(); ++i) {
         const Row &row = kRows[i];
-        TrendReportBlock &b = blocks[i];
-        b.graph = row.graph;
-        b.title = QString::fromLatin1(row.title);
-        if (row.titleDivisor > 0)
-            b.titleY = h / row.titleDivisor;
-        b.left = CInt(w / 16);
-        b.top = CInt(h / row.topDivisor);
-        b.right = CInt(scaleWidth);
-        b.height = CInt(scaleHeight * row.heightFactor);
-        b.progressAfter = row.progress;
+        const PageGraphPlace place = PlacePageGraph(row.place, scaleWidth, scaleHeight, PageScale::WholePixels);
+        const GraphRect &r = place.rect;
+        const QString title = QString::fromLatin1(row.title);
+        blocks[i] = {row.graph, title, place.titleY, r.left, r.top, r.right, r.height, row.progress};
     }
     return blocks;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "statistics/statistics_common.h"
 
 #include <QDate>
 #include <QString>
@@ -55,7 +56,10 @@ std::optional<TrendResult> ComputeTrend(std::span<const RoundRecord> rounds,
                                         const std::function<bool(const RoundRecord &)> &selected);
 
 // The point count of a graph of n values: n, but at least 2 (a single round leaves point 2 unset).
-int TrendPointCount(int rounds);
+inline int TrendPointCount(int rounds)
+{
+    return GraphPointCount(rounds);
+}
 
 // The window's texts of a computation, by the controls that show them.
 struct TrendTexts {
@@ -66,9 +70,6 @@ struct TrendTexts {
     QString pnlRounds, pnlpen, pnlsand, pnlsave;
 };
 TrendTexts TrendWindowTexts(const TrendResult &result);
-
-// An SRP figure as the window shows it: "+ 3", "- 2", " 0".
-QString TrendSrpText(int srp);
 
 // The message of a selection without rounds (OK button, no icon).
 inline const QString kTrendNoRoundsText = QStringLiteral("There are no rounds in the Filter for Trend Analysis.\n");
@@ -108,14 +109,8 @@ struct TrendReportBlock {
 // half to even; a size beyond 16 bits raises OverflowError.
 std::array<TrendReportBlock, 4> TrendReportBlocks(double scaleWidth, double scaleHeight);
 
-// One summary line under the graphs: Arial 12, not bold, at print column `column` on the height y (pixels).
-struct TrendReportLine {
-    double y = 0;
-    int column = 0;
-    QString text;
-
-    bool operator==(const TrendReportLine &) const = default;
-};
+// One summary line under the graphs.
+using TrendReportLine = PageTextLine;
 // The four summary lines: the SRP caption of the window as it stands, then putts, fairways and greens with
 // the figures of the last computation that found rounds, numbers as the printer prints them (a blank or minus
 // sign before, a blank after: " 1.8 "). Without such a computation only the SRP caption line.

@@ -1,10 +1,11 @@
 #include "statistics/trend_report_print.h"
 
-#include "platform/graph.h"
 #include "platform/printer.h"
 #include "reports/report_header.h"
-#include "reports/report_metafile.h"
 #include "reports/report_progress.h"
+#include "statistics/graph_report_print.h"
+
+#include <vector>
 
 namespace statistics {
 
@@ -22,27 +23,12 @@ void PrintTrendReportBody(PrinterObject &p, const TrendReportPage &page, ReportP
 {
     p.SetScaleMode(3);
     p.Print();
-    bool first = true;
-    for (const TrendReportBlock &block : TrendReportBlocks(p.ScaleWidth(), p.ScaleHeight())) {
-        SetReportFont(p, QStringLiteral("arial"), 12, true);
-        if (block.titleY)
-            p.SetCurrentY(*block.titleY);
-        p.Tab(11);
-        p.Print(block.title);
-        int16_t left = block.left, top = block.top, right = block.right, height = block.height;
-        if (Graph *graph = page.graphs[size_t(block.graph)])
-            PrintMetafile(*graph, left, top, right, height);
-        progress.SetBar(progress.FullWidth() * block.progressAfter);
-        if (first)
-            progress.Show();
-        first = false;
-    }
-    for (const TrendReportLine &line : TrendReportSummaryLines(page.srpCaption, page.figures, p.ScaleHeight())) {
-        SetReportFont(p, QStringLiteral("arial"), 12, false);
-        p.SetCurrentY(line.y);
-        p.Tab(line.column);
-        p.Print(line.text);
-    }
+    std::vector<StackedGraph> graphs;
+    for (const TrendReportBlock &b : TrendReportBlocks(p.ScaleWidth(), p.ScaleHeight()))
+        graphs.push_back(
+            {b.title, b.titleY, {b.left, b.top, b.right, b.height}, page.graphs[size_t(b.graph)], b.progressAfter});
+    PrintStackedGraphs(p, graphs, QStringLiteral("arial"), progress);
+    PrintPageLines(p, TrendReportSummaryLines(page.srpCaption, page.figures, p.ScaleHeight()), QStringLiteral("arial"));
     progress.SetBar(progress.FullWidth());
 }
 
