@@ -224,10 +224,18 @@ TEST(BackupFiles, RestoreSourceCheck)
          {{QStringLiteral("ROUND2.DAT"), Slots<RoundRecord>(1)}, {QStringLiteral("Cx1.dat"), Slots<CourseRecord>(1)}},
          false},
         {"nine golfers", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9)}}, false},
-        {"a golfer file cut short", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(2).left(51 * 2 - 7)}}, false},
-        {"a course file cut short", {{QStringLiteral("COURSE.DAT"), Bytes(626, 0)}}, false},
-        {"a round file of another golfer cut short", {{QStringLiteral("r3.dat"), Bytes(990, 0)}}, false},
-        {"a note file cut short", {{QStringLiteral("note.dat"), Bytes(145, 0)}}, false},
+        {"nine golfers, the last cut short",
+         {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9).left(51 * 9 - 1)}},
+         true},
+        // A short final slot is ignored, as the loaders ignore it.
+        {"a golfer file cut short", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(2).left(51 * 2 - 7)}}, true},
+        {"a course file cut short", {{QStringLiteral("COURSE.DAT"), Bytes(626, 0)}}, true},
+        {"a round file of another golfer cut short",
+         {{QStringLiteral("r3.dat"), Slots<RoundRecord>(2).left(1500)}},
+         true},
+        {"a note file cut short", {{QStringLiteral("note.dat"), Bytes(145, 0)}}, true},
+        {"a settings file cut short", {{QStringLiteral("licence.dat"), Bytes(9, 0)}}, true},
+        {"a bad round before a short slot", {{QStringLiteral("round.dat"), badRound + Bytes(20, 0)}}, false},
         {"a round slot of 0xFF bytes",
          {{QStringLiteral("licence.dat"), Slots<OwnerSettingsRecord>(1)},
           {QStringLiteral("round.dat"), Bytes(991, '\xff')}},
@@ -262,9 +270,8 @@ TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
         {QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9),
          QStringLiteral(
              "The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored.")},
-        {QStringLiteral("note.dat"), Bytes(145, 0),
-         QStringLiteral(
-             "The backup file note.dat is damaged: it does not hold whole records.\nNothing has been restored.")},
+        {QStringLiteral("r2.dat"), Slots<RoundRecord>(1) + Bytes(991, '\xff') + Bytes(990, 0),
+         QStringLiteral("The backup file r2.dat is damaged: record 2 cannot be read.\nNothing has been restored.")},
         {QStringLiteral("only.dat"), "x", QStringLiteral("There are no golf data files (*.dat) in %1.")},
     };
     for (const Case &c : cases) {
@@ -282,7 +289,7 @@ TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
     ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup.path()).filePath(QStringLiteral("round.dat"))).constData(), 0600),
               0);
     EXPECT_EQ(CheckRestoreSource(backup.path(), data.path()).toStdString(),
-              "The backup file round.dat cannot be read (not a file).\nNothing has been restored.");
+              "The backup file round.dat cannot be read (not a regular file).\nNothing has been restored.");
     const CopyResult copy = CopyDataFiles(backup.path(), data.path());
     EXPECT_EQ(copy.outcome, CopyOutcome::Failed);
     EXPECT_TRUE(DataFileNames(data.path()).isEmpty());
