@@ -60,11 +60,11 @@ private:
         QString target;
         bool hadOld = false; // an old file was set aside as ".<target>.previous"
     };
-    bool copyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target);
-    bool setAside(Entry &entry);
-    void removeWritten();
-    QString fail(const QString &what, int err);
-    QString failChange(const FileResult &result);
+    bool CopyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target);
+    bool SetAside(Entry &entry);
+    void RemoveWritten();
+    QString Fail(const QString &what, int err);
+    QString FailChange(const FileResult &result);
 
     ChangeFolder m_folder;
     QVector<Entry> m_entries;

@@ -37,6 +37,8 @@ QStringList DataFileNames(const QString &folder)
 }
 
 namespace {
+const QString kNothingRestored = QStringLiteral("Nothing has been restored.");
+
 QString CannotReadFolder(const QString &folder, const QString &reason = QString())
 {
     return QStringLiteral("The folder ") + folder + QStringLiteral(" cannot be read") +
@@ -50,8 +52,8 @@ QString NoDataFiles(const QString &folder)
 
 QString DamagedBackupFile(const QString &name, const QString &what)
 {
-    return QStringLiteral("The backup file ") + name + QStringLiteral(" is damaged: ") + what +
-           QStringLiteral(".\nNothing has been restored.");
+    return QStringLiteral("The backup file ") + name + QStringLiteral(" is damaged: ") + what + QStringLiteral(".\n") +
+           kNothingRestored;
 }
 } // namespace
 
@@ -113,7 +115,7 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder)
                               "Choose the folder that holds your backup.");
     const SourceFiles backup = FilesOf(source);
     if (!backup.error.isEmpty())
-        return backup.error + QStringLiteral("\nNothing has been restored.");
+        return backup.error + QLatin1Char('\n') + kNothingRestored;
     QVector<FileToCopy> known;
     for (const FileToCopy &file : backup.files)
         if (DataFileKindOf(file.target) != DataFileKind::Other)
@@ -130,7 +132,7 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder)
             break;
         case DataFileProblem::CannotRead:
             return QStringLiteral("The backup file ") + name + QStringLiteral(" cannot be read (") + check.reason +
-                   QStringLiteral(").\nNothing has been restored.");
+                   QStringLiteral(").\n") + kNothingRestored;
         case DataFileProblem::NotWholeRecords:
             return DamagedBackupFile(name, QStringLiteral("it does not hold whole records"));
         case DataFileProblem::TooManyRecords:
@@ -256,8 +258,8 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
     // it would be finished later over the restored ones.
     if (const FileResult pending = FinishInterruptedCommit(); !pending) {
         result.outcome = RestoreOutcome::Failed;
-        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + StartupFailureMessage(pending) +
-                         QStringLiteral("\nNothing has been restored.");
+        result.message = kOperationFailed + QLatin1Char('\n') + StartupFailureMessage(pending) + QLatin1Char('\n') +
+                         kNothingRestored;
         return result;
     }
     CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);
@@ -267,11 +269,11 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
             // The restore was made but its files could not all be put in place: the program cannot go on with
             // the files it holds, and the next start finishes the restore before it reads anything.
             result.outcome = RestoreOutcome::CannotGoOn;
-            result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
+            result.message = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
                              QStringLiteral("The restore will be finished when Parvane is started again.");
             return result;
         }
-        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
+        result.message = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
                          QStringLiteral("Your files have been left as they were.");
         return result;
     }
