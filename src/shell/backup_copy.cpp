@@ -193,6 +193,7 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     m_error.clear();
     m_made = false;
     m_putBackFailed = false;
+    m_putBackInPlace = false;
     m_entries.clear();
     QSet<QString> targets;
     for (const FileToCopy &file : files) {
@@ -260,8 +261,28 @@ bool FileSetCopy::PutBack()
         return true;
     }
     m_putBackFailed = true;
-    const QString what =
-        Because(QStringLiteral("could not put back the files of ") + m_folder.path, outcome.result.reason);
+    // Made, with every file in its place, when only the flush of the folder or the removal of the record
+    // failed: the old files are back all the same, and the next recovery of the folder ends the change.
+    m_putBackInPlace = outcome.made && InPlace(lines);
+    if (m_putBackInPlace)
+        for (Entry &e : m_entries)
+            e.hadOld = false;
+    const QString what = m_putBackInPlace ? QStringLiteral("could not finish putting back the files of ") +
+                                                m_folder.path + QStringLiteral(": ") + outcome.result.reason
+                                          : Because(QStringLiteral("could not put back the files of ") + m_folder.path,
+                                                    outcome.result.reason);
     m_error = m_error.isEmpty() ? what.left(1).toUpper() + what.mid(1) : m_error + QStringLiteral("; ") + what;
     return false;
+}
+
+// True when every line of a change is carried out: its temporary file renamed, or its target removed.
+bool FileSetCopy::InPlace(const std::vector<ChangeLine> &lines) const
+{
+    for (const ChangeLine &line : lines) {
+        struct stat st {};
+        const QString &gone = line.temp.isEmpty() ? line.target : line.temp;
+        if (m_folder.calls->Lstat(m_folder.NativePath(gone).constData(), &st) == 0 || errno != ENOENT)
+            return false;
+    }
+    return true;
 }

@@ -4,10 +4,14 @@
 #include "model/record_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
 
 int KnownRecordLength(const QString &fileName)
 {
@@ -43,6 +47,18 @@ QString CannotReadFolder(const QString &folder, const QString &reason = QString(
 {
     return QStringLiteral("The folder ") + folder + QStringLiteral(" cannot be read") +
            (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) + QLatin1Char('.');
+}
+
+// Why a copy cannot go into the folder: it is missing, or it could not be checked (why); empty for a folder.
+QString DestinationProblem(const QString &folder, FileCalls &calls)
+{
+    const UniqueFd fd(calls.Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), &calls);
+    if (fd.Valid())
+        return {};
+    if (errno == ENOENT || errno == ENOTDIR)
+        return QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist.");
+    return QStringLiteral("The folder ") + folder + QStringLiteral(" could not be checked (") + SystemErrorText(errno) +
+           QStringLiteral(").");
 }
 
 QString NoDataFiles(const QString &folder)
@@ -164,8 +180,8 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
                          const std::function<bool(const QStringList &replaced)> &confirm, FileCalls &calls)
 {
     CopyResult result;
-    if (!QFileInfo(to).isDir()) {
-        result.error = QStringLiteral("The folder ") + to + QStringLiteral(" does not exist.");
+    if (const QString problem = DestinationProblem(to, calls); !problem.isEmpty()) {
+        result.error = problem;
         return result;
     }
     // A change of the destination's files that a stop left unfinished is finished, or undone, first, and what
@@ -284,7 +300,7 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
         return result;
     }
     // The restored files cannot be read: the user's own go back, and are read again.
-    if (!copy.files->PutBack())
+    if (!copy.files->PutBack() && !copy.files->PutBackInPlace())
         return cannotGoOn(restored);
     if (const FileResult previous = reload(); !previous)
         return cannotGoOn(previous);
@@ -292,5 +308,7 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
     result.message = QStringLiteral("The restored file ") + restored.fileName + QStringLiteral(" cannot be read.\n") +
                      QStringLiteral("Your previous files have been put back: nothing has been restored from ") +
                      source + QStringLiteral(".");
+    if (copy.files->PutBackFailed()) // they are in place, but the change that put them back did not end
+        result.message += QLatin1Char('\n') + copy.files->Error() + QLatin1Char('.');
     return result;
 }

@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -435,6 +437,121 @@ TEST_F(RestoreFiles, OutcomesOfARestore)
     EXPECT_TRUE(result.message.endsWith(QStringLiteral("\nYour files have been left as they were.")));
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(Contents(data.path()), before);
+}
+
+// The system calls, of which the one named fails (EIO) every time after the call named after has been made
+// (from the first call when none is named): "open <name>", "fsync <name of what is open>", "rename <name>".
+class FailingCalls : public FileCalls {
+public:
+    FailingCalls(QString fails, QString after) : m_fails(std::move(fails)), m_after(std::move(after)) {}
+
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        return Fails(QStringLiteral("open ") + Name(path)) ? -1 : FileCalls::Open(path, flags, mode);
+    }
+    int Fsync(int fd) override
+    {
+        const QString open = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + QString::number(fd));
+        return Fails(QStringLiteral("fsync ") + QFileInfo(open).fileName()) ? -1 : FileCalls::Fsync(fd);
+    }
+    int Rename(const char *from, const char *to) override
+    {
+        return Fails(QStringLiteral("rename ") + Name(from)) ? -1 : FileCalls::Rename(from, to);
+    }
+
+private:
+    static QString Name(const char *path) { return QFileInfo(QFile::decodeName(path)).fileName(); }
+    bool Fails(const QString &call)
+    {
+        if (!m_armed) {
+            m_armed = m_after.isEmpty() || call == m_after;
+            if (!m_after.isEmpty())
+                return false;
+        }
+        if (call != m_fails)
+            return false;
+        errno = EIO;
+        return true;
+    }
+    QString m_fails, m_after;
+    bool m_armed = false;
+};
+
+// A backup or a restore whose check of a folder, or whose flush of a folder after its files were put back,
+// fails: what it says, and the files it leaves (before and after the next recovery of the folder).
+TEST_F(RestoreFiles, AFailedCheckOrFlushIsToldAsItIs)
+{
+    ResetAppState();
+    gDataFolder = data.path();
+    const QString dataName = QFileInfo(data.path()).fileName();
+    const QString backupName = QFileInfo(backup.path()).fileName();
+    const std::map<QString, QByteArray> backupBefore = Contents(backup.path());
+    int reloads = 0;
+    auto backUp = [&](const QString &to, FileCalls &calls) { return BackupDataFiles(to, {}, calls).error; };
+    auto restore = [&](FileCalls &calls) {
+        reloads = 0;
+        // The restored files cannot be read; the previous ones can.
+        return RestoreDataFiles(
+                   backup.path(), data.path(),
+                   [&] {
+                       return ++reloads == 1 ? FileResult::Failure(QStringLiteral("round.dat")) : FileResult::Success();
+                   },
+                   calls)
+            .message;
+    };
+    const QString flushFailed = QStringLiteral("the folder ") + data.path() +
+                                QStringLiteral(" could not be flushed to the disk (Input/output error)");
+    struct Case {
+        const char *name;
+        std::function<QString(FileCalls &)> run;
+        QString fails, after; // the call that fails, after which call
+        QString message;
+        const QTemporaryDir *folder;         // the folder the copy goes into
+        std::map<QString, QByteArray> files; // its data files afterwards, before and after its recovery
+    };
+    const Case cases[] = {
+        {"a backup into a folder that does not exist",
+         [&](FileCalls &calls) { return backUp(backup.path() + QStringLiteral("/missing"), calls); },
+         {},
+         {},
+         QStringLiteral("The folder ") + backup.path() + QStringLiteral("/missing does not exist."),
+         &backup,
+         backupBefore},
+        {"a backup into a folder whose check fails",
+         [&](FileCalls &calls) { return backUp(backup.path(), calls); },
+         QStringLiteral("open ") + backupName,
+         {},
+         QStringLiteral("The folder ") + backup.path() + QStringLiteral(" could not be checked (Input/output error)."),
+         &backup,
+         backupBefore},
+        {"a restore into a data folder whose check fails",
+         restore,
+         QStringLiteral("open ") + dataName,
+         {},
+         QStringLiteral("Operation Failed\nThe folder ") + data.path() +
+             QStringLiteral(" could not be checked (Input/output error).\nYour files have been left as they were."),
+         &data,
+         before},
+        {"a restore whose previous files are put back but not flushed", restore, QStringLiteral("fsync ") + dataName,
+         QStringLiteral("rename .Course.dat.previous"),
+         QStringLiteral("The restored file round.dat cannot be read.\nYour previous files have been put back: nothing "
+                        "has been restored from ") +
+             backup.path() + QStringLiteral(".\nCould not finish putting back the files of ") + data.path() +
+             QStringLiteral(": ") + flushFailed + QLatin1Char('.'),
+         &data, before},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingCalls calls(c.fails, c.after);
+        EXPECT_EQ(c.run(calls).toStdString(), c.message.toStdString());
+        std::map<QString, QByteArray> visible = Contents(c.folder->path());
+        std::erase_if(visible, [](const auto &file) { return file.first.startsWith(QLatin1Char('.')); });
+        EXPECT_EQ(visible, c.files);
+        ASSERT_TRUE(RecoverFolder(ChangeFolder{c.folder->path(), &SystemFileCalls(), false}));
+        EXPECT_EQ(Contents(c.folder->path()), c.files);
+    }
+    EXPECT_EQ(reloads, 2) << "the previous files put back are read";
+    ResetAppState();
 }
 
 // ---- Backup and restore stopped at any step ----
