@@ -390,8 +390,8 @@ TEST_F(RestoreFiles, ARestoreWhoseFilesCannotBeReadPutsThePreviousFilesBack)
     QStringList reloads;
     const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
         // What the reload finds: the restored files first, the user's own afterwards.
-        reloads << QString::fromLatin1(Read(data.path(), QStringLiteral("Course.dat")).size() == 627 * 3 ? "restored"
-                                                                                                         : "previous");
+        reloads << QString::fromLatin1(
+            Read(data.path(), QStringLiteral("Course.dat")).size() == qsizetype(627) * 3 ? "restored" : "previous");
         return reloads.size() == 1 ? FileResult::Failure(QStringLiteral("round.dat")) : FileResult::Success();
     });
     EXPECT_EQ(reloads, QStringList({QStringLiteral("restored"), QStringLiteral("previous")}));
@@ -640,7 +640,7 @@ TEST_F(StoppedCopy, ABackupKilledAtAnyStepLeavesTheOlderBackupOrTheNewWhole)
             break;
         }
         const std::string left = Which(backup.path());
-        mixed += Contents(backup.path()).count(kCommitFileName);
+        mixed += int(Contents(backup.path()).count(kCommitFileName));
         // A restore from the folder as the kill left it takes one whole set.
         QTemporaryDir restored;
         gDataFolder = restored.path();
@@ -683,7 +683,7 @@ TEST_F(StoppedCopy, ARestoreKilledAtAnyStepLeavesTheDataFolderWhollyOldOrWhollyR
             break;
         }
         const std::string left = Which(data.path());
-        mixed += Contents(data.path()).count(kCommitFileName);
+        mixed += int(Contents(data.path()).count(kCommitFileName));
         // The next start.
         ASSERT_TRUE(RecoverDataFolder());
         const std::map<QString, QByteArray> now = Contents(data.path());
