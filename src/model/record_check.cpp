@@ -175,8 +175,9 @@ DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
     if (::fstat(fd.Get(), &st) != 0)
         return CannotRead(SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
-        return CannotRead(QStringLiteral("not a file"));
-    return CheckOpenDataFile(fd.Get(), std::size_t(st.st_size), kind);
+        return CannotRead(QStringLiteral("not a regular file"));
+    const std::size_t size = std::size_t(st.st_size);
+    return CheckOpenDataFile(fd.Get(), size - size % std::size_t(RecordLengthOf(kind)), kind);
 }
 
 DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)

@@ -1,6 +1,6 @@
 #pragma once
-// Checking a data file outside the data folder (a backup about to be restored) the way its loader
-// would read it, without touching the shared state.
+// Which data file a name is, and checking a data file the way its loader would read it, without touching
+// the shared state (a backup before it is restored, a temporary file before its change is finished).
 #include <QString>
 
 #include <cstddef>
@@ -27,8 +27,8 @@ QString NamedTemporaryFileOf(DataFileKind kind);
 
 enum class DataFileProblem {
     None,
-    CannotRead,      // not a file, or a read error
-    NotWholeRecords, // the length is not a whole number of records
+    CannotRead,      // not a regular file, or a read error
+    NotWholeRecords, // the length is not a whole number of records (CheckOpenDataFile alone)
     TooManyRecords,  // more records than the loader takes
     BadRecord,       // a record the loader refuses (SlotLoadable)
 };
@@ -40,10 +40,12 @@ struct DataFileCheck {
     explicit operator bool() const { return problem == DataFileProblem::None; }
 };
 
-// Reads the file at path as a file of the given kind (not Other): it must be a regular file, hold whole
-// records, hold no more records than its loader takes, and every record must be one its loader
-// takes (SlotLoadable). The file is read in pieces, so that its size costs no memory.
+// Reads the file at path as its loader reads a file of the given kind (not Other), and takes what the loader
+// takes: a regular file holding no more whole records than its loader takes, every one of them a record its
+// loader takes (SlotLoadable); a short final slot is ignored, as the loader ignores it. The file is read in
+// pieces, so that its size costs no memory.
 DataFileCheck CheckDataFile(const QString &path, DataFileKind kind);
-// The same check of a file open for reading (fd, read from its start with pread) of size bytes: the first
-// size bytes are checked, so that a caller can leave out a tail it has checked otherwise.
+// The same check of a file open for reading (fd, read from its start with pread), stricter in one thing: its
+// first size bytes must be whole records, so that a caller decides for itself which short final slot it
+// allows (and leaves it out of size).
 DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind);

@@ -36,6 +36,26 @@ FolderListing ListFolderFiles(const QString &folder)
 
 // ---- Copying a set of files ----
 
+namespace {
+QString CouldNotRead(const QString &name)
+{
+    return QStringLiteral("Could not read ") + name;
+}
+QString CouldNotWrite(const QString &name, const QString &folder)
+{
+    return QStringLiteral("Could not write ") + name + QStringLiteral(" in ") + folder;
+}
+QString CouldNotReplace(const QString &name, const QString &folder)
+{
+    return QStringLiteral("Could not replace ") + name + QStringLiteral(" in ") + folder;
+}
+// "<what> (<reason>)".
+QString Because(const QString &what, const QString &reason)
+{
+    return what + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+} // namespace
+
 FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder{folder, &calls, false}
 {}
 
@@ -45,14 +65,14 @@ FileSetCopy::~FileSetCopy()
         Commit();
 }
 
-QString FileSetCopy::fail(const QString &what, int err)
+QString FileSetCopy::Fail(const QString &what, int err)
 {
     if (m_error.isEmpty())
-        m_error = what + QStringLiteral(" (") + SystemErrorText(err) + QLatin1Char(')');
+        m_error = Because(what, SystemErrorText(err));
     return m_error;
 }
 
-QString FileSetCopy::failChange(const FileResult &result)
+QString FileSetCopy::FailChange(const FileResult &result)
 {
     if (!m_error.isEmpty())
         return m_error;
@@ -60,46 +80,46 @@ QString FileSetCopy::failChange(const FileResult &result)
         m_error =
             QStringLiteral("Could not finish the copy into ") + m_folder.path + QStringLiteral(": ") + result.reason;
     else
-        m_error = QStringLiteral("Could not write ") + result.fileName + QStringLiteral(" in ") + m_folder.path +
-                  QStringLiteral(" (") + result.reason + QLatin1Char(')');
+        m_error = Because(CouldNotWrite(result.fileName, m_folder.path), result.reason);
     return m_error;
 }
 
 // Copies the file source in full to the name to of the destination folder and flushes it; a file of that
 // name left over is replaced. On a failure the copy is removed.
-bool FileSetCopy::copyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target)
+bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target)
 {
     FileCalls &calls = *m_folder.calls;
-    const QString writeError = QStringLiteral("Could not write ") + target + QStringLiteral(" in ") + m_folder.path;
+    const QString readError = CouldNotRead(sourceName);
+    const QString writeError = CouldNotWrite(target, m_folder.path);
     // Not blocking: a pipe named like a data file must not hang the copy (it is refused below).
     UniqueFd in(calls.Open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0), &calls);
     if (!in.Valid()) {
-        fail(QStringLiteral("Could not read ") + sourceName, errno);
+        Fail(readError, errno);
         return false;
     }
     struct stat st {};
     if (calls.Fstat(in.Get(), &st) != 0) {
-        fail(QStringLiteral("Could not read ") + sourceName, errno);
+        Fail(readError, errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        m_error = QStringLiteral("Could not read ") + sourceName + QStringLiteral(" (not a file)");
+        m_error = Because(readError, QStringLiteral("not a regular file"));
         return false;
     }
     if (const int err = m_folder.RemoveIfThere(to); err != 0) {
-        m_error = writeError + QStringLiteral(" (") + m_folder.InTheWay(to, err) + QLatin1Char(')');
+        m_error = Because(writeError, m_folder.InTheWay(to, err));
         return false;
     }
     const QByteArray toPath = m_folder.NativePath(to);
     UniqueFd out(calls.Open(toPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), &calls);
     if (!out.Valid()) {
-        fail(writeError, errno);
+        Fail(writeError, errno);
         return false;
     }
     auto failWrite = [&](const QString &what, int err) {
         (void)out.Close();
         calls.Unlink(toPath.constData());
-        fail(what, err);
+        Fail(what, err);
         return false;
     };
     char buffer[1 << 16];
@@ -108,7 +128,7 @@ bool FileSetCopy::copyFile(const QString &source, const QString &sourceName, con
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return failWrite(QStringLiteral("Could not read ") + sourceName, errno);
+            return failWrite(readError, errno);
         if (n == 0)
             break;
         for (ssize_t done = 0; done < n;) {
@@ -129,35 +149,34 @@ bool FileSetCopy::copyFile(const QString &source, const QString &sourceName, con
 }
 
 // Keeps the file the entry replaces under its second name: a hard link where the system allows, else a copy.
-bool FileSetCopy::setAside(Entry &entry)
+bool FileSetCopy::SetAside(Entry &entry)
 {
     FileCalls &calls = *m_folder.calls;
     const QString previous = PreviousFileName(entry.target);
     const QByteArray path = m_folder.NativePath(entry.target);
+    const QString replaceError = CouldNotReplace(entry.target, m_folder.path);
     struct stat st {};
     if (calls.Lstat(path.constData(), &st) != 0) {
         if (errno == ENOENT)
             return true; // a new file: it replaces none
-        fail(QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder.path, errno);
+        Fail(replaceError, errno);
         return false;
     }
     if (S_ISDIR(st.st_mode)) { // its rename would fail once the change is made
-        m_error = QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder.path +
-                  QStringLiteral(" (") + m_folder.InTheWay(entry.target, EISDIR) + QLatin1Char(')');
+        m_error = Because(replaceError, m_folder.InTheWay(entry.target, EISDIR));
         return false;
     }
     if (const int err = m_folder.RemoveIfThere(previous); err != 0) {
-        m_error = QStringLiteral("Could not replace ") + entry.target + QStringLiteral(" in ") + m_folder.path +
-                  QStringLiteral(" (") + m_folder.InTheWay(previous, err) + QLatin1Char(')');
+        m_error = Because(replaceError, m_folder.InTheWay(previous, err));
         return false;
     }
     entry.hadOld = calls.Link(path.constData(), m_folder.NativePath(previous).constData()) == 0 ||
-                   copyFile(m_folder.PathOf(entry.target), entry.target, previous, entry.target);
+                   CopyFile(m_folder.PathOf(entry.target), entry.target, previous, entry.target);
     return entry.hadOld;
 }
 
 // Removes what Run wrote before its change was made.
-void FileSetCopy::removeWritten()
+void FileSetCopy::RemoveWritten()
 {
     for (Entry &e : m_entries) {
         m_folder.calls->Unlink(m_folder.NativePath(CopyingFileName(e.target)).constData());
@@ -174,6 +193,7 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     m_error.clear();
     m_made = false;
     m_putBackFailed = false;
+    m_putBackInPlace = false;
     m_entries.clear();
     QSet<QString> targets;
     for (const FileToCopy &file : files) {
@@ -190,9 +210,9 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry &e = m_entries[i];
         const FileToCopy &file = files[i];
-        if (!copyFile(file.source, QFileInfo(file.source).fileName(), CopyingFileName(e.target), e.target) ||
-            !setAside(e)) {
-            removeWritten();
+        if (!CopyFile(file.source, QFileInfo(file.source).fileName(), CopyingFileName(e.target), e.target) ||
+            !SetAside(e)) {
+            RemoveWritten();
             (void)m_folder.Flush();
             return false;
         }
@@ -200,15 +220,15 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     }
     const CommitOutcome outcome = CommitChange(m_folder, lines);
     if (!outcome.made) {
-        failChange(outcome.result);
-        removeWritten();
+        FailChange(outcome.result);
+        RemoveWritten();
         (void)m_folder.Flush();
         return false;
     }
     m_pending = true;
     if (!outcome.result) {
         m_made = true;
-        failChange(outcome.result);
+        FailChange(outcome.result);
         return false;
     }
     return true;
@@ -241,8 +261,28 @@ bool FileSetCopy::PutBack()
         return true;
     }
     m_putBackFailed = true;
-    const QString what = QStringLiteral("could not put back the files of ") + m_folder.path + QStringLiteral(" (") +
-                         outcome.result.reason + QLatin1Char(')');
+    // Made, with every file in its place, when only the flush of the folder or the removal of the record
+    // failed: the old files are back all the same, and the next recovery of the folder ends the change.
+    m_putBackInPlace = outcome.made && InPlace(lines);
+    if (m_putBackInPlace)
+        for (Entry &e : m_entries)
+            e.hadOld = false;
+    const QString what = m_putBackInPlace ? QStringLiteral("could not finish putting back the files of ") +
+                                                m_folder.path + QStringLiteral(": ") + outcome.result.reason
+                                          : Because(QStringLiteral("could not put back the files of ") + m_folder.path,
+                                                    outcome.result.reason);
     m_error = m_error.isEmpty() ? what.left(1).toUpper() + what.mid(1) : m_error + QStringLiteral("; ") + what;
     return false;
+}
+
+// True when every line of a change is carried out: its temporary file renamed, or its target removed.
+bool FileSetCopy::InPlace(const std::vector<ChangeLine> &lines) const
+{
+    for (const ChangeLine &line : lines) {
+        struct stat st {};
+        const QString &gone = line.temp.isEmpty() ? line.target : line.temp;
+        if (m_folder.calls->Lstat(m_folder.NativePath(gone).constData(), &st) == 0 || errno != ENOENT)
+            return false;
+    }
+    return true;
 }

@@ -46,7 +46,8 @@ public:
     // Keeps the new files: the old ones set aside are removed.
     void Commit();
     // Puts the old files back in place of the new ones, and removes a new file that replaced none. False
-    // when that change could not be made or finished (Error() says why; PutBackFailed()).
+    // when that change could not be made or finished (Error() says why; PutBackFailed()); the old files may
+    // be in place all the same (PutBackInPlace()).
     bool PutBack();
 
     const QString &Error() const { return m_error; }
@@ -54,22 +55,28 @@ public:
     bool Made() const { return m_made; }
     // True when PutBack failed.
     bool PutBackFailed() const { return m_putBackFailed; }
+    // True when PutBack failed after every old file was back in place and every new one that replaced none
+    // was gone: only the end of that change failed (the flush of the folder, the removal of its record),
+    // which the next recovery of the folder finishes.
+    bool PutBackInPlace() const { return m_putBackInPlace; }
 
 private:
     struct Entry {
         QString target;
         bool hadOld = false; // an old file was set aside as ".<target>.previous"
     };
-    bool copyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target);
-    bool setAside(Entry &entry);
-    void removeWritten();
-    QString fail(const QString &what, int err);
-    QString failChange(const FileResult &result);
+    bool CopyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target);
+    bool SetAside(Entry &entry);
+    void RemoveWritten();
+    QString Fail(const QString &what, int err);
+    QString FailChange(const FileResult &result);
+    bool InPlace(const std::vector<ChangeLine> &lines) const;
 
     ChangeFolder m_folder;
     QVector<Entry> m_entries;
     bool m_pending = false; // old files set aside and neither committed nor put back
     bool m_made = false;
     bool m_putBackFailed = false;
+    bool m_putBackInPlace = false;
     QString m_error;
 };

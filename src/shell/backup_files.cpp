@@ -4,10 +4,14 @@
 #include "model/record_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
 
 int KnownRecordLength(const QString &fileName)
 {
@@ -37,10 +41,24 @@ QStringList DataFileNames(const QString &folder)
 }
 
 namespace {
+const QString kNothingRestored = QStringLiteral("Nothing has been restored.");
+
 QString CannotReadFolder(const QString &folder, const QString &reason = QString())
 {
     return QStringLiteral("The folder ") + folder + QStringLiteral(" cannot be read") +
            (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) + QLatin1Char('.');
+}
+
+// Why a copy cannot go into the folder: it is missing, or it could not be checked (why); empty for a folder.
+QString DestinationProblem(const QString &folder, FileCalls &calls)
+{
+    const UniqueFd fd(calls.Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), &calls);
+    if (fd.Valid())
+        return {};
+    if (errno == ENOENT || errno == ENOTDIR)
+        return QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist.");
+    return QStringLiteral("The folder ") + folder + QStringLiteral(" could not be checked (") + SystemErrorText(errno) +
+           QStringLiteral(").");
 }
 
 QString NoDataFiles(const QString &folder)
@@ -50,8 +68,8 @@ QString NoDataFiles(const QString &folder)
 
 QString DamagedBackupFile(const QString &name, const QString &what)
 {
-    return QStringLiteral("The backup file ") + name + QStringLiteral(" is damaged: ") + what +
-           QStringLiteral(".\nNothing has been restored.");
+    return QStringLiteral("The backup file ") + name + QStringLiteral(" is damaged: ") + what + QStringLiteral(".\n") +
+           kNothingRestored;
 }
 } // namespace
 
@@ -113,7 +131,7 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder)
                               "Choose the folder that holds your backup.");
     const SourceFiles backup = FilesOf(source);
     if (!backup.error.isEmpty())
-        return backup.error + QStringLiteral("\nNothing has been restored.");
+        return backup.error + QLatin1Char('\n') + kNothingRestored;
     QVector<FileToCopy> known;
     for (const FileToCopy &file : backup.files)
         if (DataFileKindOf(file.target) != DataFileKind::Other)
@@ -130,7 +148,7 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder)
             break;
         case DataFileProblem::CannotRead:
             return QStringLiteral("The backup file ") + name + QStringLiteral(" cannot be read (") + check.reason +
-                   QStringLiteral(").\nNothing has been restored.");
+                   QStringLiteral(").\n") + kNothingRestored;
         case DataFileProblem::NotWholeRecords:
             return DamagedBackupFile(name, QStringLiteral("it does not hold whole records"));
         case DataFileProblem::TooManyRecords:
@@ -162,8 +180,8 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
                          const std::function<bool(const QStringList &replaced)> &confirm, FileCalls &calls)
 {
     CopyResult result;
-    if (!QFileInfo(to).isDir()) {
-        result.error = QStringLiteral("The folder ") + to + QStringLiteral(" does not exist.");
+    if (const QString problem = DestinationProblem(to, calls); !problem.isEmpty()) {
+        result.error = problem;
         return result;
     }
     // A change of the destination's files that a stop left unfinished is finished, or undone, first, and what
@@ -256,8 +274,8 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
     // it would be finished later over the restored ones.
     if (const FileResult pending = FinishInterruptedCommit(); !pending) {
         result.outcome = RestoreOutcome::Failed;
-        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + StartupFailureMessage(pending) +
-                         QStringLiteral("\nNothing has been restored.");
+        result.message = kOperationFailed + QLatin1Char('\n') + StartupFailureMessage(pending) + QLatin1Char('\n') +
+                         kNothingRestored;
         return result;
     }
     CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);
@@ -267,11 +285,11 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
             // The restore was made but its files could not all be put in place: the program cannot go on with
             // the files it holds, and the next start finishes the restore before it reads anything.
             result.outcome = RestoreOutcome::CannotGoOn;
-            result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
+            result.message = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
                              QStringLiteral("The restore will be finished when Parvane is started again.");
             return result;
         }
-        result.message = QStringLiteral("Operation Failed") + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
+        result.message = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
                          QStringLiteral("Your files have been left as they were.");
         return result;
     }
@@ -282,7 +300,7 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
         return result;
     }
     // The restored files cannot be read: the user's own go back, and are read again.
-    if (!copy.files->PutBack())
+    if (!copy.files->PutBack() && !copy.files->PutBackInPlace())
         return cannotGoOn(restored);
     if (const FileResult previous = reload(); !previous)
         return cannotGoOn(previous);
@@ -290,5 +308,7 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
     result.message = QStringLiteral("The restored file ") + restored.fileName + QStringLiteral(" cannot be read.\n") +
                      QStringLiteral("Your previous files have been put back: nothing has been restored from ") +
                      source + QStringLiteral(".");
+    if (copy.files->PutBackFailed()) // they are in place, but the change that put them back did not end
+        result.message += QLatin1Char('\n') + copy.files->Error() + QLatin1Char('.');
     return result;
 }

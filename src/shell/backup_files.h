@@ -34,6 +34,9 @@ QStringList DataFileNames(const QString &folder);
 // that says what is wrong, or an empty text.
 QString CheckRestoreSource(const QString &source, const QString &dataFolder);
 
+// The first line of the message of a backup or a restore that failed.
+inline const QString kOperationFailed = QStringLiteral("Operation Failed");
+
 enum class CopyOutcome { Copied, Aborted, Failed };
 
 struct CopyResult {

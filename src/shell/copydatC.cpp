@@ -62,7 +62,7 @@ void copydatC::Command1_Click()
         ShowStatus(QStringLiteral("Backup Successful."), QStringLiteral("Copied to ") + destination);
     } else {
         if (!declined) {
-            QString text = QStringLiteral("Operation Failed");
+            QString text = kOperationFailed;
             if (!result.error.isEmpty())
                 text += QLatin1Char('\n') + result.error;
             text += QLatin1Char('\n') +

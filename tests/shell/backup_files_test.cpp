@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -224,10 +226,18 @@ TEST(BackupFiles, RestoreSourceCheck)
          {{QStringLiteral("ROUND2.DAT"), Slots<RoundRecord>(1)}, {QStringLiteral("Cx1.dat"), Slots<CourseRecord>(1)}},
          false},
         {"nine golfers", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9)}}, false},
-        {"a golfer file cut short", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(2).left(51 * 2 - 7)}}, false},
-        {"a course file cut short", {{QStringLiteral("COURSE.DAT"), Bytes(626, 0)}}, false},
-        {"a round file of another golfer cut short", {{QStringLiteral("r3.dat"), Bytes(990, 0)}}, false},
-        {"a note file cut short", {{QStringLiteral("note.dat"), Bytes(145, 0)}}, false},
+        {"nine golfers, the last cut short",
+         {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9).left(51 * 9 - 1)}},
+         true},
+        // A short final slot is ignored, as the loaders ignore it.
+        {"a golfer file cut short", {{QStringLiteral("Golfer.dat"), Slots<GolferRecord>(2).left(51 * 2 - 7)}}, true},
+        {"a course file cut short", {{QStringLiteral("COURSE.DAT"), Bytes(626, 0)}}, true},
+        {"a round file of another golfer cut short",
+         {{QStringLiteral("r3.dat"), Slots<RoundRecord>(2).left(1500)}},
+         true},
+        {"a note file cut short", {{QStringLiteral("note.dat"), Bytes(145, 0)}}, true},
+        {"a settings file cut short", {{QStringLiteral("licence.dat"), Bytes(9, 0)}}, true},
+        {"a bad round before a short slot", {{QStringLiteral("round.dat"), badRound + Bytes(20, 0)}}, false},
         {"a round slot of 0xFF bytes",
          {{QStringLiteral("licence.dat"), Slots<OwnerSettingsRecord>(1)},
           {QStringLiteral("round.dat"), Bytes(991, '\xff')}},
@@ -262,9 +272,8 @@ TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
         {QStringLiteral("Golfer.dat"), Slots<GolferRecord>(9),
          QStringLiteral(
              "The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored.")},
-        {QStringLiteral("note.dat"), Bytes(145, 0),
-         QStringLiteral(
-             "The backup file note.dat is damaged: it does not hold whole records.\nNothing has been restored.")},
+        {QStringLiteral("r2.dat"), Slots<RoundRecord>(1) + Bytes(991, '\xff') + Bytes(990, 0),
+         QStringLiteral("The backup file r2.dat is damaged: record 2 cannot be read.\nNothing has been restored.")},
         {QStringLiteral("only.dat"), "x", QStringLiteral("There are no golf data files (*.dat) in %1.")},
     };
     for (const Case &c : cases) {
@@ -282,7 +291,7 @@ TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
     ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup.path()).filePath(QStringLiteral("round.dat"))).constData(), 0600),
               0);
     EXPECT_EQ(CheckRestoreSource(backup.path(), data.path()).toStdString(),
-              "The backup file round.dat cannot be read (not a file).\nNothing has been restored.");
+              "The backup file round.dat cannot be read (not a regular file).\nNothing has been restored.");
     const CopyResult copy = CopyDataFiles(backup.path(), data.path());
     EXPECT_EQ(copy.outcome, CopyOutcome::Failed);
     EXPECT_TRUE(DataFileNames(data.path()).isEmpty());
@@ -381,8 +390,8 @@ TEST_F(RestoreFiles, ARestoreWhoseFilesCannotBeReadPutsThePreviousFilesBack)
     QStringList reloads;
     const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
         // What the reload finds: the restored files first, the user's own afterwards.
-        reloads << QString::fromLatin1(Read(data.path(), QStringLiteral("Course.dat")).size() == 627 * 3 ? "restored"
-                                                                                                         : "previous");
+        reloads << QString::fromLatin1(
+            Read(data.path(), QStringLiteral("Course.dat")).size() == qsizetype(627) * 3 ? "restored" : "previous");
         return reloads.size() == 1 ? FileResult::Failure(QStringLiteral("round.dat")) : FileResult::Success();
     });
     EXPECT_EQ(reloads, QStringList({QStringLiteral("restored"), QStringLiteral("previous")}));
@@ -428,6 +437,121 @@ TEST_F(RestoreFiles, OutcomesOfARestore)
     EXPECT_TRUE(result.message.endsWith(QStringLiteral("\nYour files have been left as they were.")));
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(Contents(data.path()), before);
+}
+
+// The system calls, of which the one named fails (EIO) every time after the call named after has been made
+// (from the first call when none is named): "open <name>", "fsync <name of what is open>", "rename <name>".
+class FailingCalls : public FileCalls {
+public:
+    FailingCalls(QString fails, QString after) : m_fails(std::move(fails)), m_after(std::move(after)) {}
+
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        return Fails(QStringLiteral("open ") + Name(path)) ? -1 : FileCalls::Open(path, flags, mode);
+    }
+    int Fsync(int fd) override
+    {
+        const QString open = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + QString::number(fd));
+        return Fails(QStringLiteral("fsync ") + QFileInfo(open).fileName()) ? -1 : FileCalls::Fsync(fd);
+    }
+    int Rename(const char *from, const char *to) override
+    {
+        return Fails(QStringLiteral("rename ") + Name(from)) ? -1 : FileCalls::Rename(from, to);
+    }
+
+private:
+    static QString Name(const char *path) { return QFileInfo(QFile::decodeName(path)).fileName(); }
+    bool Fails(const QString &call)
+    {
+        if (!m_armed) {
+            m_armed = m_after.isEmpty() || call == m_after;
+            if (!m_after.isEmpty())
+                return false;
+        }
+        if (call != m_fails)
+            return false;
+        errno = EIO;
+        return true;
+    }
+    QString m_fails, m_after;
+    bool m_armed = false;
+};
+
+// A backup or a restore whose check of a folder, or whose flush of a folder after its files were put back,
+// fails: what it says, and the files it leaves (before and after the next recovery of the folder).
+TEST_F(RestoreFiles, AFailedCheckOrFlushIsToldAsItIs)
+{
+    ResetAppState();
+    gDataFolder = data.path();
+    const QString dataName = QFileInfo(data.path()).fileName();
+    const QString backupName = QFileInfo(backup.path()).fileName();
+    const std::map<QString, QByteArray> backupBefore = Contents(backup.path());
+    int reloads = 0;
+    auto backUp = [&](const QString &to, FileCalls &calls) { return BackupDataFiles(to, {}, calls).error; };
+    auto restore = [&](FileCalls &calls) {
+        reloads = 0;
+        // The restored files cannot be read; the previous ones can.
+        return RestoreDataFiles(
+                   backup.path(), data.path(),
+                   [&] {
+                       return ++reloads == 1 ? FileResult::Failure(QStringLiteral("round.dat")) : FileResult::Success();
+                   },
+                   calls)
+            .message;
+    };
+    const QString flushFailed = QStringLiteral("the folder ") + data.path() +
+                                QStringLiteral(" could not be flushed to the disk (Input/output error)");
+    struct Case {
+        const char *name;
+        std::function<QString(FileCalls &)> run;
+        QString fails, after; // the call that fails, after which call
+        QString message;
+        const QTemporaryDir *folder;         // the folder the copy goes into
+        std::map<QString, QByteArray> files; // its data files afterwards, before and after its recovery
+    };
+    const Case cases[] = {
+        {"a backup into a folder that does not exist",
+         [&](FileCalls &calls) { return backUp(backup.path() + QStringLiteral("/missing"), calls); },
+         {},
+         {},
+         QStringLiteral("The folder ") + backup.path() + QStringLiteral("/missing does not exist."),
+         &backup,
+         backupBefore},
+        {"a backup into a folder whose check fails",
+         [&](FileCalls &calls) { return backUp(backup.path(), calls); },
+         QStringLiteral("open ") + backupName,
+         {},
+         QStringLiteral("The folder ") + backup.path() + QStringLiteral(" could not be checked (Input/output error)."),
+         &backup,
+         backupBefore},
+        {"a restore into a data folder whose check fails",
+         restore,
+         QStringLiteral("open ") + dataName,
+         {},
+         QStringLiteral("Operation Failed\nThe folder ") + data.path() +
+             QStringLiteral(" could not be checked (Input/output error).\nYour files have been left as they were."),
+         &data,
+         before},
+        {"a restore whose previous files are put back but not flushed", restore, QStringLiteral("fsync ") + dataName,
+         QStringLiteral("rename .Course.dat.previous"),
+         QStringLiteral("The restored file round.dat cannot be read.\nYour previous files have been put back: nothing "
+                        "has been restored from ") +
+             backup.path() + QStringLiteral(".\nCould not finish putting back the files of ") + data.path() +
+             QStringLiteral(": ") + flushFailed + QLatin1Char('.'),
+         &data, before},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingCalls calls(c.fails, c.after);
+        EXPECT_EQ(c.run(calls).toStdString(), c.message.toStdString());
+        std::map<QString, QByteArray> visible = Contents(c.folder->path());
+        std::erase_if(visible, [](const auto &file) { return file.first.startsWith(QLatin1Char('.')); });
+        EXPECT_EQ(visible, c.files);
+        ASSERT_TRUE(RecoverFolder(ChangeFolder{c.folder->path(), &SystemFileCalls(), false}));
+        EXPECT_EQ(Contents(c.folder->path()), c.files);
+    }
+    EXPECT_EQ(reloads, 2) << "the previous files put back are read";
+    ResetAppState();
 }
 
 // ---- Backup and restore stopped at any step ----
@@ -516,7 +640,7 @@ TEST_F(StoppedCopy, ABackupKilledAtAnyStepLeavesTheOlderBackupOrTheNewWhole)
             break;
         }
         const std::string left = Which(backup.path());
-        mixed += Contents(backup.path()).count(kCommitFileName);
+        mixed += int(Contents(backup.path()).count(kCommitFileName));
         // A restore from the folder as the kill left it takes one whole set.
         QTemporaryDir restored;
         gDataFolder = restored.path();
@@ -559,7 +683,7 @@ TEST_F(StoppedCopy, ARestoreKilledAtAnyStepLeavesTheDataFolderWhollyOldOrWhollyR
             break;
         }
         const std::string left = Which(data.path());
-        mixed += Contents(data.path()).count(kCommitFileName);
+        mixed += int(Contents(data.path()).count(kCommitFileName));
         // The next start.
         ASSERT_TRUE(RecoverDataFolder());
         const std::map<QString, QByteArray> now = Contents(data.path());

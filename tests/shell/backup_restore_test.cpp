@@ -213,6 +213,66 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
     EXPECT_EQ(gEscOption, 1);
 }
 
+// The records the program holds of the course, round and note tables, encoded.
+template <typename R>
+QByteArray Loaded(const OneBasedArray<R> &table, int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i) {
+        const std::vector<uint8_t> slot = EncodeRecord(table[i]);
+        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
+    }
+    return bytes;
+}
+std::vector<QByteArray> LoadedRecords()
+{
+    return {Loaded(gCourses, gCourseCount), Loaded(gRounds, gRoundCount), Loaded(gHoleNoteRecords, gHoleNoteCount)};
+}
+
+// A file cut short in its last slot loads without that slot: a folder holding one backs up, and the backup
+// restores, byte for byte, with the same records.
+TEST_F(BackupRestoreTest, AFileEndingInAShortSlotBacksUpAndRestoresWithTheSameRecords)
+{
+    HoleNoteRecord note;
+    note.RoundId = 2;
+    note.GridIndex = 4;
+    note.Text.set(QStringLiteral("Lost ball."));
+    const struct {
+        const char *file;
+        int tail; // bytes of the short final slot
+    } cases[] = {{"round.dat", 1}, {"note.dat", kHoleNoteRecordLength - 1}, {"Course.dat", 300}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteOwnerData(data.path(), 3, 6, Settings(1, 2, 18, 0));
+        WriteBytes(data.path(), QStringLiteral("note.dat"), Slots(std::vector<HoleNoteRecord>(2, note)));
+        const QString file = QLatin1String(c.file);
+        WriteBytes(data.path(), file, Read(data.path(), file) + QByteArray(c.tail, '\x07'));
+        ASSERT_TRUE(LoadAllDataAtStartup());
+        const std::vector<QByteArray> records = LoadedRecords();
+        ASSERT_EQ(gRoundCount, 6);
+        ASSERT_EQ(gHoleNoteCount, 2);
+        const QByteArray bytes = Read(data.path(), file);
+
+        TestMsgBoxes boxes;
+        copydatC &backupWindow = Forms::Get<copydatC>();
+        backupWindow.SetDir2Path(backup.path());
+        boxes.Answer(MsgAnswer::Yes);
+        backupWindow.Command1_Click();
+        EXPECT_EQ(backupWindow.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + backup.path());
+        EXPECT_EQ(Read(backup.path(), file), bytes);
+
+        WriteOwnerData(data.path(), 1, 2, Settings(1, 2, 18, 0));
+        CopydatD &restoreWindow = Forms::Get<CopydatD>();
+        restoreWindow.SetDir2Path(backup.path());
+        boxes.Answer(MsgAnswer::Yes);
+        restoreWindow.Command2_Click();
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(restoreWindow.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + backup.path());
+        EXPECT_EQ(Read(data.path(), file), bytes);
+        EXPECT_EQ(LoadedRecords(), records);
+    }
+}
+
 TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFailed)
 {
     WriteOwnerData(data.path(), 1, 1, Settings(1, 2, 18, 0));
@@ -310,9 +370,9 @@ TEST_F(BackupRestoreTest, RestoreDeclinedOrFromADamagedBackupChangesNothing)
          Slots(std::vector<GolferRecord>(9, g)),
          {MsgAnswer::Yes, MsgAnswer::Ok},
          2},
-        {"a golfer file cut short",
+        {"a golfer slot of 0xFF bytes",
          QStringLiteral("Golfer.dat"),
-         Slots(std::vector<GolferRecord>(2, g)).left(80),
+         Slots(std::vector<GolferRecord>(1, g)) + QByteArray(51, '\xff'),
          {MsgAnswer::Yes, MsgAnswer::Ok},
          2},
         {"a round slot of 0xFF bytes",
