@@ -79,7 +79,6 @@ public:
     void RecomputeSums(int column);
 
     int skipKeyUp() const { return m_skipKeyUp; }
-    void setSkipKeyUp(int v) { m_skipKeyUp = v; }
 
     // Raised on every key that sets the data-changed flag.
     std::function<void()> onDataChanged;

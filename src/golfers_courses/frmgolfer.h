@@ -35,8 +35,6 @@ public:
 
     // Moves the owner's option (top in twips); the options added later follow it.
     void MoveOwnerOption(int top);
-    // The caption of the option clicked last.
-    QString SelectedCaption() const { return m_selectedCaption; }
 
     // The answers about the golfer just added, on his label: his sex letter ("M", "F"), the name box then
     // emptied; then his holes type after it ("M18").

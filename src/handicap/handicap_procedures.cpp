@@ -199,7 +199,6 @@ void ApplyTournamentReduction()
     ShowIndexLabelColour(kHandicapBlack);
     ShowTournamentLabelColour(kHandicapBlack);
     gIndexFromTournaments = 0;
-    gTournamentDifferentials.Erase();
     const int count = StoredRounds();
     gLoopIndex = 0;
     if (count == 0)
@@ -221,7 +220,6 @@ void ApplyTournamentReduction()
 
 void ApplyTournamentReductionForRound(int round)
 {
-    gTournamentDifferentials.Erase();
     if (round < 1 || round > gRounds.UBound())
         return;
     ApplyTournamentReductionForRound(round, EligibleScores(round, round - 1));
@@ -229,7 +227,6 @@ void ApplyTournamentReductionForRound(int round)
 
 void ApplyTournamentReductionForRound(int round, const TournamentHistory::Best &scores)
 {
-    gTournamentDifferentials.Erase();
     if (round < 1 || round > gRounds.UBound())
         return;
     RoundRecord &r = gRounds[round];

@@ -104,7 +104,6 @@ void ResetAppState()
     gTournamentIndexText.clear();
     gIndexFromTournaments = 0;
     gTournamentReducedIndex = 0;
-    gTournamentDifferentials = {};
     gHolesPlayed.clear();
     gCourseHoles = 0;
     gEscOption = 0;

@@ -78,7 +78,6 @@ inline OneBasedArray<TaggedValue> gIndexDifferentials;  // differentials of the 
 inline QString gTournamentIndexText;                    // the tournament-reduced index text itself
 inline int16_t gIndexFromTournaments = 0;               // 1 = the tournament reduction applies
 inline float gTournamentReducedIndex = 0;               // reduced index looked up; 0 = no reduction
-inline OneBasedArray<float> gTournamentDifferentials;   // work list of the reduction
 inline TaggedValue gHolesPlayed;                        // holes with a score on the card on screen
 inline int16_t gCourseHoles = 0;                        // holes of the course in hand
 inline int16_t gEscOption = 0;                          // Equitable Stroke Control option; 1 from start-up

@@ -39,7 +39,6 @@ public:
 
     Type type() const { return type_; }
     bool isEmpty() const { return type_ == Type::Empty; }
-    bool isText() const { return type_ == Type::Text; }
     bool isDate() const { return type_ == Type::Date; }
     bool isNumber() const; // Integer, Long, Single or Double
 

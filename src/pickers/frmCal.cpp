@@ -7,6 +7,7 @@
 #include "model/legacy_number.h"
 #include "model/legacy_text.h"
 #include "model/ole_date.h"
+#include "pickers/frmFilter.h"
 #include "platform/screen_font.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
@@ -26,12 +27,8 @@ using namespace calendar;
 
 bool FilterDialogVisible()
 {
-    for (Form *form : Forms::AllLoaded())
-        if ((form->objectName() == QLatin1String("frmFilter") ||
-             qstrcmp(form->metaObject()->className(), "frmFilter") == 0) &&
-            form->isVisible())
-            return true;
-    return false;
+    const frmFilter *filter = Forms::IfLoaded<frmFilter>();
+    return filter != nullptr && filter->isVisible();
 }
 
 void CalendarDayPanel::mouseReleaseEvent(QMouseEvent *event)

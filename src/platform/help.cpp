@@ -262,11 +262,6 @@ void ShowHelpIndex()
     help.ShowIndex();
 }
 
-void ShowHelpContents()
-{
-    ShowHelp(0);
-}
-
 int HelpContextOf(const QWidget *control)
 {
     for (const QWidget *w = control; w; w = w->parentWidget()) {

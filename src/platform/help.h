@@ -34,7 +34,6 @@ QString HelpPageHtml(int context);
 
 // Opens (or brings forward) the help window at the topic of context.
 void ShowHelp(int context);
-void ShowHelpContents();
 // Opens (or brings forward) the help window with its index: every topic by title, and a box that
 // narrows the list to the titles holding the words typed into it.
 void ShowHelpIndex();

@@ -33,14 +33,6 @@ public:
         }
     }
 
-    void Detach(QWidget *control)
-    {
-        if (m_handlers.remove(control)) {
-            m_entryCells.remove(control);
-            control->removeEventFilter(this);
-        }
-    }
-
     void OnCharacter(QWidget *control, std::function<void()> typed)
     {
         if (!m_handlers.contains(control))
@@ -480,11 +472,6 @@ void AttachKeyEvents(QWidget *control, KeyHandlers handlers)
 void AttachEntryCellKeyEvents(QWidget *control, KeyHandlers handlers)
 {
     Adapter().Attach(control, std::move(handlers), true);
-}
-
-void DetachKeyEvents(QWidget *control)
-{
-    Adapter().Detach(control);
 }
 
 bool HasKeyEvents(const QWidget *control)

@@ -59,7 +59,6 @@ struct KeyHandlers {
 void AttachKeyEvents(QWidget *control, KeyHandlers handlers);
 // The same for a cell of an entry grid, which no modifier key and no chord with Ctrl or Alt can change.
 void AttachEntryCellKeyEvents(QWidget *control, KeyHandlers handlers);
-void DetachKeyEvents(QWidget *control);
 bool HasKeyEvents(const QWidget *control);
 // True while the adapter gives a key's own editing to `control`: a text change seen then comes from the
 // keyboard, and the control's KeyUp follows. Any other change by the user is a paste, a drop or an input

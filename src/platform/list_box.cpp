@@ -95,12 +95,6 @@ QString ListBox::List(int index) const
     return row ? row->text() : QString();
 }
 
-void ListBox::SetList(int index, const QString &text)
-{
-    if (QListWidgetItem *row = item(index))
-        row->setText(text);
-}
-
 int ListBox::ItemData(int index) const
 {
     const QListWidgetItem *row = item(index);
@@ -117,18 +111,6 @@ QString ListBox::Text() const
 {
     const int row = ListIndex();
     return row < 0 ? QString() : List(row);
-}
-
-int ListBox::TopIndex() const
-{
-    const QListWidgetItem *top = itemAt(0, 0);
-    return top ? row(top) : 0;
-}
-
-void ListBox::SetTopIndex(int index)
-{
-    if (QListWidgetItem *row = item(index))
-        scrollToItem(row, QAbstractItemView::PositionAtTop);
 }
 
 void ListBox::SetRedraw(bool redraw)

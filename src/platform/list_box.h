@@ -29,15 +29,12 @@ public:
     void Clear();
     int ListCount() const { return count(); }
     QString List(int index) const;
-    void SetList(int index, const QString &text);
     int ItemData(int index) const;
     void SetItemData(int index, int value);
     // The row of the item added last (-1 when none, or after Clear).
     int NewIndex() const { return m_newIndex; }
     // The text of the selected row ("" when none).
     QString Text() const;
-    int TopIndex() const;
-    void SetTopIndex(int index);
 
     void SetRedraw(bool redraw);
 

@@ -2,6 +2,9 @@
 
 namespace {
 
+// What an empty digit place shows.
+constexpr QLatin1Char kPrompt('_');
+
 // Characters with a meaning in a Qt input mask; as literals they are escaped.
 bool IsQtMaskMeta(QChar c)
 {
@@ -27,12 +30,6 @@ void MaskedEdit::removeMask()
     QLineEdit::setText(QString());
 }
 
-void MaskedEdit::setPromptChar(QChar c)
-{
-    m_prompt = c;
-    applyMask();
-}
-
 void MaskedEdit::applyMask()
 {
     if (m_mask.isEmpty()) {
@@ -50,7 +47,7 @@ void MaskedEdit::applyMask()
         }
     }
     qt += QLatin1Char(';');
-    qt += m_prompt;
+    qt += kPrompt;
     setInputMask(qt);
 }
 
@@ -59,7 +56,7 @@ QString MaskedEdit::Text() const
     if (m_mask.isEmpty())
         return QLineEdit::text();
     QString shown = displayText();
-    shown.resize(m_mask.size(), m_prompt);
+    shown.resize(m_mask.size(), kPrompt);
     for (int i = 0; i < int(m_mask.size()); ++i)
         if (IsDigitPlace(m_mask[i]) && !shown[i].isDigit())
             shown[i] = QLatin1Char(' ');
@@ -79,7 +76,7 @@ void MaskedEdit::SetText(const QString &text)
         else if (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
             placed += text[i];
         else
-            placed += m_prompt;
+            placed += kPrompt;
     }
     QLineEdit::setText(placed);
 }

@@ -1,7 +1,7 @@
 // A text box with an input mask for fixed-form entries such as phone numbers.
 //
 // The mask is written with '#' for a digit place and any other character as a literal that stands in the
-// text as it is ("(###)###-#### Ext.####"). Empty digit places show the prompt character. The text of the
+// text as it is ("(###)###-#### Ext.####"). Empty digit places show the prompt character "_". The text of the
 // box always has the length of the mask: its literals, the digits typed and a blank in every empty digit place.
 #pragma once
 
@@ -16,8 +16,6 @@ public:
     QString mask() const { return m_mask; }
     // Takes the mask away: the box then holds no text until a mask is set again.
     void removeMask();
-    void setPromptChar(QChar c);
-    QChar promptChar() const { return m_prompt; }
 
     // The text as described above; without a mask, the plain text.
     QString Text() const;
@@ -30,5 +28,4 @@ private:
     static bool IsDigitPlace(QChar c) { return c == QLatin1Char('#'); }
 
     QString m_mask;
-    QChar m_prompt = QLatin1Char('_');
 };

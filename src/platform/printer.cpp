@@ -86,10 +86,6 @@ double PrinterObject::Width() const
 {
     return Backend().PageWidth();
 }
-double PrinterObject::Height() const
-{
-    return Backend().PageHeight();
-}
 double PrinterObject::ScaleWidth() const
 {
     return FromTwips(Backend().PrintableWidth());

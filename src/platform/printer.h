@@ -116,10 +116,7 @@ public:
     void SetCurrentX(double x);
     void SetCurrentY(double y);
 
-    double Width() const;  // physical page width, always twips
-    double Height() const; // physical page height, always twips
-    double ScaleLeft() const { return 0; }
-    double ScaleTop() const { return 0; }
+    double Width() const;       // physical page width, always twips
     double ScaleWidth() const;  // printable width in the current scale
     double ScaleHeight() const; // printable height in the current scale
     double TextWidth(const QString &text) const;

@@ -49,6 +49,51 @@ public:
     }
 };
 
+// Refuses a drop whose text a one-line box would not take whole within its length: a box takes a drop at
+// the caret beside all of its text and would cut the rest, which a move would take from its source. A drop
+// not accepted moves nothing, so that the dragged text stays where it was. (A paste is cut to fit: its text
+// stays on the clipboard.)
+class DropFitHold : public QObject {
+public:
+    explicit DropFitHold(QLineEdit *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || qobject_cast<QLineEdit *>(watched) == nullptr || m_box->isReadOnly() ||
+            !m_box->inputMask().isEmpty())
+            return false;
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            // Every character counts as it comes: the box cuts before it leaves out what it does not store.
+            const QString text = drop->mimeData()->text();
+            if (text.isNull() || m_box->text().size() + text.size() <= m_box->maxLength())
+                return false;
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
+void HoldDropsToLength(QLineEdit *box)
+{
+    const QObjectList &children = box->children();
+    const bool held = std::any_of(children.begin(), children.end(),
+                                  [](const QObject *child) { return dynamic_cast<const DropFitHold *>(child); });
+    if (!held)
+        box->installEventFilter(new DropFitHold(box));
+}
+
 // The Paste of a one-line box's own context menu: named so by newer Qt versions, else known by its text.
 bool IsPasteCommand(const QAction *action)
 {
@@ -250,6 +295,58 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
     QPlainTextEdit::inputMethodEvent(&fitted);
 }
 
+QString MultiLineTextBox::TextToKeep(const QString &text) const
+{
+    if (m_storableOnly)
+        return StorableText(text, LineBreaks::Kept);
+    // Line breaks of any system count as one character each, as the box keeps them.
+    QString kept = text;
+    kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    kept.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return kept;
+}
+
+bool MultiLineTextBox::DropFits(const QDropEvent *drop) const
+{
+    if (m_maxLength <= 0 || isReadOnly() || !drop->mimeData()->hasText())
+        return true;
+    // A drop goes in at the place it is let go, beside all of the text; text moved within the box leaves its
+    // place first.
+    int length = document()->characterCount() - 1; // without the end of the last line
+    const bool movedWithin =
+        (drop->source() == this || drop->source() == viewport()) && drop->dropAction() == Qt::MoveAction;
+    if (movedWithin)
+        length -= textCursor().selectionEnd() - textCursor().selectionStart();
+    return TextToKeep(drop->mimeData()->text()).size() <= m_maxLength - length;
+}
+
+bool MultiLineTextBox::RefuseDropThatDoesNotFit(QDropEvent *drop)
+{
+    if (DropFits(drop))
+        return false;
+    drop->setDropAction(Qt::IgnoreAction);
+    drop->ignore();
+    return true;
+}
+
+void MultiLineTextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!RefuseDropThatDoesNotFit(event))
+        QPlainTextEdit::dragEnterEvent(event);
+}
+
+void MultiLineTextBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!RefuseDropThatDoesNotFit(event))
+        QPlainTextEdit::dragMoveEvent(event);
+}
+
+void MultiLineTextBox::dropEvent(QDropEvent *event)
+{
+    if (!RefuseDropThatDoesNotFit(event))
+        QPlainTextEdit::dropEvent(event);
+}
+
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
 {
     const int room = Room();
@@ -257,16 +354,8 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    // Line breaks of any system count as one character each, as the box keeps them.
-    QString text = source->text();
-    if (m_storableOnly) {
-        text = StorableText(text, LineBreaks::Kept);
-    } else {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
     QMimeData fitted;
-    fitted.setText(FitText(text, room));
+    fitted.setText(FitText(TextToKeep(source->text()), room));
     QPlainTextEdit::insertFromMimeData(&fitted);
 }
 
@@ -284,9 +373,12 @@ void SetMaxLength(QWidget *box, int length)
 {
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setMaxLength(length > 0 ? length : 32767);
+        HoldDropsToLength(line);
     } else if (auto *combo = qobject_cast<QComboBox *>(box)) {
-        if (QLineEdit *part = combo->lineEdit())
+        if (QLineEdit *part = combo->lineEdit()) {
             part->setMaxLength(length > 0 ? length : 32767);
+            HoldDropsToLength(part);
+        }
     } else if (auto *multi = qobject_cast<MultiLineTextBox *>(box)) {
         multi->setMaxLength(length);
     } else {
@@ -341,9 +433,12 @@ void HoldToStorableText(QWidget *box)
 {
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setValidator(new StorableTextValidator(line));
+        HoldDropsToLength(line);
     } else if (auto *combo = qobject_cast<QComboBox *>(box)) {
-        if (QLineEdit *part = combo->lineEdit())
+        if (QLineEdit *part = combo->lineEdit()) {
             part->setValidator(new StorableTextValidator(part));
+            HoldDropsToLength(part);
+        }
     } else if (auto *multi = qobject_cast<MultiLineTextBox *>(box)) {
         multi->setStorableOnly(true);
     } else {

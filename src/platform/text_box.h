@@ -1,7 +1,9 @@
 // What a text entry that is saved into a record may hold, whichever way the text comes in: typed, pasted
 // (keys, context menu or middle button), dropped or from an input method.
 // - Its length: at most as many characters as the record field keeps. Text set by the program is not cut
-//   (as in a Windows text box, whose limit binds the user).
+//   (as in a Windows text box, whose limit binds the user). A paste or an input method's text is cut to fit
+//   (its source keeps it whole); a drop that does not fit whole is refused, so that text moved with the
+//   mouse stays with its source rather than losing what the box would cut.
 // - Its characters (HoldToStorableText): only those the field can store, so that the box never shows what
 //   will not be stored. A refused character typed is not typed, one in a paste is left out.
 // - Its key rule (HoldToKeyRule), for a box whose keys take only some characters (a rating, a SLOPE): what
@@ -43,9 +45,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    // A drop that does not fit whole is refused (not accepted, so that a moved text stays with its source);
+    // a paste is cut to fit (Room).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // `text` as the box keeps it: its characters (setStorableOnly) and each line break as one "\n".
+    QString TextToKeep(const QString &text) const;
+    bool DropFits(const QDropEvent *drop) const;
+    // Refuses `drop` when it does not fit: true when refused.
+    bool RefuseDropThatDoesNotFit(QDropEvent *drop);
     // How many characters may still come in, over the selection they would replace; -1 without a limit.
     int Room() const;
     void ContentsChanged();
@@ -65,7 +77,8 @@ QString StorableText(const QString &text, LineBreaks lineBreaks);
 
 // Holds a text entry that is saved into a record to the characters its field stores: a one-line text box or
 // the text part of a combo box (no line breaks; a text set by the program is held the same way), or a
-// MultiLineTextBox (which keeps line breaks).
+// MultiLineTextBox (which keeps line breaks). A drop that does not fit whole within the box's length is
+// refused.
 void HoldToStorableText(QWidget *box);
 
 // Holds a one-line text box whose KeyPress handler takes only some characters to them, whichever other way
@@ -82,7 +95,7 @@ void HoldToKeyRule(QLineEdit *box, std::function<bool(int keyAscii)> keyTakes, i
 QString FitText(const QString &text, int room);
 
 // Limits a text entry to `length` characters: a one-line text box, the text part of a combo box, or a
-// MultiLineTextBox.
+// MultiLineTextBox. A drop that does not fit whole beside the box's text is refused.
 void SetMaxLength(QWidget *box, int length);
 
 // Runs `edited` for every edit the user makes in a text entry whose text is saved into a record: every

@@ -780,6 +780,23 @@ TEST_F(CourseWindow, ARatingOrSlopeIsPastedWholeOrNotAtAll)
                                          {"125\n", false, false}});
 }
 
+// Text moved with the mouse out of the course notes goes into a field whole, within its length, or stays in
+// the notes (a move into a field too short for it used to take what fitted and the notes lost all of it).
+TEST_F(CourseWindow, TextMovedOutOfTheNotesGoesInWholeOrStaysThere)
+{
+    using namespace user_edits;
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QString name(25, QLatin1Char('n'));
+    ExpectMovedWholeOrNotAtAll(f.txtCNote, {{"name, filled", f.txtCNAME, name, true},
+                                            {"name, one too many", f.txtCNAME, name + QLatin1Char('n'), false},
+                                            {"zip code, one too many", f.txtZip, QStringLiteral("12345-6789X"), false},
+                                            {"fee, filled", f.txtFee, QStringLiteral("123.50"), true},
+                                            {"fee, one too many", f.txtFee, QStringLiteral("1234.50"), false},
+                                            {"SLOPE, one too many", f.txtSlope, QStringLiteral("1255"), false}});
+}
+
 // What the window writes into its fields itself marks nothing: a course shown, Edit, the rating formatted as
 // the focus leaves it, the fields emptied by Clear. Close then asks nothing.
 TEST_F(CourseWindow, WhatTheWindowWritesItselfMarksNothing)

@@ -250,7 +250,6 @@ TEST_F(HandicapProcedures, TournamentReductionOfTheCurrentIndex)
         EXPECT_EQ(display.indexColour, c.reduced ? kHandicapLightRed : kHandicapBlack);
         EXPECT_EQ(display.tournamentColour, c.reduced ? kHandicapLightRed : kHandicapBlack);
         EXPECT_EQ(display.indexText, c.reduced ? std::optional<QString>(QString::fromLatin1(c.text)) : std::nullopt);
-        EXPECT_TRUE(gTournamentDifferentials.empty());
         EXPECT_EQ(gLoopIndex, 0);
     }
 }
@@ -881,15 +880,12 @@ TEST_F(HandicapProcedures, RebuildMatchesTheRulesRoundByRound)
         const OneBasedArray<RoundRecord> start = gRounds;
 
         gTournamentReducedIndex = 0;
-        gTournamentDifferentials.Redim(3); // a reduction considered leaves it erased
         RebuildRoundByRound(type);
         const OneBasedArray<RoundRecord> expected = gRounds;
         const float expectedReduced = gTournamentReducedIndex;
-        const int expectedTournamentDifferentials = gTournamentDifferentials.UBound();
 
         gRounds = start;
         gTournamentReducedIndex = 0;
-        gTournamentDifferentials.Redim(3);
         if (type == handicap::HolesType::Eighteen)
             RebuildRoundHistory18();
         else
@@ -901,6 +897,5 @@ TEST_F(HandicapProcedures, RebuildMatchesTheRulesRoundByRound)
             ASSERT_EQ(Bits(gRounds[i].Differential), Bits(expected[i].Differential));
         }
         EXPECT_EQ(Bits(gTournamentReducedIndex), Bits(expectedReduced));
-        EXPECT_EQ(gTournamentDifferentials.UBound(), expectedTournamentDifferentials);
     }
 }

@@ -6,6 +6,7 @@
 #include "model/legacy_format.h"
 #include "model/ole_date.h"
 #include "pickers/frmCal.h"
+#include "pickers/frmFilter.h"
 #include "platform/form.h"
 #include "session/app_events.h"
 #include "support/shots.h"
@@ -60,12 +61,12 @@ protected:
                                      got.to = Format(date, QStringLiteral("mmm. dd, yyyy"));
                              }),
         };
-        m_filter.setObjectName(QStringLiteral("frmFilter"));
     }
     void TearDown() override
     {
         Forms::Unload<frmCal>();
         Forms::Unload<frmRange>();
+        Forms::Unload<frmFilter>();
         Forms::FlushDeleted();
         for (const QMetaObject::Connection &c : m_connections)
             QObject::disconnect(c);
@@ -87,7 +88,6 @@ protected:
     }
     Received got;
     std::vector<QMetaObject::Connection> m_connections;
-    Form m_filter; // stands in for the filter dialog, which the calendar looks for by name
 };
 } // namespace
 
@@ -308,7 +308,14 @@ TEST_F(CalendarFormTest, ScoreCardAndFilterModes)
     Forms::FlushDeleted();
 
     // The help context follows the caller; the filter dialog's own one wins while it is visible.
-    m_filter.show();
+    frmFilter &filter = Forms::Get<frmFilter>(); // loaded hidden, as an analysis window loads it
+    frmCal &behind = Forms::Show<frmCal>();
+    behind.Form_Activate();
+    EXPECT_EQ(behind.HelpContextID, 405);
+    Forms::Unload<frmCal>();
+    Forms::FlushDeleted();
+    gRefreshPending = 0; // the filter shown without its count (no caller hands it rounds here)
+    filter.show();
     frmCal &cal = Forms::Show<frmCal>();
     cal.Form_Activate();
     EXPECT_EQ(cal.HelpContextID, 445);

@@ -89,6 +89,55 @@ TEST(TextLimitTest, OneLineBoxesAndComboTextsTakeTheirLimitOnPasteToo)
     EXPECT_EQ(combo.currentText(), QStringLiteral("1234"));
 }
 
+// A drop is not cut to fit as a paste is: a box with a length takes it whole or refuses it, so that text moved
+// with the mouse never loses what the box would cut (a move into a box of four used to take four characters
+// and take all of them from the source). The drop is measured beside the box's text.
+TEST(TextLimitTest, ADropGoesInWholeOrStaysWithItsSource)
+{
+    using namespace user_edits;
+    MultiLineTextBox source, multi;
+    QLineEdit line;
+    QComboBox combo;
+    combo.setEditable(true);
+    SetMaxLength(&line, 4);
+    SetMaxLength(&combo, 4);
+    SetMaxLength(&multi, 4);
+    for (QWidget *box : {static_cast<QWidget *>(&source), static_cast<QWidget *>(&line), static_cast<QWidget *>(&combo),
+                         static_cast<QWidget *>(&multi)}) {
+        HoldToStorableText(box);
+        WatchUserEdits(box, [] { gDataChanged = 1; });
+        box->show();
+    }
+    // A drop on a combo box goes to its text part.
+    ExpectMovedWholeOrNotAtAll(&source, {{"one-line box, filled", &line, QStringLiteral("1234"), true},
+                                         {"one-line box, too long", &line, QStringLiteral("12345"), false},
+                                         {"combo text, filled", combo.lineEdit(), QStringLiteral("1234"), true},
+                                         {"combo text, too long", combo.lineEdit(), QStringLiteral("12345"), false},
+                                         {"multi-line box, filled", &multi, QStringLiteral("12\n3"), true},
+                                         {"multi-line box, too long", &multi, QStringLiteral("12\n34"), false}});
+
+    // Beside the text the box holds (a selection is not replaced by a drop): the room that is left.
+    line.setText(QStringLiteral("9"));
+    line.selectAll();
+    EXPECT_FALSE(DropText(&line, QStringLiteral("1234")));
+    EXPECT_TRUE(DropText(&line, QStringLiteral("123")));
+    EXPECT_EQ(line.text(), QStringLiteral("1239"));
+    multi.setPlainText(QStringLiteral("9"));
+    multi.selectAll();
+    EXPECT_FALSE(DropText(&multi, QStringLiteral("1234")));
+    EXPECT_TRUE(DropText(&multi, QStringLiteral("123")));
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("1239"));
+    // A one-line box cuts a text before it leaves out its line breaks: they count. A multi-line box counts
+    // a line break of any system once.
+    line.clear();
+    EXPECT_FALSE(DropText(&line, QStringLiteral("12\n34")));
+    EXPECT_EQ(line.text(), QString());
+    multi.clear();
+    EXPECT_TRUE(DropText(&multi, QStringLiteral("12\r\n3")));
+    EXPECT_EQ(multi.toPlainText(), QStringLiteral("12\n3"));
+    gDataChanged = 0;
+}
+
 TEST(StorableTextTest, OnlyWhatARecordFieldStoresIsKept)
 {
     const struct {

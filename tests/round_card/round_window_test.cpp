@@ -12,6 +12,7 @@
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "round_card/card_fixtures.h"
+#include "round_card/card_marks.h"
 #include "round_card/frmsaved.h"
 #include "round_list/frmRList.h"
 #include "session/app_events.h"
@@ -673,6 +674,24 @@ TEST_F(RoundWindow, ARatingOrSlopeIsPastedWholeOrNotAtAll)
                                          {"71.5", true, false},
                                          {"125", true, true},
                                          {"125\n", false, false}});
+}
+
+// Text moved with the mouse out of the round notes goes into a box whole or stays in the notes (a move into
+// the hole note used to take what fitted and the notes lost all of it).
+TEST_F(RoundWindow, TextMovedOutOfTheNotesGoesInWholeOrStaysThere)
+{
+    using namespace user_edits;
+    StoreSixRounds();
+    frmRound &f = OpenStored();
+    if (f.f1->isHidden())
+        Click(f.Command1);
+    Click(f.note[GridOfHole(4)]);
+    ASSERT_FALSE(f.frnote->isHidden());
+    const QString note(round_card::kHoleNoteMaxLength, QLatin1Char('n'));
+    ExpectMovedWholeOrNotAtAll(f.txtnotes, {{"hole note, filled", f.Text1, note, true},
+                                            {"hole note, one too many", f.Text1, note + QLatin1Char('n'), false},
+                                            {"rating", f.txtRating, QStringLiteral("71.5"), true},
+                                            {"rating, not its keys", f.txtRating, QStringLiteral("7x1.5"), false}});
 }
 
 // What the card writes into its boxes itself marks nothing: a round put on the card by the list, Back and

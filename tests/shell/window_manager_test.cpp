@@ -17,13 +17,16 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
 
 #include <vector>
@@ -188,6 +191,36 @@ protected:
         gCourses[2] = card_fixtures::Course(QStringLiteral("Birch"), card_fixtures::kPars18, 70.1f, 99);
         gHolesMode = 18;
     }
+
+    // Presses the mouse on `dragged` in `source` and lets it go over `box`, emptied before, through the X
+    // server; then moves it on to `past`, which the program sees after the drag has ended.
+    static void DragWithTheMouse(QPlainTextEdit *source, const QString &dragged, QLineEdit *box, QWidget *past)
+    {
+        QTextCursor cursor(source->document());
+        const int start = int(source->toPlainText().indexOf(dragged));
+        cursor.setPosition(start);
+        cursor.setPosition(start + int(dragged.size()), QTextCursor::KeepAnchor);
+        source->setTextCursor(cursor);
+        QTextCursor middle(source->document());
+        middle.setPosition(start + int(dragged.size()) / 2);
+        const QPoint from = source->viewport()->mapToGlobal(source->cursorRect(middle).center());
+        const QPoint to = box->mapToGlobal(box->rect().center());
+        box->clear();
+        gDataChanged = 0;
+        ASSERT_FALSE(past->underMouse());
+        // One run of the tool: the drag runs an event loop of its own from the first moves until the button is
+        // let go.
+        const auto at = [](const QPoint &p) {
+            return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                               QStringLiteral("sleep"), QStringLiteral("0.2")};
+        };
+        QStringList steps = at(from);
+        steps << QStringLiteral("mousedown") << QStringLiteral("1");
+        steps << at(from + QPoint(12, 0)) << at(from + QPoint(24, 4)) << at(to + QPoint(-4, 0)) << at(to);
+        steps << QStringLiteral("mouseup") << QStringLiteral("1") << at(past->mapToGlobal(past->rect().center()));
+        RunTool(QStringLiteral("xdotool"), steps);
+        EXPECT_SOON(past->underMouse());
+    }
 };
 
 // What the middle button pastes into a box whose text is saved marks its window changed, and Close asks.
@@ -306,43 +339,38 @@ TEST_F(WithSelection, TextDraggedFromTheRoundNotesStaysThereWhenTheBoxRefusesIt)
     const QString notes = QStringLiteral("Rated 7x1.5, SLOPE 125");
     f.txtnotes->setPlainText(notes);
 
-    // Presses the mouse on `dragged` in the notes and lets it go over `box`, through the X server; then moves it
-    // on to `past`, which the program sees after the drag has ended.
-    const auto drag = [&](const QString &dragged, QLineEdit *box, QWidget *past) {
-        QTextCursor cursor(f.txtnotes->document());
-        const int start = int(f.txtnotes->toPlainText().indexOf(dragged));
-        cursor.setPosition(start);
-        cursor.setPosition(start + int(dragged.size()), QTextCursor::KeepAnchor);
-        f.txtnotes->setTextCursor(cursor);
-        QTextCursor middle(f.txtnotes->document());
-        middle.setPosition(start + int(dragged.size()) / 2);
-        const QPoint from = f.txtnotes->viewport()->mapToGlobal(f.txtnotes->cursorRect(middle).center());
-        const QPoint to = box->mapToGlobal(box->rect().center());
-        box->clear();
-        gDataChanged = 0;
-        ASSERT_FALSE(past->underMouse());
-        // One run of the tool: the drag runs an event loop of its own from the first moves until the button is
-        // let go.
-        const auto at = [](const QPoint &p) {
-            return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                               QStringLiteral("sleep"), QStringLiteral("0.2")};
-        };
-        QStringList steps = at(from);
-        steps << QStringLiteral("mousedown") << QStringLiteral("1");
-        steps << at(from + QPoint(12, 0)) << at(from + QPoint(24, 4)) << at(to + QPoint(-4, 0)) << at(to);
-        steps << QStringLiteral("mouseup") << QStringLiteral("1") << at(past->mapToGlobal(past->rect().center()));
-        RunTool(QStringLiteral("xdotool"), steps);
-        EXPECT_SOON(past->underMouse());
-    };
-
-    drag(QStringLiteral("7x1.5"), f.txtRating, f.Label5);
+    DragWithTheMouse(f.txtnotes, QStringLiteral("7x1.5"), f.txtRating, f.Label5);
     EXPECT_EQ(f.txtnotes->toPlainText(), notes);
     EXPECT_EQ(f.txtRating->text(), QString());
     EXPECT_EQ(gDataChanged, 0);
 
-    drag(QStringLiteral("125"), f.txtslope, f.Label6[0]);
+    DragWithTheMouse(f.txtnotes, QStringLiteral("125"), f.txtslope, f.Label6[0]);
     EXPECT_EQ(f.txtslope->text(), QStringLiteral("125"));
     EXPECT_EQ(f.txtnotes->toPlainText(), QStringLiteral("Rated 7x1.5, SLOPE "));
+    EXPECT_EQ(gDataChanged, 1);
+    gDataChanged = 0;
+}
+
+// Text dragged with the mouse from the course notes onto the name: too long for it, it stays in the notes
+// (the name used to take what fitted and the notes lost all of it); short enough, it moves there.
+TEST_F(WithSelection, TextDraggedFromTheCourseNotesStaysThereWhenItDoesNotFit)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    frmCourse::OpenForAdd();
+    frmCourse &c = Forms::Get<frmCourse>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    const QString notes = QStringLiteral("Pine Valley Golf and Country Club");
+    c.txtCNote->setPlainText(notes);
+
+    DragWithTheMouse(c.txtCNote, notes, c.txtCNAME, c.hole[0]);
+    EXPECT_EQ(c.txtCNote->toPlainText(), notes);
+    EXPECT_EQ(c.txtCNAME->text(), QString());
+    EXPECT_EQ(gDataChanged, 0);
+
+    DragWithTheMouse(c.txtCNote, QStringLiteral("Pine Valley"), c.txtCNAME, c.hole[1]);
+    EXPECT_EQ(c.txtCNAME->text(), QStringLiteral("Pine Valley"));
+    EXPECT_EQ(c.txtCNote->toPlainText(), QStringLiteral(" Golf and Country Club"));
     EXPECT_EQ(gDataChanged, 1);
     gDataChanged = 0;
 }

@@ -20,10 +20,13 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 namespace user_edits {
 
@@ -115,20 +118,80 @@ inline bool ChooseFromContextMenu(QWidget *box, const char *name)
 }
 
 // Drops `text` on the box as a drag from elsewhere does, at the start of its text: true when the box accepted
-// the drop (a refused one leaves the dragged text with its source).
-inline bool DropText(QWidget *box, const QString &text)
+// the drop (a refused one leaves the dragged text with its source). `actions`: what the drag offers.
+inline bool DropText(QWidget *box, const QString &text, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction)
 {
     QWidget *target = MouseTarget(box);
     const QPointF at(TextStart(target));
     QMimeData dragged;
     dragged.setText(text);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), actions, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at.toPoint(), actions, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+}
+
+// Moves the text selected in `source` (a one-line or a multi-line box) with the mouse onto `box`, at the start
+// of its text: the box gets the drop of a move, and when it takes it the source loses the dragged text, as a
+// text box does when its drag ends as a move. True when the box took the drop.
+inline bool MoveSelection(QWidget *source, QWidget *box)
+{
+    auto *line = qobject_cast<QLineEdit *>(source);
+    auto *multi = qobject_cast<QPlainTextEdit *>(source);
+    if (line == nullptr && multi == nullptr) {
+        ADD_FAILURE() << "a drag from no text box";
+        return false;
+    }
+    const QString dragged = line ? line->selectedText() : multi->textCursor().selection().toPlainText();
+    if (!DropText(box, dragged, Qt::MoveAction))
+        return false;
+    if (line)
+        line->del(); // with a selection, removes it
+    else
+        multi->textCursor().removeSelectedText();
+    return true;
+}
+
+// A text moved with the mouse out of a source box into `box`, and whether the box takes it.
+struct MovedText {
+    const char *what;
+    QWidget *box;
+    QString text;
+    bool taken;
+};
+
+// Moves each text, selected between two other characters of `source`, onto its box, emptied before: a text
+// the box takes goes there whole and leaves the source, marking the window changed; any other is refused
+// whole and stays where it was, and the window is unchanged.
+inline void ExpectMovedWholeOrNotAtAll(QWidget *source, std::initializer_list<MovedText> moves)
+{
+    for (const MovedText &m : moves) {
+        SCOPED_TRACE(std::string(m.what) + ", " + std::to_string(m.text.size()) + " characters");
+        const QString held = QStringLiteral("<") + m.text + QStringLiteral(">");
+        if (auto *line = qobject_cast<QLineEdit *>(source)) {
+            line->setText(held);
+            line->setSelection(1, int(m.text.size()));
+        } else if (auto *multi = qobject_cast<QPlainTextEdit *>(source)) {
+            multi->setPlainText(held);
+            QTextCursor cursor(multi->document());
+            cursor.setPosition(1);
+            cursor.setPosition(1 + int(m.text.size()), QTextCursor::KeepAnchor);
+            multi->setTextCursor(cursor);
+        }
+        if (auto *line = qobject_cast<QLineEdit *>(m.box))
+            line->clear();
+        else if (auto *multi = qobject_cast<QPlainTextEdit *>(m.box))
+            multi->clear();
+        gDataChanged = 0;
+        EXPECT_EQ(MoveSelection(source, m.box), m.taken);
+        EXPECT_EQ(TextOf(m.box), m.taken ? m.text : QString());
+        EXPECT_EQ(TextOf(source), m.taken ? QStringLiteral("<>") : held);
+        EXPECT_EQ(gDataChanged, m.taken ? 1 : 0);
+    }
+    gDataChanged = 0;
 }
 
 // Does a path on `box`, which has the focus; `text` is what the paste, the drop or the input method brings,
