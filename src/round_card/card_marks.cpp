@@ -91,14 +91,16 @@ std::optional<HoleNoteOpening> OpenHoleNote(const RoundCard &card, const HoleNot
     return opening;
 }
 
-void CloseHoleNote(RoundCard &card, HoleNotes &holeNotes, int noteHole, const QString &text)
+bool CloseHoleNote(RoundCard &card, HoleNotes &holeNotes, int noteHole, const QString &text)
 {
     if (noteHole < 1 || noteHole > 18)
-        return;
+        return false;
     const int g = GridOfHole(noteHole);
     const QString t = Trim(text);
+    const bool changed = t != Trim(holeNotes[g - 1]);
     card.note[g] = t.isEmpty() ? QString() : QStringLiteral("N");
     holeNotes[g - 1] = t;
+    return changed;
 }
 
 } // namespace round_card

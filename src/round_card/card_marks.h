@@ -44,7 +44,8 @@ struct HoleNoteOpening {
 // A click on note item g opens the editor on a played hole; nothing otherwise.
 std::optional<HoleNoteOpening> OpenHoleNote(const RoundCard &card, const HoleNotes &holeNotes, int g);
 // Closing the editor on hole `noteHole` stores the text without leading and trailing blanks as the hole's
-// note (an empty text removes it) and sets or clears the hole's "N".
-void CloseHoleNote(RoundCard &card, HoleNotes &holeNotes, int noteHole, const QString &text);
+// note (an empty text removes it) and sets or clears the hole's "N". True when that note is not the one the
+// hole held (blanks around either aside): only then has the round changed.
+bool CloseHoleNote(RoundCard &card, HoleNotes &holeNotes, int noteHole, const QString &text);
 
 } // namespace round_card

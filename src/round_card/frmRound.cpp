@@ -968,6 +968,7 @@ bool frmRound::exitchg()
 
 bool frmRound::AskBeforeAnotherRound()
 {
+    PutNoteOnCard(); // the note goes with the round on the card, under its question
     if (gDataChanged != 1)
         return true;
     exitchg();

@@ -197,8 +197,9 @@ public slots:
     // The save prompt of Close and R-List: true unless the user chose to save and the round was not saved,
     // or closed the question without an answer (the changes then stay, unsaved).
     bool exitchg();
-    // Before another window puts a stored round on the card: the card's save prompt when it has unsaved
-    // changes. True when the card may show another round (nothing changed, saved, or dropped by No).
+    // Before another window puts a stored round on the card: a note open in its editor goes onto the round on
+    // the card, then the card's save prompt when it has unsaved changes. True when the card may show another
+    // round (nothing changed, saved, or dropped by No).
     bool AskBeforeAnotherRound();
     bool HoldsUnsavedWork() const override;
 
@@ -219,6 +220,10 @@ private:
     // Selects the round on the card in the list, raising nothing.
     void SelectShownRound();
     void FocusNoteText();
+    // The note editor's Ok without its move of the focus: an open editor closes, its text put on the card as
+    // the note of its hole of the round shown. Save, and whatever shows another round, run it first, so that
+    // a note always stays with the round it was opened on and the card's save question covers it.
+    void PutNoteOnCard();
     void SetCardEnabledForNote(bool enabled);
     void SetNewRoundButtons();
     // A day picked in the calendar this window opened (modes 11 and 12).

@@ -50,6 +50,10 @@ void frmRound::rndlst_Click()
 {
     if (m_quietList)
         return;
+    // A note still open belongs to the round on the card: it goes onto that round before the question, which
+    // then saves it with that round or drops it with the round's other edits.
+    if (CardShowsStoredRound())
+        PutNoteOnCard();
     if (gDataChanged == 1 && CardShowsStoredRound()) {
         gDataChanged = 0;
         AskSaveRoundChanges();

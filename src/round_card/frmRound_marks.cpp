@@ -82,17 +82,27 @@ void frmRound::note_Click(int index)
 
 void frmRound::Command2_Click()
 {
+    PutNoteOnCard();
+    FocusTo(st[1]);
+}
+
+void frmRound::PutNoteOnCard()
+{
+    if (!NoteEditorOpen())
+        return;
     SetCardEnabledForNote(true);
     if (gFormMode == kModeAddRound)
         SetNewRoundButtons();
     const int holeNumber = NoteHole;
     NoteHole = GridOfHole(holeNumber);
     ReadCard();
-    CloseHoleNote(m_card, gHoleNotes, holeNumber, Text1->toPlainText());
+    // Typing in the note has marked the card already; a text the program left there marks it only when it is
+    // not the note the round holds.
+    if (CloseHoleNote(m_card, gHoleNotes, holeNumber, Text1->toPlainText()))
+        gDataChanged = 1;
     Text1->clear();
     frnote->hide();
     WriteCard();
-    FocusTo(st[1]);
 }
 
 void frmRound::SetCardEnabledForNote(bool enabled)

@@ -65,8 +65,7 @@ bool frmRound::Command5_Click()
 {
     // A hole note still being typed goes with the round, as the editor's Ok would have put it on the card:
     // the save prompts of Close, of the title bar and of the main window's close reach here with it open.
-    if (NoteEditorOpen())
-        Command2_Click();
+    PutNoteOnCard();
     if (gFormMode == kModeRoundsList)
         gFormMode = kModeStoredRound;
     const bool adding = gFormMode == kModeAddRound;

@@ -142,14 +142,18 @@ TEST(HoleMarks, HoleNotes)
     EXPECT_EQ(opening->caption, QStringLiteral("Hole #12"));
     EXPECT_EQ(opening->text, QStringLiteral("Three putt from the fringe"));
 
-    CloseHoleNote(card, notes, 12, QStringLiteral(" Lost ball  "));
+    // The note as it was, only its blanks different, changes nothing; another text does.
+    EXPECT_FALSE(CloseHoleNote(card, notes, 12, QStringLiteral("Three putt from the fringe  ")));
+    EXPECT_EQ(notes[12], QStringLiteral("Three putt from the fringe"));
+    EXPECT_TRUE(CloseHoleNote(card, notes, 12, QStringLiteral(" Lost ball  ")));
     EXPECT_EQ(notes[12], QStringLiteral("Lost ball"));
     EXPECT_EQ(card.note[13], QStringLiteral("N"));
-    CloseHoleNote(card, notes, 12, QStringLiteral("    "));
+    EXPECT_TRUE(CloseHoleNote(card, notes, 12, QStringLiteral("    ")));
     EXPECT_EQ(notes[12], QString());
     EXPECT_EQ(card.note[13], QString());
+    EXPECT_FALSE(CloseHoleNote(card, notes, 12, QString())) << "no note, and none written";
 
-    CloseHoleNote(card, notes, 3, QStringLiteral("Bunker"));
+    EXPECT_TRUE(CloseHoleNote(card, notes, 3, QStringLiteral("Bunker")));
     EXPECT_EQ(notes[2], QStringLiteral("Bunker"));
     EXPECT_EQ(card.note[3], QStringLiteral("N"));
     EXPECT_EQ(OpenHoleNote(card, notes, 3)->caption, QStringLiteral("Hole #3"));

@@ -41,7 +41,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Texts in failure messages as text.
 QT_BEGIN_NAMESPACE
@@ -905,7 +909,7 @@ TEST_F(RoundWindow, HoleNoteEditorHoldsTheCardUntilOk)
     EXPECT_EQ(QApplication::focusWidget(), f.Text1);
     for (QWidget *w :
          std::initializer_list<QWidget *>{f.st[1], f.putt[5], f.note[4], f.pen[13], f.fh[1], f.cmdexit, f.Command5,
-                                          f.Command1, f.Command3, f.command3d5, f.cmdtournament, f.cmdhelp})
+                                          f.Command1, f.Command3, f.Command4, f.command3d5, f.cmdtournament, f.cmdhelp})
         EXPECT_FALSE(w->isEnabled());
     for (QWidget *w : std::initializer_list<QWidget *>{f.txtRating, f.txtslope, f.txtfee, f.txtnotes, f.rndlst})
         EXPECT_TRUE(w->isEnabled());
@@ -2110,5 +2114,212 @@ TEST_P(NoteOpenAtClose, TheTitleBarsCloseAsksAndSavesTheNoteWithTheRound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NoteOpenAtClose, testing::ValuesIn(kNotesAtClose), CaseName<&NoteAtCloseCase::what>());
+
+// ---- The hole-note editor belongs to its round ----
+
+// The editor open on a hole of the newest round A while the golfer picks round B, the one before it: the editor
+// shows A's stored note, or a note typed for A. Whatever shows B first puts the editor's text on A, so that the
+// card's question covers it: Yes saves it with A, No drops it with A's other edits, Escape keeps A, its edits
+// and the note. After the pick the editor is closed, or still open on A; B's notes are never touched, whether
+// the golfer then presses Ok and Save or makes a change and closes the card with Yes (a Save takes a note that
+// is still open).
+namespace note_pick {
+
+const QString kAThree = QStringLiteral("A: short of the green on 3.");
+const QString kBThree = QStringLiteral("B: pulled left on 3.");
+const QString kBFive = QStringLiteral("B: three putts on 5.");
+const QString kTyped = QStringLiteral("A: chipped in on 5.");
+constexpr int kA = 5, kB = 4; // list indexes of rounds 6 and 5
+
+enum class Editor { StoredNoteShown, NoteTyped };
+enum class Reply { None, Yes, No, Escape };
+enum class Pick { ListKey, ListMouse, RoundsListView };
+enum class Ending { OkAndSave, CloseAnsweredYes };
+
+// What the golfer did before the pick and answered, and what follows.
+struct Situation {
+    const char *what;
+    Editor editor;
+    bool otherEdit;                     // A's Tournament mark changed before the editor was opened
+    Reply reply;                        // None: the card does not ask
+    int shownAfterList, shownAfterView; // the round the card shows after the pick
+    bool typedNoteStoredWithA;
+};
+const Situation kSituations[] = {
+    {"stored note shown, card unchanged", Editor::StoredNoteShown, false, Reply::None, kB, kB, false},
+    {"stored note shown, other edit, Yes", Editor::StoredNoteShown, true, Reply::Yes, kA, kB, false},
+    {"stored note shown, other edit, No", Editor::StoredNoteShown, true, Reply::No, kB, kB, false},
+    {"stored note shown, other edit, Escape", Editor::StoredNoteShown, true, Reply::Escape, kA, kA, false},
+    {"note typed, Yes", Editor::NoteTyped, false, Reply::Yes, kA, kB, true},
+    {"note typed, No", Editor::NoteTyped, false, Reply::No, kB, kB, false},
+    {"note typed, Escape", Editor::NoteTyped, false, Reply::Escape, kA, kA, true},
+};
+
+struct Case {
+    std::string name;
+    Situation situation;
+    Pick pick;
+    Ending ending;
+};
+
+std::vector<Case> Cases()
+{
+    const std::pair<Pick, const char *> picks[] = {
+        {Pick::ListKey, "list key"}, {Pick::ListMouse, "list mouse"}, {Pick::RoundsListView, "rounds list View"}};
+    const std::pair<Ending, const char *> endings[] = {{Ending::OkAndSave, "Ok and Save"},
+                                                       {Ending::CloseAnsweredYes, "close answered Yes"}};
+    std::vector<Case> cases;
+    for (const Situation &s : kSituations)
+        for (const auto &[pick, pickName] : picks)
+            for (const auto &[ending, endingName] : endings)
+                cases.push_back({std::string(s.what) + ", " + pickName + ", " + endingName, s, pick, ending});
+    return cases;
+}
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string Name(const testing::TestParamInfo<Case> &info)
+{
+    std::string name;
+    for (char c : info.param.name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    return name;
+}
+
+// The notes of the note file by round id and grid index.
+std::map<std::pair<int, int>, QString> NotesInFile(const QString &path)
+{
+    std::map<std::pair<int, int>, QString> notes;
+    const QByteArray bytes = FileBytes(path);
+    for (qsizetype at = 0; at + kHoleNoteRecordLength <= bytes.size(); at += kHoleNoteRecordLength) {
+        HoleNoteRecord n;
+        if (Decode(std::span<const uint8_t>(reinterpret_cast<const uint8_t *>(bytes.constData()) + at,
+                                            size_t(kHoleNoteRecordLength)),
+                   n))
+            notes[{n.RoundId, n.GridIndex}] = n.Text.str().trimmed();
+    }
+    return notes;
+}
+
+} // namespace note_pick
+
+class NoteEditorAtAPick : public RoundSave, public testing::WithParamInterface<note_pick::Case> {};
+
+TEST_P(NoteEditorAtAPick, TheNoteStaysWithTheRoundItWasOpenedOn)
+{
+    using namespace note_pick;
+    const Case &c = GetParam();
+    const Situation &s = c.situation;
+    StoreNote(6, 3, kAThree);
+    StoreNote(5, 3, kBThree);
+    StoreNote(5, 5, kBFive);
+    frmRound &f = OpenStored(); // round 6, A
+    frmRList *list = nullptr;
+    if (c.pick == Pick::RoundsListView) {
+        // The rounds list over the card, its View wired to the card as the main window wires it.
+        QObject::connect(&AppEvents::instance(), &AppEvents::roundWindowRequested, &f,
+                         [] { frmRound::OpenOnRequestedRound(); });
+        Click(f.cmdrlist);
+        list = &Forms::Get<frmRList>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+    if (s.otherEdit) {
+        boxes.Answer(MsgAnswer::No); // not a tournament round after all
+        Click(f.cmdtournament);
+    }
+    Click(f.Command1);
+    const int noteGrid = s.editor == Editor::StoredNoteShown ? 3 : 5;
+    Click(f.note[noteGrid]);
+    ASSERT_FALSE(f.frnote->isHidden());
+    EXPECT_EQ(f.Text1->toPlainText(), s.editor == Editor::StoredNoteShown ? kAThree : QString());
+    if (s.editor == Editor::NoteTyped)
+        QTest::keyClicks(f.Text1, kTyped);
+    EXPECT_EQ(gDataChanged, s.editor == Editor::NoteTyped || s.otherEdit ? 1 : 0);
+    boxes.Clear();
+
+    switch (s.reply) {
+    case Reply::None:
+        break;
+    case Reply::Yes:
+        boxes.Answer(MsgAnswer::Yes);
+        break;
+    case Reply::No:
+        boxes.Answer(MsgAnswer::No);
+        break;
+    case Reply::Escape:
+        boxes.Escape();
+        break;
+    }
+    switch (c.pick) {
+    case Pick::ListKey:
+        f.rndlst->setFocus();
+        QTest::keyClick(f.rndlst, Qt::Key_Up);
+        break;
+    case Pick::ListMouse:
+        ClickRow(f.rndlst, kB);
+        break;
+    case Pick::RoundsListView:
+        list->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+        ClickRow(list->lstLRound, kB);
+        Click(list->CmdView);
+        break;
+    }
+    const int shown = c.pick == Pick::RoundsListView ? s.shownAfterView : s.shownAfterList;
+    EXPECT_SOON_EQ(f.Card().ShownListIndex, shown);
+    EXPECT_SOON_EQ(f.rndlst->ListIndex(), shown);
+    QTest::qWait(50); // the list's own selecting, and the card's activation, are over
+    EXPECT_EQ(f.Card().ShownListIndex, shown);
+    EXPECT_EQ(boxes.Count(), s.reply == Reply::None ? 0 : 1);
+    EXPECT_EQ(boxes.PendingAnswers(), 0);
+    EXPECT_EQ(gDataChanged, s.reply == Reply::Escape ? 1 : 0);
+    if (!f.frnote->isHidden()) {
+        EXPECT_EQ(f.Card().ShownListIndex, kA) << "an editor open on A over another round";
+    } else {
+        // The shown round's own note, and an Ok that changes nothing marks nothing.
+        Click(f.note[3]);
+        ASSERT_FALSE(f.frnote->isHidden());
+        EXPECT_EQ(f.Text1->toPlainText(), shown == kA ? kAThree : kBThree);
+        if (c.name == "note typed, No, list mouse, Ok and Save") {
+            EXPECT_SOON(f.p1->isHidden()); // the cover of the card's first second
+            SaveShot(f, QStringLiteral("round_note_after_pick"));
+        }
+        Click(f.Command2);
+        EXPECT_EQ(gDataChanged, s.reply == Reply::Escape ? 1 : 0);
+    }
+
+    if (c.ending == Ending::OkAndSave) {
+        if (!f.frnote->isHidden())
+            Click(f.Command2);
+        Click(f.Command5);
+        EXPECT_EQ(gDataChanged, 0);
+    } else {
+        f.txtnotes->setFocus();
+        QTest::keyClicks(f.txtnotes, QStringLiteral(" Late start."));
+        boxes.Answer(MsgAnswer::Yes);
+        f.close();
+        Forms::FlushDeleted();
+        EXPECT_FALSE(Forms::IsLoaded<frmRound>());
+    }
+    EXPECT_EQ(boxes.PendingAnswers(), 0);
+
+    std::map<std::pair<int, int>, QString> notes = NotesInFile(noteFile());
+    EXPECT_EQ(notes.size(), s.typedNoteStoredWithA ? 7U : 6U);
+    const auto note = [&notes](int roundId, int grid) { return notes[{roundId, grid}]; };
+    EXPECT_EQ(note(5, 3), kBThree);
+    EXPECT_EQ(note(5, 5), kBFive);
+    EXPECT_EQ(note(6, 3), kAThree);
+    EXPECT_EQ(note(6, 5), s.typedNoteStoredWithA ? kTyped : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoteEditorAtAPick, testing::ValuesIn(note_pick::Cases()), note_pick::Name);
 
 } // namespace
