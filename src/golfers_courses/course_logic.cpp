@@ -177,3 +177,13 @@ bool SlopeInRange(const QString &text)
     const double v = CourseTextValue(text);
     return v >= 55 && v <= 155;
 }
+
+int PickerEntryFor(const QStringList &entries, const QString &typed)
+{
+    if (typed.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].startsWith(typed, Qt::CaseInsensitive))
+            return int(i);
+    return -1;
+}

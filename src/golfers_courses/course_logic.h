@@ -6,6 +6,7 @@
 #include "model/records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -73,6 +74,10 @@ bool RatingCharAllowed(int ch);
 bool SlopeCharAllowed(int ch);
 // SLOPE from 55 to 155.
 bool SlopeInRange(const QString &text);
+
+// The course picker's entry that a text typed into its text part finds: the first entry that begins with the
+// text, upper and lower case alike, as the text part completes it; -1 for an empty text or none.
+int PickerEntryFor(const QStringList &entries, const QString &typed);
 
 // The fixed texts of the course window's messages.
 namespace course_text {

@@ -66,6 +66,28 @@ bool AskCourse(const CourseMessage &m)
     return MsgBox(m.text, style, m.title) == MsgAnswer::Ok;
 }
 
+// The course picker. Opening its list after a name was typed into its text part picks the course the name
+// names (the combo box's own rule); the list then stands on the course picked, or, when the text names none, on
+// the course the typing has found as the text part's completion shows it, so that Enter there picks it.
+class CoursePicker final : public ComboBox {
+public:
+    explicit CoursePicker(QWidget *parent) : ComboBox(parent, ComboBox::Style::DropdownCombo) {}
+
+    void showPopup() override
+    {
+        ComboBox::showPopup();
+        int row = ListIndex(); // the text names an entry
+        if (row < 0) {
+            QStringList entries;
+            for (int i = 0; i < ListCount(); ++i)
+                entries.append(List(i));
+            row = PickerEntryFor(entries, Text());
+        }
+        if (row >= 0)
+            view()->setCurrentIndex(model()->index(row, modelColumn()));
+    }
+};
+
 // Sorts entries 1 to gCourseCount of the course table by name.
 void SortCoursesByName()
 {
@@ -92,7 +114,7 @@ frmCourse::frmCourse()
 
     // The picker lies under the name field and is 300 twips wider, so that its drop-down button shows at the
     // field's right end.
-    CBOCNAME = new ComboBox(this, ComboBox::Style::DropdownCombo);
+    CBOCNAME = new CoursePicker(this);
     SetTwipsGeometry(CBOCNAME, 1800, 120, 3240, 315);
     SetMaxLength(CBOCNAME, kNameLength); // its text is copied into the name field
     HoldToStorableText(CBOCNAME);
@@ -213,11 +235,12 @@ frmCourse::frmCourse()
     HoldToKeyRule(txtSlope, SlopeCharAllowed);
     // Every edit of a field marks the window changed, whichever way it comes (a key typed, taken or refused,
     // a paste, the middle button, a drop, an undo ...); what the window writes into them itself does not.
-    // Text typed into the picker's own text part goes into the name field, and counts as well.
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtPhone1, txtPhone2,
-                                          txtPhone3, txtFee, txtRating, txtSlope, txtCNote, CBOCNAME})
-        WatchUserEdits(w, [] { gDataChanged = 1; });
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtPhone1,
+                                                       txtPhone2, txtPhone3, txtFee, txtRating, txtSlope, txtCNote})
+        WatchUserEdits(w, [this] { MarkEdited(); });
+    // Text typed into the picker's own text part goes into the name field, and counts as well, until it picks
+    // a stored course: then it was the search for that course.
+    WatchUserEdits(CBOCNAME, [this] { NotePickerTyping(); });
 
     connect(CBOCNAME, &ComboBox::Click, this, &frmCourse::CBOCNAME_Click);
     connect(CBOCNAME, &ComboBox::Change, this, &frmCourse::CBOCNAME_Change);
@@ -229,7 +252,7 @@ frmCourse::frmCourse()
     connect(cmdDelete, &QPushButton::clicked, this, &frmCourse::cmdDelete_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCourse::cmdPrint_Click);
 
-    m_grid.onDataChanged = [] { gDataChanged = 1; };
+    m_grid.onDataChanged = [this] { MarkEdited(); };
 }
 
 // ---- Opening ----
@@ -351,6 +374,7 @@ void frmCourse::ResetPhones(const QString &text)
 void frmCourse::ClearCourseForm()
 {
     if (gFormMode == kModeAddCourse) {
+        ForgetPickerTyping();
         for (int g = 1; g <= 21; ++g)
             for (int c = 0; c < 3; ++c)
                 SetGridText(c, g, QString());
@@ -392,6 +416,7 @@ void frmCourse::ShowCourse()
         return;
     gCurrentCourse = int16_t(index + 1);
     WriteTexts(CourseTextsForShow(gCourses[gCurrentCourse]));
+    ForgetPickerTyping();
     gDataChanged = 0;
 }
 
@@ -476,10 +501,36 @@ MsgAnswer frmCourse::AskSaveChanges()
 
 // ---- Handlers ----
 
+void frmCourse::MarkEdited()
+{
+    gDataChanged = 1;
+    m_search.edited = true;
+}
+
+void frmCourse::NotePickerTyping()
+{
+    if (gFormMode != kModeAddCourse && !m_search.active)
+        m_search = {true, txtCNAME->text(), QString(), gDataChanged == 1};
+    gDataChanged = 1;
+}
+
+void frmCourse::UndoPickerTyping()
+{
+    if (!m_search.active)
+        return;
+    if (txtCNAME->text() == m_search.typed)
+        txtCNAME->setText(m_search.nameBefore);
+    gDataChanged = m_search.edited ? 1 : 0;
+    ForgetPickerTyping();
+}
+
 void frmCourse::CBOCNAME_Click()
 {
     if (m_quietPicker)
         return;
+    // A course picked after a name was typed into the picker: the typing was the search for it, and the
+    // question below, if any, is about the edits of the fields.
+    UndoPickerTyping();
     if (gDataChanged == 1) {
         AskBeforeAnotherCourse(CBOCNAME->ListIndex());
         return;
@@ -520,7 +571,9 @@ void frmCourse::AskBeforeAnotherCourse(int picked)
 
 void frmCourse::CBOCNAME_Change()
 {
+    NotePickerTyping(); // before the name field takes the text
     txtCNAME->setText(CBOCNAME->Text());
+    m_search.typed = txtCNAME->text();
 }
 
 void frmCourse::Command3D1_Click()
@@ -530,6 +583,7 @@ void frmCourse::Command3D1_Click()
         MsgAnswer::Yes)
         return; // the changes stay on screen, and so does the flag that Close asks by
     gDataChanged = 0;
+    ForgetPickerTyping();
     for (QLineEdit *e : {txtCNAME, txtAddress, txtCity, txtCountry, txtZip, txtFee, txtRating, txtSlope})
         e->clear();
     txtCNote->clear();
@@ -547,6 +601,7 @@ void frmCourse::cmdEdit_Click()
     cmdDelete->show();
     SetGridEnabled(true);
     gDataChanged = 0;
+    m_search.edited = false; // the edits before count no more; a search typed before is still undone
 }
 
 void frmCourse::Command3D7_Click()
@@ -622,6 +677,7 @@ bool frmCourse::cmdSave_Click()
 
     // Stored: nothing is left unsaved, so the course the picker shows next comes without a question.
     gDataChanged = 0;
+    ForgetPickerTyping();
     FillPicker(true);
     if (gFormMode != kModeAddCourse)
         SelectCourse(p);
@@ -656,6 +712,7 @@ void frmCourse::cmdDelete_Click()
         return;
     }
     gDataChanged = 0;
+    ForgetPickerTyping();
     FillPicker(true);
     if (gCourseCount > 0) {
         SelectCourse(0);

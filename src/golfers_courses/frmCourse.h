@@ -82,6 +82,17 @@ private:
     void AskBeforeAnotherCourse(int picked);
     // Selects picker entry `index` without raising its click.
     void SetPickerQuietly(int index);
+    // An edit of a field or a grid cell: the window holds unsaved work.
+    void MarkEdited();
+    // Text typed into the picker's text part, which the name field takes: an edit, and the search for a
+    // course begins (not in add mode, where the text is the new course's name).
+    void NotePickerTyping();
+    // A course picked after a search: the name field (unless the user has written it since) and the unsaved
+    // state go back to what they were before the typing, so that the search is never taken for a new name of
+    // the course shown.
+    void UndoPickerTyping();
+    // The name field is written anew (a course shown, the fields cleared, a save): no search is left to undo.
+    void ForgetPickerTyping() { m_search.active = false; }
     void ResetPhones(const QString &text);
     void FillPicker(bool trimLeadingBlanks);
     void SetDetailFieldsEnabled(bool enabled);
@@ -107,4 +118,12 @@ private:
     int mFirstActivation = 0;
     bool m_syncing = false;
     bool m_quietPicker = false; // the picker is being put back on the course shown: its click does nothing
+    // The search typed into the picker since the name field was last written by the window: the name
+    // field's text before it and the text the picker gave it, and whether the window held edits before it or
+    // holds any made since.
+    struct PickerSearch {
+        bool active = false;
+        QString nameBefore, typed;
+        bool edited = false;
+    } m_search;
 };

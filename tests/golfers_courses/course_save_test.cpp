@@ -445,3 +445,22 @@ TEST(CourseFields, RatingFormattingAndKeyFilters)
 }
 
 } // namespace
+
+TEST(CoursePicker, EntryFoundByTypedText)
+{
+    const QStringList entries = {QStringLiteral("Aspen                    "), QStringLiteral("Birch Hills"),
+                                 QStringLiteral("Birch"), QStringLiteral("  Cedar")};
+    const struct {
+        const char *typed;
+        int entry;
+    } cases[] = {{"", -1},
+                 {"a", 0},
+                 {"BIRCH", 1},
+                 {"Birch Hills", 1},
+                 {"Aspen   ", 0},
+                 {"Aspen Glen", -1},
+                 {"Cedar", -1} /* stored with leading blanks */,
+                 {"  c", 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PickerEntryFor(entries, QString::fromLatin1(c.typed)), c.entry) << c.typed;
+}

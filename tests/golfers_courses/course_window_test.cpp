@@ -974,6 +974,181 @@ TEST_P(PickWithEdits, AnotherCoursePickedAsksCloseQuestionFirst)
 INSTANTIATE_TEST_SUITE_P(Table, PickWithEdits, testing::ValuesIn(kPicksWithEdits),
                          CaseName<&PickWithEditsCase::what>());
 
+// A stored course's name typed into the picker goes to that course: the typing is the search for it, not a
+// new name for the course shown. With nothing edited it shows the course typed at once, with no question (the
+// course shown here has a rating off its par, which a save would refuse). With the fee edited after Edit the
+// question comes for the fee: Yes stores it under the course's own name, No drops it, and Escape keeps it on
+// the course shown, named as before. Course.dat keeps every name. Enter picks the course typed, and so does
+// opening the list after the typing.
+struct NameTypedCase {
+    const char *what;
+    bool feeEdited;
+    MsgAnswer reply; // Cancel stands for Escape
+};
+
+const NameTypedCase kNamesTyped[] = {
+    {"nothing edited, Yes", false, MsgAnswer::Yes},
+    {"nothing edited, No", false, MsgAnswer::No},
+    {"nothing edited, Escape", false, MsgAnswer::Cancel},
+    {"fee edited, Yes", true, MsgAnswer::Yes},
+    {"fee edited, No", true, MsgAnswer::No},
+    {"fee edited, Escape", true, MsgAnswer::Cancel},
+};
+
+void PrintTo(const NameTypedCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class NameTypedIntoThePicker : public CourseWindow, public testing::WithParamInterface<NameTypedCase> {};
+
+TEST_P(NameTypedIntoThePicker, GoesToThatCourseAndRenamesNone)
+{
+    const NameTypedCase &c = GetParam();
+    const QStringList names = {QStringLiteral("Course 001"), QStringLiteral("Course 002"),
+                               QStringLiteral("Course 003")};
+    for (bool throughTheList : {false, true}) {
+        SCOPED_TRACE(throughTheList ? "the list opened after the typing, then closed" : "Enter in the picker");
+        const bool stays = c.feeEdited && c.reply == MsgAnswer::Cancel;
+        CourseRecord first = MakeCourse(names[0], 18);
+        if (!c.feeEdited)
+            first.Rating = 85; // par 72: a save of this course would show the rating message
+        Store({first, MakeCourse(names[1], 18), MakeCourse(names[2], 18)});
+        const QByteArray before = FileBytes();
+        frmCourse::OpenForViewOrEdit(kModeViewCourse);
+        frmCourse &f = Window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        if (c.feeEdited) {
+            f.cmdEdit->click();
+            Click(f.txtFee);
+            f.txtFee->selectAll();
+            Type(QStringLiteral("40"));
+            ASSERT_EQ(gDataChanged, 1);
+        }
+
+        boxes.Clear();
+        if (c.reply == MsgAnswer::Cancel)
+            boxes.Escape();
+        else
+            boxes.Answer({c.reply, MsgAnswer::Ok}); // the question's answer, then "Course saved"
+        Click(f.CBOCNAME);
+        Key(Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+        Type(QStringLiteral("Course 003"));
+        if (throughTheList) {
+            // The list opening picks the course the text names; it then stands on the course the picker names.
+            Key(Qt::Key_F4);
+            ASSERT_TRUE(f.CBOCNAME->view()->isVisible());
+            EXPECT_EQ(f.CBOCNAME->view()->currentIndex().row(), stays ? 0 : 2);
+            Key(Qt::Key_Escape);
+        } else {
+            Key(Qt::Key_Return);
+            SaveShot(f, QStringLiteral("course_name_typed_") + QString::fromLatin1(c.what)
+                                                                   .replace(QLatin1String(", "), QLatin1String("_"))
+                                                                   .replace(QLatin1Char(' '), QLatin1Char('_')));
+        }
+        EXPECT_FALSE(f.CBOCNAME->view()->isVisible());
+
+        if (!c.feeEdited) {
+            EXPECT_EQ(boxes.Count(), 0) << "nothing edited: no question";
+        } else {
+            ASSERT_GE(boxes.Count(), 1);
+            EXPECT_EQ(boxes.Calls()[0].text, course_text::kCloseQuestion);
+            EXPECT_EQ(boxes.Count(), c.reply == MsgAnswer::Yes ? 2 : 1);
+            EXPECT_EQ(boxes.Last().text, c.reply == MsgAnswer::Yes ? course_text::kSaved : course_text::kCloseQuestion);
+        }
+        if (stays) {
+            EXPECT_EQ(f.txtCNAME->text(), names[0]) << "the name the course shown had before the typing";
+            EXPECT_EQ(f.txtFee->text(), QStringLiteral("40"));
+            EXPECT_EQ(gCurrentCourse, 1);
+            EXPECT_EQ(f.CBOCNAME->ListIndex(), 0) << "the picker names the course shown again";
+            EXPECT_EQ(gDataChanged, 1);
+        } else {
+            EXPECT_EQ(f.txtCNAME->text(), names[2]);
+            EXPECT_EQ(f.txtFee->text(), QStringLiteral("25"));
+            EXPECT_EQ(gCurrentCourse, 3);
+            EXPECT_EQ(f.CBOCNAME->ListIndex(), 2);
+            EXPECT_EQ(gDataChanged, 0);
+        }
+        const bool saved = c.feeEdited && c.reply == MsgAnswer::Yes;
+        if (!saved) {
+            EXPECT_EQ(FileBytes(), before);
+        }
+
+        boxes.Clear(); // the answers no question took
+        if (gDataChanged == 1)
+            boxes.Answer(MsgAnswer::No);
+        f.cmdExit->click();
+        Forms::FlushDeleted();
+        ASSERT_FALSE(Forms::IsLoaded<frmCourse>());
+
+        // Course.dat as the program reads it: every course under its own name, the fee where it was stored.
+        ASSERT_TRUE(LoadCourses().ok);
+        ASSERT_EQ(gCourseCount, 3);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(gCourses[i].Name.str().trimmed(), names[i - 1]);
+        EXPECT_EQ(gCourses[1].Fee, saved ? 40.0f : 25.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NameTypedIntoThePicker, testing::ValuesIn(kNamesTyped),
+                         CaseName<&NameTypedCase::what>());
+
+// The list opened after a part of a name was typed stands on the first course the part begins, and Enter there
+// shows that course: a search as well, which asks nothing and keeps nothing of the typing.
+TEST_F(CourseWindow, TheListOpenedAfterAPartOfANameFollowsTheTyping)
+{
+    Store({MakeCourse(QStringLiteral("Course 001"), 18), MakeCourse(QStringLiteral("Course 002"), 18),
+           MakeCourse(QStringLiteral("Course 003"), 18)});
+    frmCourse::OpenForViewOrEdit(kModeViewCourse);
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.SelectCourse(2);
+    Click(f.CBOCNAME);
+    Key(Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+    Type(QStringLiteral("Course 00"));
+    Key(Qt::Key_Delete); // the rest the completion offered
+    ASSERT_EQ(f.CBOCNAME->Text(), QStringLiteral("Course 00"));
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Course 00"));
+    Key(Qt::Key_F4);
+    ASSERT_TRUE(f.CBOCNAME->view()->isVisible());
+    EXPECT_EQ(f.CBOCNAME->view()->currentIndex().row(), 0);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(gCurrentCourse, 1);
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Course 001"));
+    EXPECT_EQ(gDataChanged, 0);
+}
+
+// In add mode the picker's text is the new course's name: the name field takes it, and Save stores the course
+// under it beside the stored ones. The picker is hidden in add mode; the keys go to its text part directly.
+TEST_F(CourseWindow, AddModeTakesThePickersTextAsTheNewName)
+{
+    Store({MakeCourse(QStringLiteral("Course 001"), 18), MakeCourse(QStringLiteral("Course 003"), 18)});
+    frmCourse::OpenForAdd();
+    frmCourse &f = Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClicks(f.CBOCNAME->lineEdit(), QStringLiteral("Course 002"));
+    EXPECT_EQ(f.txtCNAME->text(), QStringLiteral("Course 002"));
+    EXPECT_EQ(gDataChanged, 1);
+    Click(f.par[1]);
+    Type(QStringLiteral("444444444"));
+
+    boxes.Answer({MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok}); // the rating and SLOPE offers, "Course saved"
+    f.cmdSave->click();
+    ASSERT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(boxes.Last().text, course_text::kSaved);
+    f.cmdExit->click();
+    Forms::FlushDeleted();
+    ASSERT_TRUE(LoadCourses().ok);
+    ASSERT_EQ(gCourseCount, 3);
+    EXPECT_EQ(gCourses[1].Name.str().trimmed(), QStringLiteral("Course 001"));
+    EXPECT_EQ(gCourses[2].Name.str().trimmed(), QStringLiteral("Course 002"));
+    EXPECT_EQ(gCourses[2].HoleCount, 9);
+    EXPECT_EQ(gCourses[3].Name.str().trimmed(), QStringLiteral("Course 003"));
+}
+
 TEST_F(CourseWindow, DeleteActsOnTheCourseShownWhateverThePickerHolds)
 {
     Store({MakeCourse(QStringLiteral("Aspen"), 18), MakeCourse(QStringLiteral("Birch"), 18)});
