@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -288,10 +289,11 @@ Acceptance Accept(const ChangeFolder &folder, std::span<const ChangeLine> lines)
         return a;
     }
     // Each target and each temporary name once, in any case: on a file system that does not tell cases apart
-    // one would replace the other.
+    // one would replace the other. The targets are looked at first, so that the message names them.
     QStringList seen;
-    for (const ChangeLine &line : lines) {
-        for (const QString &name : {line.temp, line.target}) {
+    for (const bool targets : {true, false}) {
+        for (const ChangeLine &line : lines) {
+            const QString &name = targets ? line.target : line.temp;
             if (name.isEmpty())
                 continue;
             for (const QString &other : seen) {
@@ -319,24 +321,32 @@ Acceptance Accept(const ChangeFolder &folder, std::span<const ChangeLine> lines)
         if (!a.Accepted())
             return a;
     }
-    bool removes = false;
-    for (const ChangeLine &line : lines) {
-        if (!line.temp.isEmpty())
-            continue;
-        removes = true;
-        if (OwnersFile(line.target)) {
-            a.notOurs = QStringLiteral("the file ") + line.target + QStringLiteral(" would be removed");
-            return a;
-        }
-    }
+    // A record of removals alone has no file of its own to show that a restore made it: it removes only
+    // files a restore can have created, never one of the owner's (the data folder always holds them), nor a
+    // name the program never gives a file of its kind (a golfer's number spelled otherwise, a name that
+    // another file of the folder has in another case).
+    const bool removalsAlone =
+        std::all_of(lines.begin(), lines.end(), [](const ChangeLine &line) { return line.temp.isEmpty(); });
     QStringList entries;
-    if (removes) {
+    if (removalsAlone) {
         entries = FolderEntries(folder, a.cannotRead);
         if (!a.cannotRead.isEmpty())
             return a;
     }
     for (const ChangeLine &line : lines) {
-        if (line.temp.isEmpty()) {
+        if (removalsAlone) {
+            const DataFileKind kind = DataFileKindOf(line.target);
+            const QString lower = line.target.toLower();
+            const QString golfer =
+                kind == DataFileKind::RangeVisits ? lower.mid(2, lower.size() - 6) : lower.mid(1, lower.size() - 5);
+            const bool golfersFile =
+                kind == DataFileKind::Rounds || kind == DataFileKind::HoleNotes || kind == DataFileKind::RangeVisits;
+            const bool otherSpelling =
+                golfersFile && !OwnersFile(line.target) && QString::number(golfer.toInt()) != golfer;
+            if (OwnersFile(line.target) || otherSpelling) {
+                a.notOurs = QStringLiteral("the file ") + line.target + QStringLiteral(" would be removed");
+                return a;
+            }
             for (const QString &entry : entries) {
                 if (entry != line.target && entry.compare(line.target, Qt::CaseInsensitive) == 0) {
                     a.notOurs =
