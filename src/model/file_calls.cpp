@@ -89,3 +89,9 @@ QString CannotBeRead(const QString &name, const QString &reason)
 {
     return name + QStringLiteral(" cannot be read (") + reason + QLatin1Char(')');
 }
+
+QString CannotBeListed(const QString &folder, const std::error_code &error)
+{
+    return QStringLiteral("the folder ") + folder + QStringLiteral(" cannot be listed (") +
+           QString::fromLocal8Bit(error.message().c_str()) + QLatin1Char(')');
+}

@@ -4,6 +4,8 @@
 // that every file writer shares: an open file that closes itself, and the text of a system error.
 #include <QString>
 
+#include <system_error>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -58,3 +60,5 @@ private:
 QString SystemErrorText(int err);
 // "<name> cannot be read (<reason>)": a file that was there but could not be read.
 QString CannotBeRead(const QString &name, const QString &reason);
+// "the folder <folder> cannot be listed (<reason>)": a folder whose entries could not all be read.
+QString CannotBeListed(const QString &folder, const std::error_code &error);

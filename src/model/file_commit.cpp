@@ -1,11 +1,12 @@
 #include "model/file_commit.h"
 
+#include "model/data_file_names.h"
 #include "model/record_check.h"
-#include "model/record_files.h"
 #include "model/records.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -90,6 +91,14 @@ QString ChangeFolder::InTheWay(const QString &name, int err) const
     return name + QStringLiteral(": ") + SystemErrorText(err);
 }
 
+QString ChangeFolder::LinkNotReplaced(const QString &name) const
+{
+    struct stat st {};
+    if (::lstat(NativePath(name).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return name + QStringLiteral(" is a symbolic link, which the program does not replace");
+    return {};
+}
+
 namespace {
 
 const QString kCommitMagic = QStringLiteral("parvane commit 1");
@@ -100,11 +109,12 @@ QString RecordTempName()
     return kCommitFileName + QStringLiteral(".new");
 }
 
-// A name that stays in the folder.
+// A name that stays in the folder, and that a line of the record holds as it is.
 bool PlainName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QStringLiteral(".") &&
-           name != QStringLiteral("..") && !name.contains(QChar(0));
+           name != QStringLiteral("..") && !name.contains(QChar(0)) && !name.contains(QLatin1Char('\t')) &&
+           !name.contains(QLatin1Char('\n'));
 }
 
 QByteArray RecordText(std::span<const ChangeLine> lines)
@@ -153,16 +163,8 @@ bool CopiedName(const QString &name)
            !IsWriterTemporaryFile(name);
 }
 
-Shape ShapeOf(const std::vector<ChangeLine> &lines)
+Shape ShapeOf(std::span<const ChangeLine> lines)
 {
-    QStringList seen; // each target and each temporary name once, in any case
-    for (const ChangeLine &line : lines) {
-        for (const QString &name : {line.temp, line.target}) {
-            if (!name.isEmpty() && seen.contains(name, Qt::CaseInsensitive))
-                return Shape::NotOurs;
-            seen << name;
-        }
-    }
     if (lines.size() == 2 && DataFileKindOf(lines[0].target) == DataFileKind::Rounds &&
         DataFileKindOf(lines[1].target) == DataFileKind::HoleNotes &&
         GolferOf(lines[0].target) == GolferOf(lines[1].target) &&
@@ -181,8 +183,33 @@ Shape ShapeOf(const std::vector<ChangeLine> &lines)
     return copy ? Shape::Copy : putBack ? Shape::PutBack : Shape::NotOurs;
 }
 
-// Whether the golfer of a Save is one there is: the owner (""), or a golfer whose number the golfer file of
-// the folder holds. A golfer file that is there but cannot be read is a failure (nothing can be decided).
+// The owner's files, which the data folder always holds (a start creates them): no restore creates one.
+bool OwnersFile(const QString &name)
+{
+    const QString lower = name.toLower();
+    for (const char *owners : {"licence.dat", "course.dat", "golfer.dat", "round.dat", "note.dat", "range.dat"})
+        if (lower == QLatin1String(owners))
+            return true;
+    return false;
+}
+
+// Every entry of the folder; a folder that cannot be listed to its end is a failure (cannotList says why).
+QStringList FolderEntries(const ChangeFolder &folder, QString &cannotList)
+{
+    QStringList names;
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    for (fs::directory_iterator it(QFile::encodeName(folder.path).toStdString(), ec), end; !ec && it != end;
+         it.increment(ec))
+        names.append(QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())));
+    if (ec)
+        cannotList = CannotBeListed(folder.path, ec);
+    return names;
+}
+
+// Whether the golfer of a Save is one there is: the owner (""), or a golfer whose number, spelled as the
+// program spells it, the golfer file of the folder holds. The golfer file is read as its loader reads it
+// (through a link); one that cannot be read is a failure (nothing can be decided).
 struct GolferFound {
     bool found = false;
     QString cannotRead; // what failed, when the golfer file could not be read
@@ -193,19 +220,18 @@ GolferFound FindGolfer(const ChangeFolder &folder, const QString &golfer)
     GolferFound result;
     bool isNumber = false;
     const int number = golfer.toInt(&isNumber);
-    if (golfer.isEmpty() || !isNumber) {
+    if (golfer.isEmpty() || !isNumber || QString::number(number) != golfer) {
         result.found = golfer.isEmpty();
         return result;
     }
-    std::error_code ec;
-    namespace fs = std::filesystem;
-    for (fs::directory_iterator it(QFile::encodeName(folder.path).toStdString(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+    const QStringList names = FolderEntries(folder, result.cannotRead);
+    if (!result.cannotRead.isEmpty())
+        return result;
+    for (const QString &name : names) {
         if (DataFileKindOf(name) != DataFileKind::Golfers)
             continue;
-        // Not through a link, and not waiting on a FIFO: such a golfer file cannot be read, as its loader finds.
-        const UniqueFd fd(::open(folder.NativePath(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // Not waiting on a FIFO: such a golfer file cannot be read, as its loader finds.
+        const UniqueFd fd(::open(folder.NativePath(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
         if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) {
             result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
@@ -231,19 +257,120 @@ GolferFound FindGolfer(const ChangeFolder &folder, const QString &golfer)
         }
         return result;
     }
-    if (ec)
-        result.cannotRead = QStringLiteral("the folder cannot be listed (") +
-                            QString::fromLocal8Bit(ec.message().c_str()) + QLatin1Char(')');
     return result;
+}
+
+// What AcceptChange finds of a change: its shape, and what stands in the way of it (why it is not one the
+// recovery carries out, or what could not be read to decide it).
+struct Acceptance {
+    Shape shape = Shape::NotOurs;
+    QString notOurs;
+    QString cannotRead;
+    bool Accepted() const { return shape != Shape::NotOurs && notOurs.isEmpty() && cannotRead.isEmpty(); }
+};
+
+Acceptance Accept(const ChangeFolder &folder, std::span<const ChangeLine> lines)
+{
+    Acceptance a;
+    if (lines.empty()) {
+        a.notOurs = QStringLiteral("the change names no file");
+        return a;
+    }
+    for (const ChangeLine &line : lines) {
+        for (const QString &name : {line.temp, line.target}) {
+            if (!PlainName(name) && !(name.isEmpty() && line.temp.isEmpty())) {
+                a.notOurs = QStringLiteral("the name ") + name + QStringLiteral(" cannot be recorded");
+                return a;
+            }
+        }
+    }
+    if (RecordText(lines).size() > kMaxCommitRecordSize) {
+        a.notOurs = QStringLiteral("the change names too many files (%1) to be recorded").arg(lines.size());
+        return a;
+    }
+    // Each target and each temporary name once, in any case: on a file system that does not tell cases apart
+    // one would replace the other. The targets are looked at first, so that the message names them.
+    QStringList seen;
+    for (const bool targets : {true, false}) {
+        for (const ChangeLine &line : lines) {
+            const QString &name = targets ? line.target : line.temp;
+            if (name.isEmpty())
+                continue;
+            for (const QString &other : seen) {
+                if (other.compare(name, Qt::CaseInsensitive) != 0)
+                    continue;
+                a.notOurs = other == name ? QStringLiteral("the file ") + name + QStringLiteral(" is named twice")
+                                          : QStringLiteral("the files ") + other + QStringLiteral(" and ") + name +
+                                                QStringLiteral(" have names that differ only in case");
+                return a;
+            }
+            seen << name;
+        }
+    }
+    const Shape shape = ShapeOf(lines);
+    if (shape == Shape::NotOurs) {
+        a.notOurs = QStringLiteral("it is not a change the program makes");
+        return a;
+    }
+    a.shape = shape;
+    if (shape == Shape::SaveOrDelete) {
+        const GolferFound golfer = FindGolfer(folder, GolferOf(lines[0].target));
+        a.cannotRead = golfer.cannotRead;
+        if (golfer.cannotRead.isEmpty() && !golfer.found)
+            a.notOurs = QStringLiteral("it is the file of no golfer the golfer file holds");
+        if (!a.Accepted())
+            return a;
+    }
+    // A record of removals alone has no file of its own to show that a restore made it: it removes only
+    // files a restore can have created, never one of the owner's (the data folder always holds them), nor a
+    // name the program never gives a file of its kind (a golfer's number spelled otherwise, a name that
+    // another file of the folder has in another case).
+    const bool removalsAlone =
+        std::all_of(lines.begin(), lines.end(), [](const ChangeLine &line) { return line.temp.isEmpty(); });
+    QStringList entries;
+    if (removalsAlone) {
+        entries = FolderEntries(folder, a.cannotRead);
+        if (!a.cannotRead.isEmpty())
+            return a;
+    }
+    for (const ChangeLine &line : lines) {
+        if (removalsAlone) {
+            const DataFileKind kind = DataFileKindOf(line.target);
+            const QString lower = line.target.toLower();
+            const QString golfer =
+                kind == DataFileKind::RangeVisits ? lower.mid(2, lower.size() - 6) : lower.mid(1, lower.size() - 5);
+            const bool golfersFile =
+                kind == DataFileKind::Rounds || kind == DataFileKind::HoleNotes || kind == DataFileKind::RangeVisits;
+            const bool otherSpelling =
+                golfersFile && !OwnersFile(line.target) && QString::number(golfer.toInt()) != golfer;
+            if (OwnersFile(line.target) || otherSpelling) {
+                a.notOurs = QStringLiteral("the file ") + line.target + QStringLiteral(" would be removed");
+                return a;
+            }
+            for (const QString &entry : entries) {
+                if (entry != line.target && entry.compare(line.target, Qt::CaseInsensitive) == 0) {
+                    a.notOurs =
+                        QStringLiteral("the file ") + line.target + QStringLiteral(" would be removed beside ") + entry;
+                    return a;
+                }
+            }
+        }
+        if (const QString link = folder.LinkNotReplaced(line.target); !link.isEmpty()) {
+            a.notOurs = link;
+            return a;
+        }
+    }
+    return a;
 }
 
 enum class TempState { Missing, Whole, NotWhole };
 
 // True when the temporary file (open as fd, size bytes) ends in tail bytes that are the short final slot of the
-// data file target: a rewrite keeps the data file's bytes beyond the records it writes, to its very end.
+// data file target: a rewrite keeps the data file's bytes beyond the records it writes, to its very end. The
+// data file is read as its loader reads it.
 bool SameShortFinalSlot(const ChangeFolder &folder, int fd, std::size_t size, std::size_t tail, const QString &target)
 {
-    const UniqueFd data(::open(folder.NativePath(target).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const UniqueFd data(::open(folder.NativePath(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (!data.Valid() || ::fstat(data.Get(), &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) != size)
         return false;
@@ -312,24 +439,21 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const std:
     return found;
 }
 
-// Whether a record of the program's form is one of its changes, whole: its shape, the targets of a Save there,
-// every temporary file still there the writer's own, those already renamed first.
+// Whether a record of the program's form is one of its changes, whole: AcceptChange's check, then every
+// temporary file still there the writer's own, those already renamed first.
 PendingChange CheckRecord(const ChangeFolder &folder, std::vector<ChangeLine> lines)
 {
     PendingChange pending;
     pending.state = PendingChange::State::NotWhole;
-    const Shape shape = ShapeOf(lines);
-    if (shape == Shape::NotOurs)
+    const Acceptance accepted = Accept(folder, lines);
+    const Shape shape = accepted.shape;
+    pending.copy = shape == Shape::Copy || shape == Shape::PutBack;
+    if (!accepted.cannotRead.isEmpty()) {
+        pending.failure = Unfinished(lines, lines.front().target, accepted.cannotRead);
         return pending;
-    if (shape == Shape::SaveOrDelete) {
-        const GolferFound golfer = FindGolfer(folder, GolferOf(lines[0].target));
-        if (!golfer.cannotRead.isEmpty()) {
-            pending.failure = Unfinished(lines, lines[0].target, golfer.cannotRead);
-            return pending;
-        }
-        if (!golfer.found)
-            return pending;
     }
+    if (!accepted.Accepted())
+        return pending;
     bool present = false; // a temporary file still there: every one after it must be there too
     for (const ChangeLine &line : lines) {
         if (line.temp.isEmpty())
@@ -384,6 +508,10 @@ FileResult CarryOut(const ChangeFolder &folder, const std::vector<ChangeLine> &l
 FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> lines)
 {
     FileCalls &calls = *folder.calls;
+    // The temporary files' names reach the disk before any record names them: after a power cut, a record
+    // never stands whose files were lost (a missing temporary file reads as one renamed into place already).
+    if (const int err = folder.Flush(); err != 0)
+        return FileResult::Failure(kCommitFileName, folder.FlushFailed(err));
     if (const int err = folder.RemoveIfThere(RecordTempName()); err != 0)
         return FileResult::Failure(kCommitFileName, folder.InTheWay(RecordTempName(), err));
     const QByteArray tempPath = folder.NativePath(RecordTempName());
@@ -409,11 +537,24 @@ FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> l
 
 } // namespace
 
+FileResult AcceptChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
+{
+    const Acceptance accepted = Accept(folder, lines);
+    if (accepted.Accepted())
+        return FileResult::Success();
+    const QString first = lines.empty() ? kCommitFileName : lines.front().target;
+    return FileResult::Failure(first, accepted.cannotRead.isEmpty() ? accepted.notOurs : accepted.cannotRead);
+}
+
 CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
 {
     CommitOutcome outcome;
     if (lines.empty())
         return outcome;
+    if (FileResult r = AcceptChange(folder, lines); !r) {
+        outcome.result = r;
+        return outcome;
+    }
     if (FileResult r = WriteRecord(folder, lines); !r) {
         outcome.result = r;
         return outcome;
@@ -426,9 +567,10 @@ CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLin
 PendingChange FindPendingChange(const ChangeFolder &folder)
 {
     PendingChange pending;
+    FileCalls &calls = *folder.calls;
     const QByteArray path = folder.NativePath(kCommitFileName);
     struct stat st {};
-    if (folder.calls->Lstat(path.constData(), &st) != 0) {
+    if (calls.Lstat(path.constData(), &st) != 0) {
         if (errno != ENOENT)
             pending.failure =
                 FileResult::Failure(kCommitFileName, kCommitFileName + QStringLiteral(" cannot be looked for (") +
@@ -440,19 +582,36 @@ PendingChange FindPendingChange(const ChangeFolder &folder)
         return pending;
     }
     pending.state = PendingChange::State::NotWhole;
-    if (!S_ISREG(st.st_mode) || st.st_size >= (1 << 16))
+    if (!S_ISREG(st.st_mode))
         return pending;
-    const UniqueFd fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.Valid()) {
-        if (errno != ELOOP && errno != ENOENT)
-            pending.failure = Unfinished({}, kCommitFileName, CannotBeRead(kCommitFileName, SystemErrorText(errno)));
+    const UniqueFd fd(calls.Open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0), &calls);
+    auto cannotRead = [&](int err) {
+        pending.failure = Unfinished({}, kCommitFileName, CannotBeRead(kCommitFileName, SystemErrorText(err)));
         return pending;
+    };
+    if (!fd.Valid())
+        return errno == ELOOP || errno == ENOENT ? pending : cannotRead(errno);
+    if (calls.Fstat(fd.Get(), &st) != 0)
+        return cannotRead(errno);
+    if (!S_ISREG(st.st_mode) || st.st_size > kMaxCommitRecordSize)
+        return pending;
+    // Read to its end, however long it was when looked at: a record longer than any the program writes is
+    // not its own.
+    QByteArray bytes(kMaxCommitRecordSize + 1, '\0');
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = calls.Read(fd.Get(), bytes.data() + got, std::size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return cannotRead(errno);
+        if (n == 0)
+            break;
+        got += n;
     }
-    QByteArray bytes(qsizetype(st.st_size), '\0');
-    if (::pread(fd.Get(), bytes.data(), std::size_t(bytes.size()), 0) != st.st_size) {
-        pending.failure = Unfinished({}, kCommitFileName, CannotBeRead(kCommitFileName, SystemErrorText(errno)));
+    if (got > kMaxCommitRecordSize)
         return pending;
-    }
+    bytes.truncate(got);
     std::optional<std::vector<ChangeLine>> lines = ParseRecord(bytes);
     if (!lines)
         return pending;
@@ -464,14 +623,17 @@ FileResult FinishPendingChange(const ChangeFolder &folder)
     PendingChange pending = FindPendingChange(folder);
     if (!pending.failure)
         return pending.failure;
-    switch (pending.state) {
-    case PendingChange::State::None:
+    if (pending.state == PendingChange::State::None)
         return FileResult::Success();
-    case PendingChange::State::Whole:
+    // Outside the data folder only a copy's record is the program's to finish or remove: another one (a data
+    // folder's own, copied there by hand, or anybody's file of that name) stays, and the change of the folder
+    // waits until it is gone.
+    if (!folder.isDataFolder && !pending.copy)
+        return FileResult::Failure(kCommitFileName, QStringLiteral("it holds ") + kCommitFileName +
+                                                        QStringLiteral(", which is no record of a backup or a "
+                                                                       "restore; it has been left as it was"));
+    if (pending.state == PendingChange::State::Whole)
         return CarryOut(folder, pending.lines);
-    case PendingChange::State::NotWhole:
-        break;
-    }
     // Not a change of this program's, whole: it is no commit, and it is removed. One that cannot be removed is
     // no change left unfinished either: the failure says what is in the way.
     if (const int err = folder.RemoveIfThere(kCommitFileName); err != 0)
@@ -479,24 +641,36 @@ FileResult FinishPendingChange(const ChangeFolder &folder)
     return FileResult::Success();
 }
 
+namespace {
+// A file that a copy which never reached its record left behind.
+bool IsCopyLeftover(const QString &fileName)
+{
+    if (fileName == RecordTempName())
+        return true;
+    for (const char *end : {".copying", ".previous"}) {
+        const QLatin1String suffix(end);
+        if (fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(suffix) &&
+            fileName.chopped(suffix.size()).endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) &&
+            fileName.size() > suffix.size() + 5)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 FileResult RecoverFolder(const ChangeFolder &folder)
 {
     if (FileResult r = FinishPendingChange(folder); !r)
         return r;
     // With no change under way, every temporary file is a leftover of a change that never reached its record.
-    std::error_code ec;
-    namespace fs = std::filesystem;
-    QStringList leftovers;
-    for (fs::directory_iterator it(QFile::encodeName(folder.path).toStdString(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
-        if (IsChangeLeftover(name))
-            leftovers.append(name);
-    }
+    QString cannotList;
+    QStringList leftovers = FolderEntries(folder, cannotList);
+    leftovers.removeIf(
+        [&](const QString &name) { return !(folder.isDataFolder ? IsChangeLeftover(name) : IsCopyLeftover(name)); });
     for (const QString &name : leftovers) {
         // A write that stopped between setting its file aside and renaming the new one into place (a file
         // system without hard links) left the file under its kept name alone: it goes back.
-        if (name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".old"))) {
+        if (folder.isDataFolder && name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".old"))) {
             const QString target = name.mid(1, name.size() - 5);
             struct stat st {};
             if (::lstat(folder.NativePath(target).constData(), &st) != 0 && errno == ENOENT) {

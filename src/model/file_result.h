@@ -9,11 +9,15 @@ struct [[nodiscard]] FileResult {
     QString reason;   // what went wrong (system error text), for a write
     // A failed change of several files (CommitRecordFiles): the data files of the change, none of them changed.
     QStringList changeFiles;
-    // A change of several files made earlier could not be finished (FinishInterruptedCommit): reason says what
-    // stood in the way, changeFiles names the files of that change when its record could be read.
+    // A change of several files made earlier could not be finished (FinishPendingChange, RecoverFolder):
+    // reason says what stood in the way, changeFiles names the files of that change when its record could be
+    // read.
     bool unfinished = false;
     // A write whose file could not be put back as it was after a failure: it may hold the change.
     bool changed = false;
+    // A write whose file, set aside by its name, could not be put back at once: the name it has meanwhile
+    // (".<name>.old"), which the next recovery of the folder puts back.
+    QString setAsideAs;
 
     explicit operator bool() const { return ok; }
     static FileResult Success() { return {}; }

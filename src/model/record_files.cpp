@@ -15,23 +15,24 @@
 
 namespace {
 
-QString folder()
+QString DataFolderPath()
 {
     return gDataFolder.isEmpty() ? QStringLiteral(".") : gDataFolder;
 }
 
-QByteArray nativePath(const QString &path)
+QByteArray EncodedPath(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
 // Every entry of the data folder whose name equals fileName without regard to case, in code-point
 // order. A folder that cannot be listed to its end sets ec.
-QStringList namesLike(const QString &fileName, std::error_code &ec)
+QStringList NamesLike(const QString &fileName, std::error_code &ec)
 {
     QStringList found;
     namespace fs = std::filesystem;
-    for (fs::directory_iterator it(nativePath(folder()).toStdString(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(EncodedPath(DataFolderPath()).toStdString(), ec), end; !ec && it != end;
+         it.increment(ec)) {
         const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
         if (name.compare(fileName, Qt::CaseInsensitive) == 0)
             found.append(name);
@@ -51,12 +52,12 @@ struct OpenedFile {
     bool missing = false; // no file of that name (no descriptor, no failure)
 };
 
-FileResult openForReading(const QString &fileName, OpenedFile &out)
+FileResult OpenForReading(const QString &fileName, OpenedFile &out)
 {
     QString path;
     if (FileResult r = FindDataFile(fileName, path); !r)
         return r;
-    out.fd = UniqueFd(::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    out.fd = UniqueFd(::open(EncodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!out.fd.Valid()) {
         if (errno == ENOENT) {
             out.missing = true;
@@ -75,20 +76,20 @@ FileResult openForReading(const QString &fileName, OpenedFile &out)
 }
 
 // As openForReading; a missing file is created empty first.
-FileResult openOrCreate(const QString &fileName, OpenedFile &out)
+FileResult OpenOrCreate(const QString &fileName, OpenedFile &out)
 {
-    if (FileResult r = openForReading(fileName, out); !r || !out.missing)
+    if (FileResult r = OpenForReading(fileName, out); !r || !out.missing)
         return r;
     if (FileResult r = EnsureDataFileExists(fileName); !r)
         return r;
     out = {};
-    if (FileResult r = openForReading(fileName, out); !r || !out.missing)
+    if (FileResult r = OpenForReading(fileName, out); !r || !out.missing)
         return r;
     return FileResult::Failure(fileName, SystemErrorText(ENOENT));
 }
 
 // Reads up to length bytes from offset; fewer only at the end of the file. -1 with errno on an error.
-ssize_t readAt(int fd, uint8_t *to, std::size_t length, off_t offset)
+ssize_t ReadAt(int fd, uint8_t *to, std::size_t length, off_t offset)
 {
     std::size_t done = 0;
     while (done < length) {
@@ -110,11 +111,11 @@ ssize_t readAt(int fd, uint8_t *to, std::size_t length, off_t offset)
 // (tooLong names why) before anything is read: a huge or sparse file cannot exhaust the memory. The size
 // of the file is given to start(size) first.
 template <typename Start, typename TakePiece>
-FileResult readDataFile(const QString &fileName, std::size_t maxSize, const QString &tooLong, std::size_t pieceLength,
+FileResult ReadDataFile(const QString &fileName, std::size_t maxSize, const QString &tooLong, std::size_t pieceLength,
                         Start start, TakePiece takePiece)
 {
     OpenedFile file;
-    if (FileResult r = openOrCreate(fileName, file); !r)
+    if (FileResult r = OpenOrCreate(fileName, file); !r)
         return r;
     if (file.size > maxSize)
         return FileResult::Failure(fileName, tooLong);
@@ -144,7 +145,7 @@ FileResult readDataFile(const QString &fileName, std::size_t maxSize, const QStr
 // that the memory the records are written to is at hand (memory written for the first time costs far more
 // than the copy of the records itself), and no record has to be made new or destroyed.
 template <typename R>
-std::vector<R> &spareTable()
+std::vector<R> &SpareTable()
 {
     static std::vector<R> spare;
     return spare;
@@ -164,15 +165,15 @@ struct CheckedFile {
     // The table that storeRecords replaced (or the records of a file that failed) becomes the spare table.
     ~CheckedFile()
     {
-        if (records.capacity() > spareTable<R>().capacity())
-            records.swap(spareTable<R>());
+        if (records.capacity() > SpareTable<R>().capacity())
+            records.swap(SpareTable<R>());
     }
 
     // Room for n records: the spare table when it has room for them and is not much larger (the room of a
     // much longer earlier file is given back).
     void takeSpareTable(std::size_t n)
     {
-        std::vector<R> &spare = spareTable<R>();
+        std::vector<R> &spare = SpareTable<R>();
         if (spare.capacity() >= n && spare.capacity() <= 2 * n + 64)
             records.swap(spare);
         std::vector<R>().swap(spare);
@@ -191,7 +192,7 @@ struct CheckedFile {
 constexpr int kExtraElements = 2;
 
 template <typename R>
-FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
+FileResult ReadChecked(const QString &fileName, int limit, CheckedFile<R> &out)
 {
     constexpr std::size_t L = RecordLength<R>;
     const std::size_t piece = ((std::size_t(1) << 18) / L) * L; // whole slots only
@@ -212,7 +213,7 @@ FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
     // The longest file within the limit: limit records and a short final slot.
     const std::size_t maxSize = (std::size_t(limit) + 1) * L - 1;
     if (FileResult r =
-            readDataFile(fileName, maxSize, QStringLiteral("more than %1 records").arg(limit), piece, start, takePiece);
+            ReadDataFile(fileName, maxSize, QStringLiteral("more than %1 records").arg(limit), piece, start, takePiece);
         !r)
         return r;
     out.records.resize(std::size_t(out.count)); // the spare table's records beyond go
@@ -222,7 +223,7 @@ FileResult readChecked(const QString &fileName, int limit, CheckedFile<R> &out)
 // Stores the records as elements 1 to count of the array, which gets count + extra elements (none at all for
 // an empty file when emptyHasNone; extra at most kExtraElements). The elements after the records are new ones.
 template <typename R>
-void storeRecords(CheckedFile<R> &checked, int extra, bool emptyHasNone, OneBasedArray<R> &array)
+void StoreRecords(CheckedFile<R> &checked, int extra, bool emptyHasNone, OneBasedArray<R> &array)
 {
     const int n = checked.count;
     const std::size_t upper = n == 0 && emptyHasNone ? 0 : std::size_t(n + extra);
@@ -235,14 +236,14 @@ struct SettingsData {
     OwnerSettingsRecord record;
 };
 
-FileResult readSettings(SettingsData &out)
+FileResult ReadSettings(SettingsData &out)
 {
     // Only the first record of licence.dat is used: just its bytes are read.
     OpenedFile file;
-    if (FileResult r = openOrCreate(kSettingsFileName, file); !r)
+    if (FileResult r = OpenOrCreate(kSettingsFileName, file); !r)
         return r;
     out.buffer.fill(0);
-    if (readAt(file.fd.Get(), out.buffer.data(), out.buffer.size(), 0) < 0)
+    if (ReadAt(file.fd.Get(), out.buffer.data(), out.buffer.size(), 0) < 0)
         return FileResult::Failure(kSettingsFileName, SystemErrorText(errno));
     Decode(out.buffer, out.record);
     return FileResult::Success();
@@ -254,13 +255,13 @@ struct GolferData {
     int32_t lastNumber = 1;
 };
 
-FileResult readGolfers(GolferData &out)
+FileResult ReadGolfers(GolferData &out)
 {
     CheckedFile<GolferRecord> checked;
-    if (FileResult r = readChecked(kGolferFileName, kMaxGolfers, checked); !r)
+    if (FileResult r = ReadChecked(kGolferFileName, kMaxGolfers, checked); !r)
         return r;
     OneBasedArray<GolferRecord> read;
-    storeRecords(checked, 0, true, read);
+    StoreRecords(checked, 0, true, read);
     out.count = checked.count;
     out.lastNumber = 1;
     for (int i = 1; i <= out.count; ++i) {
@@ -276,18 +277,18 @@ struct GolferFiles {
     CheckedFile<HoleNoteRecord> notes;
 };
 
-FileResult readGolferFiles(const GolferStems &stems, GolferFiles &out)
+FileResult ReadGolferFiles(const GolferStems &stems, GolferFiles &out)
 {
-    if (FileResult r = readChecked(stems.round + QStringLiteral(".dat"), kMaxRounds, out.rounds); !r)
+    if (FileResult r = ReadChecked(stems.round + QStringLiteral(".dat"), kMaxRounds, out.rounds); !r)
         return r;
-    if (FileResult r = readChecked(stems.range + QStringLiteral(".dat"), kMaxRangeVisits, out.range); !r)
+    if (FileResult r = ReadChecked(stems.range + QStringLiteral(".dat"), kMaxRangeVisits, out.range); !r)
         return r;
-    return readChecked(stems.note + QStringLiteral(".dat"), kMaxHoleNotes, out.notes);
+    return ReadChecked(stems.note + QStringLiteral(".dat"), kMaxHoleNotes, out.notes);
 }
 
-void storeRounds(CheckedFile<RoundRecord> &rounds)
+void StoreRounds(CheckedFile<RoundRecord> &rounds)
 {
-    storeRecords(rounds, kExtraElements, false, gRounds);
+    StoreRecords(rounds, kExtraElements, false, gRounds);
     gRoundLoadCount = int16_t(rounds.count);
     gRoundCount = gRoundLoadCount;
     // The highest identifier on file; never lowered, and 1 when the file holds no round.
@@ -297,39 +298,39 @@ void storeRounds(CheckedFile<RoundRecord> &rounds)
         gLastRoundId = 1;
 }
 
-void storeRangeVisits(CheckedFile<RangeRecord> &range)
+void StoreRangeVisits(CheckedFile<RangeRecord> &range)
 {
-    storeRecords(range, kExtraElements, true, gRangeVisits);
+    StoreRecords(range, kExtraElements, true, gRangeVisits);
     gRangeCount = int16_t(range.count);
 }
 
-void storeHoleNotes(CheckedFile<HoleNoteRecord> &notes)
+void StoreHoleNotes(CheckedFile<HoleNoteRecord> &notes)
 {
-    storeRecords(notes, 0, true, gHoleNoteRecords);
+    StoreRecords(notes, 0, true, gHoleNoteRecords);
     gHoleNoteCount = int16_t(notes.count);
 }
 
-void storeGolferFiles(GolferFiles &f)
+void StoreGolferFiles(GolferFiles &f)
 {
-    storeRounds(f.rounds);
-    storeRangeVisits(f.range);
-    storeHoleNotes(f.notes);
+    StoreRounds(f.rounds);
+    StoreRangeVisits(f.range);
+    StoreHoleNotes(f.notes);
 }
 
-void commitSettings(const SettingsData &s)
+void CommitSettings(const SettingsData &s)
 {
     gOwnerSettingsBuffer = s.buffer;
     gOwnerSettings[1] = s.record;
 }
 
-void storeCourses(CheckedFile<CourseRecord> &courses)
+void StoreCourses(CheckedFile<CourseRecord> &courses)
 {
-    storeRecords(courses, kExtraElements, false, gCourses);
+    StoreRecords(courses, kExtraElements, false, gCourses);
     gCourseLoadCount = int16_t(courses.count);
     gCourseCount = gCourseLoadCount;
 }
 
-void commitGolfers(const GolferData &g)
+void CommitGolfers(const GolferData &g)
 {
     gGolfers = g.golfers;
     gGolferCount = int16_t(g.count);
@@ -337,9 +338,9 @@ void commitGolfers(const GolferData &g)
 }
 
 // The data folder as the writers change it.
-ChangeFolder dataFolder()
+ChangeFolder DataChangeFolder()
 {
-    return ChangeFolder{folder()};
+    return ChangeFolder{DataFolderPath()};
 }
 
 // Bytes of an open file, from one offset to another, to be copied after the new records.
@@ -351,7 +352,7 @@ struct FileTail {
 
 // Copies the tail into out at outOffset, piece by piece, skipping the holes of a sparse file (they
 // stay holes), and makes out end where the tail ends. Returns 0 or an errno value.
-int copyTail(FileCalls &calls, const FileTail &tail, int out, off_t outOffset)
+int CopyTail(FileCalls &calls, const FileTail &tail, int out, off_t outOffset)
 {
     std::vector<uint8_t> buffer(std::size_t(1) << 20);
     off_t at = tail.from;
@@ -368,7 +369,7 @@ int copyTail(FileCalls &calls, const FileTail &tail, int out, off_t outOffset)
             hole = tail.to;
         for (off_t pos = data; pos < hole;) {
             const std::size_t want = std::size_t(std::min<off_t>(hole - pos, off_t(buffer.size())));
-            const ssize_t got = readAt(tail.fd, buffer.data(), want, pos);
+            const ssize_t got = ReadAt(tail.fd, buffer.data(), want, pos);
             if (got < 0)
                 return errno;
             if (got == 0)
@@ -407,36 +408,45 @@ struct PreparedFile {
     QString tempName;
 };
 
-// Writes content to a temporary file in the data folder, then (keepTail) the old file's bytes beyond
-// content, and flushes it. On a failure nothing is left behind.
-FileResult prepareFile(const ChangeFolder &data, const FileChange &change, PreparedFile &out)
+// The names of one file of a change: its data file in the spelling the folder has, and its temporary file.
+FileResult NameFile(const FileChange &change, PreparedFile &out)
+{
+    QString target;
+    if (FileResult r = FindDataFile(change.fileName, target); !r)
+        return r;
+    out.fileName = change.fileName;
+    out.targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+    out.tempName = change.tempFileName.isEmpty() ? NewFileName(out.targetName) : change.tempFileName;
+    return FileResult::Success();
+}
+
+// Writes content to a temporary file in the data folder (out, named by NameFile), then (keepTail) the old
+// file's bytes beyond content, and flushes it. On a failure nothing is left behind.
+FileResult PrepareFile(const ChangeFolder &data, const FileChange &change, PreparedFile &out)
 {
     FileCalls &calls = *data.calls;
     const QString &fileName = change.fileName;
-    QString target;
-    if (FileResult r = FindDataFile(fileName, target); !r)
-        return r;
-    out.fileName = fileName;
-    out.targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
-    out.tempName = change.tempFileName.isEmpty() ? NewFileName(out.targetName) : change.tempFileName;
+    const QString target = data.PathOf(out.targetName);
     // A folder of the data file's name would refuse the rename, after the change is made: it is refused now.
-    if (struct stat st{}; ::lstat(nativePath(target).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (struct stat st{}; ::lstat(EncodedPath(target).constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return FileResult::Failure(fileName, data.InTheWay(out.targetName, EISDIR));
+    // A data file that is a symbolic link stays one: the write is refused before anything is written.
+    if (const QString link = data.LinkNotReplaced(out.targetName); !link.isEmpty())
+        return FileResult::Failure(fileName, link);
     // A temporary file left by a write that never ended (the program killed, the machine off) is
     // removed first, in whatever spelling: it may be torn, or a link or a FIFO that the new file must
     // not go through. The new one is made afresh.
     std::error_code ec;
-    const QStringList stale = namesLike(out.tempName, ec);
+    const QStringList stale = NamesLike(out.tempName, ec);
     if (ec)
-        return FileResult::Failure(fileName, QStringLiteral("the folder %1 cannot be listed: %2")
-                                                 .arg(folder(), QString::fromLocal8Bit(ec.message().c_str())));
+        return FileResult::Failure(fileName, CannotBeListed(DataFolderPath(), ec));
     for (const QString &name : stale)
         if (const int err = data.RemoveIfThere(name); err != 0)
             return FileResult::Failure(fileName, data.InTheWay(name, err));
 
     OpenedFile old; // the bytes beyond content come from the file as it is now
     if (change.keepTail)
-        if (FileResult r = openForReading(fileName, old); !r)
+        if (FileResult r = OpenForReading(fileName, old); !r)
             return r;
 
     const QByteArray tempPath = data.NativePath(out.tempName);
@@ -449,7 +459,7 @@ FileResult prepareFile(const ChangeFolder &data, const FileChange &change, Prepa
         return FileResult::Failure(fileName, SystemErrorText(err));
     };
     struct stat st {};
-    if (::stat(nativePath(target).constData(), &st) == 0 && S_ISREG(st.st_mode))
+    if (::stat(EncodedPath(target).constData(), &st) == 0 && S_ISREG(st.st_mode))
         ::fchmod(fd.Get(), st.st_mode & 07777);
     const std::span<const uint8_t> content = change.content;
     std::size_t done = 0;
@@ -463,7 +473,7 @@ FileResult prepareFile(const ChangeFolder &data, const FileChange &change, Prepa
     }
     if (change.keepTail && !old.missing && old.size > content.size()) {
         const FileTail tail{old.fd.Get(), off_t(content.size()), off_t(old.size)};
-        if (const int err = copyTail(calls, tail, fd.Get(), off_t(content.size())); err != 0)
+        if (const int err = CopyTail(calls, tail, fd.Get(), off_t(content.size())); err != 0)
             return fail(err);
     }
     if (calls.Fsync(fd.Get()) != 0)
@@ -477,7 +487,7 @@ FileResult prepareFile(const ChangeFolder &data, const FileChange &change, Prepa
 // kept under a second name (a hard link; on a file system without them, its own name moved aside) until
 // the folder has been flushed, so that a failed flush can put it back: the data file is then as it was, as
 // the failure says. When it cannot be put back, the failure says so.
-FileResult renameIntoPlace(const ChangeFolder &data, const PreparedFile &file)
+FileResult RenameIntoPlace(const ChangeFolder &data, const PreparedFile &file)
 {
     FileCalls &calls = *data.calls;
     const QString keptName = KeptFileName(file.targetName);
@@ -493,16 +503,19 @@ FileResult renameIntoPlace(const ChangeFolder &data, const PreparedFile &file)
     struct stat st {};
     const bool hadFile = calls.Lstat(targetPath.constData(), &st) == 0;
     bool kept = hadFile && calls.Link(targetPath.constData(), keptPath.constData()) == 0;
-    if (hadFile && !kept) { // no hard links here: the file is set aside by its name, the next start puts it back
+    bool movedAside = false; // the data file's own name is gone until it is put back
+    if (hadFile && !kept) {  // no hard links here: the file is set aside by its name, the next start puts it back
         if (calls.Rename(targetPath.constData(), keptPath.constData()) != 0)
             return fail(data.InTheWay(file.targetName, errno));
-        kept = true;
+        kept = movedAside = true;
     }
     if (calls.Rename(tempPath.constData(), targetPath.constData()) != 0) {
         const QString reason = data.InTheWay(file.targetName, errno);
-        if (kept)
-            calls.Rename(keptPath.constData(), targetPath.constData());
-        return fail(reason);
+        const bool putBack = !movedAside || calls.Rename(keptPath.constData(), targetPath.constData()) == 0;
+        FileResult r = fail(reason);
+        if (!putBack)
+            r.setAsideAs = keptName;
+        return r;
     }
     if (const int err = data.Flush(); err != 0) {
         // The old file goes back in place of the new one, and is made durable so; a new file goes.
@@ -520,37 +533,46 @@ FileResult renameIntoPlace(const ChangeFolder &data, const PreparedFile &file)
 // The failure of a write that could not begin because the folder could not be looked at for a change left
 // unfinished: named by the file to be written, with what failed. A change that was found and could not be
 // finished is reported as it is.
-FileResult notBegun(const FileResult &pending, const QString &fileName)
+FileResult NotBegun(const FileResult &pending, const QString &fileName)
 {
     if (pending.unfinished)
         return pending;
     return FileResult::Failure(fileName, pending.reason);
 }
 
-FileResult commitChanges(std::span<const FileChange> changes)
+FileResult CommitChanges(std::span<const FileChange> changes)
 {
     if (changes.empty())
         return FileResult::Success();
-    const ChangeFolder data = dataFolder();
-    if (FileResult r = FinishPendingChange(data); !r)
-        return notBegun(r, changes.front().fileName);
+    const ChangeFolder data = DataChangeFolder();
+    // A change left unfinished is finished first, and what writes that never ended left behind goes (a data
+    // file a stop left set aside alone is put back before anything reads the folder again).
+    if (FileResult r = RecoverFolder(data); !r)
+        return NotBegun(r, changes.front().fileName);
     std::vector<PreparedFile> files(changes.size());
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (FileResult r = NameFile(changes[i], files[i]); !r)
+            return r;
+    std::vector<ChangeLine> lines;
+    lines.reserve(files.size());
+    for (const PreparedFile &f : files)
+        lines.push_back({f.tempName, f.targetName});
+    // Nothing is written of a change that the recovery would not carry out from its record.
+    if (files.size() > 1)
+        if (const FileResult accepted = AcceptChange(data, lines); !accepted)
+            return FileResult::Failure(changes.front().fileName, accepted.reason);
     auto discard = [&](std::size_t upTo) {
         for (std::size_t i = 0; i < upTo; ++i)
             data.calls->Unlink(data.NativePath(files[i].tempName).constData());
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        if (FileResult r = prepareFile(data, changes[i], files[i]); !r) {
+        if (FileResult r = PrepareFile(data, changes[i], files[i]); !r) {
             discard(i);
             return r;
         }
     }
     if (files.size() == 1)
-        return renameIntoPlace(data, files.front());
-    std::vector<ChangeLine> lines;
-    lines.reserve(files.size());
-    for (const PreparedFile &f : files)
-        lines.push_back({f.tempName, f.targetName});
+        return RenameIntoPlace(data, files.front());
     const CommitOutcome outcome = CommitChange(data, lines);
     if (!outcome.made) {
         discard(files.size());
@@ -565,12 +587,12 @@ FileResult commitChanges(std::span<const FileChange> changes)
 
 FileResult FinishInterruptedCommit()
 {
-    return FinishPendingChange(dataFolder());
+    return FinishPendingChange(DataChangeFolder());
 }
 
 FileResult RecoverDataFolder()
 {
-    return RecoverFolder(dataFolder());
+    return RecoverFolder(DataChangeFolder());
 }
 
 FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
@@ -586,7 +608,7 @@ FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
         changes.push_back({w.fileName, w.tempFileName, w.records, w.keepSlotsBeyond});
     }
     if (result)
-        result = commitChanges(changes);
+        result = CommitChanges(changes);
     // A change of several files that failed before it was made left every one of them as it was.
     if (!result && !result.unfinished && writes.size() > 1)
         for (const RecordFileWrite &w : writes)
@@ -597,16 +619,16 @@ FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
 namespace {
 
 // The room of the largest encoded records that went, for the next write.
-std::vector<uint8_t> &keptEncodingRoom()
+std::vector<uint8_t> &KeptEncodingRoom()
 {
     static std::vector<uint8_t> kept;
     return kept;
 }
 
 // Deletes encoded records that no write holds any longer; the larger room is kept.
-void keepEncodingRoom(std::vector<uint8_t> *bytes)
+void KeepEncodingRoom(std::vector<uint8_t> *bytes)
 {
-    std::vector<uint8_t> &kept = keptEncodingRoom();
+    std::vector<uint8_t> &kept = KeptEncodingRoom();
     if (bytes->capacity() > kept.capacity())
         bytes->swap(kept);
     delete bytes;
@@ -617,11 +639,11 @@ void keepEncodingRoom(std::vector<uint8_t> *bytes)
 EncodedRecords::EncodedRecords(std::size_t size)
 {
     std::vector<uint8_t> room;
-    std::vector<uint8_t> &kept = keptEncodingRoom();
+    std::vector<uint8_t> &kept = KeptEncodingRoom();
     if (kept.capacity() >= size && kept.capacity() <= 2 * size + 4096)
         room.swap(kept);
     room.resize(size); // bytes of the kept room are not cleared again: the caller writes every one
-    m_bytes = std::shared_ptr<std::vector<uint8_t>>(new std::vector<uint8_t>(std::move(room)), keepEncodingRoom);
+    m_bytes = std::shared_ptr<std::vector<uint8_t>>(new std::vector<uint8_t>(std::move(room)), KeepEncodingRoom);
 }
 
 QString CorruptedFileMessage(const QString &fileName)
@@ -661,6 +683,9 @@ QString WriteFailureMessage(const FileResult &failure, const QString &notDone)
                QStringLiteral(" been left as they were.");
     if (failure.changed)
         return text + QStringLiteral(".\nThe file could not be put back as it was: it may hold the change.");
+    if (!failure.setAsideAs.isEmpty())
+        return text + QStringLiteral(".\nThe file has been set aside as ") + failure.setAsideAs +
+               QStringLiteral(" and will be put back as it was when Parvane is started again.");
     return text + QStringLiteral(".\nThe file has been left as it was.");
 }
 
@@ -677,8 +702,8 @@ QString StartupFailureMessage(const FileResult &failure)
     if (failure.unfinished)
         return UnfinishedChangeMessage(failure);
     if (failure.fileName == kCommitFileName) // the folder could not be looked in for a change under way
-        return QStringLiteral("Your data folder ") + folder() + QStringLiteral(" cannot be used: ") + failure.reason +
-               QLatin1Char('.');
+        return QStringLiteral("Your data folder ") + DataFolderPath() + QStringLiteral(" cannot be used: ") +
+               failure.reason + QLatin1Char('.');
     return CorruptedFileMessage(failure.fileName);
 }
 
@@ -695,17 +720,16 @@ QString TooManyRecordsMessage(const QString &fileName, int limit)
 
 FileResult FindDataFile(const QString &fileName, QString &path)
 {
-    const QString dir = folder();
+    const QString dir = DataFolderPath();
     const QString exact = dir + QLatin1Char('/') + fileName;
     path = exact;
     struct stat st {};
-    if (::lstat(nativePath(exact).constData(), &st) == 0)
+    if (::lstat(EncodedPath(exact).constData(), &st) == 0)
         return FileResult::Success();
     std::error_code ec;
-    const QStringList names = namesLike(fileName, ec);
+    const QStringList names = NamesLike(fileName, ec);
     if (ec)
-        return FileResult::Failure(fileName, QStringLiteral("the folder %1 cannot be listed: %2")
-                                                 .arg(dir, QString::fromLocal8Bit(ec.message().c_str())));
+        return FileResult::Failure(fileName, CannotBeListed(dir, ec));
     if (!names.isEmpty())
         path = dir + QLatin1Char('/') + names.first();
     return FileResult::Success();
@@ -724,7 +748,7 @@ FileResult EnsureDataFileExists(const QString &fileName)
     if (FileResult r = FindDataFile(fileName, path); !r)
         return r;
     // Never waits on a FIFO (an ordinary open for writing would, until a reader came).
-    const UniqueFd fd(::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    const UniqueFd fd(::open(EncodedPath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!fd.Valid())
         return FileResult::Failure(fileName, SystemErrorText(errno));
     struct stat st {};
@@ -737,54 +761,54 @@ FileResult EnsureDataFileExists(const QString &fileName)
 FileResult LoadSettings()
 {
     SettingsData s;
-    if (FileResult r = readSettings(s); !r)
+    if (FileResult r = ReadSettings(s); !r)
         return r;
-    commitSettings(s);
+    CommitSettings(s);
     return FileResult::Success();
 }
 
 FileResult LoadCourses()
 {
     CheckedFile<CourseRecord> courses;
-    if (FileResult r = readChecked(kCourseFileName, kMaxCourses, courses); !r)
+    if (FileResult r = ReadChecked(kCourseFileName, kMaxCourses, courses); !r)
         return r;
-    storeCourses(courses);
+    StoreCourses(courses);
     return FileResult::Success();
 }
 
 FileResult LoadGolfers()
 {
     GolferData g;
-    if (FileResult r = readGolfers(g); !r)
+    if (FileResult r = ReadGolfers(g); !r)
         return r;
-    commitGolfers(g);
+    CommitGolfers(g);
     return FileResult::Success();
 }
 
 FileResult LoadRounds()
 {
     CheckedFile<RoundRecord> rounds;
-    if (FileResult r = readChecked(CurrentRoundFileName(), kMaxRounds, rounds); !r)
+    if (FileResult r = ReadChecked(CurrentRoundFileName(), kMaxRounds, rounds); !r)
         return r;
-    storeRounds(rounds);
+    StoreRounds(rounds);
     return FileResult::Success();
 }
 
 FileResult LoadRangeVisits()
 {
     CheckedFile<RangeRecord> range;
-    if (FileResult r = readChecked(CurrentRangeFileName(), kMaxRangeVisits, range); !r)
+    if (FileResult r = ReadChecked(CurrentRangeFileName(), kMaxRangeVisits, range); !r)
         return r;
-    storeRangeVisits(range);
+    StoreRangeVisits(range);
     return FileResult::Success();
 }
 
 FileResult LoadHoleNotes()
 {
     CheckedFile<HoleNoteRecord> notes;
-    if (FileResult r = readChecked(CurrentNoteFileName(), kMaxHoleNotes, notes); !r)
+    if (FileResult r = ReadChecked(CurrentNoteFileName(), kMaxHoleNotes, notes); !r)
         return r;
-    storeHoleNotes(notes);
+    StoreHoleNotes(notes);
     return FileResult::Success();
 }
 
@@ -804,7 +828,7 @@ FileResult RewriteRecordBytes(const QString &fileName, int recordLength, std::sp
         return FileResult::Failure(fileName, QStringLiteral("not whole records"));
     // The old file's bytes after the records written are kept: they are copied from the old file.
     const FileChange change{fileName, QString(), records, true};
-    return commitChanges(std::span<const FileChange>(&change, 1));
+    return CommitChanges(std::span<const FileChange>(&change, 1));
 }
 
 FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileName, int recordLength,
@@ -813,7 +837,7 @@ FileResult ReplaceRecordBytes(const QString &fileName, const QString &tempFileNa
     if (recordLength <= 0 || records.size() % std::size_t(recordLength) != 0)
         return FileResult::Failure(fileName, QStringLiteral("not whole records"));
     const FileChange change{fileName, tempFileName, records, false};
-    return commitChanges(std::span<const FileChange>(&change, 1));
+    return CommitChanges(std::span<const FileChange>(&change, 1));
 }
 
 FileResult LoadAllDataAtStartup()
@@ -821,26 +845,26 @@ FileResult LoadAllDataAtStartup()
     if (FileResult r = RecoverDataFolder(); !r)
         return r;
     SettingsData settings;
-    if (FileResult r = readSettings(settings); !r)
+    if (FileResult r = ReadSettings(settings); !r)
         return r;
     CheckedFile<CourseRecord> courses;
-    if (FileResult r = readChecked(kCourseFileName, kMaxCourses, courses); !r)
+    if (FileResult r = ReadChecked(kCourseFileName, kMaxCourses, courses); !r)
         return r;
     GolferData golfers;
-    if (FileResult r = readGolfers(golfers); !r)
+    if (FileResult r = ReadGolfers(golfers); !r)
         return r;
     GolferFiles files;
-    if (FileResult r = readGolferFiles(OwnerStems(), files); !r)
+    if (FileResult r = ReadGolferFiles(OwnerStems(), files); !r)
         return r;
 
     SetFileStems(OwnerStems());
     gHandicapEnabled = 1;
     gEscOption = 1;
-    commitSettings(settings);
+    CommitSettings(settings);
     gEnteredIndex = gOwnerSettings[1].EnteredIndex;
-    storeCourses(courses);
-    commitGolfers(golfers);
-    storeGolferFiles(files);
+    StoreCourses(courses);
+    CommitGolfers(golfers);
+    StoreGolferFiles(files);
     const int16_t sex = gOwnerSettings[1].SexCode;
     if (sex == kSexMale || sex == kSexFemale)
         gGolferSexCode = sex;
@@ -850,12 +874,12 @@ FileResult LoadAllDataAtStartup()
 
 FileResult ReloadCurrentGolferFiles()
 {
-    if (FileResult r = FinishInterruptedCommit(); !r)
+    if (FileResult r = RecoverDataFolder(); !r)
         return r;
     GolferFiles files;
     const GolferStems stems{gRoundFileBase.toString(), gNoteFileBase.toString(), gRangeFileBase};
-    if (FileResult r = readGolferFiles(stems, files); !r)
+    if (FileResult r = ReadGolferFiles(stems, files); !r)
         return r;
-    storeGolferFiles(files);
+    StoreGolferFiles(files);
     return FileResult::Success();
 }

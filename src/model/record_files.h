@@ -18,10 +18,15 @@
 // flushed to disk and renamed over the data file (ReplaceRecordFile through its named temporary
 // file, the others through a hidden ".<name>.new"), and the folder flushed; a temporary file left
 // behind by a write that never ended is removed first. A failed write leaves the data file as it
-// was and reports the file's name and the reason; the caller shows WriteFailureMessage(). A change
-// of several files (a round and its notes) is committed whole by CommitRecordFiles.
+// was, or says where it is, and reports the file's name and the reason; the caller shows
+// WriteFailureMessage(). A change of several files (a round and its notes) is committed whole by
+// CommitRecordFiles.
+//
+// Symbolic links: a loader reads a data file through a link, as the recovery does; a write whose data
+// file is a link is refused before anything is written (the link and its file stay as they were).
 
 #include "model/app_state.h"
+#include "model/data_file_names.h"
 #include "model/file_commit.h"
 #include "model/file_result.h"
 #include "model/records.h"
@@ -34,25 +39,6 @@
 #include <span>
 #include <type_traits>
 #include <vector>
-
-// File names.
-inline const QString kSettingsFileName = QStringLiteral("licence.dat");
-inline const QString kCourseFileName = QStringLiteral("Course.dat");
-inline const QString kGolferFileName = QStringLiteral("Golfer.dat");
-// Temporary files of ReplaceRecordFile.
-inline const QString kCourseTempFileName = QStringLiteral("Cx1.dat");
-inline const QString kGolferTempFileName = QStringLiteral("gox1.dat");
-inline const QString kRoundTempFileName = QStringLiteral("ROUND2.DAT");
-inline const QString kNoteTempFileName = QStringLiteral("Nx1.dat");
-inline const QString kRangeTempFileName = QStringLiteral("Range1.dat");
-
-// The most records a file may hold: the course, round and range arrays are two elements longer
-// than their 16-bit count, the note array is not; eight golfers besides the owner.
-inline constexpr int kMaxCourses = 32765;
-inline constexpr int kMaxRounds = 32765;
-inline constexpr int kMaxRangeVisits = 32765;
-inline constexpr int kMaxHoleNotes = 32767;
-inline constexpr int kMaxGolfers = 8;
 
 // The support contact named by the corrupted-file messages.
 inline const QString kSupportContact = QStringLiteral("support@parvane.org");
@@ -138,7 +124,7 @@ private:
 
 namespace record_files_detail {
 template <typename Array>
-EncodedRecords encodeSlots(const Array &array, int count)
+EncodedRecords EncodeSlots(const Array &array, int count)
 {
     using R = std::remove_cvref_t<decltype(array[1])>;
     EncodedRecords bytes(std::size_t(count) * RecordLength<R>);
@@ -147,7 +133,7 @@ EncodedRecords encodeSlots(const Array &array, int count)
     return bytes;
 }
 template <typename Array>
-FileResult checkArguments(const QString &fileName, int recordLength, const Array &array, int count)
+FileResult CheckArguments(const QString &fileName, int recordLength, const Array &array, int count)
 {
     using R = std::remove_cvref_t<decltype(array[1])>;
     if (recordLength != RecordLength<R>)
@@ -165,9 +151,9 @@ FileResult checkArguments(const QString &fileName, int recordLength, const Array
 template <typename Array>
 FileResult RewriteRecordFile(const QString &fileName, int recordLength, const Array &array, int count)
 {
-    if (FileResult r = record_files_detail::checkArguments(fileName, recordLength, array, count); !r)
+    if (FileResult r = record_files_detail::CheckArguments(fileName, recordLength, array, count); !r)
         return r;
-    const EncodedRecords bytes = record_files_detail::encodeSlots(array, count);
+    const EncodedRecords bytes = record_files_detail::EncodeSlots(array, count);
     return RewriteRecordBytes(fileName, recordLength, bytes);
 }
 
@@ -177,9 +163,9 @@ template <typename Array>
 FileResult ReplaceRecordFile(const QString &fileName, const QString &tempFileName, int recordLength, const Array &array,
                              int count)
 {
-    if (FileResult r = record_files_detail::checkArguments(fileName, recordLength, array, count); !r)
+    if (FileResult r = record_files_detail::CheckArguments(fileName, recordLength, array, count); !r)
         return r;
-    const EncodedRecords bytes = record_files_detail::encodeSlots(array, count);
+    const EncodedRecords bytes = record_files_detail::EncodeSlots(array, count);
     return ReplaceRecordBytes(fileName, tempFileName, recordLength, bytes);
 }
 
@@ -196,33 +182,34 @@ struct RecordFileWrite {
 template <typename Array>
 RecordFileWrite RewriteRecordWrite(const QString &fileName, int recordLength, const Array &array, int count)
 {
-    FileResult check = record_files_detail::checkArguments(fileName, recordLength, array, count);
+    FileResult check = record_files_detail::CheckArguments(fileName, recordLength, array, count);
     if (!check)
         return {fileName, QString(), {}, true, check};
-    return {fileName, QString(), record_files_detail::encodeSlots(array, count), true, check};
+    return {fileName, QString(), record_files_detail::EncodeSlots(array, count), true, check};
 }
 
 template <typename Array>
 RecordFileWrite ReplaceRecordWrite(const QString &fileName, const QString &tempFileName, int recordLength,
                                    const Array &array, int count)
 {
-    FileResult check = record_files_detail::checkArguments(fileName, recordLength, array, count);
+    FileResult check = record_files_detail::CheckArguments(fileName, recordLength, array, count);
     if (!check)
         return {fileName, tempFileName, {}, false, check};
-    return {fileName, tempFileName, record_files_detail::encodeSlots(array, count), false, check};
+    return {fileName, tempFileName, record_files_detail::EncodeSlots(array, count), false, check};
 }
 
 // Writes every file of the change, all or none (CommitChange, file_commit.h): a failure before the change is
 // made leaves every data file byte for byte as it was and is reported; once it is made (its commit record
 // on the disk) it is kept, also when the program or the machine stops at once: the next start, or the next
-// write, finishes it.
+// write, finishes it. A change whose record the recovery would not carry out (AcceptChange) is refused
+// before anything is written.
 FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes);
 
 // FinishPendingChange of the data folder: finishes a change of several files that was made but not finished
 // (the program or machine stopped while its files were being renamed into place); removes a record that no
 // change of the program wrote, touching no data file.
 FileResult FinishInterruptedCommit();
-// RecoverFolder of the data folder: FinishInterruptedCommit, then removes what writes and copies which never
+// RecoverFolder of the data folder: FinishPendingChange, then removes what writes and copies which never
 // ended left behind. Run before the data folder is read.
 FileResult RecoverDataFolder();
 
@@ -238,5 +225,6 @@ FileResult LoadAllDataAtStartup();
 
 // Reads the current golfer's round, range and note files (by the current stems), all three before
 // anything changes; on success the three tables and gLastRoundId are replaced as the loaders do. A change
-// of several files that was left unfinished is finished first.
+// of several files that was left unfinished is finished first, and a file a failed write left set aside is
+// put back (RecoverDataFolder).
 FileResult ReloadCurrentGolferFiles();

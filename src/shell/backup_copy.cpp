@@ -204,6 +204,24 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
         targets.insert(file.target);
         m_entries.append(Entry{file.target});
     }
+    // Nothing of the folder is touched for a change that its recovery would not carry out; then a change of
+    // its files left unfinished is finished first.
+    std::vector<ChangeLine> planned;
+    for (const Entry &e : m_entries)
+        planned.push_back({CopyingFileName(e.target), e.target});
+    if (const FileResult accepted = AcceptChange(m_folder, planned); !accepted) {
+        m_error =
+            QStringLiteral("Could not copy the files into ") + m_folder.path + QStringLiteral(": ") + accepted.reason;
+        return false;
+    }
+    if (const FileResult pending = RecoverFolder(m_folder); !pending) {
+        m_error =
+            pending.unfinished
+                ? QStringLiteral("A change to the files of ") + m_folder.path +
+                      QStringLiteral(" that was begun earlier could not be finished: ") + pending.reason
+                : QStringLiteral("The folder ") + m_folder.path + QStringLiteral(" cannot be used: ") + pending.reason;
+        return false;
+    }
 
     // Every file is written in full and flushed, and every old one kept, before the change is made.
     std::vector<ChangeLine> lines;

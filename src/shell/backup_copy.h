@@ -41,7 +41,9 @@ public:
 
     // False when a file could not be copied or the change could not be made or finished; Error() says which
     // and why. The folder then holds its old files, unless Made(): the change stands, and the next recovery
-    // of the folder (RecoverFolder) finishes it. The targets must differ from each other.
+    // of the folder (RecoverFolder) finishes it. The targets must differ from each other. Before anything is
+    // written, a change the recovery would not carry out is refused (AcceptChange) with the folder untouched,
+    // and then a change of the folder left unfinished is finished (RecoverFolder).
     bool Run(const QVector<FileToCopy> &files);
     // Keeps the new files: the old ones set aside are removed.
     void Commit();

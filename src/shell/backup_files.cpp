@@ -184,16 +184,6 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
         result.error = problem;
         return result;
     }
-    // A change of the destination's files that a stop left unfinished is finished, or undone, first, and what
-    // copies that never ended left there goes: the folder holds one whole set before it is changed again.
-    if (const FileResult pending = RecoverFolder(ChangeFolder{to, &calls, false}); !pending) {
-        result.error = pending.unfinished ? QStringLiteral("A change to the files of ") + to +
-                                                QStringLiteral(" that was begun earlier could not be finished: ") +
-                                                pending.reason + QLatin1Char('.')
-                                          : QStringLiteral("The folder ") + to + QStringLiteral(" cannot be used: ") +
-                                                pending.reason + QLatin1Char('.');
-        return result;
-    }
     const SourceFiles source = FilesOf(from);
     if (!source.error.isEmpty()) {
         result.error = source.error;

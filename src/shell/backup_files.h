@@ -50,8 +50,9 @@ struct CopyResult {
 };
 
 // Copies every data file of from into the folder to, all or nothing (FileSetCopy): afterwards the
-// destination holds either every new file or, after a failure, all of its old ones. A change of the files
-// of to that a stop left unfinished is finished or undone first (RecoverFolder); from is read as a change
+// destination holds either every new file or, after a failure, all of its old ones. Nothing of to is touched
+// before confirm's Yes: the copy then finishes or undoes first a change of its files that a stop left unfinished
+// (FileSetCopy::Run); from is read as a change
 // of its own files left unfinished there would leave it, finished (a copy of a data folder taken while a
 // Save was under way holds the Save). A file that exists in
 // to under the same name in any case is replaced under its existing name. When confirm is given, it is

@@ -28,9 +28,9 @@
 #include <unistd.h>
 
 namespace {
-// What happens at the nth call of fsync or rename from now (every call counts): it fails with EIO, or the
-// process ends at once before or after it, as if the machine had stopped there.
-enum class Fault { None, Fail, StopBefore, StopAfter };
+// What happens at the nth call of fsync or rename from now (every call counts): it fails with EIO (FailFrom:
+// it and every later one), or the process ends at once before or after it, as if the machine had stopped there.
+enum class Fault { None, Fail, FailFrom, StopBefore, StopAfter };
 std::atomic<Fault> gFault{Fault::None};
 std::atomic<int> gFaultAt{0};
 std::atomic<int> gCalls{0};
@@ -39,8 +39,9 @@ template <typename Real>
 int WithFault(Real real)
 {
     const Fault fault = gFault.load();
-    const bool here = fault != Fault::None && ++gCalls == gFaultAt.load();
-    if (here && fault == Fault::Fail) {
+    const int call = fault != Fault::None ? ++gCalls : 0;
+    const bool here = fault != Fault::None && call == gFaultAt.load();
+    if ((here && fault == Fault::Fail) || (fault == Fault::FailFrom && call >= gFaultAt.load())) {
         errno = EIO;
         return -1;
     }
@@ -81,6 +82,39 @@ extern "C" int link(const char *from, const char *to)
         return -1;
     }
     return real(from, to);
+}
+
+// A disk that fails to read the commit record while this is set: its reads fail with EIO, after a first one
+// that gives part of it.
+static std::atomic<bool> gRecordReadFails{false};
+
+static bool IsTheRecord(int fd)
+{
+    char link[4096];
+    const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link);
+    return n > 0 && QByteArray(link, int(n)).endsWith("/.parvane-commit");
+}
+
+extern "C" ssize_t read(int fd, void *buffer, size_t size)
+{
+    using Read = ssize_t (*)(int, void *, size_t);
+    static const Read real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "read"));
+    if (gRecordReadFails.load() && IsTheRecord(fd)) {
+        if (::lseek(fd, 0, SEEK_CUR) == 0)
+            return real(fd, buffer, std::min<size_t>(size, 8));
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buffer, size);
+}
+
+extern "C" ssize_t pread(int fd, void *buffer, size_t size, off_t offset)
+{
+    using Pread = ssize_t (*)(int, void *, size_t, off_t);
+    static const Pread real = reinterpret_cast<Pread>(::dlsym(RTLD_NEXT, "pread"));
+    if (gRecordReadFails.load() && IsTheRecord(fd))
+        return real(fd, buffer, std::min<size_t>(size, 8), offset); // a short read, errno as it was
+    return real(fd, buffer, size, offset);
 }
 
 namespace {
@@ -157,10 +191,13 @@ protected:
     {
         gFault = Fault::None;
         gNoLinks = false;
+        gRecordReadFails = false;
         DataFolderTest::TearDown();
     }
 
-    // The two files as they are now.
+    QTemporaryDir outside; // the files that links in the data folder point to
+
+    // The two files as they are now (through a link).
     std::pair<Bytes, Bytes> both() const
     {
         return {read(QStringLiteral("round.dat")), read(QStringLiteral("note.dat"))};
@@ -413,8 +450,6 @@ protected:
         }
         return all;
     }
-
-    QTemporaryDir outside;
 };
 
 // A record that is not this program's own, whole, is no commit: the start removes it and touches no data
@@ -496,6 +531,13 @@ TEST_F(CraftedCommit, ARecordOfAnythingButTheWritersOwnFilesIsRemovedAndTouchesN
         {"a putting back through a copy's name",
          ".round.dat.copying\tround.dat\n\tnote.dat\n",
          {{".round.dat.copying", Kind::File, newRounds}}},
+        {"a putting back that removes one of the owner's files, which always exist", "\tround.dat\n", {}},
+        {"a putting back that removes a file beside its other spelling",
+         "\tn3.dat\n",
+         {{"N3.DAT", Kind::File, newNotes}}},
+        {"a Save of a golfer whose number is spelled as the program never spells it",
+         ".r03.dat.new\tr03.dat\nNx1.dat\tn03.dat\n",
+         {{".r03.dat.new", Kind::File, newRounds}, {"Nx1.dat", Kind::File, newNotes}}},
         {"a record that is a link",
          "",
          {{".parvane-commit", Kind::Link, linkedRecord}, {".round.dat.new", Kind::File, newRounds}}},
@@ -503,9 +545,9 @@ TEST_F(CraftedCommit, ARecordOfAnythingButTheWritersOwnFilesIsRemovedAndTouchesN
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        const std::map<QString, Bytes> before = dataFiles();
         for (const Entry &e : c.beside)
             put(e);
+        const std::map<QString, Bytes> before = dataFiles();
         const std::map<QString, Bytes> outsideBefore = outsideFiles();
         if (c.record.startsWith("parvane") || c.record.startsWith("commit")) {
             ASSERT_NO_FATAL_FAILURE(write(kCommitFileName, Bytes(c.record.begin(), c.record.end())));
@@ -563,6 +605,99 @@ TEST_F(CraftedCommit, ARecordOfTheWritersOwnFilesIsFinished)
                   QStringList({QStringLiteral("Golfer.dat"), QStringLiteral("n3.dat"), QStringLiteral("note.dat"),
                                QStringLiteral("r3.dat"), QStringLiteral("round.dat")}));
     }
+}
+
+// The golfer file is read through a link by the loaders, the writer and the recovery alike: a Save of a
+// second golfer whose golfer file is a link, rewriting a round file that ends in a short final slot, is what
+// the writer said after a failure at any step, once the next start has run, and the program starts.
+TEST_F(CraftedCommit, ASaveOfAGolferWhoseGolferFileIsALinkIsWhatTheWriterSaid)
+{
+    const Bytes oldRounds = joined(rounds(3, QStringLiteral("Golfer 3")), shortFinalSlot());
+    const Bytes oldNotes = notes(1, QStringLiteral("Golfer 3"));
+    const Bytes newRounds = joined(rounds(3, QStringLiteral("New")), shortFinalSlot());
+    const Bytes newNotes = notes(4, QStringLiteral("New"));
+    auto encoded = [](const Bytes &bytes) {
+        EncodedRecords records(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), records.data());
+        return records;
+    };
+    const Bytes written = rounds(3, QStringLiteral("New"));
+    const std::vector<RecordFileWrite> save = {
+        {QStringLiteral("r3.dat"), QString(), encoded(written), true, FileResult::Success()},
+        {QStringLiteral("n3.dat"), kNoteTempFileName, encoded(newNotes), false, FileResult::Success()}};
+    int made = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        reset();
+        write(QStringLiteral("r3.dat"), oldRounds);
+        QFile::remove(outside.filePath(QStringLiteral("Golfer.dat")));
+        ASSERT_TRUE(QFile::rename(path(QStringLiteral("Golfer.dat")), outside.filePath(QStringLiteral("Golfer.dat"))));
+        ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("Golfer.dat")), path(QStringLiteral("Golfer.dat"))));
+        gCalls = 0;
+        gFaultAt = step;
+        gFault = Fault::Fail;
+        const FileResult result = CommitRecordFiles(save);
+        const bool injected = gCalls.load() >= step;
+        gFault = Fault::None;
+        made += result && injected ? 1 : 0;
+        // The next start.
+        ASSERT_TRUE(LoadAllDataAtStartup()) << StartupFailureMessage(LoadAllDataAtStartup()).toStdString();
+        EXPECT_EQ(read(QStringLiteral("r3.dat")), result ? newRounds : oldRounds);
+        EXPECT_EQ(read(QStringLiteral("n3.dat")), result ? newNotes : oldNotes);
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("Golfer.dat"))).isSymLink());
+        if (!injected)
+            break;
+    }
+    EXPECT_GE(made, 3) << "the renames, the flush and the removal of the record after it";
+}
+
+// Outside the data folder the recovery finishes or removes only a copy's own files: another program's files,
+// named as the writers name theirs, stay byte for byte, and a record that is not a copy's stays too, with a
+// failure that says so.
+TEST_F(CraftedCommit, ARecoveryOutsideTheDataFolderTouchesOnlyACopysFiles)
+{
+    QTemporaryDir other;
+    const ChangeFolder folder{other.path(), &SystemFileCalls(), false};
+    auto put = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(other.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    auto contents = [&] {
+        std::map<QString, QByteArray> all;
+        for (const QString &name : QDir(other.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(other.filePath(name));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            all[name] = f.readAll();
+        }
+        return all;
+    };
+    for (const char *name : {"ROUND2.DAT", "Range1.dat", "Cx1.dat", "Nx1.dat", "gox1.dat", ".photos.dat.new",
+                             ".budget.dat.old", "note.dat"})
+        put(QLatin1String(name), QByteArray("another program's ") + name);
+    const std::map<QString, QByteArray> theirs = contents();
+    for (const char *name : {".a.dat.copying", ".b.dat.previous", ".parvane-commit.new"})
+        put(QLatin1String(name), "a copy's");
+    ASSERT_TRUE(RecoverFolder(folder));
+    EXPECT_EQ(contents(), theirs);
+
+    // Records that are not a copy's: a Save's, and anybody's file of that name.
+    for (const QByteArray &record : {QByteArray("parvane commit 1\nROUND2.DAT\tround.dat\nNx1.dat\tnote.dat\nend\n"),
+                                     QByteArray("not a record")}) {
+        put(kCommitFileName, record);
+        const std::map<QString, QByteArray> before = contents();
+        const FileResult left = RecoverFolder(folder);
+        ASSERT_FALSE(left);
+        EXPECT_FALSE(left.unfinished);
+        EXPECT_EQ(left.reason.toStdString(),
+                  "it holds .parvane-commit, which is no record of a backup or a restore; it has been left as it was");
+        EXPECT_EQ(contents(), before);
+    }
+    // A copy's record whose files are not all there is removed, with what that copy left.
+    put(kCommitFileName, "parvane commit 1\n.a.dat.copying\ta.dat\n.b.dat.copying\tb.dat\nend\n");
+    put(QStringLiteral(".a.dat.copying"), "a copy's");
+    ASSERT_TRUE(RecoverFolder(folder));
+    EXPECT_EQ(contents(), theirs);
 }
 
 // A change that cannot be finished (a folder in the way) says what stands in the way, and calls no file
@@ -769,22 +904,80 @@ TEST_F(FileCommit, AFailedWriteNamesWhatFailed)
 {
     const SaveCase c = MakeSaveCase(4, 2);
     const std::pair<Bytes, Bytes> old = Expected(c.old, {});
+    const QString linkedRounds = outside.filePath(QStringLiteral("round.dat"));
+    auto failFrom = [](Fault fault, int step) {
+        gCalls = 0;
+        gFaultAt = step;
+        gFault = fault;
+    };
     const struct {
         const char *name;
         std::function<void()> arrange;
         std::vector<RecordFileWrite> writes;
         const char *notDone;
         QString message;
+        // The files after the failure, when not both as they were; the next start finds them as they were.
+        std::function<void()> after = {};
+        bool unfinished = false;
     } cases[] = {
+        {"the folder cannot be flushed before the record", [&] { failFrom(Fault::Fail, 3); }, c.added.Writes(),
+         "The round was not saved.",
+         QStringLiteral("The round was not saved.\nCould not save to the file .parvane-commit (the data folder could "
+                        "not be flushed to the disk (Input/output error)).\nThe files round.dat and note.dat have both "
+                        "been left as they were.")},
         {"the commit record cannot be written",
-         [] {
-             gCalls = 0;
-             gFaultAt = 3; // the flushes of the two files, then the record's
-             gFault = Fault::Fail;
-         },
-         c.added.Writes(), "The round was not saved.",
+         // the flushes of the two files, the folder's, then the record's
+         [&] { failFrom(Fault::Fail, 4); }, c.added.Writes(), "The round was not saved.",
          QStringLiteral("The round was not saved.\nCould not save to the file .parvane-commit (Input/output error).\n"
                         "The files round.dat and note.dat have both been left as they were.")},
+        {"a file system without hard links: the new file's rename and the old one's putting back fail",
+         [&] {
+             gNoLinks = true;
+             failFrom(Fault::FailFrom, 3); // the flush of the new file, the setting aside, then the renames
+         },
+         {c.edited.Replacing().front()},
+         "The round was not deleted.",
+         QStringLiteral("The round was not deleted.\nCould not save to the file round.dat (round.dat: Input/output "
+                        "error).\nThe file has been set aside as .round.dat.old and will be put back as it was when "
+                        "Parvane is started again."),
+         [&] {
+             EXPECT_FALSE(QFile::exists(path(QStringLiteral("round.dat"))));
+             EXPECT_EQ(read(QStringLiteral(".round.dat.old")), old.first);
+         }},
+        {"a round file that is a symbolic link",
+         [&] {
+             ASSERT_TRUE(QFile::rename(path(QStringLiteral("round.dat")), linkedRounds));
+             ASSERT_TRUE(QFile::link(linkedRounds, path(QStringLiteral("round.dat"))));
+         },
+         c.added.Writes(), "The round was not saved.",
+         QStringLiteral("The round was not saved.\nCould not save to the file round.dat (round.dat is a symbolic link, "
+                        "which the program does not replace).\nThe files round.dat and note.dat have both been left "
+                        "as they were."),
+         [&] { EXPECT_TRUE(QFileInfo(path(QStringLiteral("round.dat"))).isSymLink()); }},
+        {"a round file that is a symbolic link, written alone",
+         [&] {
+             ASSERT_TRUE(QFile::rename(path(QStringLiteral("round.dat")), linkedRounds));
+             ASSERT_TRUE(QFile::link(linkedRounds, path(QStringLiteral("round.dat"))));
+         },
+         {c.edited.Replacing().front()},
+         "The round was not deleted.",
+         QStringLiteral("The round was not deleted.\nCould not save to the file round.dat (round.dat is a symbolic "
+                        "link, which the program does not replace).\nThe file has been left as it was."),
+         [&] { EXPECT_TRUE(QFileInfo(path(QStringLiteral("round.dat"))).isSymLink()); }},
+        {"the record of a change under way cannot be read to its end",
+         [&] {
+             write(kCommitFileName, Bytes{'p', 'a', 'r', 'v', 'a', 'n', 'e', ' ', 'c', 'o', 'm', 'm', 'i', 't'});
+             gRecordReadFails = true;
+         },
+         c.added.Writes(), "The round was not saved.",
+         QStringLiteral("The round was not saved.\nA change to your files that was saved earlier could not be "
+                        "finished: .parvane-commit cannot be read (Input/output error)."),
+         [&] {
+             gRecordReadFails = false;
+             EXPECT_EQ(both(), old);
+             EXPECT_TRUE(QFile::exists(path(kCommitFileName)));
+         },
+         true},
         {"a folder in the place of the record's temporary file",
          [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".parvane-commit.new"))); }, c.added.Writes(),
          "The round was not saved.",
@@ -806,17 +999,28 @@ TEST_F(FileCommit, AFailedWriteNamesWhatFailed)
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
         for (const QString &name : files()) {
-            QDir(path(name)).removeRecursively();
+            if (!QFileInfo(path(name)).isSymLink())
+                QDir(path(name)).removeRecursively();
             QFile::remove(path(name));
         }
+        QFile::remove(linkedRounds);
         write(QStringLiteral("round.dat"), old.first);
         write(QStringLiteral("note.dat"), old.second);
         ASSERT_NO_FATAL_FAILURE(k.arrange());
         const FileResult result = CommitRecordFiles(k.writes);
         gFault = Fault::None;
+        gNoLinks = false;
         ASSERT_FALSE(result);
-        EXPECT_FALSE(result.unfinished);
+        EXPECT_EQ(result.unfinished, k.unfinished);
         EXPECT_EQ(WriteFailureMessage(result, QLatin1String(k.notDone)).toStdString(), k.message.toStdString());
+        if (k.after)
+            k.after();
+        else
+            EXPECT_EQ(both(), old);
+        // The next start.
+        QFile::remove(path(kCommitFileName));
+        QDir(path(kCommitFileName)).removeRecursively();
+        ASSERT_TRUE(RecoverDataFolder());
         EXPECT_EQ(both(), old);
     }
 

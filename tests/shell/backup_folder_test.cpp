@@ -1,0 +1,206 @@
+// What a backup or a restore does to the folder it changes: a backup touches only the files it writes there,
+// and nothing before the user's Yes; a restore that could not be finished after a stop is refused before
+// anything is written, and one that is made is finished by the next start, as its message says.
+#include "model/app_state.h"
+#include "model/file_calls.h"
+#include "model/file_commit.h"
+#include "model/record_files.h"
+#include "model/records.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "shell/backup_files.h"
+#include "shell/copydatC.h"
+#include "support/msgbox_script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
+
+namespace {
+
+void Put(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile f(QDir(folder).filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every file of a folder with its bytes, hidden ones included.
+std::map<QString, QByteArray> Contents(const QString &folder)
+{
+    std::map<QString, QByteArray> all;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(QDir(folder).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        all[name] = f.readAll();
+    }
+    return all;
+}
+
+// The owner's files, holding courses courses.
+void PutOwnersFiles(const QString &folder, int courses)
+{
+    QByteArray courseFile;
+    for (int i = 1; i <= courses; ++i) {
+        CourseRecord c;
+        c.Name.set(QStringLiteral("Course %1").arg(i));
+        c.TotalPar = 72;
+        c.HoleCount = 18;
+        const std::vector<uint8_t> slot = EncodeRecord(c);
+        courseFile.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
+    }
+    Put(folder, QStringLiteral("licence.dat"), QByteArray(kOwnerSettingsRecordLength, '\0'));
+    Put(folder, QStringLiteral("Course.dat"), courseFile);
+    for (const char *name : {"Golfer.dat", "round.dat", "note.dat", "range.dat"})
+        Put(folder, QLatin1String(name), QByteArray());
+}
+
+class BackupFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppState();
+        ASSERT_TRUE(data.isValid() && chosen.isValid());
+        gDataFolder = data.path();
+        gOwnerName = QStringLiteral("Sam Snead");
+    }
+    void TearDown() override
+    {
+        Forms::Unload<copydatC>();
+        Forms::UnloadAll();
+        Forms::FlushDeleted();
+        ResetAppState();
+    }
+    QTemporaryDir data, chosen;
+};
+
+// The chosen folder holds another program's files, named as this program names its temporary files: a No
+// leaves every one of them as it was, a Yes too, and a record there that is not a backup's stops the backup
+// before anything is copied.
+TEST_F(BackupFolderTest, ABackupTouchesOnlyItsOwnFilesAndNothingBeforeTheUsersYes)
+{
+    PutOwnersFiles(data.path(), 2);
+    for (const char *name :
+         {"ROUND2.DAT", "Range1.dat", "Cx1.dat", "Nx1.dat", "gox1.dat", ".photos.dat.new", ".budget.dat.old"})
+        Put(chosen.path(), QLatin1String(name), QByteArray("another program's ") + name);
+    const std::map<QString, QByteArray> theirs = Contents(chosen.path());
+
+    copydatC &window = Forms::Get<copydatC>();
+    window.SetDir2Path(chosen.path());
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::No);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Calls()[0].text,
+                  QStringLiteral("Back up your golf data files to ") + chosen.path() + QLatin1Char('?'));
+        EXPECT_EQ(Contents(chosen.path()), theirs);
+    }
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer(MsgAnswer::Yes);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(window.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + chosen.path());
+        std::map<QString, QByteArray> expected = theirs;
+        for (const auto &[name, bytes] : Contents(data.path()))
+            expected[name] = bytes;
+        EXPECT_EQ(Contents(chosen.path()), expected);
+    }
+
+    // A Save's record, copied there with a data folder by hand, is not the backup's to finish or remove.
+    QTemporaryDir other;
+    for (const auto &[name, bytes] : theirs)
+        Put(other.path(), name, bytes);
+    Put(other.path(), kCommitFileName, "parvane commit 1\nROUND2.DAT\tround.dat\nNx1.dat\tnote.dat\nend\n");
+    const std::map<QString, QByteArray> before = Contents(other.path());
+    window.SetDir2Path(other.path());
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        ASSERT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.Calls()[1].text.toStdString(),
+                  "Operation Failed\nThe folder " + other.path().toStdString() +
+                      " cannot be used: it holds .parvane-commit, which is no record of a backup or a restore; it "
+                      "has been left as it was.\nNothing has been copied to " +
+                      other.path().toStdString() + ".");
+    }
+    EXPECT_EQ(Contents(other.path()), before);
+}
+
+// A restore from a backup holding two files whose names differ only in case would be a record that the
+// recovery does not carry out: it is refused before anything is written, and says why.
+TEST_F(BackupFolderTest, ARestoreOfNamesThatDifferOnlyInCaseIsRefusedBeforeAnythingIsWritten)
+{
+    PutOwnersFiles(data.path(), 2);
+    PutOwnersFiles(chosen.path(), 1);
+    Put(chosen.path(), QStringLiteral("A.dat"), "upper");
+    Put(chosen.path(), QStringLiteral("a.dat"), "lower");
+    const std::map<QString, QByteArray> before = Contents(data.path());
+
+    const RestoreResult result = RestoreDataFiles(chosen.path(), data.path(), [] { return LoadAllDataAtStartup(); });
+    EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
+    EXPECT_EQ(result.message.toStdString(),
+              "Operation Failed\nCould not copy the files into " + data.path().toStdString() +
+                  ": the files A.dat and a.dat have names that differ only in case.\nYour files have been left as "
+                  "they were.");
+    EXPECT_EQ(Contents(data.path()), before);
+    EXPECT_TRUE(LoadAllDataAtStartup());
+}
+
+// The nth rename of a copied file into place fails, as a disk may fail it (or a kill leave it undone).
+class FailingRename : public FileCalls {
+public:
+    explicit FailingRename(int n) : m_failAt(n) {}
+    int Rename(const char *from, const char *to) override
+    {
+        if (QByteArray(from).endsWith(".copying") && ++m_renames == m_failAt) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::Rename(from, to);
+    }
+
+private:
+    int m_failAt;
+    int m_renames = 0;
+};
+
+// A restore of more files than a small record holds, failing after its record: the message says the next
+// start finishes it, and the next start does.
+TEST_F(BackupFolderTest, ARestoreOfManyFilesMadeButNotFinishedIsFinishedByTheNextStart)
+{
+    constexpr int kPhotos = 1300;
+    PutOwnersFiles(chosen.path(), 1);
+    for (int i = 1; i <= kPhotos; ++i)
+        Put(chosen.path(), QStringLiteral("holiday-photo-album-%1.dat").arg(i, 4, 10, QLatin1Char('0')),
+            QByteArray::number(i));
+    const std::map<QString, QByteArray> backup = Contents(chosen.path());
+    for (const int failAt : {1, kPhotos + 6}) { // the first rename, the last
+        SCOPED_TRACE(failAt);
+        for (const QString &name : QDir(data.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(QDir(data.path()).filePath(name));
+        PutOwnersFiles(data.path(), 2);
+        FailingRename calls(failAt);
+        const RestoreResult result = RestoreDataFiles(
+            chosen.path(), data.path(), [] { return LoadAllDataAtStartup(); }, calls);
+        EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
+        EXPECT_TRUE(
+            result.message.endsWith(QStringLiteral("The restore will be finished when Parvane is started again.")))
+            << result.message.toStdString();
+        // The next start.
+        ASSERT_TRUE(LoadAllDataAtStartup());
+        EXPECT_TRUE(Contents(data.path()) == backup) << "the data folder is not the backup";
+        EXPECT_EQ(gCourseCount, 1);
+    }
+}
+
+} // namespace
