@@ -58,7 +58,7 @@ QLabel *MakePanel(QWidget *parent, int l, int t, int w, int h)
 QLineEdit *MakeBox(QWidget *parent, int maxLength, int l, int t, int w, int h)
 {
     QLineEdit *edit = MakeTwipsTextBox(parent, l, t, w, h, SansSerif(8.25));
-    edit->setMaxLength(maxLength);
+    SetMaxLength(edit, maxLength);
     edit->setStyleSheet(QStringLiteral("background-color: white;"));
     return edit;
 }

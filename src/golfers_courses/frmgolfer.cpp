@@ -52,7 +52,7 @@ frmgolfer::frmgolfer()
     pnl5->setIndent(3); // its first letter stands clear of the sunken frame drawn round it in add mode
     Panel3D1 = MakeTwipsLabel(this, QStringLiteral("Golfer's Name"), 30, 780, 1125, 225);
     Text1 = MakeTwipsTextBox(this, 1200, 750, 3045, 255);
-    Text1->setMaxLength(25);
+    SetMaxLength(Text1, 25);
     HoldToStorableText(Text1);
     Text1->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
     AttachKeyEvents(Text1, {nullptr, [this](int &k) { Text1_KeyPress(k); }, nullptr});

@@ -4,6 +4,7 @@
 #include "model/app_state.h"
 #include "platform/help.h"
 #include "platform/key_adapter.h"
+#include "platform/text_box.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 
@@ -30,7 +31,7 @@ frmcalc::frmcalc()
     Label2 = MakeLabel(this, QStringLiteral("Course SLOPE"), 480, 720, 1680, 285);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txt1 = MakeTextBox(this, 2340, 720, 975, 285);
-    txt1->setMaxLength(kCalculatorSlopeLength);
+    SetMaxLength(txt1, kCalculatorSlopeLength);
     Label1 = MakeLabel(this, QStringLiteral("Course Handicap"), 480, 1140, 1680, 285);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pnl1 = MakePanel(this, 2340, 1140, 975, 285);

@@ -10,6 +10,7 @@
 #include "platform/list_box.h"
 #include "platform/msgbox.h"
 #include "platform/screen_font.h"
+#include "platform/text_box.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "session/app_events.h"
@@ -83,7 +84,7 @@ frmFilter::frmFilter()
     Pnlenter = MakeTwipsLabel(Frame1, QStringLiteral("then hit Enter"), 3240, 930, 1860, 225);
     Pnlenter->setAlignment(Qt::AlignCenter);
     txtyear = MakeTwipsTextBox(Frame1, 3750, 1170, 840, 315);
-    txtyear->setMaxLength(4);
+    SetMaxLength(txtyear, 4);
     txtyear->setAlignment(Qt::AlignCenter);
     pnlyearview->hide();
     Pnlenter->hide();
