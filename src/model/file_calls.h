@@ -58,6 +58,8 @@ private:
 
 // The system's text for an errno value.
 QString SystemErrorText(int err);
+// Why an entry where a data file should be cannot be read as one: a folder, a FIFO, a device.
+inline const QString kNotARegularFile = QStringLiteral("not a regular file");
 // "<name> cannot be read (<reason>)": a file that was there but could not be read.
 QString CannotBeRead(const QString &name, const QString &reason);
 // "the folder <folder> cannot be listed (<reason>)": a folder whose entries could not all be read.

@@ -238,7 +238,7 @@ GolferFound FindGolfer(const ChangeFolder &folder, const QString &golfer)
             return result;
         }
         if (!S_ISREG(st.st_mode)) {
-            result.cannotRead = CannotBeRead(name, QStringLiteral("not a regular file"));
+            result.cannotRead = CannotBeRead(name, kNotARegularFile);
             return result;
         }
         std::array<uint8_t, std::size_t(kGolferRecordLength) * (kMaxGolfers + 1)> bytes{};

@@ -175,7 +175,7 @@ DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
     if (::fstat(fd.Get(), &st) != 0)
         return CannotRead(SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
-        return CannotRead(QStringLiteral("not a regular file"));
+        return CannotRead(kNotARegularFile);
     const std::size_t size = std::size_t(st.st_size);
     return CheckOpenDataFile(fd.Get(), size - size % std::size_t(RecordLengthOf(kind)), kind);
 }

@@ -69,7 +69,7 @@ FileResult OpenForReading(const QString &fileName, OpenedFile &out)
     if (::fstat(out.fd.Get(), &st) != 0)
         return FileResult::Failure(fileName, SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
-        return FileResult::Failure(fileName, QStringLiteral("not a regular file"));
+        return FileResult::Failure(fileName, kNotARegularFile);
     ::fcntl(out.fd.Get(), F_SETFL, ::fcntl(out.fd.Get(), F_GETFL) & ~O_NONBLOCK);
     out.size = std::size_t(st.st_size);
     return FileResult::Success();
@@ -754,7 +754,7 @@ FileResult EnsureDataFileExists(const QString &fileName)
     struct stat st {};
     const bool regular = ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
     if (!regular)
-        return FileResult::Failure(fileName, QStringLiteral("not a regular file"));
+        return FileResult::Failure(fileName, kNotARegularFile);
     return FileResult::Success();
 }
 

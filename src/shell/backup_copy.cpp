@@ -103,7 +103,7 @@ bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, con
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        m_error = Because(readError, QStringLiteral("not a regular file"));
+        m_error = Because(readError, kNotARegularFile);
         return false;
     }
     if (const int err = m_folder.RemoveIfThere(to); err != 0) {
