@@ -1,7 +1,7 @@
 #include "model/record_check.h"
 
+#include "model/data_file_names.h"
 #include "model/file_calls.h"
-#include "model/record_files.h"
 #include "model/records.h"
 
 #include <QFile>
