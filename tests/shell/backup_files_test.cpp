@@ -4,6 +4,7 @@
 #include "model/app_state.h"
 #include "model/record_files.h"
 #include "model/records.h"
+#include "support/encoded_slots.h"
 #include "support/killed_calls.h"
 
 #include <QDir>
@@ -297,18 +298,6 @@ TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
     EXPECT_TRUE(DataFileNames(data.path()).isEmpty());
 }
 
-// The restore, with a reload that can be made to fail.
-template <typename R>
-QByteArray Slots(const OneBasedArray<R> &records, int count)
-{
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i) {
-        const std::vector<uint8_t> slot = EncodeRecord(records[i]);
-        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
-    }
-    return bytes;
-}
-
 // A Save whose note file could not be renamed into place: the round was saved (the change is made), and the
 // next write or start finishes it. A backup finishes it first too, and holds the round with its notes; while
 // it cannot be finished, nothing is copied and the error says why.
@@ -330,16 +319,16 @@ TEST(BackupFiles, ABackupFinishesAChangeLeftUnfinishedFirst)
         notes[i].GridIndex = 4;
         notes[i].Text.set(QStringLiteral("Lost ball."));
     }
-    Write(data.path(), QStringLiteral("round.dat"), Slots(rounds, 2));
-    Write(data.path(), QStringLiteral("note.dat"), Slots(notes, 1));
+    Write(data.path(), QStringLiteral("round.dat"), EncodedSlots(rounds, 2));
+    Write(data.path(), QStringLiteral("note.dat"), EncodedSlots(notes, 1));
 
     gFailRenameOnto = "note.dat";
     const RecordFileWrite writes[] = {
         RewriteRecordWrite(QStringLiteral("round.dat"), kRoundRecordLength, rounds, 3),
         ReplaceRecordWrite(QStringLiteral("note.dat"), kNoteTempFileName, kHoleNoteRecordLength, notes, 2)};
     EXPECT_TRUE(CommitRecordFiles(writes)) << "the change is made: the round was saved";
-    EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), Slots(rounds, 3));
-    EXPECT_EQ(Read(data.path(), QStringLiteral("note.dat")), Slots(notes, 1)) << "its notes not yet in place";
+    EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), EncodedSlots(rounds, 3));
+    EXPECT_EQ(Read(data.path(), QStringLiteral("note.dat")), EncodedSlots(notes, 1)) << "its notes not yet in place";
 
     const CopyResult stuck = BackupDataFiles(backup.path());
     EXPECT_EQ(stuck.outcome, CopyOutcome::Failed);
@@ -348,7 +337,7 @@ TEST(BackupFiles, ABackupFinishesAChangeLeftUnfinishedFirst)
     EXPECT_TRUE(QDir(backup.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // A restore meanwhile replaces nothing either.
     QTemporaryDir source;
-    Write(source.path(), QStringLiteral("round.dat"), Slots(rounds, 1));
+    Write(source.path(), QStringLiteral("round.dat"), EncodedSlots(rounds, 1));
     int reloads = 0;
     const RestoreResult restore = RestoreDataFiles(source.path(), data.path(), [&] {
         ++reloads;
@@ -358,14 +347,14 @@ TEST(BackupFiles, ABackupFinishesAChangeLeftUnfinishedFirst)
     EXPECT_EQ(restore.message.toStdString(),
               "Operation Failed\n" + stuck.error.toStdString() + "\nNothing has been restored.");
     EXPECT_EQ(reloads, 0);
-    EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), Slots(rounds, 3));
+    EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), EncodedSlots(rounds, 3));
 
     gFailRenameOnto = nullptr;
     CopyResult copied = BackupDataFiles(backup.path());
     ASSERT_EQ(copied.outcome, CopyOutcome::Copied) << copied.error.toStdString();
     copied.files.reset();
-    EXPECT_EQ(Read(backup.path(), QStringLiteral("round.dat")), Slots(rounds, 3));
-    EXPECT_EQ(Read(backup.path(), QStringLiteral("note.dat")), Slots(notes, 2));
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("round.dat")), EncodedSlots(rounds, 3));
+    EXPECT_EQ(Read(backup.path(), QStringLiteral("note.dat")), EncodedSlots(notes, 2));
     EXPECT_EQ(Contents(backup.path()).size(), 2u);
     ResetAppState();
 }

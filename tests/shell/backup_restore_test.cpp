@@ -9,6 +9,7 @@
 #include "shell/CopydatD.h"
 #include "shell/backup_files.h"
 #include "shell/copydatC.h"
+#include "support/encoded_slots.h"
 #include "support/msgbox_script.h"
 #include "support/shots.h"
 
@@ -214,19 +215,10 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameFilesAndReloadsTheOwn
 }
 
 // The records the program holds of the course, round and note tables, encoded.
-template <typename R>
-QByteArray Loaded(const OneBasedArray<R> &table, int count)
-{
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i) {
-        const std::vector<uint8_t> slot = EncodeRecord(table[i]);
-        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
-    }
-    return bytes;
-}
 std::vector<QByteArray> LoadedRecords()
 {
-    return {Loaded(gCourses, gCourseCount), Loaded(gRounds, gRoundCount), Loaded(gHoleNoteRecords, gHoleNoteCount)};
+    return {EncodedSlots(gCourses, gCourseCount), EncodedSlots(gRounds, gRoundCount),
+            EncodedSlots(gHoleNoteRecords, gHoleNoteCount)};
 }
 
 // A file cut short in its last slot loads without that slot: a folder holding one backs up, and the backup
