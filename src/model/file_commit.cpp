@@ -381,7 +381,7 @@ bool SameShortFinalSlot(const ChangeFolder &folder, int fd, std::size_t size, st
 }
 
 // A failure of a change found in a folder, with the targets of its record.
-FileResult Unfinished(const std::vector<ChangeLine> &lines, const QString &fileName, const QString &reason)
+FileResult Unfinished(std::span<const ChangeLine> lines, const QString &fileName, const QString &reason)
 {
     FileResult r = FileResult::Failure(fileName, reason);
     r.unfinished = true;
@@ -472,9 +472,50 @@ PendingChange CheckRecord(const ChangeFolder &folder, std::vector<ChangeLine> li
     return pending;
 }
 
+// Step 2: writes and flushes the record under a temporary name, renames it into place and flushes the
+// folder. A failure removes whatever was written of it and names the record. Over a record that stands (over
+// true) the folder was flushed already, and a failure before the rename leaves that record as it was; one
+// after it (the flush) leaves the new record in its place, and renamed says so.
+FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> lines, bool over = false,
+                       bool *renamed = nullptr)
+{
+    FileCalls &calls = *folder.calls;
+    // The temporary files' names reach the disk before any record names them: after a power cut, a record
+    // never stands whose files were lost (a missing temporary file reads as one renamed into place already).
+    if (!over)
+        if (const int err = folder.Flush(); err != 0)
+            return FileResult::Failure(kCommitFileName, folder.FlushFailed(err));
+    if (const int err = folder.RemoveIfThere(RecordTempName()); err != 0)
+        return FileResult::Failure(kCommitFileName, folder.InTheWay(RecordTempName(), err));
+    const QByteArray tempPath = folder.NativePath(RecordTempName());
+    const QByteArray text = RecordText(lines);
+    UniqueFd fd(calls.Open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), &calls);
+    if (!fd.Valid())
+        return FileResult::Failure(kCommitFileName, SystemErrorText(errno));
+    const ssize_t n = calls.Write(fd.Get(), text.constData(), std::size_t(text.size()));
+    int err = n == text.size() ? 0 : (n < 0 ? errno : ENOSPC);
+    if (err == 0 && calls.Fsync(fd.Get()) != 0)
+        err = errno;
+    if (const int closed = fd.Close(); err == 0)
+        err = closed;
+    if (err == 0 && calls.Rename(tempPath.constData(), folder.NativePath(kCommitFileName).constData()) != 0)
+        err = errno;
+    else if (err == 0 && renamed != nullptr)
+        *renamed = true;
+    if (err == 0 && (err = folder.Flush()) == 0)
+        return FileResult::Success();
+    calls.Unlink(tempPath.constData());
+    if (!over)
+        calls.Unlink(folder.NativePath(kCommitFileName).constData());
+    (void)folder.Flush();
+    return FileResult::Failure(kCommitFileName, SystemErrorText(err));
+}
+
 // Step 3: renames every temporary file still there over its target (one already renamed is gone), removes
-// the targets to be removed, flushes the folder and removes the record.
-FileResult CarryOut(const ChangeFolder &folder, const std::vector<ChangeLine> &lines)
+// the targets to be removed, flushes the folder and removes the record, or replaces it by a record of then
+// (replaced: that record stands).
+FileResult CarryOut(const ChangeFolder &folder, std::span<const ChangeLine> lines,
+                    std::span<const ChangeLine> then = {}, bool *replaced = nullptr)
 {
     FileCalls &calls = *folder.calls;
     for (const ChangeLine &line : lines) {
@@ -496,43 +537,16 @@ FileResult CarryOut(const ChangeFolder &folder, const std::vector<ChangeLine> &l
     const QString &first = lines.front().target;
     if (const int err = folder.Flush(); err != 0)
         return Unfinished(lines, first, folder.FlushFailed(err));
+    if (!then.empty()) {
+        if (FileResult r = WriteRecord(folder, then, true, replaced); !r)
+            return Unfinished(lines, first, r.reason);
+        return FileResult::Success();
+    }
     if (const int err = folder.RemoveIfThere(kCommitFileName); err != 0)
         return Unfinished(lines, first, folder.InTheWay(kCommitFileName, err));
     if (const int err = folder.Flush(); err != 0)
         return Unfinished(lines, first, folder.FlushFailed(err));
     return FileResult::Success();
-}
-
-// Step 2: writes and flushes the record under a temporary name, renames it into place and flushes the
-// folder. A failure removes whatever was written of it and names the record.
-FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> lines)
-{
-    FileCalls &calls = *folder.calls;
-    // The temporary files' names reach the disk before any record names them: after a power cut, a record
-    // never stands whose files were lost (a missing temporary file reads as one renamed into place already).
-    if (const int err = folder.Flush(); err != 0)
-        return FileResult::Failure(kCommitFileName, folder.FlushFailed(err));
-    if (const int err = folder.RemoveIfThere(RecordTempName()); err != 0)
-        return FileResult::Failure(kCommitFileName, folder.InTheWay(RecordTempName(), err));
-    const QByteArray tempPath = folder.NativePath(RecordTempName());
-    const QByteArray text = RecordText(lines);
-    UniqueFd fd(calls.Open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), &calls);
-    if (!fd.Valid())
-        return FileResult::Failure(kCommitFileName, SystemErrorText(errno));
-    const ssize_t n = calls.Write(fd.Get(), text.constData(), std::size_t(text.size()));
-    int err = n == text.size() ? 0 : (n < 0 ? errno : ENOSPC);
-    if (err == 0 && calls.Fsync(fd.Get()) != 0)
-        err = errno;
-    if (const int closed = fd.Close(); err == 0)
-        err = closed;
-    if (err == 0 && calls.Rename(tempPath.constData(), folder.NativePath(kCommitFileName).constData()) != 0)
-        err = errno;
-    if (err == 0 && (err = folder.Flush()) == 0)
-        return FileResult::Success();
-    calls.Unlink(tempPath.constData());
-    calls.Unlink(folder.NativePath(kCommitFileName).constData());
-    (void)folder.Flush();
-    return FileResult::Failure(kCommitFileName, SystemErrorText(err));
 }
 
 } // namespace
@@ -548,6 +562,12 @@ FileResult AcceptChange(const ChangeFolder &folder, std::span<const ChangeLine> 
 
 CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
 {
+    return CommitChange(folder, lines, {});
+}
+
+CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines,
+                           std::span<const ChangeLine> then)
+{
     CommitOutcome outcome;
     if (lines.empty())
         return outcome;
@@ -560,8 +580,13 @@ CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLin
         return outcome;
     }
     outcome.made = true;
-    outcome.result = CarryOut(folder, std::vector<ChangeLine>(lines.begin(), lines.end()));
+    outcome.result = CarryOut(folder, lines, then, &outcome.replaced);
     return outcome;
+}
+
+FileResult CarryOutChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
+{
+    return lines.empty() ? FileResult::Success() : CarryOut(folder, lines);
 }
 
 PendingChange FindPendingChange(const ChangeFolder &folder)

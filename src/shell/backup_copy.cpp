@@ -62,7 +62,7 @@ FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder{fol
 FileSetCopy::~FileSetCopy()
 {
     if (m_pending)
-        Commit();
+        (void)Commit();
 }
 
 QString FileSetCopy::Fail(const QString &what, int err)
@@ -189,11 +189,13 @@ void FileSetCopy::RemoveWritten()
 bool FileSetCopy::Run(const QVector<FileToCopy> &files)
 {
     if (m_pending)
-        Commit();
+        (void)Commit();
     m_error.clear();
     m_made = false;
     m_putBackFailed = false;
     m_putBackInPlace = false;
+    m_pending = false;
+    m_backRecord = false;
     m_entries.clear();
     QSet<QString> targets;
     for (const FileToCopy &file : files) {
@@ -236,7 +238,12 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
         }
         lines.push_back({CopyingFileName(e.target), e.target});
     }
-    const CommitOutcome outcome = CommitChange(m_folder, lines);
+    // The copy ends with the record of its putting back in place of its own: until Commit removes it, a
+    // stop leaves the folder's old files to the next recovery. (A putting back that the recovery would not
+    // carry out, removals alone of files it never removes, is not recorded: the copy then stands at once.)
+    const std::vector<ChangeLine> back = BackLines();
+    const bool keepBack = static_cast<bool>(AcceptChange(m_folder, back));
+    const CommitOutcome outcome = keepBack ? CommitChange(m_folder, lines, back) : CommitChange(m_folder, lines);
     if (!outcome.made) {
         FailChange(outcome.result);
         RemoveWritten();
@@ -244,24 +251,51 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
         return false;
     }
     m_pending = true;
+    m_backRecord = outcome.replaced;
     if (!outcome.result) {
-        m_made = true;
         FailChange(outcome.result);
+        if (!outcome.replaced) { // the copy's own record stands: the next recovery finishes the copy
+            m_made = true;
+            return false;
+        }
+        // The record of the putting back stands, but not surely on the disk: the old files go back now.
+        PutBack();
         return false;
     }
     return true;
 }
 
-void FileSetCopy::Commit()
+std::vector<ChangeLine> FileSetCopy::BackLines() const
+{
+    std::vector<ChangeLine> lines;
+    for (const Entry &e : m_entries)
+        lines.push_back({e.hadOld ? PreviousFileName(e.target) : QString(), e.target});
+    return lines;
+}
+
+bool FileSetCopy::Commit()
 {
     if (!m_pending)
-        return;
+        return true;
+    // The record goes first: a stop after it leaves the old files as leftovers the next recovery removes, a
+    // stop before it leaves every one of them for the putting back. Once it is gone from the folder the copy
+    // is kept (a failed flush of the folder after it changes nothing the program could mend).
+    if (m_backRecord) {
+        if (const int err = m_folder.RemoveIfThere(kCommitFileName); err != 0) {
+            m_error = QStringLiteral("Could not keep the files copied into ") + m_folder.path + QStringLiteral(": ") +
+                      m_folder.InTheWay(kCommitFileName, err);
+            return false;
+        }
+        (void)m_folder.Flush();
+        m_backRecord = false;
+    }
     m_pending = false;
     for (Entry &e : m_entries) {
         if (e.hadOld)
             m_folder.calls->Unlink(m_folder.NativePath(PreviousFileName(e.target)).constData());
         e.hadOld = false;
     }
+    return true;
 }
 
 bool FileSetCopy::PutBack()
@@ -269,10 +303,17 @@ bool FileSetCopy::PutBack()
     if (!m_pending)
         return true;
     m_pending = false;
-    std::vector<ChangeLine> lines;
-    for (const Entry &e : m_entries)
-        lines.push_back({e.hadOld ? PreviousFileName(e.target) : QString(), e.target});
-    const CommitOutcome outcome = CommitChange(m_folder, lines);
+    const std::vector<ChangeLine> lines = BackLines();
+    // The record of the putting back stands since Run (or stood, until a Commit that failed): nothing is
+    // written before the old files go back.
+    CommitOutcome outcome;
+    if (m_backRecord) {
+        outcome.made = true;
+        outcome.result = CarryOutChange(m_folder, lines);
+    } else {
+        outcome = CommitChange(m_folder, lines);
+    }
+    m_backRecord = false;
     if (outcome.made && outcome.result) {
         for (Entry &e : m_entries)
             e.hadOld = false;

@@ -29,9 +29,12 @@ struct FileToCopy {
 // renames, the flush. When a step before the record fails, the files written are removed and every file of
 // the folder is as it was.
 //
-// The old files stay aside after a successful Run until Commit drops them or PutBack puts them back, again
-// as one change (a restore keeps them until the restored files have been read). Without either, the
-// destructor commits.
+// The old files stay aside after a successful Run until Commit drops them or PutBack puts them back (a
+// restore keeps them until the restored files have been read). Until then the copy is not finished: the last
+// step of Run replaces its record by the record of the putting back (CommitChange with a record to follow),
+// so that a stop or a failure before Commit leaves a change that the next recovery of the folder carries out,
+// giving the folder its old files; PutBack carries out that same record. Without either, the destructor
+// commits.
 class FileSetCopy {
 public:
     explicit FileSetCopy(const QString &folder, FileCalls &calls = SystemFileCalls());
@@ -45,11 +48,14 @@ public:
     // written, a change the recovery would not carry out is refused (AcceptChange) with the folder untouched,
     // and then a change of the folder left unfinished is finished (RecoverFolder).
     bool Run(const QVector<FileToCopy> &files);
-    // Keeps the new files: the old ones set aside are removed.
-    void Commit();
+    // Keeps the new files: the record of the putting back is removed, then the old files set aside. False
+    // when that record could not be removed (Error() says why): the copy is not kept, and PutBack puts the
+    // old files back.
+    bool Commit();
     // Puts the old files back in place of the new ones, and removes a new file that replaced none. False
-    // when that change could not be made or finished (Error() says why; PutBackFailed()); the old files may
-    // be in place all the same (PutBackInPlace()).
+    // when that change could not be finished (Error() says why; PutBackFailed()): its record stands, and
+    // the next recovery of the folder finishes it; the old files may be in place all the same
+    // (PutBackInPlace()).
     bool PutBack();
 
     const QString &Error() const { return m_error; }
@@ -73,10 +79,12 @@ private:
     QString Fail(const QString &what, int err);
     QString FailChange(const FileResult &result);
     bool InPlace(const std::vector<ChangeLine> &lines) const;
+    std::vector<ChangeLine> BackLines() const;
 
     ChangeFolder m_folder;
     QVector<Entry> m_entries;
-    bool m_pending = false; // old files set aside and neither committed nor put back
+    bool m_pending = false;    // old files set aside and neither committed nor put back
+    bool m_backRecord = false; // the record of the putting back stands
     bool m_made = false;
     bool m_putBackFailed = false;
     bool m_putBackInPlace = false;

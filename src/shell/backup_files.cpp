@@ -66,6 +66,11 @@ QString NoDataFiles(const QString &folder)
     return QStringLiteral("There are no golf data files (*.dat) in ") + folder + QStringLiteral(".");
 }
 
+QString RestoredFileCannotBeRead(const QString &name)
+{
+    return QStringLiteral("The restored file ") + name + QStringLiteral(" cannot be read.");
+}
+
 QString DamagedBackupFile(const QString &name, const QString &what)
 {
     return QStringLiteral("The backup file ") + name + QStringLiteral(" is damaged: ") + what + QStringLiteral(".\n") +
@@ -283,21 +288,34 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
                          QStringLiteral("Your files have been left as they were.");
         return result;
     }
+    // The restore is not kept until its files have been read: till then the record of the putting back
+    // stands, and a stop gives the user's own files back at the next start.
     const FileResult restored = reload();
-    if (restored) {
-        copy.files->Commit();
+    if (restored && copy.files->Commit()) {
         result.outcome = RestoreOutcome::Restored;
         return result;
     }
-    // The restored files cannot be read: the user's own go back, and are read again.
-    if (!copy.files->PutBack() && !copy.files->PutBackInPlace())
-        return cannotGoOn(restored);
+    // The restored files cannot be read, or cannot be kept: the user's own go back, and are read again.
+    if (!copy.files->PutBack() && !copy.files->PutBackInPlace()) {
+        result.outcome = RestoreOutcome::CannotGoOn;
+        result.reload = restored ? FileResult::Failure(kCommitFileName, copy.files->Error()) : restored;
+        result.message = (restored ? kOperationFailed : RestoredFileCannotBeRead(restored.fileName)) +
+                         QLatin1Char('\n') + copy.files->Error() + QStringLiteral(".\n") +
+                         QStringLiteral("Your previous files will be put back when Parvane is started again.");
+        return result;
+    }
     if (const FileResult previous = reload(); !previous)
         return cannotGoOn(previous);
     result.outcome = RestoreOutcome::PutBack;
-    result.message = QStringLiteral("The restored file ") + restored.fileName + QStringLiteral(" cannot be read.\n") +
-                     QStringLiteral("Your previous files have been put back: nothing has been restored from ") +
-                     source + QStringLiteral(".");
+    const QString nothingRestored =
+        QStringLiteral("Your previous files have been put back: nothing has been restored from ") + source +
+        QStringLiteral(".");
+    if (restored) { // read, but not kept
+        result.message =
+            kOperationFailed + QLatin1Char('\n') + copy.files->Error() + QStringLiteral(".\n") + nothingRestored;
+        return result;
+    }
+    result.message = RestoredFileCannotBeRead(restored.fileName) + QLatin1Char('\n') + nothingRestored;
     if (copy.files->PutBackFailed()) // they are in place, but the change that put them back did not end
         result.message += QLatin1Char('\n') + copy.files->Error() + QLatin1Char('.');
     return result;

@@ -683,9 +683,9 @@ TEST_F(StoppedCopy, ARestoreKilledAtAnyStepLeavesTheDataFolderWhollyOldOrWhollyR
     EXPECT_EQ(after, std::set<std::string>({"old", "restored"}));
 }
 
-// A restore whose restored files cannot be read puts the previous ones back as one change too: killed at
-// any step of that, the next start finds every file previous or every one restored.
-TEST_F(StoppedCopy, PuttingBackKilledAtAnyStepLeavesOneWholeSet)
+// A restore whose restored files cannot be read puts the previous ones back as one change too, whose record
+// stands from the end of the copy: killed at any step of that, the next start finds every file previous.
+TEST_F(StoppedCopy, PuttingBackKilledAtAnyStepLeavesThePreviousFiles)
 {
     QVector<FileToCopy> restore;
     for (const auto &[name, bytes] : older)
@@ -712,7 +712,79 @@ TEST_F(StoppedCopy, PuttingBackKilledAtAnyStepLeavesOneWholeSet)
         EXPECT_TRUE(now == newer || now == restored) << Which(data.path());
         after.insert(now == newer ? "previous" : now == restored ? "restored" : "mixed");
     }
-    EXPECT_EQ(after, std::set<std::string>({"previous", "restored"}));
+    EXPECT_EQ(after, std::set<std::string>({"previous"}));
+}
+
+// A restore is not made until its files have been read: stopped while they are read, or with its putting
+// back (of files that cannot be read) or the keeping of the files read stopped at any step, the next start
+// gives the data folder the user's own files byte for byte, unless the user was told the restore was made.
+TEST_F(StoppedCopy, ARestoreStoppedBeforeItIsKeptGivesTheUsersOwnFilesBack)
+{
+    std::map<QString, QByteArray> restored = older;
+    restored[QStringLiteral("range.dat")] = newer.at(QStringLiteral("range.dat"));
+    const std::string willBePutBack = "\nYour previous files will be put back when Parvane is started again.";
+    const std::string putBack =
+        "Your previous files have been put back: nothing has been restored from " + backup.path().toStdString() + ".";
+    for (const bool readable : {false, true}) {
+        std::set<std::string> told;
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(std::string(readable ? "the restored files read, " : "the restored files unreadable, ") +
+                         "killed at " + std::to_string(n));
+            Put(data.path(), newer);
+            Put(backup.path(), older);
+            KilledCalls calls(std::numeric_limits<int>::max());
+            int reloads = 0;
+            const RestoreResult result = RestoreDataFiles(
+                backup.path(), data.path(),
+                [&] {
+                    if (++reloads == 1)
+                        calls.KillFromNow(n);
+                    return reloads == 1 && !readable ? FileResult::Failure(QStringLiteral("round.dat"))
+                                                     : FileResult::Success();
+                },
+                calls);
+            const bool killed = calls.Killed();
+            const std::string message = result.message.toStdString();
+            ASSERT_TRUE(RecoverDataFolder()); // the next start
+            const std::map<QString, QByteArray> now = Contents(data.path());
+            if (result.outcome == RestoreOutcome::Restored) {
+                EXPECT_TRUE(readable);
+                EXPECT_EQ(now, restored) << Which(data.path());
+                told.insert("restored");
+            } else {
+                EXPECT_EQ(now, newer) << Which(data.path()) << " told " << message;
+                if (result.outcome == RestoreOutcome::CannotGoOn) {
+                    EXPECT_TRUE(message.ends_with(willBePutBack)) << message;
+                    EXPECT_EQ(reloads, 1) << "files being put back are never read";
+                    told.insert("put back at the next start");
+                } else {
+                    ASSERT_EQ(result.outcome, RestoreOutcome::PutBack);
+                    EXPECT_NE(message.find(putBack), std::string::npos) << message;
+                    EXPECT_EQ(reloads, 2) << "the files put back are read again";
+                    told.insert("put back");
+                }
+            }
+            if (!killed)
+                break;
+        }
+        EXPECT_EQ(told, readable ? std::set<std::string>({"put back at the next start", "restored"})
+                                 : std::set<std::string>({"put back at the next start", "put back"}));
+    }
+
+    // Killed while the restored files are read: the user is told nothing, and gets his own files back.
+    Put(data.path(), newer);
+    KilledCalls calls(std::numeric_limits<int>::max());
+    (void)RestoreDataFiles(
+        backup.path(), data.path(),
+        [&] {
+            EXPECT_EQ(Contents(data.path()).count(QStringLiteral("range.dat")), 1u);
+            EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), older.at(QStringLiteral("round.dat")));
+            calls.KillFromNow(0);
+            return FileResult::Success();
+        },
+        calls);
+    ASSERT_TRUE(RecoverDataFolder());
+    EXPECT_EQ(Contents(data.path()), newer) << Which(data.path());
 }
 
 // A restore made (its record on the disk) whose files cannot all be renamed into place: the program cannot go
