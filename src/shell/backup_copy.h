@@ -51,7 +51,7 @@ public:
     // Keeps the new files: the record of the putting back is removed, then the old files set aside. False
     // when that record could not be removed (Error() says why): the copy is not kept, and PutBack puts the
     // old files back.
-    bool Commit();
+    [[nodiscard]] bool Commit();
     // Puts the old files back in place of the new ones, and removes a new file that replaced none. False
     // when that change could not be finished (Error() says why; PutBackFailed()): its record stands, and
     // the next recovery of the folder finishes it; the old files may be in place all the same

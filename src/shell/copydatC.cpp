@@ -57,8 +57,15 @@ void copydatC::Command1_Click()
                           MsgStyle::YesNo | MsgStyle::Question, kBackupTitle) == MsgAnswer::Yes;
         });
     }
+    if (result.outcome == CopyOutcome::Copied && !result.files->Commit()) {
+        // The record that would put the folder's old files back could not be removed: they go back, now or at
+        // the folder's next recovery, and a restore from it reads them.
+        result.error = result.files->Error();
+        (void)result.files->PutBack();
+        result.outcome = CopyOutcome::Failed;
+        result.leftAsItWas = true;
+    }
     if (result.outcome == CopyOutcome::Copied) {
-        result.files->Commit();
         ShowStatus(QStringLiteral("Backup Successful."), QStringLiteral("Copied to ") + destination);
     } else {
         if (!declined) {

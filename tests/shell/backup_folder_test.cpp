@@ -20,8 +20,28 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <map>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+// The next removal of a file of this name fails once, as a failing disk may fail one.
+static std::atomic<const char *> gFailUnlinkOnce{nullptr};
+
+extern "C" int unlink(const char *path)
+{
+    using Unlink = int (*)(const char *);
+    static const Unlink real = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
+    const char *name = gFailUnlinkOnce.load();
+    if (name != nullptr && QByteArray(path).endsWith(QByteArray("/") + name) &&
+        gFailUnlinkOnce.compare_exchange_strong(name, nullptr)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(path);
+}
 
 namespace {
 
@@ -86,6 +106,7 @@ protected:
 // before anything is copied.
 TEST_F(BackupFolderTest, ABackupTouchesOnlyItsOwnFilesAndNothingBeforeTheUsersYes)
 {
+    QTemporaryDir other; // made before the window lists the folders
     PutOwnersFiles(data.path(), 2);
     for (const char *name :
          {"ROUND2.DAT", "Range1.dat", "Cx1.dat", "Nx1.dat", "gox1.dat", ".photos.dat.new", ".budget.dat.old"})
@@ -116,12 +137,12 @@ TEST_F(BackupFolderTest, ABackupTouchesOnlyItsOwnFilesAndNothingBeforeTheUsersYe
     }
 
     // A Save's record, copied there with a data folder by hand, is not the backup's to finish or remove.
-    QTemporaryDir other;
     for (const auto &[name, bytes] : theirs)
         Put(other.path(), name, bytes);
     Put(other.path(), kCommitFileName, "parvane commit 1\nROUND2.DAT\tround.dat\nNx1.dat\tnote.dat\nend\n");
     const std::map<QString, QByteArray> before = Contents(other.path());
     window.SetDir2Path(other.path());
+    ASSERT_EQ(window.Dir2Path(), other.path());
     {
         TestMsgBoxes boxes;
         boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
@@ -204,3 +225,30 @@ TEST_F(BackupFolderTest, ARestoreOfManyFilesMadeButNotFinishedIsFinishedByTheNex
 }
 
 } // namespace
+
+// A backup whose end cannot be recorded (the record that would put the older backup back cannot be removed)
+// is no success: the older backup goes back, and the message says that nothing has been copied.
+TEST_F(BackupFolderTest, ABackupWhoseEndCannotBeRecordedLeavesTheOlderBackup)
+{
+    PutOwnersFiles(data.path(), 2);
+    PutOwnersFiles(chosen.path(), 1);
+    const std::map<QString, QByteArray> before = Contents(chosen.path());
+
+    copydatC &window = Forms::Get<copydatC>();
+    window.SetDir2Path(chosen.path());
+    ASSERT_EQ(window.Dir2Path(), chosen.path());
+    TestMsgBoxes boxes;
+    boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+    gFailUnlinkOnce = ".parvane-commit";
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    gFailUnlinkOnce = nullptr;
+    ASSERT_EQ(boxes.Count(), 2);
+    const QString text = boxes.Calls()[1].text;
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Operation Failed\nCould not keep the files copied into ") + chosen.path()))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nNothing has been copied to ") + chosen.path() + QLatin1Char('.')))
+        << text.toStdString();
+    EXPECT_NE(window.lbl1->text().left(18), QStringLiteral("Backup Successful."));
+    EXPECT_EQ(Contents(chosen.path()), before);
+}
