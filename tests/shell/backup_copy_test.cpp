@@ -155,7 +155,7 @@ TEST_F(FileSetCopyTest, EveryFileIsFlushedBeforeItIsSwitchedInAndTheFolderBefore
     TestCalls calls;
     FileSetCopy copy(to.path(), calls);
     ASSERT_TRUE(copy.Run(files)) << copy.Error().toStdString();
-    copy.Commit();
+    EXPECT_TRUE(copy.Commit()) << copy.Error().toStdString();
     EXPECT_EQ(Contents(to.path()), newContents); // nothing staged or set aside is left
     const QString folder = QFileInfo(to.path()).fileName();
     const qsizetype firstSwitch = calls.log.indexOf(QRegularExpression(QStringLiteral("^rename \\..*\\.copying .*")));
@@ -189,7 +189,7 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
         const bool ok = copy.Run(files);
         const QString step = calls.log.value(n - 1);
         if (ok) {
-            copy.Commit();
+            (void)copy.Commit(); // a failed call in it is judged by the files below
             // Only a failed call that changes nothing may pass unnoticed: a stale file not there to remove,
             // a second name the system refused (the old file is then moved aside instead), closing the
             // file that was read.
@@ -212,7 +212,7 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
                 EXPECT_EQ(visible, oldContents)
                     << "failed at " << step.toStdString() << ": " << copy.Error().toStdString();
             }
-            copy.Commit();
+            (void)copy.Commit(); // the recovery below finishes what it could not
             ASSERT_TRUE(RecoverFolder(ChangeFolder{to.path(), &SystemFileCalls(), false}));
             EXPECT_EQ(Contents(to.path()), whole) << "failed at " << step.toStdString();
         }

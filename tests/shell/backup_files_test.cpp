@@ -622,7 +622,7 @@ TEST_F(StoppedCopy, ABackupKilledAtAnyStepLeavesTheOlderBackupOrTheNewWhole)
         KilledCalls calls(n);
         CopyResult result = BackupDataFiles(backup.path(), {}, calls);
         if (result.files)
-            result.files->Commit();
+            (void)result.files->Commit(); // a kill in it is judged by the files below
         if (!calls.Killed()) {
             EXPECT_EQ(result.outcome, CopyOutcome::Copied);
             EXPECT_EQ(Which(backup.path()), "newer");
