@@ -29,6 +29,8 @@
 #include <QTextCursor>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -192,32 +194,55 @@ protected:
         gHolesMode = 18;
     }
 
+    // Selects `text` in `box` and gives the place of its middle character, within the box's viewport.
+    static QRect SelectText(QPlainTextEdit *box, const QString &text)
+    {
+        QTextCursor cursor(box->document());
+        const int start = int(box->toPlainText().indexOf(text));
+        cursor.setPosition(start);
+        cursor.setPosition(start + int(text.size()), QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        QTextCursor middle(box->document());
+        middle.setPosition(start + int(text.size()) / 2);
+        return box->cursorRect(middle);
+    }
+
+    // The steps of xdotool that put the pointer at `p` and leave it there for `pause` seconds.
+    static QStringList PointerAt(const QPoint &p, const char *pause = "0.2")
+    {
+        return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("sleep"),
+                QString::fromLatin1(pause)};
+    }
+
+    // The steps of xdotool that move the pointer from `from` to `to` as a slow hand moves it: 2 pixels every
+    // 8 ms.
+    static QStringList SlowMove(const QPoint &from, const QPoint &to)
+    {
+        const QPoint way = to - from;
+        const int count = std::max(1, std::max(std::abs(way.x()), std::abs(way.y())) / 2);
+        QStringList steps;
+        for (int i = 1; i <= count; ++i)
+            steps << PointerAt(from + QPoint(way.x() * i / count, way.y() * i / count), "0.008");
+        return steps;
+    }
+
     // Presses the mouse on `dragged` in `source` and lets it go over `box`, emptied before, through the X
     // server; then moves it on to `past`, which the program sees after the drag has ended.
     static void DragWithTheMouse(QPlainTextEdit *source, const QString &dragged, QLineEdit *box, QWidget *past)
     {
-        QTextCursor cursor(source->document());
-        const int start = int(source->toPlainText().indexOf(dragged));
-        cursor.setPosition(start);
-        cursor.setPosition(start + int(dragged.size()), QTextCursor::KeepAnchor);
-        source->setTextCursor(cursor);
-        QTextCursor middle(source->document());
-        middle.setPosition(start + int(dragged.size()) / 2);
-        const QPoint from = source->viewport()->mapToGlobal(source->cursorRect(middle).center());
+        const QPoint from = source->viewport()->mapToGlobal(SelectText(source, dragged).center());
+        const QPoint within = from + QPoint(24, 4);
         const QPoint to = box->mapToGlobal(box->rect().center());
         box->clear();
         gDataChanged = 0;
         ASSERT_FALSE(past->underMouse());
         // One run of the tool: the drag runs an event loop of its own from the first moves until the button is
-        // let go.
-        const auto at = [](const QPoint &p) {
-            return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                               QStringLiteral("sleep"), QStringLiteral("0.2")};
-        };
-        QStringList steps = at(from);
+        // let go. The drag begins inside the source.
+        QStringList steps = PointerAt(from);
         steps << QStringLiteral("mousedown") << QStringLiteral("1");
-        steps << at(from + QPoint(12, 0)) << at(from + QPoint(24, 4)) << at(to + QPoint(-4, 0)) << at(to);
-        steps << QStringLiteral("mouseup") << QStringLiteral("1") << at(past->mapToGlobal(past->rect().center()));
+        steps << SlowMove(from, within) << SlowMove(within, to) << PointerAt(to);
+        steps << QStringLiteral("mouseup") << QStringLiteral("1")
+              << PointerAt(past->mapToGlobal(past->rect().center()));
         RunTool(QStringLiteral("xdotool"), steps);
         EXPECT_SOON(past->underMouse());
     }
