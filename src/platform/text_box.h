@@ -44,6 +44,8 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A drag of the selection, begun by a move, takes the button's release: the press ends here instead.
+    void mouseMoveEvent(QMouseEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     // A drop that does not fit whole is refused (not accepted, so that a moved text stays with its source);
     // a paste is cut to fit (Room).
@@ -64,8 +66,9 @@ private:
 
     int m_maxLength = 0;
     bool m_storableOnly = false;
-    int m_handlingEvent = 0; // how deep the box is in handling events of its own
-    QString m_text;          // the text as it stood after the last change
+    int m_handlingEvent = 0;    // how deep the box is in handling events of its own
+    bool m_inMouseMove = false; // a move is being handled (and may be running a drag)
+    QString m_text;             // the text as it stood after the last change
 };
 
 // The characters of a record's text field: those of Windows-1252 (the code page of the data files) but the

@@ -11,10 +11,12 @@
 #include "round_card/card_fixtures.h"
 #include "round_card/frmRound.h"
 #include "shell/form1.h"
+#include "support/shots.h"
 #include "support/user_edit_paths.h"
 #include "support/wait.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,8 +29,11 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -192,32 +197,55 @@ protected:
         gHolesMode = 18;
     }
 
+    // Selects `text` in `box` and gives the place of its middle character, within the box's viewport.
+    static QRect SelectText(QPlainTextEdit *box, const QString &text)
+    {
+        QTextCursor cursor(box->document());
+        const int start = int(box->toPlainText().indexOf(text));
+        cursor.setPosition(start);
+        cursor.setPosition(start + int(text.size()), QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        QTextCursor middle(box->document());
+        middle.setPosition(start + int(text.size()) / 2);
+        return box->cursorRect(middle);
+    }
+
+    // The steps of xdotool that put the pointer at `p` and leave it there for `pause` seconds.
+    static QStringList PointerAt(const QPoint &p, const char *pause = "0.2")
+    {
+        return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("sleep"),
+                QString::fromLatin1(pause)};
+    }
+
+    // The steps of xdotool that move the pointer from `from` to `to` as a slow hand moves it: 2 pixels every
+    // 8 ms.
+    static QStringList SlowMove(const QPoint &from, const QPoint &to)
+    {
+        const QPoint way = to - from;
+        const int count = std::max(1, std::max(std::abs(way.x()), std::abs(way.y())) / 2);
+        QStringList steps;
+        for (int i = 1; i <= count; ++i)
+            steps << PointerAt(from + QPoint(way.x() * i / count, way.y() * i / count), "0.008");
+        return steps;
+    }
+
     // Presses the mouse on `dragged` in `source` and lets it go over `box`, emptied before, through the X
     // server; then moves it on to `past`, which the program sees after the drag has ended.
     static void DragWithTheMouse(QPlainTextEdit *source, const QString &dragged, QLineEdit *box, QWidget *past)
     {
-        QTextCursor cursor(source->document());
-        const int start = int(source->toPlainText().indexOf(dragged));
-        cursor.setPosition(start);
-        cursor.setPosition(start + int(dragged.size()), QTextCursor::KeepAnchor);
-        source->setTextCursor(cursor);
-        QTextCursor middle(source->document());
-        middle.setPosition(start + int(dragged.size()) / 2);
-        const QPoint from = source->viewport()->mapToGlobal(source->cursorRect(middle).center());
+        const QPoint from = source->viewport()->mapToGlobal(SelectText(source, dragged).center());
+        const QPoint within = from + QPoint(24, 4);
         const QPoint to = box->mapToGlobal(box->rect().center());
         box->clear();
         gDataChanged = 0;
         ASSERT_FALSE(past->underMouse());
         // One run of the tool: the drag runs an event loop of its own from the first moves until the button is
-        // let go.
-        const auto at = [](const QPoint &p) {
-            return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                               QStringLiteral("sleep"), QStringLiteral("0.2")};
-        };
-        QStringList steps = at(from);
+        // let go. The drag begins inside the source.
+        QStringList steps = PointerAt(from);
         steps << QStringLiteral("mousedown") << QStringLiteral("1");
-        steps << at(from + QPoint(12, 0)) << at(from + QPoint(24, 4)) << at(to + QPoint(-4, 0)) << at(to);
-        steps << QStringLiteral("mouseup") << QStringLiteral("1") << at(past->mapToGlobal(past->rect().center()));
+        steps << SlowMove(from, within) << SlowMove(within, to) << PointerAt(to);
+        steps << QStringLiteral("mouseup") << QStringLiteral("1")
+              << PointerAt(past->mapToGlobal(past->rect().center()));
         RunTool(QStringLiteral("xdotool"), steps);
         EXPECT_SOON(past->underMouse());
     }
@@ -371,6 +399,68 @@ TEST_F(WithSelection, TextDraggedFromTheCourseNotesStaysThereWhenItDoesNotFit)
     DragWithTheMouse(c.txtCNote, QStringLiteral("Pine Valley"), c.txtCNAME, c.hole[1]);
     EXPECT_EQ(c.txtCNAME->text(), QStringLiteral("Pine Valley"));
     EXPECT_EQ(c.txtCNote->toPlainText(), QStringLiteral(" Golf and Country Club"));
+    EXPECT_EQ(gDataChanged, 1);
+    gDataChanged = 0;
+}
+
+// Text dragged out of the course notes so that the drag begins outside the box (the first words of the first
+// line, pressed and moved upward as a slow hand moves) and let go there, where nothing takes it: the drag ends
+// with the button. The next click, on the address, is a click: the notes still hold their text and selection,
+// and nothing moves. A drag begun inside the box still moves its text, whole, or leaves it where it was.
+TEST_F(WithSelection, TextDraggedOutOfTheNotesEndsWhenTheButtonIsLetGo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    frmCourse::OpenForAdd();
+    frmCourse &c = Forms::Get<frmCourse>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    const QString notes = QStringLiteral("Notes on course layout\nThe back nine is hilly and long");
+    const QString address = QStringLiteral("1 Links Road");
+    c.txtCNote->setPlainText(notes);
+    c.txtAddress->setText(address);
+    gDataChanged = 0;
+
+    // Pressed near the top of the first line, so that the first move beyond the drag distance is above the box.
+    const QString dragged = QStringLiteral("Notes on course ");
+    const QRect middle = SelectText(c.txtCNote, dragged);
+    const QPoint pressed(middle.center().x(), middle.top() + 2);
+    ASSERT_LE(pressed.y(), QApplication::startDragDistance());
+    const QPoint from = c.txtCNote->viewport()->mapToGlobal(pressed);
+    // What the notes hold selected when the click gives the address the focus.
+    QString selectedThen = QStringLiteral("(the address never took the focus)");
+    QObject::connect(qApp, &QApplication::focusChanged, &c, [&](QWidget *, QWidget *now) {
+        if (now == c.txtAddress)
+            selectedThen = c.txtCNote->textCursor().selectedText();
+    });
+
+    // One run of the tool, which goes on whatever the program does: the button is let go above the box after
+    // a rest there, then the address is clicked. The run ends with a click back where the drag began, which
+    // ends a drag still going, in which the program would otherwise wait for ever.
+    const QString click = QStringLiteral("click"), button = QStringLiteral("1");
+    const QPoint above = from - QPoint(0, 30);
+    QStringList steps = PointerAt(from);
+    steps << QStringLiteral("mousedown") << button << SlowMove(from, above) << PointerAt(above, "0.3");
+    steps << QStringLiteral("mouseup") << button << PointerAt(above, "0.5");
+    steps << PointerAt(c.txtAddress->mapToGlobal(c.txtAddress->rect().center())) << click << button;
+    steps << PointerAt(from, "0.5") << click << button;
+    RunTool(QStringLiteral("xdotool"), steps);
+    EXPECT_SOON(c.txtCNote->hasFocus());
+    EXPECT_EQ(selectedThen.toStdString(), dragged.toStdString());
+    EXPECT_EQ(c.txtAddress->text().toStdString(), address.toStdString());
+    EXPECT_EQ(c.txtCNote->toPlainText().toStdString(), notes.toStdString());
+    EXPECT_EQ(gDataChanged, 0);
+    SaveShot(c, QStringLiteral("course_after_drag_out_of_notes"));
+
+    // All of the notes is more than the address takes: they keep it, still selected.
+    DragWithTheMouse(c.txtCNote, notes, c.txtAddress, c.hole[0]);
+    EXPECT_EQ(c.txtAddress->text().toStdString(), "");
+    EXPECT_EQ(c.txtCNote->toPlainText().toStdString(), notes.toStdString());
+    EXPECT_EQ(c.txtCNote->textCursor().selection().toPlainText().toStdString(), notes.toStdString());
+    EXPECT_EQ(gDataChanged, 0);
+
+    DragWithTheMouse(c.txtCNote, dragged, c.txtAddress, c.hole[1]);
+    EXPECT_EQ(c.txtAddress->text().toStdString(), dragged.toStdString());
+    EXPECT_EQ(c.txtCNote->toPlainText().toStdString(), notes.mid(dragged.size()).toStdString());
     EXPECT_EQ(gDataChanged, 1);
     gDataChanged = 0;
 }
