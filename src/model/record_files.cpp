@@ -75,7 +75,7 @@ FileResult OpenForReading(const QString &fileName, OpenedFile &out)
     return FileResult::Success();
 }
 
-// As openForReading; a missing file is created empty first.
+// As OpenForReading; a missing file is created empty first.
 FileResult OpenOrCreate(const QString &fileName, OpenedFile &out)
 {
     if (FileResult r = OpenForReading(fileName, out); !r || !out.missing)
@@ -152,7 +152,7 @@ std::vector<R> &SpareTable()
 }
 
 // A record file read whole and decoded: every slot could be decoded, the count is within its limit.
-// Nothing of the shared state changes until it is stored with storeRecords, which cannot fail.
+// Nothing of the shared state changes until it is stored with StoreRecords, which cannot fail.
 template <typename R>
 struct CheckedFile {
     std::vector<R> records; // the records decoded (and after them, until the read ends, those of the spare table)
@@ -162,7 +162,7 @@ struct CheckedFile {
     CheckedFile() = default;
     CheckedFile(const CheckedFile &) = delete;
     CheckedFile &operator=(const CheckedFile &) = delete;
-    // The table that storeRecords replaced (or the records of a file that failed) becomes the spare table.
+    // The table that StoreRecords replaced (or the records of a file that failed) becomes the spare table.
     ~CheckedFile()
     {
         if (records.capacity() > SpareTable<R>().capacity())
@@ -171,7 +171,7 @@ struct CheckedFile {
 
     // Room for n records: the spare table when it has room for them and is not much larger (the room of a
     // much longer earlier file is given back).
-    void takeSpareTable(std::size_t n)
+    void TakeSpareTable(std::size_t n)
     {
         std::vector<R> &spare = SpareTable<R>();
         if (spare.capacity() >= n && spare.capacity() <= 2 * n + 64)
@@ -180,14 +180,14 @@ struct CheckedFile {
         records.reserve(n);
     }
     // The record that the next slot is decoded into: the spare table's next one, else a new one.
-    R &next()
+    R &Next()
     {
         const std::size_t i = std::size_t(count++);
         return i < records.size() ? records[i] : records.emplace_back();
     }
 };
 
-// Elements after the records that the loaders' tables get (storeRecords): room for them is taken with the
+// Elements after the records that the loaders' tables get (StoreRecords): room for them is taken with the
 // records, so that nothing moves when they are added.
 constexpr int kExtraElements = 2;
 
@@ -196,13 +196,13 @@ FileResult ReadChecked(const QString &fileName, int limit, CheckedFile<R> &out)
 {
     constexpr std::size_t L = RecordLength<R>;
     const std::size_t piece = ((std::size_t(1) << 18) / L) * L; // whole slots only
-    auto start = [&](std::size_t size) { out.takeSpareTable(size / L + kExtraElements); };
+    auto start = [&](std::size_t size) { out.TakeSpareTable(size / L + kExtraElements); };
     // Decodes the slots that lie wholly in the piece (pieces are whole slots, but for the last, whose short
     // final slot is ignored) straight into the new table: the file's bytes are read from memory once.
     auto takePiece = [&](std::span<const uint8_t> bytes) {
         for (std::size_t off = 0; off + L <= bytes.size(); off += L) {
             const std::span<const uint8_t> slot = bytes.subspan(off, L);
-            R &r = out.next();
+            R &r = out.Next();
             if (!Decode(slot, r) || !DecodedSlotLoadable<R>(slot)) // every field of r is written
                 return false;
             if constexpr (std::is_same_v<R, RoundRecord>)
