@@ -701,7 +701,8 @@ QString StartupFailureMessage(const FileResult &failure)
 {
     if (failure.unfinished)
         return UnfinishedChangeMessage(failure);
-    if (failure.fileName == kCommitFileName) // the folder could not be looked in for a change under way
+    // The folder could not be looked in for a change under way, or a data file is a link to nothing.
+    if (failure.fileName == kCommitFileName || failure.danglingLink)
         return QStringLiteral("Your data folder ") + DataFolderPath() + QStringLiteral(" cannot be used: ") +
                failure.reason + QLatin1Char('.');
     return CorruptedFileMessage(failure.fileName);
@@ -742,15 +743,47 @@ QString DataFilePath(const QString &fileName)
     return path;
 }
 
+namespace {
+
+// For a data file (at path) that a loader finds missing: when it is a symbolic link, which then points to
+// nothing, the reason that says so and names where it points; else nothing.
+QString LinkToNothing(const QString &path)
+{
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(EncodedPath(path).toStdString(), ec);
+    if (ec) // not a link (or gone since)
+        return {};
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" is a symbolic link to ") +
+           QFile::decodeName(QByteArray::fromStdString(target.string())) + QStringLiteral(", which does not exist");
+}
+
+} // namespace
+
 FileResult EnsureDataFileExists(const QString &fileName)
 {
     QString path;
     if (FileResult r = FindDataFile(fileName, path); !r)
         return r;
-    // Never waits on a FIFO (an ordinary open for writing would, until a reader came).
-    const UniqueFd fd(::open(EncodedPath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (!fd.Valid())
+    const QByteArray native = EncodedPath(path);
+    // Only a name that nothing holds is created: a link there, even one to nothing, is never followed by
+    // the creation, so that no file is made where the link points.
+    UniqueFd fd(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd.Valid())
+        return FileResult::Success();
+    if (errno != EEXIST)
         return FileResult::Failure(fileName, SystemErrorText(errno));
+    // Something is there already: looked at as the loaders read it, through a link. Never waits on a FIFO.
+    fd = UniqueFd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) {
+        const int err = errno;
+        FileResult r = FileResult::Failure(fileName, SystemErrorText(err));
+        if (err == ENOENT)
+            if (const QString link = LinkToNothing(path); !link.isEmpty()) {
+                r.reason = link;
+                r.danglingLink = true;
+            }
+        return r;
+    }
     struct stat st {};
     const bool regular = ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
     if (!regular)
