@@ -18,6 +18,9 @@ struct [[nodiscard]] FileResult {
     // A write whose file, set aside by its name, could not be put back at once: the name it has meanwhile
     // (".<name>.old"), which the next recovery of the folder puts back.
     QString setAsideAs;
+    // A data file that is a symbolic link to nothing (a missing file, or a file in a missing folder), which was
+    // not created through the link: reason says where the link points.
+    bool danglingLink = false;
 
     explicit operator bool() const { return ok; }
     static FileResult Success() { return {}; }

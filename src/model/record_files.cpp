@@ -75,7 +75,7 @@ FileResult OpenForReading(const QString &fileName, OpenedFile &out)
     return FileResult::Success();
 }
 
-// As openForReading; a missing file is created empty first.
+// As OpenForReading; a missing file is created empty first.
 FileResult OpenOrCreate(const QString &fileName, OpenedFile &out)
 {
     if (FileResult r = OpenForReading(fileName, out); !r || !out.missing)
@@ -152,7 +152,7 @@ std::vector<R> &SpareTable()
 }
 
 // A record file read whole and decoded: every slot could be decoded, the count is within its limit.
-// Nothing of the shared state changes until it is stored with storeRecords, which cannot fail.
+// Nothing of the shared state changes until it is stored with StoreRecords, which cannot fail.
 template <typename R>
 struct CheckedFile {
     std::vector<R> records; // the records decoded (and after them, until the read ends, those of the spare table)
@@ -162,7 +162,7 @@ struct CheckedFile {
     CheckedFile() = default;
     CheckedFile(const CheckedFile &) = delete;
     CheckedFile &operator=(const CheckedFile &) = delete;
-    // The table that storeRecords replaced (or the records of a file that failed) becomes the spare table.
+    // The table that StoreRecords replaced (or the records of a file that failed) becomes the spare table.
     ~CheckedFile()
     {
         if (records.capacity() > SpareTable<R>().capacity())
@@ -171,7 +171,7 @@ struct CheckedFile {
 
     // Room for n records: the spare table when it has room for them and is not much larger (the room of a
     // much longer earlier file is given back).
-    void takeSpareTable(std::size_t n)
+    void TakeSpareTable(std::size_t n)
     {
         std::vector<R> &spare = SpareTable<R>();
         if (spare.capacity() >= n && spare.capacity() <= 2 * n + 64)
@@ -180,14 +180,14 @@ struct CheckedFile {
         records.reserve(n);
     }
     // The record that the next slot is decoded into: the spare table's next one, else a new one.
-    R &next()
+    R &Next()
     {
         const std::size_t i = std::size_t(count++);
         return i < records.size() ? records[i] : records.emplace_back();
     }
 };
 
-// Elements after the records that the loaders' tables get (storeRecords): room for them is taken with the
+// Elements after the records that the loaders' tables get (StoreRecords): room for them is taken with the
 // records, so that nothing moves when they are added.
 constexpr int kExtraElements = 2;
 
@@ -196,13 +196,13 @@ FileResult ReadChecked(const QString &fileName, int limit, CheckedFile<R> &out)
 {
     constexpr std::size_t L = RecordLength<R>;
     const std::size_t piece = ((std::size_t(1) << 18) / L) * L; // whole slots only
-    auto start = [&](std::size_t size) { out.takeSpareTable(size / L + kExtraElements); };
+    auto start = [&](std::size_t size) { out.TakeSpareTable(size / L + kExtraElements); };
     // Decodes the slots that lie wholly in the piece (pieces are whole slots, but for the last, whose short
     // final slot is ignored) straight into the new table: the file's bytes are read from memory once.
     auto takePiece = [&](std::span<const uint8_t> bytes) {
         for (std::size_t off = 0; off + L <= bytes.size(); off += L) {
             const std::span<const uint8_t> slot = bytes.subspan(off, L);
-            R &r = out.next();
+            R &r = out.Next();
             if (!Decode(slot, r) || !DecodedSlotLoadable<R>(slot)) // every field of r is written
                 return false;
             if constexpr (std::is_same_v<R, RoundRecord>)
@@ -701,7 +701,8 @@ QString StartupFailureMessage(const FileResult &failure)
 {
     if (failure.unfinished)
         return UnfinishedChangeMessage(failure);
-    if (failure.fileName == kCommitFileName) // the folder could not be looked in for a change under way
+    // The folder could not be looked in for a change under way, or a data file is a link to nothing.
+    if (failure.fileName == kCommitFileName || failure.danglingLink)
         return QStringLiteral("Your data folder ") + DataFolderPath() + QStringLiteral(" cannot be used: ") +
                failure.reason + QLatin1Char('.');
     return CorruptedFileMessage(failure.fileName);
@@ -742,15 +743,47 @@ QString DataFilePath(const QString &fileName)
     return path;
 }
 
+namespace {
+
+// For a data file (at path) that a loader finds missing: when it is a symbolic link, which then points to
+// nothing, the reason that says so and names where it points; else nothing.
+QString LinkToNothing(const QString &path)
+{
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(EncodedPath(path).toStdString(), ec);
+    if (ec) // not a link (or gone since)
+        return {};
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" is a symbolic link to ") +
+           QFile::decodeName(QByteArray::fromStdString(target.string())) + QStringLiteral(", which does not exist");
+}
+
+} // namespace
+
 FileResult EnsureDataFileExists(const QString &fileName)
 {
     QString path;
     if (FileResult r = FindDataFile(fileName, path); !r)
         return r;
-    // Never waits on a FIFO (an ordinary open for writing would, until a reader came).
-    const UniqueFd fd(::open(EncodedPath(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (!fd.Valid())
+    const QByteArray native = EncodedPath(path);
+    // Only a name that nothing holds is created: a link there, even one to nothing, is never followed by
+    // the creation, so that no file is made where the link points.
+    UniqueFd fd(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd.Valid())
+        return FileResult::Success();
+    if (errno != EEXIST)
         return FileResult::Failure(fileName, SystemErrorText(errno));
+    // Something is there already: looked at as the loaders read it, through a link. Never waits on a FIFO.
+    fd = UniqueFd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) {
+        const int err = errno;
+        FileResult r = FileResult::Failure(fileName, SystemErrorText(err));
+        if (err == ENOENT)
+            if (const QString link = LinkToNothing(path); !link.isEmpty()) {
+                r.reason = link;
+                r.danglingLink = true;
+            }
+        return r;
+    }
     struct stat st {};
     const bool regular = ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
     if (!regular)

@@ -23,7 +23,9 @@
 // CommitRecordFiles.
 //
 // Symbolic links: a loader reads a data file through a link, as the recovery does; a write whose data
-// file is a link is refused before anything is written (the link and its file stay as they were).
+// file is a link is refused before anything is written (the link and its file stay as they were). Nothing
+// is created through a link: a data file that is a link to nothing (a missing file, or one in a missing
+// folder) is a failure that says where the link points (FileResult::danglingLink), and nothing is made there.
 
 #include "model/app_state.h"
 #include "model/data_file_names.h"
@@ -56,8 +58,8 @@ QString WriteFailureMessage(const FileResult &failure, const QString &notDone = 
 // "A change to the files round.dat and note.dat that was saved earlier could not be finished: <reason>."
 QString UnfinishedChangeMessage(const FileResult &failure);
 // The message of a start that cannot read the data folder: an unfinished change says what stood in its way,
-// a folder that cannot be looked in for one says so, any other failure names the file that cannot be read
-// (CorruptedFileMessage).
+// a folder that cannot be looked in for one says so, as does a data file that is a link to nothing (saying where
+// it points); any other failure names the file that cannot be read (CorruptedFileMessage).
 QString StartupFailureMessage(const FileResult &failure);
 
 // Record counts are 16-bit and the loaders refuse a file longer than its limit, so a table that
@@ -72,7 +74,8 @@ QString TooManyRecordsMessage(const QString &fileName, int limit);
 FileResult FindDataFile(const QString &fileName, QString &path);
 // The same path; the exact name when the folder cannot be listed.
 QString DataFilePath(const QString &fileName);
-// Creates the file empty when no file of that name exists; an existing one must be a regular file.
+// Creates the file empty when no file of that name exists; an existing one must be a regular file (through a
+// link). A link to nothing is not followed: the failure says where it points.
 FileResult EnsureDataFileExists(const QString &fileName);
 
 // ---- Loaders ----

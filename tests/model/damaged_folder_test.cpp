@@ -1,6 +1,7 @@
 // Data folders in a bad way: huge or sparse files, FIFOs named like data files, a folder that fails
 // while it is listed, temporary files left by a write that never ended, a writer killed part-way.
 #include "model/record_files.h"
+#include "support/case_name.h"
 #include "support/data_folder_test.h"
 #include "support/killed_child.h"
 
@@ -241,6 +242,67 @@ TEST_F(DamagedFolder, AFifoNamedLikeADataFileIsAnUnreadableFile)
         write(c.file, before);
     }
 }
+
+// A data file that is a symbolic link to nothing, read or made by each thing that creates a missing file:
+// nothing is created through the link, outside the data folder or in it, and the failure says where the
+// link points.
+struct DanglingLinkCase {
+    const char *what;
+    const char *file;   // the data file that is the link
+    const char *target; // where it points, in a folder of the test's own
+    FileResult (*use)();
+};
+
+void PrintTo(const DanglingLinkCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DanglingLink : public DamagedFolder, public ::testing::WithParamInterface<DanglingLinkCase> {};
+
+TEST_P(DanglingLink, NothingIsCreatedAndTheFailureSaysWhereTheLinkPoints)
+{
+    const DanglingLinkCase &c = GetParam();
+    const QString file = QString::fromLatin1(c.file);
+    const QString target = outside.filePath(QString::fromLatin1(c.target));
+    writeOwnerFiles();
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    ASSERT_TRUE(QFile::remove(path(file)));
+    ASSERT_TRUE(QFile::link(target, path(file)));
+    const QStringList before = files();
+
+    const FileResult r = c.use();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.fileName, file);
+    const QString message = StartupFailureMessage(r);
+    EXPECT_TRUE(message.contains(file + QStringLiteral(" is a symbolic link to ") + target +
+                                 QStringLiteral(", which does not exist")))
+        << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        << "nothing was made where the link points";
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(QFileInfo(path(file)).isSymLink());
+    expectTheFirstLoadStands();
+}
+
+const DanglingLinkCase kDanglingLinkCases[] = {
+    {"the start, licence.dat to a missing file", "licence.dat", "licence.dat", LoadAllDataAtStartup},
+    {"the start, Course.dat to a missing file", "Course.dat", "Course.dat", LoadAllDataAtStartup},
+    {"the start, round.dat into a missing folder", "round.dat", "gone/round.dat", LoadAllDataAtStartup},
+    {"the start, note.dat into a missing folder", "note.dat", "gone/note.dat", LoadAllDataAtStartup},
+    {"the golfer reload, range.dat to a missing file", "range.dat", "range.dat", ReloadCurrentGolferFiles},
+    {"the golfer reload, note.dat into a missing folder", "note.dat", "gone/note.dat", ReloadCurrentGolferFiles},
+    {"the note loader, to a missing file", "note.dat", "note.dat", LoadHoleNotes},
+    {"the course loader, into a missing folder", "Course.dat", "gone/Course.dat", LoadCourses},
+    {"the settings loader, into a missing folder", "licence.dat", "gone/licence.dat", LoadSettings},
+    {"making Golfer.dat, to a missing file", "Golfer.dat", "Golfer.dat",
+     [] { return EnsureDataFileExists(kGolferFileName); }},
+    {"making Golfer.dat, into a missing folder", "Golfer.dat", "gone/Golfer.dat",
+     [] { return EnsureDataFileExists(kGolferFileName); }},
+};
+INSTANTIATE_TEST_SUITE_P(DamagedFolder, DanglingLink, ::testing::ValuesIn(kDanglingLinkCases),
+                         CaseName<&DanglingLinkCase::what>());
 
 TEST_F(DamagedFolder, AFolderThatFailsWhileListedIsAnErrorNamingTheFile)
 {

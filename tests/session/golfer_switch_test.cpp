@@ -7,6 +7,7 @@
 #include "model/records.h"
 #include "session/app_events.h"
 #include "session/golfer_switch.h"
+#include "support/case_name.h"
 
 #include <QDate>
 #include <QDir>
@@ -176,5 +177,51 @@ TEST_F(GolferSwitchTest, AChangeThatCannotBeFinishedStopsTheSwitchAndSaysWhy)
     ASSERT_TRUE(SwitchGolfer(1, gGolfers[1].Name.str()).ok);
     EXPECT_EQ(gRoundCount, 2);
 }
+
+// The golfer's file is a symbolic link to nothing: the switch creates nothing where it points, says where that
+// is, and leaves the golfer in use as he was.
+struct SwitchLinkCase {
+    const char *what;
+    const char *file;
+    const char *target; // in a folder of the test's own
+};
+
+void PrintTo(const SwitchLinkCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class GolferSwitchLinkToNothing : public GolferSwitchTest, public ::testing::WithParamInterface<SwitchLinkCase> {};
+
+TEST_P(GolferSwitchLinkToNothing, StopsTheSwitchAndSaysWhereTheLinkPoints)
+{
+    const SwitchLinkCase &c = GetParam();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QString::fromLatin1(c.target));
+    OwnerInUseAndGolferSeven();
+    const QString link = QDir(dir.path()).filePath(QString::fromLatin1(c.file));
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    const GolferSwitchResult result = SwitchGolfer(1, gGolfers[1].Name.str());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.unreadableFile, QString::fromLatin1(c.file));
+    EXPECT_TRUE(result.message.contains(
+        QStringLiteral("%1 is a symbolic link to %2, which does not exist").arg(QString::fromLatin1(c.file), target)))
+        << result.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        << "nothing was made where the link points";
+    EXPECT_EQ(GolferInUseIndex(), 0);
+    EXPECT_EQ(gRoundCount, 6);
+}
+
+const SwitchLinkCase kSwitchLinkCases[] = {
+    {"the note file, not yet made, to a missing file", "n7.dat", "n7.dat"},
+    {"the round file into a missing folder", "r7.dat", "gone/r7.dat"},
+};
+INSTANTIATE_TEST_SUITE_P(GolferSwitchTest, GolferSwitchLinkToNothing, ::testing::ValuesIn(kSwitchLinkCases),
+                         CaseName<&SwitchLinkCase::what>());
 
 } // namespace

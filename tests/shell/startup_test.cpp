@@ -13,6 +13,7 @@
 #include "shell/Orvo.h"
 #include "shell/ToolTips.h"
 #include "shell/form1.h"
+#include "support/case_name.h"
 #include "support/shots.h"
 
 #include <QDir>
@@ -249,6 +250,54 @@ TEST_F(Startup, AHugeFileAFifoOrADamagedRoundEndsTheStartWithTheCorruptedFileMes
         ReleaseProgramLock();
     }
 }
+
+// A data file that is a symbolic link to nothing: the start creates nothing where it points, and its message
+// says where that is.
+struct LinkToNothingCase {
+    const char *what;
+    const char *file;
+    const char *target; // in a folder of the test's own
+};
+
+void PrintTo(const LinkToNothingCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class StartupLinkToNothing : public ShellWindowTest, public ::testing::WithParamInterface<LinkToNothingCase> {};
+
+TEST_P(StartupLinkToNothing, EndsTheStartSayingWhereTheLinkPoints)
+{
+    const LinkToNothingCase &c = GetParam();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QString::fromLatin1(c.target));
+    writeSettings(2, 18);
+    ASSERT_TRUE(QFile::link(target, path(QString::fromLatin1(c.file))));
+    boxes.Answer(MsgAnswer::Ok);
+    Form2 &splash = Forms::Get<Form2>();
+    ASSERT_TRUE(splash.FirstCopy());
+    splash.Timer1_Timer();
+    Forms::FlushDeleted();
+
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text.toStdString(),
+              QStringLiteral("Your data folder %1 cannot be used: %2 is a symbolic link to %3, which does not exist.")
+                  .arg(dir.path(), QString::fromLatin1(c.file), target)
+                  .toStdString());
+    EXPECT_EQ(boxes.Last().title, kAppTitle);
+    EXPECT_FALSE(Forms::IsLoaded<form1>());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        << "nothing was made where the link points";
+}
+
+const LinkToNothingCase kLinkToNothingCases[] = {
+    {"Course.dat to a missing file", "Course.dat", "Course.dat"},
+    {"round.dat into a missing folder", "round.dat", "gone/round.dat"},
+};
+INSTANTIATE_TEST_SUITE_P(Startup, StartupLinkToNothing, ::testing::ValuesIn(kLinkToNothingCases),
+                         CaseName<&LinkToNothingCase::what>());
 
 TEST_F(Startup, EightGolfersLoad)
 {
