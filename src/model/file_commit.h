@@ -5,7 +5,8 @@
 //
 // 1. Every new file is written in full under a temporary name of its own beside its target and flushed (by
 //    the caller: the writers from records in memory, the copy from a file of another folder). Before it
-//    writes anything, the caller asks AcceptChange whether the change is one the recovery carries out.
+//    writes anything, the caller asks AcceptChange (change_acceptance.h) whether the change is one the
+//    recovery carries out.
 // 2. The folder is flushed, so that the temporary files' names are on the disk before any record names them.
 //    A small commit record (.parvane-commit) naming each temporary file and its target is written under a
 //    temporary name, flushed, renamed into place and the folder flushed. This is the moment the change is
@@ -19,21 +20,10 @@
 //    only a copy's own files are finished or removed (its record, ".<name>.copying", ".<name>.previous" and
 //    the record's temporary file): any other record is left as it is, and the recovery fails saying so.
 //
-// The record is carried out only when AcceptChange takes its lines, the check that the writer made too:
-// - a Save or a Delete: one golfer's round file (round.dat, r<n>.dat) through ".<name>.new" or ROUND2.DAT,
-//   then that same golfer's note file (note.dat, n<n>.dat) through ".<name>.new" or Nx1.dat, the golfer one
-//   the golfer file holds, spelled as the program spells its number;
-// - a copy of a restore or a backup: data files (*.dat) each through ".<name>.copying";
-// - the putting back of a restore: data files each from ".<name>.previous", or removed; a file removed is
-//   one a restore can have created: never one of the owner's files (which always exist in the data folder),
-//   nor a name that another file of the folder has in another case;
-// - no two names alike in any case, no target a symbolic link (the program never replaces a link), and a
-//   record of at most kMaxCommitRecordSize bytes;
-// and each temporary file still there is the writer's own: a regular file with one link (not a link to a data
-// file, a FIFO or a folder) whose whole records the loader of its target's kind takes (a rewrite's file may
-// end in the short final slot its data file ends in; a copied file in any short final slot, as the loader
-// ignores it), those already renamed into place coming first. Data files are read as the loaders read them,
-// through a symbolic link. Any other record is removed.
+// A record is carried out only when CheckChange (change_acceptance.h) takes it with its temporary files as
+// they stand, the check whose rules of the lines the writer put the change to before writing anything. Any
+// other record is removed; one whose files cannot be looked at or read stays for the next try.
+#include "model/change_acceptance.h"
 #include "model/file_calls.h"
 #include "model/file_result.h"
 
@@ -60,6 +50,11 @@ struct ChangeLine {
     QString temp;
     QString target; // as spelled in the folder
 };
+
+// True for a name that a line of the record holds as it is: one entry of the folder, no tab nor line break.
+bool IsRecordableName(const QString &name);
+// The text of the commit record of these lines.
+QByteArray RecordText(std::span<const ChangeLine> lines);
 
 // A folder whose files are changed, with the calls that change them and how messages name it.
 struct ChangeFolder {
@@ -95,12 +90,6 @@ struct CommitOutcome {
     bool replaced = false;
 };
 
-// Whether the recovery would carry out a record of these lines, judged before anything is written (the temporary
-// files are not looked at): a failure, named by the first target, whose reason says what stands in the way
-// (two files whose names differ only in case, a target that is a symbolic link, a golfer file that cannot be
-// read ...). The writers ask it before they write anything; the recovery asks it of every record it finds.
-FileResult AcceptChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
-
 // Steps 2 and 3 of a change whose temporary files are written and flushed (AcceptChange again first: a change
 // it refuses is not made). Failures are named by the first target of the change.
 CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
@@ -116,7 +105,8 @@ CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLin
 // the next recovery finishes from the record, if it is still there.
 FileResult CarryOutChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
 
-// A change found in a folder, as its record says; nothing is changed by looking.
+// A change found in a folder, as its record says; nothing is changed by looking. It is whole when CheckChange
+// takes its lines with the temporary files as they stand.
 struct PendingChange {
     enum class State { None, Whole, NotWhole };
     State state = State::None;
