@@ -1,7 +1,8 @@
 #pragma once
 // Which changes of a folder's files the program carries out from a commit record (file_commit.h): the one
-// check that the writers put a change to before they write anything, and that the recovery puts every record
-// it finds to. A record is carried out only when the check takes it.
+// check that the writers put a change to before they write anything, and again right before they write its
+// record, and that the recovery puts every record it finds to. A record is carried out only when the check
+// takes it, so a writer never writes a record that the recovery would refuse.
 //
 // The lines of a change (TempFiles::NotYetWritten) are taken when they are one of the program's changes:
 // - a Save or a Delete: one golfer's round file (round.dat, r<n>.dat) through ".<name>.new" or ROUND2.DAT,
@@ -36,7 +37,7 @@ struct ChangeFolder;
 struct ChangeLine;
 
 // Whether the temporary files of a change are looked at: not before the writer writes them, as they stand
-// when the recovery finds a record.
+// when it is about to write its record, and when the recovery finds one.
 enum class TempFiles { NotYetWritten, AsTheyStand };
 
 // What the check found of a change.

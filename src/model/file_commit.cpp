@@ -241,7 +241,7 @@ CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLin
     CommitOutcome outcome;
     if (lines.empty())
         return outcome;
-    if (FileResult r = AcceptChange(folder, lines); !r) {
+    if (FileResult r = AcceptChange(folder, lines, TempFiles::AsTheyStand); !r) {
         outcome.result = r;
         return outcome;
     }

@@ -21,8 +21,9 @@
 //    the record's temporary file): any other record is left as it is, and the recovery fails saying so.
 //
 // A record is carried out only when CheckChange (change_acceptance.h) takes it with its temporary files as
-// they stand, the check whose rules of the lines the writer put the change to before writing anything. Any
-// other record is removed; one whose files cannot be looked at or read stays for the next try.
+// they stand, the check that the writer made of its lines before writing anything and of its temporary files
+// right before writing the record. Any other record is removed; one whose files cannot be looked at or read
+// stays for the next try.
 #include "model/change_acceptance.h"
 #include "model/file_calls.h"
 #include "model/file_result.h"
@@ -90,8 +91,9 @@ struct CommitOutcome {
     bool replaced = false;
 };
 
-// Steps 2 and 3 of a change whose temporary files are written and flushed (AcceptChange again first: a change
-// it refuses is not made). Failures are named by the first target of the change.
+// Steps 2 and 3 of a change whose temporary files are written and flushed (AcceptChange again first, of the
+// temporary files as they stand: a change the recovery would not carry out is not made, and its record is not
+// written). Failures are named by the first target of the change.
 CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
 // The same, whose last step, in place of removing the record, replaces it by a record of then (a change
 // AcceptChange takes, of the files this one leaves: a restore's putting back), written under the record's

@@ -1,0 +1,246 @@
+// The one check of a change of several files: the writer writes no record that the recovery would refuse, and
+// the recovery carries out only what the check takes.
+#include "model/change_acceptance.h"
+#include "model/file_commit.h"
+#include "model/record_check.h"
+#include "model/record_files.h"
+#include "model/records.h"
+#include "support/case_name.h"
+#include "support/data_folder_test.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+template <typename R>
+Bytes Slots(int n, const R &record)
+{
+    Bytes bytes;
+    const std::vector<uint8_t> slot = EncodeRecord(record);
+    for (int i = 0; i < n; ++i)
+        bytes.insert(bytes.end(), slot.begin(), slot.end());
+    return bytes;
+}
+
+RoundRecord Round(const QString &notes)
+{
+    RoundRecord r;
+    r.Id = 1;
+    r.CourseName.set(QStringLiteral("Pine"));
+    r.Date = TaggedValue::Date(36000);
+    r.Notes.set(notes);
+    return r;
+}
+
+Bytes Rounds(int n, const QString &notes)
+{
+    return Slots(n, Round(notes));
+}
+
+Bytes Notes(int n, const QString &text)
+{
+    HoleNoteRecord note;
+    note.RoundId = 1;
+    note.GridIndex = 1;
+    note.Text.set(text);
+    return Slots(n, note);
+}
+
+Bytes Golfers(int n)
+{
+    GolferRecord golfer;
+    golfer.Name.set(QStringLiteral("Golfer 3"));
+    golfer.Number = 3;
+    return Slots(n, golfer);
+}
+
+Bytes Joined(Bytes a, const Bytes &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A round dated no day: no loader takes it.
+Bytes Undated()
+{
+    Bytes bytes = Rounds(1, QStringLiteral("Undated"));
+    bytes[599] = 2;
+    return bytes;
+}
+
+Bytes ShortFinalSlot()
+{
+    return Bytes(500, 0xAB);
+}
+
+// An entry put beside the data files.
+enum class Kind { File, Fifo, SymbolicLink, HardLink };
+struct Entry {
+    QString name;
+    Kind kind = Kind::File;
+    Bytes bytes = {}; // of a file
+    QString of = {};  // the data file a link names
+};
+
+// The data folder of golfer 3, whose files and the owner's are there; the owner's round file ends in a short
+// final slot.
+class ChangeAcceptance : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        write(QStringLiteral("Golfer.dat"), Golfers(1));
+        write(QStringLiteral("round.dat"), Joined(Rounds(3, QStringLiteral("Old")), ShortFinalSlot()));
+        write(QStringLiteral("note.dat"), Notes(5, QStringLiteral("Old")));
+        write(QStringLiteral("r3.dat"), Rounds(2, QStringLiteral("Golfer 3")));
+        write(QStringLiteral("n3.dat"), Notes(1, QStringLiteral("Golfer 3")));
+    }
+
+    ChangeFolder data() const { return ChangeFolder{dir.path()}; }
+
+    void put(const Entry &e) const
+    {
+        const QByteArray at = QFile::encodeName(path(e.name));
+        switch (e.kind) {
+        case Kind::File:
+            write(e.name, e.bytes);
+            break;
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(at.constData(), 0644), 0);
+            break;
+        case Kind::SymbolicLink:
+            ASSERT_EQ(::symlink(QFile::encodeName(e.of).constData(), at.constData()), 0);
+            break;
+        case Kind::HardLink:
+            ASSERT_EQ(::link(QFile::encodeName(path(e.of)).constData(), at.constData()), 0);
+            break;
+        }
+    }
+    void putRecord(std::span<const ChangeLine> lines) const
+    {
+        const QByteArray text = RecordText(lines);
+        write(kCommitFileName, Bytes(text.begin(), text.end()));
+    }
+
+    // The data files (not hidden, not a writer's temporary file) with their bytes.
+    std::map<QString, Bytes> dataFiles() const
+    {
+        std::map<QString, Bytes> all;
+        for (const QString &name : files())
+            if (!name.startsWith(QLatin1Char('.')) && !IsWriterTemporaryFile(name) && QFileInfo(path(name)).isFile())
+                all[name] = read(name);
+        return all;
+    }
+};
+
+ChangeLine Line(const char *temp, const char *target)
+{
+    return {QLatin1String(temp), QLatin1String(target)};
+}
+
+// A change whose temporary files are not the writer's own as they stand when its record is about to be
+// written: the writer refuses it, naming the temporary file and what is wrong with it, and the recovery
+// refuses its record alike.
+struct TempFileCase {
+    const char *what;
+    std::vector<ChangeLine> lines;
+    std::vector<Entry> temps;
+    const char *fileName; // the target the refusal is named by
+    const char *reason;
+};
+
+std::vector<TempFileCase> TempFileCases()
+{
+    const ChangeLine saveRounds = Line(".round.dat.new", "round.dat");
+    const ChangeLine saveNotes = Line("Nx1.dat", "note.dat");
+    const Bytes notes = Notes(6, QStringLiteral("New"));
+    return {
+        {"a copied file no loader takes",
+         {Line(".round.dat.copying", "round.dat")},
+         {{QStringLiteral(".round.dat.copying"), Kind::File, Undated()}},
+         "round.dat",
+         "record 1 of .round.dat.copying cannot be read"},
+        {"a Save's note file cut short",
+         {saveRounds, saveNotes},
+         {{QStringLiteral(".round.dat.new"), Kind::File, Rounds(4, QStringLiteral("New"))},
+          {QStringLiteral("Nx1.dat"), Kind::File, Bytes(notes.begin(), notes.end() - 100)}},
+         "note.dat",
+         "Nx1.dat does not hold whole records"},
+        {"a rewrite that does not end as its data file does",
+         {saveRounds, saveNotes},
+         {{QStringLiteral(".round.dat.new"), Kind::File, Joined(Rounds(3, QStringLiteral("New")), Bytes(500, 0xCD))},
+          {QStringLiteral("Nx1.dat"), Kind::File, notes}},
+         "round.dat",
+         ".round.dat.new does not end in the short final slot of round.dat"},
+        {"a copied golfer file of more golfers than its loader takes",
+         {Line(".Golfer.dat.copying", "Golfer.dat")},
+         {{QStringLiteral(".Golfer.dat.copying"), Kind::File, Golfers(9)}},
+         "Golfer.dat",
+         ".Golfer.dat.copying holds more than 8 golfers"},
+        {"a copied file that is a FIFO",
+         {Line(".note.dat.copying", "note.dat")},
+         {{QStringLiteral(".note.dat.copying"), Kind::Fifo}},
+         "note.dat",
+         ".note.dat.copying is not a regular file"},
+        {"a copied file that is a symbolic link",
+         {Line(".note.dat.copying", "note.dat")},
+         {{QStringLiteral(".note.dat.copying"), Kind::SymbolicLink, {}, QStringLiteral("n3.dat")}},
+         "note.dat",
+         ".note.dat.copying is a symbolic link"},
+        {"a copied file with a second link, another golfer's file",
+         {Line(".round.dat.copying", "round.dat")},
+         {{QStringLiteral(".round.dat.copying"), Kind::HardLink, {}, QStringLiteral("r3.dat")}},
+         "round.dat",
+         ".round.dat.copying has another link"},
+        {"a Save's note file missing while its round file is there",
+         {saveRounds, saveNotes},
+         {{QStringLiteral(".round.dat.new"), Kind::File, Rounds(4, QStringLiteral("New"))}},
+         "note.dat",
+         "Nx1.dat is missing, though .round.dat.new before it is still there"},
+    };
+}
+
+void PrintTo(const TempFileCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class TempFileRefused : public ChangeAcceptance, public ::testing::WithParamInterface<TempFileCase> {};
+
+TEST_P(TempFileRefused, TheWriterWritesNoRecordTheRecoveryWouldRefuse)
+{
+    const TempFileCase &c = GetParam();
+    for (const Entry &e : c.temps)
+        ASSERT_NO_FATAL_FAILURE(put(e));
+    const std::map<QString, Bytes> before = dataFiles();
+
+    const CommitOutcome outcome = CommitChange(data(), c.lines);
+    EXPECT_FALSE(outcome.made);
+    EXPECT_EQ(outcome.result.fileName.toStdString(), c.fileName);
+    EXPECT_EQ(outcome.result.reason.toStdString(), c.reason);
+    EXPECT_FALSE(QFileInfo::exists(path(kCommitFileName)));
+    EXPECT_EQ(dataFiles(), before);
+
+    // The same record found by the recovery is no change of the program's: it is removed, and touches nothing.
+    putRecord(c.lines);
+    EXPECT_EQ(FindPendingChange(data()).state, PendingChange::State::NotWhole);
+    ASSERT_TRUE(RecoverDataFolder());
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_FALSE(QFileInfo::exists(path(kCommitFileName)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, TempFileRefused, ::testing::ValuesIn(TempFileCases()),
+                         CaseName<&TempFileCase::what>());
+
+} // namespace
