@@ -271,6 +271,9 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const Chan
     // A second link would make the change give the target another file's records (or another golfer's).
     if (st.st_nlink != 1)
         return notOwn(QStringLiteral("has another link"));
+    // The user's own file, set aside byte for byte: a restore may be made precisely over a damaged one.
+    if (shape == Shape::PutBack)
+        return found;
     const DataFileKind kind = DataFileKindOf(line.target);
     if (kind == DataFileKind::Other) // a file of another program, copied as it is
         return found;

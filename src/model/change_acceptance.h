@@ -21,9 +21,12 @@
 // As the temporary files stand (TempFiles::AsTheyStand), each temporary file still there must also be the
 // writer's own, those already renamed into place (missing) coming first:
 // - a regular file with one link, not a symbolic link (not a link to a data file, a FIFO or a folder);
-// - it holds whole records that the loader of its target's kind takes (a Save's rewrite, ".<name>.new", may
-//   end in the short final slot its data file ends in; a copied file in any short final slot, as the loader
-//   ignores it; a copy of a file of another program is taken as it is).
+// - a Save's or a copy's file holds whole records that the loader of its target's kind takes (a Save's
+//   rewrite, ".<name>.new", may end in the short final slot its data file ends in; a copied file in any
+//   short final slot, as the loader ignores it; a copy of a file of another program is taken as it is);
+// - a putting back's ".<name>.previous" is the user's own file set aside byte for byte (a copy of it, never a
+//   second link), and a restore may be made precisely over a damaged file: its contents are not put to the
+//   loader's check.
 //
 // A file that cannot be read leaves the change undecided (Refusal::CannotRead): the writer does not make it,
 // and the recovery keeps its record for the next try.

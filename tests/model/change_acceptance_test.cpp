@@ -203,6 +203,16 @@ std::vector<TempFileCase> TempFileCases()
          {{QStringLiteral(".round.dat.copying"), Kind::HardLink, {}, QStringLiteral("r3.dat")}},
          "round.dat",
          ".round.dat.copying has another link"},
+        {"a file set aside with a second link",
+         {Line(".round.dat.previous", "round.dat")},
+         {{QStringLiteral(".round.dat.previous"), Kind::HardLink, {}, QStringLiteral("r3.dat")}},
+         "round.dat",
+         ".round.dat.previous has another link"},
+        {"a file set aside that is a symbolic link",
+         {Line(".round.dat.previous", "round.dat"), Line("", "ra3.dat")},
+         {{QStringLiteral(".round.dat.previous"), Kind::SymbolicLink, {}, QStringLiteral("r3.dat")}},
+         "round.dat",
+         ".round.dat.previous is a symbolic link"},
         {"a Save's note file missing while its round file is there",
          {saveRounds, saveNotes},
          {{QStringLiteral(".round.dat.new"), Kind::File, Rounds(4, QStringLiteral("New"))}},
@@ -242,5 +252,61 @@ TEST_P(TempFileRefused, TheWriterWritesNoRecordTheRecoveryWouldRefuse)
 
 INSTANTIATE_TEST_SUITE_P(Writer, TempFileRefused, ::testing::ValuesIn(TempFileCases()),
                          CaseName<&TempFileCase::what>());
+
+// A putting back gives the user's own files back byte for byte, whatever they hold: a restore may be made
+// precisely over a damaged file. The writer records it, and the recovery carries out its record.
+struct PutBackCase {
+    const char *what;
+    std::vector<ChangeLine> lines;
+    Bytes previous; // the file set aside as the first line's temporary file
+};
+
+void PrintTo(const PutBackCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+std::vector<PutBackCase> PutBackCases()
+{
+    return {
+        {"a round no loader takes", {Line(".round.dat.previous", "round.dat")}, Undated()},
+        {"a golfer file of more golfers than its loader takes",
+         {Line(".Golfer.dat.previous", "Golfer.dat")},
+         Golfers(9)},
+        {"bytes of no record, beside a file the restore created",
+         {Line(".r3.dat.previous", "r3.dat"), Line("", "ra3.dat")},
+         Bytes(kRoundRecordLength + 300, 0xFF)},
+    };
+}
+
+class PutBack : public ChangeAcceptance, public ::testing::WithParamInterface<PutBackCase> {};
+
+TEST_P(PutBack, GivesTheUsersOwnFilesBackByteForByte)
+{
+    const PutBackCase &c = GetParam();
+    const ChangeLine &first = c.lines.front();
+    write(QStringLiteral("ra3.dat"), Bytes{});
+
+    // A restore stopped while its putting back was recorded.
+    write(first.temp, c.previous);
+    putRecord(c.lines);
+    ASSERT_TRUE(RecoverDataFolder());
+    EXPECT_EQ(read(first.target), c.previous);
+    EXPECT_FALSE(QFileInfo::exists(path(kCommitFileName)));
+    // Every file set aside is in its place again, every file the restore created is gone.
+    for (const ChangeLine &line : c.lines)
+        EXPECT_TRUE(line.temp.isEmpty() ? !QFileInfo::exists(path(line.target)) : !QFileInfo::exists(path(line.temp)));
+
+    // The writer records it, and carries it out.
+    write(first.target, Rounds(1, QStringLiteral("Restored")));
+    write(first.temp, c.previous);
+    write(QStringLiteral("ra3.dat"), Bytes{});
+    const CommitOutcome outcome = CommitChange(data(), c.lines);
+    EXPECT_TRUE(outcome.made);
+    EXPECT_TRUE(outcome.result) << outcome.result.reason.toStdString();
+    EXPECT_EQ(read(first.target), c.previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, PutBack, ::testing::ValuesIn(PutBackCases()), CaseName<&PutBackCase::what>());
 
 } // namespace
