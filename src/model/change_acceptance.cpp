@@ -5,11 +5,10 @@
 #include "model/record_check.h"
 #include "model/records.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -86,6 +85,23 @@ bool IsOwnersFile(const QString &name)
     return false;
 }
 
+// Reads up to size bytes at offset; fewer only at the end of the file. -1 with errno on an error.
+ssize_t ReadAt(FileCalls &calls, int fd, uint8_t *to, std::size_t size, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = calls.Pread(fd, to + done, size - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    return ssize_t(done);
+}
+
 // Whether the golfer of a Save is one there is: the owner (""), or a golfer whose number, spelled as the
 // program spells it, the golfer file of the folder holds. The golfer file is read as its loader reads it
 // (through a link); one that cannot be read is a failure (nothing can be decided).
@@ -105,13 +121,15 @@ GolferFound FindGolfer(const ChangeFolder &folder, const QString &golfer)
     const QStringList names = FolderEntries(folder.path, result.cannotRead);
     if (!result.cannotRead.isEmpty())
         return result;
+    FileCalls &calls = *folder.calls;
     for (const QString &name : names) {
         if (DataFileKindOf(name) != DataFileKind::Golfers)
             continue;
         // Not waiting on a FIFO: such a golfer file cannot be read, as its loader finds.
-        const UniqueFd fd(::open(folder.NativePath(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        const UniqueFd fd(calls.Open(folder.NativePath(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0),
+                          &calls);
         struct stat st {};
-        if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0) {
+        if (!fd.Valid() || calls.Fstat(fd.Get(), &st) != 0) {
             result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
             return result;
         }
@@ -119,8 +137,9 @@ GolferFound FindGolfer(const ChangeFolder &folder, const QString &golfer)
             result.cannotRead = CannotBeRead(name, kNotARegularFile);
             return result;
         }
+        // Its first records, as many as any golfer file the loader takes holds, and one more.
         std::array<uint8_t, std::size_t(kGolferRecordLength) * (kMaxGolfers + 1)> bytes{};
-        const ssize_t got = ::pread(fd.Get(), bytes.data(), bytes.size(), 0);
+        const ssize_t got = ReadAt(calls, fd.Get(), bytes.data(), bytes.size(), 0);
         if (got < 0) {
             result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
             return result;
@@ -216,25 +235,45 @@ ChangeCheck CheckLines(const ChangeFolder &folder, std::span<const ChangeLine> l
         if (removalsAlone)
             if (const QString refused = RemovalRefused(line.target, entries); !refused.isEmpty())
                 return Refused(Refusal::NotOurs, first, refused);
-        if (const QString link = folder.LinkNotReplaced(line.target); !link.isEmpty())
-            return Refused(Refusal::NotOurs, first, link);
+        bool notLookedAt = false;
+        if (const QString link = folder.LinkNotReplaced(line.target, &notLookedAt); !link.isEmpty())
+            return Refused(notLookedAt ? Refusal::CannotRead : Refusal::NotOurs, first, link);
     }
     return {};
 }
 
-// True when the temporary file (open as fd, size bytes) ends in tail bytes that are the short final slot of the
-// data file target: a rewrite keeps the data file's bytes beyond the records it writes, to its very end. The
-// data file is read as its loader reads it.
-bool SameShortFinalSlot(const ChangeFolder &folder, int fd, std::size_t size, std::size_t tail, const QString &target)
+// Whether the temporary file of the line (open as fd, size bytes) ends in tail bytes that are the short final
+// slot of its data file: a rewrite keeps the data file's bytes beyond the records it writes, to its very end.
+// The data file is read as its loader reads it. What could not be read is a failure (cannotRead says why).
+bool SameShortFinalSlot(const ChangeFolder &folder, const ChangeLine &line, int fd, std::size_t size, std::size_t tail,
+                        QString &cannotRead)
 {
-    const UniqueFd data(::open(folder.NativePath(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
-    if (!data.Valid() || ::fstat(data.Get(), &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) != size)
+    FileCalls &calls = *folder.calls;
+    const UniqueFd data(calls.Open(folder.NativePath(line.target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0),
+                        &calls);
+    if (!data.Valid()) {
+        if (errno != ENOENT)
+            cannotRead = CannotBeRead(line.target, SystemErrorText(errno));
         return false;
-    QByteArray ours(qsizetype(tail), '\0'), theirs(qsizetype(tail), '\0');
+    }
+    struct stat st {};
+    if (calls.Fstat(data.Get(), &st) != 0) {
+        cannotRead = CannotBeRead(line.target, SystemErrorText(errno));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || std::size_t(st.st_size) != size)
+        return false;
+    std::vector<uint8_t> ours(tail), theirs(tail);
     const off_t at = off_t(size - tail);
-    return ::pread(fd, ours.data(), tail, at) == ssize_t(tail) &&
-           ::pread(data.Get(), theirs.data(), tail, at) == ssize_t(tail) && ours == theirs;
+    if (ReadAt(calls, fd, ours.data(), tail, at) < 0) {
+        cannotRead = CannotBeRead(line.temp, SystemErrorText(errno));
+        return false;
+    }
+    if (ReadAt(calls, data.Get(), theirs.data(), tail, at) < 0) {
+        cannotRead = CannotBeRead(line.target, SystemErrorText(errno));
+        return false;
+    }
+    return ours == theirs;
 }
 
 // What the temporary file of a line is: missing (renamed into place already), the writer's own, or a refusal
@@ -253,7 +292,10 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const Chan
     };
     auto notOwn = [&](const QString &what) { return refuse(Refusal::TempFile, line.temp + QLatin1Char(' ') + what); };
     // Not through a link, and not waiting on a FIFO.
-    const UniqueFd fd(::open(folder.NativePath(line.temp).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileCalls &calls = *folder.calls;
+    const UniqueFd fd(
+        calls.Open(folder.NativePath(line.temp).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0),
+        &calls);
     if (!fd.Valid()) {
         if (errno == ENOENT) {
             found.missing = true;
@@ -264,7 +306,7 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const Chan
         return refuse(Refusal::CannotRead, CannotBeRead(line.temp, SystemErrorText(errno)));
     }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
+    if (calls.Fstat(fd.Get(), &st) != 0)
         return refuse(Refusal::CannotRead, CannotBeRead(line.temp, SystemErrorText(errno)));
     if (!S_ISREG(st.st_mode))
         return notOwn(QStringLiteral("is ") + kNotARegularFile);
@@ -283,10 +325,14 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const Chan
     if (tail != 0 && shape == Shape::SaveOrDelete) {
         if (line.temp != NewFileName(line.target))
             return notOwn(QStringLiteral("does not hold whole records"));
-        if (!SameShortFinalSlot(folder, fd.Get(), size, tail, line.target))
+        QString cannotRead;
+        const bool same = SameShortFinalSlot(folder, line, fd.Get(), size, tail, cannotRead);
+        if (!cannotRead.isEmpty())
+            return refuse(Refusal::CannotRead, cannotRead);
+        if (!same)
             return notOwn(QStringLiteral("does not end in the short final slot of ") + line.target);
     }
-    const DataFileCheck check = CheckOpenDataFile(fd.Get(), size - tail, kind);
+    const DataFileCheck check = CheckOpenDataFile(fd.Get(), size - tail, kind, calls);
     switch (check.problem) {
     case DataFileProblem::None:
         break;

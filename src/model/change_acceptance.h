@@ -28,8 +28,10 @@
 //   second link), and a restore may be made precisely over a damaged file: its contents are not put to the
 //   loader's check.
 //
-// A file that cannot be read leaves the change undecided (Refusal::CannotRead): the writer does not make it,
-// and the recovery keeps its record for the next try.
+// A file that cannot be looked at is not a file that is gone: only "no such file" says that a file is not
+// there. Any other failure to look at or read a file of the folder (every look goes through folder.calls)
+// leaves the change undecided (Refusal::CannotRead): the writer does not make it, and the recovery keeps its
+// record for the next try.
 #include "model/file_result.h"
 
 #include <QString>

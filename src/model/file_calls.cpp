@@ -21,6 +21,10 @@ ssize_t FileCalls::Read(int fd, void *buffer, size_t size)
 {
     return ::read(fd, buffer, size);
 }
+ssize_t FileCalls::Pread(int fd, void *buffer, size_t size, off_t offset)
+{
+    return ::pread(fd, buffer, size, offset);
+}
 ssize_t FileCalls::Write(int fd, const void *buffer, size_t size)
 {
     return ::write(fd, buffer, size);

@@ -17,6 +17,7 @@ public:
     virtual int Open(const char *path, int flags, mode_t mode);
     virtual int Fstat(int fd, struct stat *st);
     virtual ssize_t Read(int fd, void *buffer, size_t size);
+    virtual ssize_t Pread(int fd, void *buffer, size_t size, off_t offset);
     virtual ssize_t Write(int fd, const void *buffer, size_t size);
     virtual ssize_t Pwrite(int fd, const void *buffer, size_t size, off_t offset);
     virtual int Ftruncate(int fd, off_t length);

@@ -77,7 +77,7 @@ QString ChangeFolder::FlushFailed(int err) const
 QString ChangeFolder::InTheWay(const QString &name, int err) const
 {
     struct stat st {};
-    if (::lstat(NativePath(name).constData(), &st) == 0) {
+    if (calls->Lstat(NativePath(name).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return QStringLiteral("the folder ") + name + QStringLiteral(" is in the way");
         if (S_ISLNK(st.st_mode))
@@ -86,10 +86,17 @@ QString ChangeFolder::InTheWay(const QString &name, int err) const
     return name + QStringLiteral(": ") + SystemErrorText(err);
 }
 
-QString ChangeFolder::LinkNotReplaced(const QString &name) const
+QString ChangeFolder::LinkNotReplaced(const QString &name, bool *notLookedAt) const
 {
     struct stat st {};
-    if (::lstat(NativePath(name).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+    if (calls->Lstat(NativePath(name).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return {};
+        if (notLookedAt != nullptr)
+            *notLookedAt = true;
+        return CannotBeRead(name, SystemErrorText(errno));
+    }
+    if (S_ISLNK(st.st_mode))
         return name + QStringLiteral(" is a symbolic link, which the program does not replace");
     return {};
 }
@@ -373,18 +380,27 @@ FileResult RecoverFolder(const ChangeFolder &folder)
     QStringList leftovers = FolderEntries(folder.path, cannotList);
     leftovers.removeIf(
         [&](const QString &name) { return !(folder.isDataFolder ? IsChangeLeftover(name) : IsCopyLeftover(name)); });
+    // A write that stopped between setting its file aside and renaming the new one into place (a file system
+    // without hard links) left the file under its kept name alone: it goes back. Only a data file that is not
+    // there is missing: one that cannot be looked at may be there, and its kept file stays until it can.
+    QStringList putBack;
     for (const QString &name : leftovers) {
-        // A write that stopped between setting its file aside and renaming the new one into place (a file
-        // system without hard links) left the file under its kept name alone: it goes back.
-        if (folder.isDataFolder && name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".old"))) {
-            const QString target = name.mid(1, name.size() - 5);
-            struct stat st {};
-            if (::lstat(folder.NativePath(target).constData(), &st) != 0 && errno == ENOENT) {
-                folder.calls->Rename(folder.NativePath(name).constData(), folder.NativePath(target).constData());
-                continue;
-            }
-        }
-        folder.calls->Unlink(folder.NativePath(name).constData()); // one that stays goes at the next recovery
+        if (!folder.isDataFolder || !name.startsWith(QLatin1Char('.')) || !name.endsWith(QStringLiteral(".old")))
+            continue;
+        const QString target = name.mid(1, name.size() - 5);
+        struct stat st {};
+        if (folder.calls->Lstat(folder.NativePath(target).constData(), &st) == 0)
+            continue;
+        if (errno != ENOENT)
+            return FileResult::Failure(target, CannotBeRead(target, SystemErrorText(errno)));
+        putBack << name;
+    }
+    for (const QString &name : leftovers) {
+        if (putBack.contains(name))
+            folder.calls->Rename(folder.NativePath(name).constData(),
+                                 folder.NativePath(name.mid(1, name.size() - 5)).constData());
+        else
+            folder.calls->Unlink(folder.NativePath(name).constData()); // one that stays goes at the next recovery
     }
     if (!leftovers.isEmpty())
         (void)folder.Flush();

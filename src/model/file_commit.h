@@ -76,8 +76,10 @@ struct ChangeFolder {
     // else the name and the system's error.
     QString InTheWay(const QString &name, int err) const;
     // "<name> is a symbolic link, which the program does not replace" when the entry is one, else empty: a
-    // data file is read through a link, and never written through one nor replaced by a file of its own.
-    QString LinkNotReplaced(const QString &name) const;
+    // data file is read through a link, and never written through one nor replaced by a file of its own. An
+    // entry that cannot be looked at (any failure but "no such file") may be one: "<name> cannot be read
+    // (<reason>)", and notLookedAt, when given, is set.
+    QString LinkNotReplaced(const QString &name, bool *notLookedAt = nullptr) const;
 };
 
 // The outcome of CommitChange.
@@ -128,5 +130,6 @@ PendingChange FindPendingChange(const ChangeFolder &folder);
 FileResult FinishPendingChange(const ChangeFolder &folder);
 // FinishPendingChange, then removes what changes that never reached their record left behind. In the data
 // folder: the writers' temporary files, the copy's, the kept old versions (one whose file is missing is put
-// back, as a write that stopped between its renames left it). In any other folder: the copy's alone.
+// back, as a write that stopped between its renames left it; one whose file cannot be looked at is a failure
+// naming that file, and nothing is removed). In any other folder: the copy's alone.
 FileResult RecoverFolder(const ChangeFolder &folder);

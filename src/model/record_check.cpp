@@ -180,7 +180,7 @@ DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
     return CheckOpenDataFile(fd.Get(), size - size % std::size_t(RecordLengthOf(kind)), kind);
 }
 
-DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)
+DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind, FileCalls &calls)
 {
     const int length = RecordLengthOf(kind);
     if (length == 0)
@@ -201,7 +201,7 @@ DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)
         const std::size_t want = std::min(buffer.size(), size - done);
         std::size_t got = 0;
         while (got < want) {
-            const ssize_t n = ::pread(fd, buffer.data() + got, want - got, off_t(done + got));
+            const ssize_t n = calls.Pread(fd, buffer.data() + got, want - got, off_t(done + got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)

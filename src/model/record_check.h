@@ -1,6 +1,8 @@
 #pragma once
 // Which data file a name is, and checking a data file the way its loader would read it, without touching
 // the shared state (a backup before it is restored, a temporary file before its change is finished).
+#include "model/file_calls.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -45,7 +47,7 @@ struct DataFileCheck {
 // loader takes (SlotLoadable); a short final slot is ignored, as the loader ignores it. The file is read in
 // pieces, so that its size costs no memory.
 DataFileCheck CheckDataFile(const QString &path, DataFileKind kind);
-// The same check of a file open for reading (fd, read from its start with pread), stricter in one thing: its
-// first size bytes must be whole records, so that a caller decides for itself which short final slot it
-// allows (and leaves it out of size).
-DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind);
+// The same check of a file open for reading (fd, read from its start with the Pread of calls), stricter in one
+// thing: its first size bytes must be whole records, so that a caller decides for itself which short final
+// slot it allows (and leaves it out of size).
+DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind, FileCalls &calls = SystemFileCalls());

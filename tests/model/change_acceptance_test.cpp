@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <vector>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -308,5 +311,165 @@ TEST_P(PutBack, GivesTheUsersOwnFilesBackByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Restore, PutBack, ::testing::ValuesIn(PutBackCases()), CaseName<&PutBackCase::what>());
+
+// The calls of the system, but for the nth look (from 0) at the file of a given name, which fails with EIO: a
+// look by its path (open, lstat), or through a descriptor that an open of it gave (fstat, read, pread).
+class FailingLook : public FileCalls {
+public:
+    FailingLook(const QString &fileName, int n) : m_end('/' + QFile::encodeName(fileName)), m_failAt(n) {}
+
+    // The looks at the file so far.
+    int Looks() const { return m_looks; }
+    bool Failed() const { return m_looks > m_failAt; }
+
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        if (!Names(path))
+            return FileCalls::Open(path, flags, mode);
+        if (Fails())
+            return -1;
+        const int fd = FileCalls::Open(path, flags, mode);
+        if (fd >= 0)
+            m_fds.insert(fd);
+        return fd;
+    }
+    int Lstat(const char *path, struct stat *st) override
+    {
+        return Names(path) && Fails() ? -1 : FileCalls::Lstat(path, st);
+    }
+    int Fstat(int fd, struct stat *st) override { return m_fds.count(fd) && Fails() ? -1 : FileCalls::Fstat(fd, st); }
+    ssize_t Read(int fd, void *buffer, size_t size) override
+    {
+        return m_fds.count(fd) && Fails() ? -1 : FileCalls::Read(fd, buffer, size);
+    }
+    ssize_t Pread(int fd, void *buffer, size_t size, off_t offset) override
+    {
+        return m_fds.count(fd) && Fails() ? -1 : FileCalls::Pread(fd, buffer, size, offset);
+    }
+    int Close(int fd) override
+    {
+        m_fds.erase(fd);
+        return FileCalls::Close(fd);
+    }
+
+private:
+    bool Names(const char *path) const { return QByteArray(path).endsWith(m_end); }
+    bool Fails()
+    {
+        if (m_looks++ != m_failAt)
+            return false;
+        errno = EIO;
+        return true;
+    }
+
+    QByteArray m_end;
+    int m_failAt;
+    int m_looks = 0;
+    std::set<int> m_fds;
+};
+
+// A file that cannot be looked at is not a file that is gone: whichever look at a file of a change fails, the
+// change is not decided. The recovery keeps the record for the next try and says what could not be read, and
+// the writer writes no record; nothing is changed.
+struct LookCase {
+    const char *what;
+    std::vector<ChangeLine> lines;
+    std::vector<Entry> temps;
+    const char *file; // whose looks fail
+};
+
+void PrintTo(const LookCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+std::vector<LookCase> LookCases()
+{
+    const std::vector<ChangeLine> save = {Line(".round.dat.new", "round.dat"), Line("Nx1.dat", "note.dat")};
+    const std::vector<Entry> saved = {
+        {QStringLiteral(".round.dat.new"), Kind::File, Joined(Rounds(3, QStringLiteral("New")), ShortFinalSlot())},
+        {QStringLiteral("Nx1.dat"), Kind::File, Notes(6, QStringLiteral("New"))}};
+    const std::vector<ChangeLine> golfers = {Line(".r3.dat.new", "r3.dat"), Line("Nx1.dat", "n3.dat")};
+    const std::vector<Entry> golfersSaved = {
+        {QStringLiteral(".r3.dat.new"), Kind::File, Rounds(4, QStringLiteral("New"))},
+        {QStringLiteral("Nx1.dat"), Kind::File, Notes(6, QStringLiteral("New"))}};
+    return {
+        {"a rewrite that keeps its data file's short final slot", save, saved, ".round.dat.new"},
+        {"the data file whose short final slot a rewrite keeps", save, saved, "round.dat"},
+        {"a Save's second temporary file", save, saved, "Nx1.dat"},
+        {"the golfer file of a golfer's Save", golfers, golfersSaved, "Golfer.dat"},
+        {"a copied file",
+         {Line(".note.dat.copying", "note.dat")},
+         {{QStringLiteral(".note.dat.copying"), Kind::File, Notes(2, QStringLiteral("Copied"))}},
+         ".note.dat.copying"},
+        {"a file set aside",
+         {Line(".round.dat.previous", "round.dat")},
+         {{QStringLiteral(".round.dat.previous"), Kind::File, Rounds(1, QStringLiteral("Previous"))}},
+         ".round.dat.previous"},
+    };
+}
+
+class LookFails : public ChangeAcceptance, public ::testing::WithParamInterface<LookCase> {
+protected:
+    // Every entry of the folder with its bytes (a folder or a FIFO as none).
+    std::map<QString, Bytes> everything() const
+    {
+        std::map<QString, Bytes> all;
+        for (const QString &name : files())
+            all[name] = QFileInfo(path(name)).isFile() ? read(name) : Bytes{};
+        return all;
+    }
+};
+
+TEST_P(LookFails, AFileThatCannotBeLookedAtLeavesTheChangeUndecided)
+{
+    const LookCase &c = GetParam();
+    const QString file = QLatin1String(c.file);
+    for (const Entry &e : c.temps)
+        ASSERT_NO_FATAL_FAILURE(put(e));
+    FailingLook counted(file, -1);
+    ASSERT_TRUE(CheckChange(ChangeFolder{dir.path(), &counted}, c.lines, TempFiles::AsTheyStand));
+    ASSERT_GT(counted.Looks(), 0) << "the check looks at " << c.file;
+
+    for (int n = 0; n < counted.Looks(); ++n) {
+        SCOPED_TRACE(n);
+        putRecord(c.lines);
+        const std::map<QString, Bytes> before = everything();
+        FailingLook calls(file, n);
+        const FileResult found = RecoverFolder(ChangeFolder{dir.path(), &calls});
+        EXPECT_TRUE(calls.Failed());
+        EXPECT_FALSE(found);
+        EXPECT_TRUE(found.unfinished);
+        EXPECT_TRUE(found.reason.contains(SystemErrorText(EIO))) << found.reason.toStdString();
+        EXPECT_EQ(everything(), before);
+
+        ASSERT_TRUE(QFile::remove(path(kCommitFileName)));
+        const std::map<QString, Bytes> unrecorded = everything();
+        FailingLook writing(file, n);
+        const CommitOutcome outcome = CommitChange(ChangeFolder{dir.path(), &writing}, c.lines);
+        EXPECT_FALSE(outcome.made);
+        EXPECT_TRUE(outcome.result.reason.contains(SystemErrorText(EIO))) << outcome.result.reason.toStdString();
+        EXPECT_EQ(everything(), unrecorded);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recovery, LookFails, ::testing::ValuesIn(LookCases()), CaseName<&LookCase::what>());
+
+// A data file set aside under its kept name by a write that stopped goes back only when its data file is not
+// there: one whose data file cannot be looked at stays, and the recovery says so.
+TEST_F(ChangeAcceptance, AKeptFileWhoseDataFileCannotBeLookedAtStays)
+{
+    const Bytes rounds = read(QStringLiteral("round.dat"));
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("round.dat")), path(QStringLiteral(".round.dat.old"))));
+    FailingLook calls(QStringLiteral("round.dat"), 0);
+    const FileResult recovered = RecoverFolder(ChangeFolder{dir.path(), &calls});
+    EXPECT_FALSE(recovered);
+    EXPECT_EQ(recovered.reason.toStdString(), "round.dat cannot be read (" + SystemErrorText(EIO).toStdString() + ")");
+    EXPECT_EQ(read(QStringLiteral(".round.dat.old")), rounds);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("round.dat"))));
+
+    ASSERT_TRUE(RecoverDataFolder());
+    EXPECT_EQ(read(QStringLiteral("round.dat")), rounds);
+}
 
 } // namespace
