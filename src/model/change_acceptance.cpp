@@ -103,8 +103,9 @@ ssize_t ReadAt(FileCalls &calls, int fd, uint8_t *to, std::size_t size, off_t of
 }
 
 // Whether the golfer of a Save is one there is: the owner (""), or a golfer whose number, spelled as the
-// program spells it, the golfer file of the folder holds. The golfer file is read as its loader reads it
-// (through a link); one that cannot be read is a failure (nothing can be decided).
+// program spells it, the golfer file of the folder holds. The golfer file is found and read as its loader
+// finds and reads it (FindFileInFolder, through a link); one that cannot be read is a failure (nothing can be
+// decided).
 struct GolferFound {
     bool found = false;
     QString cannotRead; // what failed, when the golfer file could not be read
@@ -118,41 +119,37 @@ GolferFound FindGolfer(const ChangeFolder &folder, const QString &golfer)
         return result;
     }
     const int number = golfer.toInt();
-    const QStringList names = FolderEntries(folder.path, result.cannotRead);
-    if (!result.cannotRead.isEmpty())
-        return result;
     FileCalls &calls = *folder.calls;
-    for (const QString &name : names) {
-        if (DataFileKindOf(name) != DataFileKind::Golfers)
-            continue;
-        // Not waiting on a FIFO: such a golfer file cannot be read, as its loader finds.
-        const UniqueFd fd(calls.Open(folder.NativePath(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0),
-                          &calls);
-        struct stat st {};
-        if (!fd.Valid() || calls.Fstat(fd.Get(), &st) != 0) {
-            result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
-            return result;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            result.cannotRead = CannotBeRead(name, kNotARegularFile);
-            return result;
-        }
-        // Its first records, as many as any golfer file the loader takes holds, and one more.
-        std::array<uint8_t, std::size_t(kGolferRecordLength) * (kMaxGolfers + 1)> bytes{};
-        const ssize_t got = ReadAt(calls, fd.Get(), bytes.data(), bytes.size(), 0);
-        if (got < 0) {
-            result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
-            return result;
-        }
-        for (std::size_t at = 0; at + kGolferRecordLength <= std::size_t(got); at += kGolferRecordLength) {
-            GolferRecord golferRecord;
-            if (Decode(std::span<const uint8_t>(bytes.data() + at, kGolferRecordLength), golferRecord) &&
-                golferRecord.Number == number) {
-                result.found = true;
-                return result;
-            }
-        }
+    const FoundName golferFile = FindFileInFolder(folder.path, kGolferFileName, calls);
+    result.cannotRead = golferFile.failure;
+    if (golferFile.name.isEmpty() || !result.cannotRead.isEmpty())
         return result;
+    const QString &name = golferFile.name;
+    // Not waiting on a FIFO: such a golfer file cannot be read, as its loader finds.
+    const UniqueFd fd(calls.Open(folder.NativePath(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0), &calls);
+    struct stat st {};
+    if (!fd.Valid() || calls.Fstat(fd.Get(), &st) != 0) {
+        result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.cannotRead = CannotBeRead(name, kNotARegularFile);
+        return result;
+    }
+    // Its first records, as many as any golfer file the loader takes holds, and one more.
+    std::array<uint8_t, std::size_t(kGolferRecordLength) * (kMaxGolfers + 1)> bytes{};
+    const ssize_t got = ReadAt(calls, fd.Get(), bytes.data(), bytes.size(), 0);
+    if (got < 0) {
+        result.cannotRead = CannotBeRead(name, SystemErrorText(errno));
+        return result;
+    }
+    for (std::size_t at = 0; at + kGolferRecordLength <= std::size_t(got); at += kGolferRecordLength) {
+        GolferRecord golferRecord;
+        if (Decode(std::span<const uint8_t>(bytes.data() + at, kGolferRecordLength), golferRecord) &&
+            golferRecord.Number == number) {
+            result.found = true;
+            return result;
+        }
     }
     return result;
 }

@@ -7,8 +7,8 @@
 // The lines of a change (TempFiles::NotYetWritten) are taken when they are one of the program's changes:
 // - a Save or a Delete: one golfer's round file (round.dat, r<n>.dat) through ".<name>.new" or ROUND2.DAT,
 //   then that same golfer's note file (note.dat, n<n>.dat) through ".<name>.new" or Nx1.dat, the golfer one
-//   the golfer file holds, spelled as the program spells its number (the golfer file read as its loader
-//   reads it, through a symbolic link);
+//   the golfer file holds, spelled as the program spells its number (the golfer file found and read as its
+//   loader finds and reads it: by FindFileInFolder, through a symbolic link);
 // - a copy of a restore or a backup: data files (*.dat, not hidden, not a writer's temporary file) each
 //   through ".<name>.copying";
 // - the putting back of a restore: data files each from ".<name>.previous", or removed; a record of removals

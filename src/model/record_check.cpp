@@ -40,6 +40,27 @@ DataFileKind DataFileKindOf(const QString &fileName)
     return DataFileKind::Other;
 }
 
+FoundName FindFileInFolder(const QString &folder, const QString &fileName, FileCalls &calls)
+{
+    FoundName found;
+    struct stat st {};
+    if (calls.Lstat(QFile::encodeName(folder + QLatin1Char('/') + fileName).constData(), &st) == 0) {
+        found.name = fileName;
+        return found;
+    }
+    if (errno != ENOENT) {
+        found.failure = CannotBeRead(fileName, SystemErrorText(errno));
+        return found;
+    }
+    const QStringList entries = FolderEntries(folder, found.failure);
+    if (!found.failure.isEmpty())
+        return found;
+    for (const QString &entry : entries)
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0 && (found.name.isEmpty() || entry < found.name))
+            found.name = entry;
+    return found;
+}
+
 int RecordLengthOf(DataFileKind kind)
 {
     switch (kind) {

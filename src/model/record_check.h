@@ -1,6 +1,7 @@
 #pragma once
-// Which data file a name is, and checking a data file the way its loader would read it, without touching
-// the shared state (a backup before it is restored, a temporary file before its change is finished).
+// Which data file a name is, finding it in a folder, and checking a data file the way its loader would read
+// it, without touching the shared state (a backup before it is restored, a temporary file before its change
+// is finished).
 #include "model/file_calls.h"
 
 #include <QString>
@@ -13,6 +14,16 @@ enum class DataFileKind { Other, Settings, Courses, Golfers, Rounds, HoleNotes, 
 // round.dat and a golfer's r<n>.dat; note.dat and n<n>.dat; range.dat and ra<n>.dat. Other for any
 // other name, the writers' temporary files among them.
 DataFileKind DataFileKindOf(const QString &fileName);
+// How a data file's name finds its file in a folder, for the loaders and the recovery alike: the entry of that
+// very name when there is one, else the first entry, in code-point order, whose name equals it without regard
+// to case; none (an empty name) when no entry does. A look at the name that fails otherwise than with "no such
+// file", or a folder that cannot be listed, is a failure: failure says why.
+struct FoundName {
+    QString name;
+    QString failure;
+};
+FoundName FindFileInFolder(const QString &folder, const QString &fileName, FileCalls &calls = SystemFileCalls());
+
 // The record length of a kind (0 for Other).
 int RecordLengthOf(DataFileKind kind);
 // The most records its loader takes.

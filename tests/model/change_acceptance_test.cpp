@@ -455,6 +455,56 @@ TEST_P(LookFails, AFileThatCannotBeLookedAtLeavesTheChangeUndecided)
 
 INSTANTIATE_TEST_SUITE_P(Recovery, LookFails, ::testing::ValuesIn(LookCases()), CaseName<&LookCase::what>());
 
+// A golfer file in more than one spelling: the recovery judges a golfer's Save by the one the loader reads, the
+// exact name when it is there, else the first in code-point order.
+struct SpellingCase {
+    const char *what;
+    std::vector<const char *> names; // the golfer files, the one the loader reads first
+};
+
+void PrintTo(const SpellingCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class GolferFileSpelling : public ChangeAcceptance, public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(GolferFileSpelling, TheRecoveryReadsTheGolferFileTheLoaderReads)
+{
+    const SpellingCase &c = GetParam();
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Golfer.dat"))));
+    GolferRecord other;
+    other.Name.set(QStringLiteral("Golfer 5"));
+    other.Number = 5;
+    for (const char *name : c.names)
+        write(QLatin1String(name), name == c.names.front() ? Golfers(1) : Slots(1, other));
+    const Bytes newRounds = Rounds(4, QStringLiteral("New"));
+    const Bytes newNotes = Notes(6, QStringLiteral("New"));
+    for (const int golfer : {5, 3}) {
+        SCOPED_TRACE(golfer);
+        const QString rounds = QStringLiteral("r%1.dat").arg(golfer);
+        const QString notes = QStringLiteral("n%1.dat").arg(golfer);
+        const std::vector<ChangeLine> save = {{NewFileName(rounds), rounds}, {kNoteTempFileName, notes}};
+        write(NewFileName(rounds), newRounds);
+        write(kNoteTempFileName, newNotes);
+        putRecord(save);
+        ASSERT_TRUE(RecoverDataFolder());
+        EXPECT_EQ(QFileInfo::exists(path(rounds)) && read(rounds) == newRounds, golfer == 3);
+        EXPECT_EQ(QFileInfo::exists(path(notes)) && read(notes) == newNotes, golfer == 3);
+    }
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    ASSERT_EQ(gGolferCount, 1);
+    EXPECT_EQ(gGolfers[1].Number, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, GolferFileSpelling,
+    ::testing::Values(SpellingCase{"the exact name first", {"Golfer.dat", "GOLFER.DAT", "golfer.dat"}},
+                      SpellingCase{"the exact name last", {"Golfer.dat", "golfer.DAT", "GOLFER.DAT"}},
+                      SpellingCase{"two others", {"GOLFER.DAT", "golfer.dat"}},
+                      SpellingCase{"three others", {"GOLFER.dat", "golfer.DAT", "gOLFER.DAT"}}),
+    CaseName<&SpellingCase::what>());
+
 // A data file set aside under its kept name by a write that stopped goes back only when its data file is not
 // there: one whose data file cannot be looked at stays, and the recovery says so.
 TEST_F(ChangeAcceptance, AKeptFileWhoseDataFileCannotBeLookedAtStays)
