@@ -171,6 +171,19 @@ QString RemovalRefused(const QString &target, const QStringList &entries)
     return {};
 }
 
+// One spelling per name: a target that the folder does not hold, while it holds a name alike in case, would be
+// a second spelling of that name (on a file system that does not tell cases apart, that very file). Why target
+// is one, or empty.
+QString SecondSpelling(const QString &target, const QStringList &entries)
+{
+    if (entries.contains(target))
+        return {};
+    for (const QString &entry : entries)
+        if (entry.compare(target, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("the file ") + target + QStringLiteral(" would be made beside ") + entry;
+    return {};
+}
+
 // The rules of the lines alone (TempFiles::NotYetWritten); shape is what the lines are, when they are
 // recordable names all different.
 ChangeCheck CheckLines(const ChangeFolder &folder, std::span<const ChangeLine> lines, Shape &shape)
@@ -219,19 +232,19 @@ ChangeCheck CheckLines(const ChangeFolder &folder, std::span<const ChangeLine> l
             return Refused(Refusal::NotOurs, first,
                            QStringLiteral("it is the file of no golfer the golfer file holds"));
     }
+    QString cannotList;
+    const QStringList entries = FolderEntries(folder.path, cannotList);
+    if (!cannotList.isEmpty())
+        return Refused(Refusal::CannotRead, first, cannotList);
     const bool removalsAlone =
         std::all_of(lines.begin(), lines.end(), [](const ChangeLine &line) { return line.temp.isEmpty(); });
-    QStringList entries;
-    if (removalsAlone) {
-        QString cannotList;
-        entries = FolderEntries(folder.path, cannotList);
-        if (!cannotList.isEmpty())
-            return Refused(Refusal::CannotRead, first, cannotList);
-    }
     for (const ChangeLine &line : lines) {
-        if (removalsAlone)
+        if (removalsAlone) {
             if (const QString refused = RemovalRefused(line.target, entries); !refused.isEmpty())
                 return Refused(Refusal::NotOurs, first, refused);
+        } else if (const QString refused = SecondSpelling(line.target, entries); !refused.isEmpty()) {
+            return Refused(Refusal::NotOurs, first, refused);
+        }
         bool notLookedAt = false;
         if (const QString link = folder.LinkNotReplaced(line.target, &notLookedAt); !link.isEmpty())
             return Refused(notLookedAt ? Refusal::CannotRead : Refusal::NotOurs, first, link);

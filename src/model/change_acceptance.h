@@ -15,8 +15,9 @@
 //   alone removes only a file a restore can have created: never one of the owner's files (which always exist
 //   in the data folder), nor a golfer's file whose number is spelled otherwise than the program spells it,
 //   nor a name that another file of the folder has in another case;
-// - no two names of the record alike in any case, no target a symbolic link (the program never replaces a
-//   link), and a record of at most kMaxCommitRecordSize bytes.
+// - no two names of the record alike in any case, no target that would be a second spelling of a name the
+//   folder holds (the target is not in the folder, a name alike in case is), no target a symbolic link (the
+//   program never replaces a link), and a record of at most kMaxCommitRecordSize bytes.
 //
 // As the temporary files stand (TempFiles::AsTheyStand), each temporary file still there must also be the
 // writer's own, those already renamed into place (missing) coming first:

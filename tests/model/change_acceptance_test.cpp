@@ -2,6 +2,7 @@
 // the recovery carries out only what the check takes.
 #include "model/change_acceptance.h"
 #include "model/file_commit.h"
+#include "model/one_based_array.h"
 #include "model/record_check.h"
 #include "model/record_files.h"
 #include "model/records.h"
@@ -504,6 +505,94 @@ INSTANTIATE_TEST_SUITE_P(
                       SpellingCase{"two others", {"GOLFER.DAT", "golfer.dat"}},
                       SpellingCase{"three others", {"GOLFER.dat", "golfer.DAT", "gOLFER.DAT"}}),
     CaseName<&SpellingCase::what>());
+
+// No change makes a second spelling of a name the folder holds: a Save's, a copy's or a putting back's record
+// of ROUND.DAT and NOTE.DAT beside round.dat and note.dat is refused by the writer, and removed, not carried
+// out, by the recovery at start-up and before a Save.
+struct SpellingRecordCase {
+    const char *what;
+    std::vector<ChangeLine> lines;
+};
+
+void PrintTo(const SpellingRecordCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class SecondSpelling : public ChangeAcceptance, public ::testing::WithParamInterface<SpellingRecordCase> {
+protected:
+    void putTemporaryFiles() const
+    {
+        const std::vector<ChangeLine> &lines = GetParam().lines;
+        write(lines[0].temp, Rounds(4, QStringLiteral("New")));
+        write(lines[1].temp, Notes(6, QStringLiteral("New")));
+    }
+    // Names of the folder alike in case.
+    QStringList twoSpellings() const
+    {
+        QStringList alike;
+        const QStringList all = files();
+        for (const QString &name : all)
+            for (const QString &other : all)
+                if (name != other && name.compare(other, Qt::CaseInsensitive) == 0)
+                    alike << name;
+        return alike;
+    }
+};
+
+TEST_P(SecondSpelling, NoChangeMakesASecondSpellingOfAName)
+{
+    const std::vector<ChangeLine> &lines = GetParam().lines;
+    ASSERT_TRUE(LoadAllDataAtStartup()); // the owner's files all there
+    const std::map<QString, Bytes> before = dataFiles();
+
+    // The writer.
+    putTemporaryFiles();
+    const FileResult accepted = AcceptChange(data(), lines);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(accepted.reason.toStdString(), "the file ROUND.DAT would be made beside round.dat");
+    const CommitOutcome outcome = CommitChange(data(), lines);
+    EXPECT_FALSE(outcome.made);
+    EXPECT_EQ(outcome.result.reason, accepted.reason);
+    EXPECT_FALSE(QFileInfo::exists(path(kCommitFileName)));
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_TRUE(twoSpellings().isEmpty()) << twoSpellings().join(QLatin1Char(' ')).toStdString();
+
+    // The start.
+    putRecord(lines);
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_TRUE(twoSpellings().isEmpty()) << twoSpellings().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(kCommitFileName)));
+
+    // A Save.
+    putTemporaryFiles();
+    putRecord(lines);
+    OneBasedArray<RoundRecord> rounds;
+    rounds.Redim(3);
+    rounds[1] = Round(QStringLiteral("Saved"));
+    OneBasedArray<HoleNoteRecord> notes;
+    notes.Redim(1);
+    const std::vector<RecordFileWrite> save = {
+        RewriteRecordWrite(QStringLiteral("round.dat"), kRoundRecordLength, rounds, 1),
+        ReplaceRecordWrite(QStringLiteral("note.dat"), kNoteTempFileName, kHoleNoteRecordLength, notes, 0)};
+    ASSERT_TRUE(CommitRecordFiles(save));
+    const Bytes oldRounds = before.at(QStringLiteral("round.dat"));
+    const Bytes saved = Rounds(1, QStringLiteral("Saved"));
+    EXPECT_EQ(read(QStringLiteral("round.dat")),
+              Joined(saved, Bytes(oldRounds.begin() + std::ptrdiff_t(saved.size()), oldRounds.end())));
+    EXPECT_EQ(read(QStringLiteral("note.dat")), Bytes{});
+    EXPECT_TRUE(twoSpellings().isEmpty()) << twoSpellings().join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SecondSpelling,
+    ::testing::Values(
+        SpellingRecordCase{"a Save", {Line(".ROUND.DAT.new", "ROUND.DAT"), Line("Nx1.dat", "NOTE.DAT")}},
+        SpellingRecordCase{"a copy", {Line(".ROUND.DAT.copying", "ROUND.DAT"), Line(".NOTE.DAT.copying", "NOTE.DAT")}},
+        SpellingRecordCase{"a putting back",
+                           {Line(".ROUND.DAT.previous", "ROUND.DAT"), Line(".NOTE.DAT.previous", "NOTE.DAT")}}),
+    CaseName<&SpellingRecordCase::what>());
 
 // A data file set aside under its kept name by a write that stopped goes back only when its data file is not
 // there: one whose data file cannot be looked at stays, and the recovery says so.
