@@ -48,13 +48,6 @@ bool SpelledAsTheProgramSpells(const QString &golfer)
     return golfer.isEmpty() || (isNumber && QString::number(number) == golfer);
 }
 
-// A file a backup or restore copies: *.dat, not hidden, not a writer's temporary file.
-bool CopiedName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !name.startsWith(QLatin1Char('.')) &&
-           !IsWriterTemporaryFile(name);
-}
-
 Shape ShapeOf(std::span<const ChangeLine> lines)
 {
     if (lines.size() == 2 && DataFileKindOf(lines[0].target) == DataFileKind::Rounds &&
@@ -68,9 +61,9 @@ Shape ShapeOf(std::span<const ChangeLine> lines)
     bool copy = true;
     bool putBack = true;
     for (const ChangeLine &line : lines) {
-        copy = copy && CopiedName(line.target) && line.temp == CopyingFileName(line.target);
-        putBack =
-            putBack && CopiedName(line.target) && (line.temp.isEmpty() || line.temp == PreviousFileName(line.target));
+        copy = copy && IsCopiedDataFileName(line.target) && line.temp == CopyingFileName(line.target);
+        putBack = putBack && IsCopiedDataFileName(line.target) &&
+                  (line.temp.isEmpty() || line.temp == PreviousFileName(line.target));
     }
     return copy ? Shape::Copy : putBack ? Shape::PutBack : Shape::NotOurs;
 }

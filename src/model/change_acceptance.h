@@ -9,8 +9,7 @@
 //   then that same golfer's note file (note.dat, n<n>.dat) through ".<name>.new" or Nx1.dat, the golfer one
 //   the golfer file holds, spelled as the program spells its number (the golfer file found and read as its
 //   loader finds and reads it: by FindFileInFolder, through a symbolic link);
-// - a copy of a restore or a backup: data files (*.dat, not hidden, not a writer's temporary file) each
-//   through ".<name>.copying";
+// - a copy of a restore or a backup: data files (*.dat, IsCopiedDataFileName) each through ".<name>.copying";
 // - the putting back of a restore: data files each from ".<name>.previous", or removed; a record of removals
 //   alone removes only a file a restore can have created: never one of the owner's files (which always exist
 //   in the data folder), nor a golfer's file whose number is spelled otherwise than the program spells it,

@@ -31,14 +31,15 @@ QString PreviousFileName(const QString &target)
     return QLatin1Char('.') + target + QStringLiteral(".previous");
 }
 
-bool IsChangeLeftover(const QString &fileName)
+bool IsChangeLeftover(const QString &fileName, bool copiesAlone)
 {
-    if (fileName == kCommitFileName + QStringLiteral(".new") || IsNamedTemporaryFile(fileName))
+    if (fileName == kCommitFileName + QStringLiteral(".new") || (!copiesAlone && IsNamedTemporaryFile(fileName)))
         return true;
     // Only names made from a data file's: a backup folder may hold anybody's hidden files.
     if (!fileName.startsWith(QLatin1Char('.')))
         return false;
-    for (const char *end : {".new", ".old", ".copying", ".previous"}) {
+    static constexpr const char *kEnds[] = {".copying", ".previous", ".new", ".old"}; // a copy's first
+    for (const char *end : std::span(kEnds).first(copiesAlone ? 2 : 4)) {
         const QLatin1String suffix(end);
         if (fileName.endsWith(suffix) &&
             fileName.chopped(suffix.size()).endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) &&
@@ -354,23 +355,6 @@ FileResult FinishPendingChange(const ChangeFolder &folder)
     return FileResult::Success();
 }
 
-namespace {
-// A file that a copy which never reached its record left behind.
-bool IsCopyLeftover(const QString &fileName)
-{
-    if (fileName == RecordTempName())
-        return true;
-    for (const char *end : {".copying", ".previous"}) {
-        const QLatin1String suffix(end);
-        if (fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(suffix) &&
-            fileName.chopped(suffix.size()).endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) &&
-            fileName.size() > suffix.size() + 5)
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 FileResult RecoverFolder(const ChangeFolder &folder)
 {
     if (FileResult r = FinishPendingChange(folder); !r)
@@ -378,8 +362,7 @@ FileResult RecoverFolder(const ChangeFolder &folder)
     // With no change under way, every temporary file is a leftover of a change that never reached its record.
     QString cannotList;
     QStringList leftovers = FolderEntries(folder.path, cannotList);
-    leftovers.removeIf(
-        [&](const QString &name) { return !(folder.isDataFolder ? IsChangeLeftover(name) : IsCopyLeftover(name)); });
+    leftovers.removeIf([&](const QString &name) { return !IsChangeLeftover(name, !folder.isDataFolder); });
     // A write that stopped between setting its file aside and renaming the new one into place (a file system
     // without hard links) left the file under its kept name alone: it goes back. Only a data file that is not
     // there is missing: one that cannot be looked at may be there, and its kept file stays until it can.

@@ -43,8 +43,10 @@ QString NewFileName(const QString &target);      // ".<target>.new": a writer's 
 QString KeptFileName(const QString &target);     // ".<target>.old": the old version while a write ends
 QString CopyingFileName(const QString &target);  // ".<target>.copying": a copy's new version
 QString PreviousFileName(const QString &target); // ".<target>.previous": the old version a restore keeps
-// True for any of the hidden names above, and the commit record's own temporary file.
-bool IsChangeLeftover(const QString &fileName);
+// True for a file that a change which never reached its record left behind: any of the hidden names above,
+// the writers' named temporary files (IsNamedTemporaryFile) and the commit record's own temporary file; of a
+// copy's alone (copiesAlone): ".<name>.copying", ".<name>.previous" and the record's temporary file.
+bool IsChangeLeftover(const QString &fileName, bool copiesAlone = false);
 
 // One file of a change: temp is renamed over target; an empty temp removes target.
 struct ChangeLine {

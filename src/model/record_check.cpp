@@ -118,6 +118,12 @@ bool IsWriterTemporaryFile(const QString &fileName)
            (fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".new"), Qt::CaseInsensitive));
 }
 
+bool IsCopiedDataFileName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !fileName.startsWith(QLatin1Char('.')) &&
+           !IsWriterTemporaryFile(fileName);
+}
+
 QString NamedTemporaryFileOf(DataFileKind kind)
 {
     switch (kind) {

@@ -32,6 +32,9 @@ int RecordLimitOf(DataFileKind kind);
 // True for a temporary file of the writers: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat and Range1.dat in
 // any case, and the hidden ".<name>.new" files.
 bool IsWriterTemporaryFile(const QString &fileName);
+// True for a data file that a backup or a restore copies: *.dat in any case, not hidden, not a writer's
+// temporary file.
+bool IsCopiedDataFileName(const QString &fileName);
 // True for the named temporary files alone: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat and Range1.dat in any case.
 bool IsNamedTemporaryFile(const QString &fileName);
 // The named temporary file of ReplaceRecordFile for a kind: Cx1.dat, gox1.dat, ROUND2.DAT, Nx1.dat,
