@@ -24,9 +24,9 @@
 // - a Save's or a copy's file holds whole records that the loader of its target's kind takes (a Save's
 //   rewrite, ".<name>.new", may end in the short final slot its data file ends in; a copied file in any
 //   short final slot, as the loader ignores it; a copy of a file of another program is taken as it is);
-// - a putting back's ".<name>.previous" is the user's own file set aside byte for byte (a copy of it, never a
-//   second link), and a restore may be made precisely over a damaged file: its contents are not put to the
-//   loader's check.
+// - a putting back's ".<name>.previous" is the user's own file set aside byte for byte, and a restore may be
+//   made precisely over a damaged file: its contents are not put to the loader's check (it is held to the
+//   rule above alone: a regular file with one link, not a symbolic link).
 //
 // A file that cannot be looked at is not a file that is gone: only "no such file" says that a file is not
 // there. Any other failure to look at or read a file of the folder (every look goes through folder.calls)

@@ -7,7 +7,9 @@
 //    the caller: the writers from records in memory, the copy from a file of another folder). Before it
 //    writes anything, the caller asks AcceptChange (change_acceptance.h) whether the change is one the
 //    recovery carries out.
-// 2. The folder is flushed, so that the temporary files' names are on the disk before any record names them.
+// 2. AcceptChange again, the temporary files as they stand: a record the recovery would not carry out is not
+//    written. The folder is flushed, so that the temporary files' names are on the disk before any record
+//    names them.
 //    A small commit record (.parvane-commit) naming each temporary file and its target is written under a
 //    temporary name, flushed, renamed into place and the folder flushed. This is the moment the change is
 //    made; before it, a failure removes the record and the caller its temporary files: every file is as it
