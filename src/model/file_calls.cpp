@@ -1,7 +1,10 @@
 #include "model/file_calls.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +20,10 @@ int FileCalls::Fstat(int fd, struct stat *st)
 ssize_t FileCalls::Read(int fd, void *buffer, size_t size)
 {
     return ::read(fd, buffer, size);
+}
+ssize_t FileCalls::Pread(int fd, void *buffer, size_t size, off_t offset)
+{
+    return ::pread(fd, buffer, size, offset);
 }
 ssize_t FileCalls::Write(int fd, const void *buffer, size_t size)
 {
@@ -94,4 +101,17 @@ QString CannotBeListed(const QString &folder, const std::error_code &error)
 {
     return QStringLiteral("the folder ") + folder + QStringLiteral(" cannot be listed (") +
            QString::fromLocal8Bit(error.message().c_str()) + QLatin1Char(')');
+}
+
+QStringList FolderEntries(const QString &folder, QString &cannotList)
+{
+    QStringList names;
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    for (fs::directory_iterator it(QFile::encodeName(folder).toStdString(), ec), end; !ec && it != end;
+         it.increment(ec))
+        names.append(QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())));
+    if (ec)
+        cannotList = CannotBeListed(folder, ec);
+    return names;
 }

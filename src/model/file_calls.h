@@ -3,6 +3,7 @@
 // them fail or stop every one from a given call on, as a program killed there would; and the small pieces
 // that every file writer shares: an open file that closes itself, and the text of a system error.
 #include <QString>
+#include <QStringList>
 
 #include <system_error>
 
@@ -16,6 +17,7 @@ public:
     virtual int Open(const char *path, int flags, mode_t mode);
     virtual int Fstat(int fd, struct stat *st);
     virtual ssize_t Read(int fd, void *buffer, size_t size);
+    virtual ssize_t Pread(int fd, void *buffer, size_t size, off_t offset);
     virtual ssize_t Write(int fd, const void *buffer, size_t size);
     virtual ssize_t Pwrite(int fd, const void *buffer, size_t size, off_t offset);
     virtual int Ftruncate(int fd, off_t length);
@@ -64,3 +66,6 @@ inline const QString kNotARegularFile = QStringLiteral("not a regular file");
 QString CannotBeRead(const QString &name, const QString &reason);
 // "the folder <folder> cannot be listed (<reason>)": a folder whose entries could not all be read.
 QString CannotBeListed(const QString &folder, const std::error_code &error);
+// Every entry of the folder, in the order the system lists them; a folder that cannot be listed to its end is
+// a failure (cannotList says why, CannotBeListed).
+QStringList FolderEntries(const QString &folder, QString &cannotList);

@@ -5,8 +5,11 @@
 //
 // 1. Every new file is written in full under a temporary name of its own beside its target and flushed (by
 //    the caller: the writers from records in memory, the copy from a file of another folder). Before it
-//    writes anything, the caller asks AcceptChange whether the change is one the recovery carries out.
-// 2. The folder is flushed, so that the temporary files' names are on the disk before any record names them.
+//    writes anything, the caller asks AcceptChange (change_acceptance.h) whether the change is one the
+//    recovery carries out.
+// 2. AcceptChange again, the temporary files as they stand: a record the recovery would not carry out is not
+//    written. The folder is flushed, so that the temporary files' names are on the disk before any record
+//    names them.
 //    A small commit record (.parvane-commit) naming each temporary file and its target is written under a
 //    temporary name, flushed, renamed into place and the folder flushed. This is the moment the change is
 //    made; before it, a failure removes the record and the caller its temporary files: every file is as it
@@ -19,21 +22,11 @@
 //    only a copy's own files are finished or removed (its record, ".<name>.copying", ".<name>.previous" and
 //    the record's temporary file): any other record is left as it is, and the recovery fails saying so.
 //
-// The record is carried out only when AcceptChange takes its lines, the check that the writer made too:
-// - a Save or a Delete: one golfer's round file (round.dat, r<n>.dat) through ".<name>.new" or ROUND2.DAT,
-//   then that same golfer's note file (note.dat, n<n>.dat) through ".<name>.new" or Nx1.dat, the golfer one
-//   the golfer file holds, spelled as the program spells its number;
-// - a copy of a restore or a backup: data files (*.dat) each through ".<name>.copying";
-// - the putting back of a restore: data files each from ".<name>.previous", or removed; a file removed is
-//   one a restore can have created: never one of the owner's files (which always exist in the data folder),
-//   nor a name that another file of the folder has in another case;
-// - no two names alike in any case, no target a symbolic link (the program never replaces a link), and a
-//   record of at most kMaxCommitRecordSize bytes;
-// and each temporary file still there is the writer's own: a regular file with one link (not a link to a data
-// file, a FIFO or a folder) whose whole records the loader of its target's kind takes (a rewrite's file may
-// end in the short final slot its data file ends in; a copied file in any short final slot, as the loader
-// ignores it), those already renamed into place coming first. Data files are read as the loaders read them,
-// through a symbolic link. Any other record is removed.
+// A record is carried out only when CheckChange (change_acceptance.h) takes it with its temporary files as
+// they stand, the check that the writer made of its lines before writing anything and of its temporary files
+// right before writing the record. Any other record is removed; one whose files cannot be looked at or read
+// stays for the next try.
+#include "model/change_acceptance.h"
 #include "model/file_calls.h"
 #include "model/file_result.h"
 
@@ -52,14 +45,21 @@ QString NewFileName(const QString &target);      // ".<target>.new": a writer's 
 QString KeptFileName(const QString &target);     // ".<target>.old": the old version while a write ends
 QString CopyingFileName(const QString &target);  // ".<target>.copying": a copy's new version
 QString PreviousFileName(const QString &target); // ".<target>.previous": the old version a restore keeps
-// True for any of the hidden names above, and the commit record's own temporary file.
-bool IsChangeLeftover(const QString &fileName);
+// True for a file that a change which never reached its record left behind: any of the hidden names above,
+// the writers' named temporary files (IsNamedTemporaryFile) and the commit record's own temporary file; of a
+// copy's alone (copiesAlone): ".<name>.copying", ".<name>.previous" and the record's temporary file.
+bool IsChangeLeftover(const QString &fileName, bool copiesAlone = false);
 
 // One file of a change: temp is renamed over target; an empty temp removes target.
 struct ChangeLine {
     QString temp;
     QString target; // as spelled in the folder
 };
+
+// True for a name that a line of the record holds as it is: one entry of the folder, no tab nor line break.
+bool IsRecordableName(const QString &name);
+// The text of the commit record of these lines.
+QByteArray RecordText(std::span<const ChangeLine> lines);
 
 // A folder whose files are changed, with the calls that change them and how messages name it.
 struct ChangeFolder {
@@ -80,8 +80,10 @@ struct ChangeFolder {
     // else the name and the system's error.
     QString InTheWay(const QString &name, int err) const;
     // "<name> is a symbolic link, which the program does not replace" when the entry is one, else empty: a
-    // data file is read through a link, and never written through one nor replaced by a file of its own.
-    QString LinkNotReplaced(const QString &name) const;
+    // data file is read through a link, and never written through one nor replaced by a file of its own. An
+    // entry that cannot be looked at (any failure but "no such file") may be one: "<name> cannot be read
+    // (<reason>)", and notLookedAt, when given, is set.
+    QString LinkNotReplaced(const QString &name, bool *notLookedAt = nullptr) const;
 };
 
 // The outcome of CommitChange.
@@ -95,14 +97,9 @@ struct CommitOutcome {
     bool replaced = false;
 };
 
-// Whether the recovery would carry out a record of these lines, judged before anything is written (the temporary
-// files are not looked at): a failure, named by the first target, whose reason says what stands in the way
-// (two files whose names differ only in case, a target that is a symbolic link, a golfer file that cannot be
-// read ...). The writers ask it before they write anything; the recovery asks it of every record it finds.
-FileResult AcceptChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
-
-// Steps 2 and 3 of a change whose temporary files are written and flushed (AcceptChange again first: a change
-// it refuses is not made). Failures are named by the first target of the change.
+// Steps 2 and 3 of a change whose temporary files are written and flushed (AcceptChange again first, of the
+// temporary files as they stand: a change the recovery would not carry out is not made, and its record is not
+// written). Failures are named by the first target of the change.
 CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
 // The same, whose last step, in place of removing the record, replaces it by a record of then (a change
 // AcceptChange takes, of the files this one leaves: a restore's putting back), written under the record's
@@ -116,7 +113,8 @@ CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLin
 // the next recovery finishes from the record, if it is still there.
 FileResult CarryOutChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
 
-// A change found in a folder, as its record says; nothing is changed by looking.
+// A change found in a folder, as its record says; nothing is changed by looking. It is whole when CheckChange
+// takes its lines with the temporary files as they stand.
 struct PendingChange {
     enum class State { None, Whole, NotWhole };
     State state = State::None;
@@ -136,5 +134,6 @@ PendingChange FindPendingChange(const ChangeFolder &folder);
 FileResult FinishPendingChange(const ChangeFolder &folder);
 // FinishPendingChange, then removes what changes that never reached their record left behind. In the data
 // folder: the writers' temporary files, the copy's, the kept old versions (one whose file is missing is put
-// back, as a write that stopped between its renames left it). In any other folder: the copy's alone.
+// back, as a write that stopped between its renames left it; one whose file cannot be looked at is a failure
+// naming that file, and nothing is removed). In any other folder: the copy's alone.
 FileResult RecoverFolder(const ChangeFolder &folder);

@@ -40,6 +40,27 @@ DataFileKind DataFileKindOf(const QString &fileName)
     return DataFileKind::Other;
 }
 
+FoundName FindFileInFolder(const QString &folder, const QString &fileName, FileCalls &calls)
+{
+    FoundName found;
+    struct stat st {};
+    if (calls.Lstat(QFile::encodeName(folder + QLatin1Char('/') + fileName).constData(), &st) == 0) {
+        found.name = fileName;
+        return found;
+    }
+    if (errno != ENOENT) {
+        found.failure = CannotBeRead(fileName, SystemErrorText(errno));
+        return found;
+    }
+    const QStringList entries = FolderEntries(folder, found.failure);
+    if (!found.failure.isEmpty())
+        return found;
+    for (const QString &entry : entries)
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0 && (found.name.isEmpty() || entry < found.name))
+            found.name = entry;
+    return found;
+}
+
 int RecordLengthOf(DataFileKind kind)
 {
     switch (kind) {
@@ -95,6 +116,12 @@ bool IsWriterTemporaryFile(const QString &fileName)
 {
     return IsNamedTemporaryFile(fileName) ||
            (fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".new"), Qt::CaseInsensitive));
+}
+
+bool IsCopiedDataFileName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !fileName.startsWith(QLatin1Char('.')) &&
+           !IsWriterTemporaryFile(fileName);
 }
 
 QString NamedTemporaryFileOf(DataFileKind kind)
@@ -180,7 +207,7 @@ DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
     return CheckOpenDataFile(fd.Get(), size - size % std::size_t(RecordLengthOf(kind)), kind);
 }
 
-DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)
+DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind, FileCalls &calls)
 {
     const int length = RecordLengthOf(kind);
     if (length == 0)
@@ -201,7 +228,7 @@ DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind)
         const std::size_t want = std::min(buffer.size(), size - done);
         std::size_t got = 0;
         while (got < want) {
-            const ssize_t n = ::pread(fd, buffer.data() + got, want - got, off_t(done + got));
+            const ssize_t n = calls.Pread(fd, buffer.data() + got, want - got, off_t(done + got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)

@@ -722,17 +722,10 @@ QString TooManyRecordsMessage(const QString &fileName, int limit)
 FileResult FindDataFile(const QString &fileName, QString &path)
 {
     const QString dir = DataFolderPath();
-    const QString exact = dir + QLatin1Char('/') + fileName;
-    path = exact;
-    struct stat st {};
-    if (::lstat(EncodedPath(exact).constData(), &st) == 0)
-        return FileResult::Success();
-    std::error_code ec;
-    const QStringList names = NamesLike(fileName, ec);
-    if (ec)
-        return FileResult::Failure(fileName, CannotBeListed(dir, ec));
-    if (!names.isEmpty())
-        path = dir + QLatin1Char('/') + names.first();
+    const FoundName found = FindFileInFolder(dir, fileName);
+    path = dir + QLatin1Char('/') + (found.name.isEmpty() ? fileName : found.name);
+    if (!found.failure.isEmpty())
+        return FileResult::Failure(fileName, found.failure);
     return FileResult::Success();
 }
 

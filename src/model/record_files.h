@@ -69,8 +69,9 @@ bool RecordCountFits(int newCount, int limit);
 QString TooManyRecordsMessage(const QString &fileName, int limit);
 
 // Full path of a data file: the existing file whose name matches without regard to case (the
-// exact spelling preferred), else the exact name in gDataFolder. A data folder that cannot be
-// listed is a failure naming the file (the file might be there in another spelling).
+// exact spelling preferred, else the first in code-point order: FindFileInFolder, as the recovery
+// finds the golfer file), else the exact name in gDataFolder. A data folder that cannot be listed,
+// or a name that cannot be looked at, is a failure naming the file (the file might be there).
 FileResult FindDataFile(const QString &fileName, QString &path);
 // The same path; the exact name when the folder cannot be listed.
 QString DataFilePath(const QString &fileName);

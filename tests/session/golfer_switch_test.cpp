@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -223,5 +224,33 @@ const SwitchLinkCase kSwitchLinkCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(GolferSwitchTest, GolferSwitchLinkToNothing, ::testing::ValuesIn(kSwitchLinkCases),
                          CaseName<&SwitchLinkCase::what>());
+
+// A record of the golfer's files in a second spelling (R7.DAT beside r7.dat) is no change of the program's: the
+// switch's recovery removes it, the folder keeps one spelling of each name, and the golfer's own files are read.
+TEST_F(GolferSwitchTest, ARecordOfASecondSpellingOfTheGolfersFilesIsRemoved)
+{
+    OwnerInUseAndGolferSeven();
+    const QDir folder(dir.path());
+    QFile r7(folder.filePath(QStringLiteral("r7.dat")));
+    ASSERT_TRUE(r7.open(QIODevice::ReadOnly));
+    const QByteArray rounds = r7.readAll();
+    r7.close();
+    Write(QStringLiteral(".R7.DAT.new"),
+          Slots(std::vector<RoundRecord>{Round(3, QDate(2002, 1, 1), 20.0f), Round(4, QDate(2002, 2, 1), 18.0f)}));
+    Write(QStringLiteral("Nx1.dat"), QByteArray());
+    Write(kCommitFileName, QByteArrayLiteral("parvane commit 1\n.R7.DAT.new\tR7.DAT\nNx1.dat\tN7.DAT\nend\n"));
+
+    ASSERT_TRUE(SwitchGolfer(1, gGolfers[1].Name.str()).ok);
+    EXPECT_EQ(gRoundCount, 1);
+    ASSERT_TRUE(r7.open(QIODevice::ReadOnly));
+    EXPECT_EQ(r7.readAll(), rounds);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names)
+        EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                                [&](const QString &other) { return other.compare(name, Qt::CaseInsensitive) == 0; }),
+                  1)
+            << name.toStdString();
+    EXPECT_FALSE(names.contains(kCommitFileName));
+}
 
 } // namespace

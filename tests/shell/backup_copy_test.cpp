@@ -189,12 +189,15 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
         const bool ok = copy.Run(files);
         const QString step = calls.log.value(n - 1);
         if (ok) {
+            // A target that could not be looked at while the putting back was checked: it is not recorded,
+            // and the copy stands at once.
+            const bool noWayBack = !QFile::exists(to.filePath(kCommitFileName));
             (void)copy.Commit(); // a failed call in it is judged by the files below
             // Only a failed call that changes nothing may pass unnoticed: a stale file not there to remove,
             // a second name the system refused (the old file is then moved aside instead), closing the
             // file that was read.
             EXPECT_TRUE(step.startsWith(QStringLiteral("unlink")) || step.startsWith(QStringLiteral("link")) ||
-                        step == QStringLiteral("close"))
+                        step == QStringLiteral("close") || (noWayBack && step.startsWith(QStringLiteral("lstat"))))
                 << step.toStdString();
             for (const auto &[name, bytes] : newContents)
                 EXPECT_EQ(Contents(to.path())[name], bytes) << step.toStdString() << ": " << name.toStdString();

@@ -69,6 +69,17 @@ QByteArray Bytes(int n, char seed)
     return QByteArray(n, seed);
 }
 
+// Records of a data file, as its loader takes them.
+template <typename R>
+QByteArray Slots(int count, const R &record = R())
+{
+    QByteArray bytes;
+    const std::vector<uint8_t> slot = EncodeRecord(record);
+    for (int i = 0; i < count; ++i)
+        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
+    return bytes;
+}
+
 TEST(BackupFiles, KnownRecordLengths)
 {
     const std::pair<const char *, int> cases[] = {
@@ -86,7 +97,7 @@ TEST(BackupFiles, CopiesEveryDataFileByteForByteAndLeavesTheWritersTemporaryFile
     Write(data.path(), QStringLiteral("Course.dat"), Bytes(627 * 2, 'c'));
     Write(data.path(), QStringLiteral("licence.dat"),
           QByteArray("\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x12\x00", 14));
-    Write(data.path(), QStringLiteral("r2.DAT"), Bytes(991, 'r'));
+    Write(data.path(), QStringLiteral("r2.DAT"), Slots<RoundRecord>(1));
     Write(data.path(), QStringLiteral("parvane.conf"), "OwnerName=Sam\n");
     // What a writer cut short by a crash leaves behind, in any spelling.
     for (const char *temporary : {"Cx1.dat", "GOX1.DAT", "ROUND2.DAT", "nx1.dat", "Range1.dat", ".Course.dat.new"})
@@ -109,7 +120,7 @@ TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
 {
     QTemporaryDir data, backup;
     Write(data.path(), QStringLiteral("Course.dat"), Bytes(627, 'n'));
-    Write(data.path(), QStringLiteral("range.dat"), Bytes(26, 'g'));
+    Write(data.path(), QStringLiteral("range.dat"), Slots<RangeRecord>(1));
     Write(backup.path(), QStringLiteral("COURSE.DAT"), Bytes(627, 'o'));
 
     QStringList asked;
@@ -183,17 +194,6 @@ TEST(BackupFiles, AFailurePartWayLeavesTheDestinationWhollyOld)
     EXPECT_TRUE(result.leftAsItWas);
     EXPECT_TRUE(result.error.contains(QStringLiteral("Golfer.dat"))) << result.error.toStdString();
     EXPECT_EQ(Contents(backup.path()), before);
-}
-
-// A backup folder for the check and the restore.
-template <typename R>
-QByteArray Slots(int count, const R &record = R())
-{
-    QByteArray bytes;
-    const std::vector<uint8_t> slot = EncodeRecord(record);
-    for (int i = 0; i < count; ++i)
-        bytes.append(reinterpret_cast<const char *>(slot.data()), qsizetype(slot.size()));
-    return bytes;
 }
 
 TEST(BackupFiles, RestoreSourceCheck)

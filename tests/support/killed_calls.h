@@ -25,6 +25,10 @@ public:
     }
     int Fstat(int fd, struct stat *st) override { return go() ? FileCalls::Fstat(fd, st) : -1; }
     ssize_t Read(int fd, void *buffer, size_t size) override { return go() ? FileCalls::Read(fd, buffer, size) : -1; }
+    ssize_t Pread(int fd, void *buffer, size_t size, off_t offset) override
+    {
+        return go() ? FileCalls::Pread(fd, buffer, size, offset) : -1;
+    }
     ssize_t Write(int fd, const void *buffer, size_t size) override
     {
         return go() ? FileCalls::Write(fd, buffer, size) : -1;
