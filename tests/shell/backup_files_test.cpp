@@ -7,6 +7,7 @@
 #include "model/records.h"
 #include "support/encoded_slots.h"
 #include "support/killed_calls.h"
+#include "support/looks_failing.h"
 
 #include <QDir>
 #include <QFile>
@@ -524,6 +525,22 @@ TEST_F(RestoreFiles, AFailedCheckOrFlushIsToldAsItIs)
          {},
          QStringLiteral("Operation Failed\nThe folder ") + data.path() +
              QStringLiteral(" could not be checked (Input/output error).\nYour files have been left as they were."),
+         &data,
+         before},
+        {"a restore from a folder that cannot be opened",
+         restore,
+         QStringLiteral("open ") + backupName,
+         {},
+         QStringLiteral("The folder ") + backup.path() +
+             QStringLiteral(" cannot be read (Input/output error).\nNothing has been restored."),
+         &data,
+         before},
+        {"a restore whose way back cannot be recorded",
+         restore,
+         QStringLiteral("open ") + kCommitFileName + QStringLiteral(".new"),
+         {},
+         QStringLiteral("Operation Failed\nCould not write ") + kCommitFileName + QStringLiteral(" in ") + data.path() +
+             QStringLiteral(" (Input/output error).\nYour files have been left as they were."),
          &data,
          before},
         {"a restore whose previous files are put back but not flushed", restore, QStringLiteral("fsync ") + dataName,
@@ -1055,6 +1072,80 @@ TEST_F(StoppedCopy, ARestoreTakesAnUnfinishedChangeOfTheBackupFinished)
         EXPECT_EQ(Contents(data.path()), expected);
         EXPECT_EQ(Contents(backup.path()), backupBefore) << "the backup is only read";
     }
+}
+
+// A folder holding a Save that a stop left pending, whose note file cannot be looked at once (an I/O error):
+// the restore takes the round and its notes together, or restores nothing. A look that fails is never taken
+// for a file renamed into place already.
+TEST_F(StoppedCopy, ALookThatFailsAtTheBackupsNoteFileRestoresTheRoundWithItsNotesOrNothing)
+{
+    const QByteArray saveRecord = "parvane commit 1\nROUND2.DAT\tround.dat\nNx1.dat\tnote.dat\nend\n";
+    const QByteArray folderName = QFile::encodeName(QFileInfo(backup.path()).fileName());
+    const struct {
+        const char *name;
+        bool roundInPlace; // the Save's round file renamed into place already
+    } rows[] = {{"a Save before its renames", false}, {"a Save whose round file is in place", true}};
+    for (const auto &row : rows) {
+        int failed = 0;
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(std::string(row.name) + ", look " + std::to_string(n));
+            Put(backup.path(), older);
+            Write(backup.path(), row.roundInPlace ? QStringLiteral("round.dat") : QStringLiteral("ROUND2.DAT"),
+                  newer.at(QStringLiteral("round.dat")));
+            Write(backup.path(), QStringLiteral("Nx1.dat"), newer.at(QStringLiteral("note.dat")));
+            Write(backup.path(), kCommitFileName, saveRecord);
+            Put(data.path(), older);
+            const std::map<QString, QByteArray> before = Contents(data.path());
+            LooksFailing calls({folderName + "/Nx1.dat", folderName + "/note.dat"}, n);
+            const RestoreResult result = RestoreDataFiles(
+                backup.path(), data.path(), [] { return FileResult::Success(); }, calls);
+            if (!calls.Failed())
+                break;
+            ++failed;
+            const std::string message = result.message.toStdString();
+            ASSERT_TRUE(RecoverDataFolder());
+            const std::map<QString, QByteArray> now = Contents(data.path());
+            if (result.outcome == RestoreOutcome::Restored) {
+                EXPECT_EQ(now.at(QStringLiteral("round.dat")), newer.at(QStringLiteral("round.dat")));
+                EXPECT_EQ(now.at(QStringLiteral("note.dat")), newer.at(QStringLiteral("note.dat")));
+            } else {
+                EXPECT_EQ(now, before) << message;
+                EXPECT_TRUE(message.find("Nothing has been restored") != std::string::npos ||
+                            message.find("Your files have been left as they were") != std::string::npos)
+                    << message;
+            }
+        }
+        EXPECT_GT(failed, 0);
+    }
+}
+
+// A write on a file system without hard links that could neither rename its file into place nor put the old one
+// back left Course.dat set aside as .Course.dat.old, to be put back before anything reads the folder: a backup
+// and a restore put it back first too, so that the backup holds the courses and the restore keeps them.
+TEST_F(StoppedCopy, BackupAndRestorePutBackAFileAFailedWriteSetAside)
+{
+    const QByteArray courses = newer.at(QStringLiteral("Course.dat"));
+    auto setAside = [&] {
+        Put(data.path(), newer);
+        ASSERT_TRUE(QFile::rename(QDir(data.path()).filePath(QStringLiteral("Course.dat")),
+                                  QDir(data.path()).filePath(QStringLiteral(".Course.dat.old"))));
+    };
+
+    setAside();
+    const CopyResult backedUp = BackupDataFiles(backup.path());
+    ASSERT_EQ(backedUp.outcome, CopyOutcome::Copied) << backedUp.error.toStdString();
+    ASSERT_TRUE(backedUp.files->Commit());
+    EXPECT_EQ(Contents(backup.path()), newer);
+    EXPECT_EQ(Contents(data.path()), newer);
+
+    setAside();
+    std::map<QString, QByteArray> withoutCourses = older;
+    withoutCourses.erase(QStringLiteral("Course.dat"));
+    Put(backup.path(), withoutCourses);
+    const RestoreResult restored = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Success(); });
+    ASSERT_EQ(restored.outcome, RestoreOutcome::Restored) << restored.message.toStdString();
+    ASSERT_TRUE(RecoverDataFolder()); // the next start
+    EXPECT_EQ(Read(data.path(), QStringLiteral("Course.dat")), courses);
 }
 
 } // namespace
