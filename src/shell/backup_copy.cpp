@@ -1,6 +1,7 @@
 #include "shell/backup_copy.h"
 
 #include "model/change_acceptance.h"
+#include "model/record_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -283,11 +284,10 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
         return false;
     }
     if (const FileResult pending = RecoverFolder(m_folder); !pending) {
-        m_error =
-            pending.unfinished
-                ? QStringLiteral("A change to the files of ") + m_folder.path +
-                      QStringLiteral(" that was begun earlier could not be finished: ") + pending.reason
-                : QStringLiteral("The folder ") + m_folder.path + QStringLiteral(" cannot be used: ") + pending.reason;
+        // The copy's message ends in a period of its own.
+        m_error = pending.unfinished ? UnfinishedChangeMessage(pending).chopped(1)
+                                     : QStringLiteral("The folder ") + m_folder.path +
+                                           QStringLiteral(" cannot be used: ") + pending.reason;
         return false;
     }
 
