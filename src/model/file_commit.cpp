@@ -160,18 +160,14 @@ FileResult Unfinished(std::span<const ChangeLine> lines, const QString &fileName
 }
 
 // Step 2: writes and flushes the record under a temporary name, renames it into place and flushes the
-// folder. A failure removes whatever was written of it and names the record. Over a record that stands (over
-// true) the folder was flushed already, and a failure before the rename leaves that record as it was; one
-// after it (the flush) leaves the new record in its place, and renamed says so.
-FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> lines, bool over = false,
-                       bool *renamed = nullptr)
+// folder. A failure removes whatever was written of it and names the record.
+FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> lines)
 {
     FileCalls &calls = *folder.calls;
     // The temporary files' names reach the disk before any record names them: after a power cut, a record
     // never stands whose files were lost (a missing temporary file reads as one renamed into place already).
-    if (!over)
-        if (const int err = folder.Flush(); err != 0)
-            return FileResult::Failure(kCommitFileName, folder.FlushFailed(err));
+    if (const int err = folder.Flush(); err != 0)
+        return FileResult::Failure(kCommitFileName, folder.FlushFailed(err));
     if (const int err = folder.RemoveIfThere(RecordTempName()); err != 0)
         return FileResult::Failure(kCommitFileName, folder.InTheWay(RecordTempName(), err));
     const QByteArray tempPath = folder.NativePath(RecordTempName());
@@ -187,22 +183,17 @@ FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> l
         err = closed;
     if (err == 0 && calls.Rename(tempPath.constData(), folder.NativePath(kCommitFileName).constData()) != 0)
         err = errno;
-    else if (err == 0 && renamed != nullptr)
-        *renamed = true;
     if (err == 0 && (err = folder.Flush()) == 0)
         return FileResult::Success();
     calls.Unlink(tempPath.constData());
-    if (!over)
-        calls.Unlink(folder.NativePath(kCommitFileName).constData());
+    calls.Unlink(folder.NativePath(kCommitFileName).constData());
     (void)folder.Flush();
     return FileResult::Failure(kCommitFileName, SystemErrorText(err));
 }
 
 // Step 3: renames every temporary file still there over its target (one already renamed is gone), removes
-// the targets to be removed, flushes the folder and removes the record, or replaces it by a record of then
-// (replaced: that record stands).
-FileResult CarryOut(const ChangeFolder &folder, std::span<const ChangeLine> lines,
-                    std::span<const ChangeLine> then = {}, bool *replaced = nullptr)
+// the targets to be removed, flushes the folder and removes the record.
+FileResult CarryOut(const ChangeFolder &folder, std::span<const ChangeLine> lines)
 {
     FileCalls &calls = *folder.calls;
     for (const ChangeLine &line : lines) {
@@ -224,11 +215,6 @@ FileResult CarryOut(const ChangeFolder &folder, std::span<const ChangeLine> line
     const QString &first = lines.front().target;
     if (const int err = folder.Flush(); err != 0)
         return Unfinished(lines, first, folder.FlushFailed(err));
-    if (!then.empty()) {
-        if (FileResult r = WriteRecord(folder, then, true, replaced); !r)
-            return Unfinished(lines, first, r.reason);
-        return FileResult::Success();
-    }
     if (const int err = folder.RemoveIfThere(kCommitFileName); err != 0)
         return Unfinished(lines, first, folder.InTheWay(kCommitFileName, err));
     if (const int err = folder.Flush(); err != 0)
@@ -239,12 +225,6 @@ FileResult CarryOut(const ChangeFolder &folder, std::span<const ChangeLine> line
 } // namespace
 
 CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
-{
-    return CommitChange(folder, lines, {});
-}
-
-CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines,
-                           std::span<const ChangeLine> then)
 {
     CommitOutcome outcome;
     if (lines.empty())
@@ -258,13 +238,31 @@ CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLin
         return outcome;
     }
     outcome.made = true;
-    outcome.result = CarryOut(folder, lines, then, &outcome.replaced);
+    outcome.result = CarryOut(folder, lines);
     return outcome;
 }
 
 FileResult CarryOutChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
 {
     return lines.empty() ? FileResult::Success() : CarryOut(folder, lines);
+}
+
+FileResult RecordChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
+{
+    if (FileResult r = AcceptChange(folder, lines, TempFiles::AsTheyStand); !r)
+        return r;
+    return WriteRecord(folder, lines);
+}
+
+FileResult DropChange(const ChangeFolder &folder)
+{
+    if (folder.calls->Unlink(folder.NativePath(kCommitFileName).constData()) != 0)
+        return FileResult::Failure(kCommitFileName, errno == ENOENT
+                                                        ? kCommitFileName + QStringLiteral(" is gone")
+                                                        : folder.InTheWay(kCommitFileName, errno));
+    // Gone from the folder, the change is dropped: a flush that fails changes nothing the program could mend.
+    (void)folder.Flush();
+    return FileResult::Success();
 }
 
 PendingChange FindPendingChange(const ChangeFolder &folder)

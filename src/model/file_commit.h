@@ -92,26 +92,24 @@ struct CommitOutcome {
     // by the next recovery. Not made: every file is as it was, and result says why.
     bool made = false;
     FileResult result;
-    // With a record to follow: it was renamed over the change's own and stands (though result may say that
-    // the flush of the folder after it failed).
-    bool replaced = false;
 };
 
 // Steps 2 and 3 of a change whose temporary files are written and flushed (AcceptChange again first, of the
 // temporary files as they stand: a change the recovery would not carry out is not made, and its record is not
 // written). Failures are named by the first target of the change.
 CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
-// The same, whose last step, in place of removing the record, replaces it by a record of then (a change
-// AcceptChange takes, of the files this one leaves: a restore's putting back), written under the record's
-// temporary name, flushed and renamed over it, and the folder flushed: one record or the other stands at
-// every moment, and the change of then is made. A failure before that rename leaves the change's own record,
-// carried out, which the next recovery removes.
-CommitOutcome CommitChange(const ChangeFolder &folder, std::span<const ChangeLine> lines,
-                           std::span<const ChangeLine> then);
-// Step 3 of a change whose record stands (made by CommitChange as the record to follow): its files renamed
-// into place, the folder flushed, the record removed. A failure is marked unfinished; whatever it left undone
-// the next recovery finishes from the record, if it is still there.
+// Step 2 alone, for a change whose record is to stand while its caller works (a restore's putting back,
+// recorded before the restored files are put in place): AcceptChange with the temporary files as they stand,
+// then the record written. Success: the record stands, and any recovery of the folder carries the change out.
+// A failure leaves no record.
+FileResult RecordChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
+// Step 3 of a change whose record stands (RecordChange): its files renamed into place, the folder flushed, the
+// record removed. A failure is marked unfinished; whatever it left undone the next recovery finishes from the
+// record, if it is still there.
 FileResult CarryOutChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
+// Drops a change whose record stands (RecordChange) without carrying it out: the record removed and the folder
+// flushed. A record that is gone already is a failure: something else has carried it out or removed it.
+FileResult DropChange(const ChangeFolder &folder);
 
 // A change found in a folder, as its record says; nothing is changed by looking. It is whole when CheckChange
 // takes its lines with the temporary files as they stand.

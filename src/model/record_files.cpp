@@ -585,11 +585,6 @@ FileResult CommitChanges(std::span<const FileChange> changes)
 
 } // namespace
 
-FileResult FinishInterruptedCommit()
-{
-    return FinishPendingChange(DataChangeFolder());
-}
-
 FileResult RecoverDataFolder()
 {
     return RecoverFolder(DataChangeFolder());

@@ -209,10 +209,6 @@ RecordFileWrite ReplaceRecordWrite(const QString &fileName, const QString &tempF
 // before anything is written.
 FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes);
 
-// FinishPendingChange of the data folder: finishes a change of several files that was made but not finished
-// (the program or machine stopped while its files were being renamed into place); removes a record that no
-// change of the program wrote, touching no data file.
-FileResult FinishInterruptedCommit();
 // RecoverFolder of the data folder: FinishPendingChange, then removes what writes and copies which never
 // ended left behind. Run before the data folder is read.
 FileResult RecoverDataFolder();

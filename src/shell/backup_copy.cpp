@@ -1,9 +1,13 @@
 #include "shell/backup_copy.h"
 
+#include "model/change_acceptance.h"
+#include "model/record_files.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -61,26 +65,15 @@ FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder{fol
 
 FileSetCopy::~FileSetCopy()
 {
-    if (m_pending)
-        (void)Commit();
+    // Never kept unasked: files neither kept nor put back go back.
+    if (m_state == State::Pending || m_state == State::Unrecorded)
+        (void)PutBack();
 }
 
 QString FileSetCopy::Fail(const QString &what, int err)
 {
     if (m_error.isEmpty())
         m_error = Because(what, SystemErrorText(err));
-    return m_error;
-}
-
-QString FileSetCopy::FailChange(const FileResult &result)
-{
-    if (!m_error.isEmpty())
-        return m_error;
-    if (result.unfinished)
-        m_error =
-            QStringLiteral("Could not finish the copy into ") + m_folder.path + QStringLiteral(": ") + result.reason;
-    else
-        m_error = Because(CouldNotWrite(result.fileName, m_folder.path), result.reason);
     return m_error;
 }
 
@@ -148,11 +141,12 @@ bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, con
     return true;
 }
 
-// Keeps the file the entry replaces under its second name: a hard link where the system allows, else a copy.
+// Keeps a copy of the file the entry replaces under its second name. A copy, not a second link: the file set
+// aside is one the folder holds alone, whatever other names the user gave the file, so that the recovery takes
+// it as the copy's own.
 bool FileSetCopy::SetAside(Entry &entry)
 {
     FileCalls &calls = *m_folder.calls;
-    const QString previous = PreviousFileName(entry.target);
     const QByteArray path = m_folder.NativePath(entry.target);
     const QString replaceError = CouldNotReplace(entry.target, m_folder.path);
     struct stat st {};
@@ -166,36 +160,111 @@ bool FileSetCopy::SetAside(Entry &entry)
         m_error = Because(replaceError, m_folder.InTheWay(entry.target, EISDIR));
         return false;
     }
-    if (const int err = m_folder.RemoveIfThere(previous); err != 0) {
-        m_error = Because(replaceError, m_folder.InTheWay(previous, err));
-        return false;
-    }
-    entry.hadOld = calls.Link(path.constData(), m_folder.NativePath(previous).constData()) == 0 ||
-                   CopyFile(m_folder.PathOf(entry.target), entry.target, previous, entry.target);
+    entry.hadOld = CopyFile(m_folder.PathOf(entry.target), entry.target, PreviousFileName(entry.target), entry.target);
     return entry.hadOld;
 }
 
-// Removes what Run wrote before its change was made.
+// Removes what Run wrote before its putting back was recorded.
 void FileSetCopy::RemoveWritten()
 {
+    RemoveCopies();
     for (Entry &e : m_entries) {
-        m_folder.calls->Unlink(m_folder.NativePath(CopyingFileName(e.target)).constData());
         if (e.hadOld)
             m_folder.calls->Unlink(m_folder.NativePath(PreviousFileName(e.target)).constData());
         e.hadOld = false;
     }
+    (void)m_folder.Flush();
+}
+
+// Removes the copied files that were not renamed into place.
+void FileSetCopy::RemoveCopies()
+{
+    for (const Entry &e : m_entries)
+        (void)m_folder.RemoveIfThere(CopyingFileName(e.target));
+}
+
+std::vector<ChangeLine> FileSetCopy::CopyLines() const
+{
+    std::vector<ChangeLine> lines;
+    for (const Entry &e : m_entries)
+        lines.push_back({CopyingFileName(e.target), e.target});
+    return lines;
+}
+
+std::vector<ChangeLine> FileSetCopy::BackLines() const
+{
+    std::vector<ChangeLine> lines;
+    for (const Entry &e : m_entries)
+        lines.push_back({e.hadOld ? PreviousFileName(e.target) : QString(), e.target});
+    return lines;
+}
+
+// Whether the recovery would take the copied files as they were written: a file spoiled on its way (a failing
+// medium, a file changed while it was copied) is refused here, before anything of the folder changes.
+bool FileSetCopy::CheckCopies(const std::vector<ChangeLine> &lines)
+{
+    const ChangeCheck check = CheckChange(m_folder, lines, TempFiles::AsTheyStand);
+    if (check)
+        return true;
+    if (check.refusal == ChangeCheck::Refusal::TempFile) {
+        m_notWhole = check.fileName;
+        m_error = Because(QStringLiteral("Could not copy ") + check.fileName + QStringLiteral(" into ") +
+                              m_folder.path + QStringLiteral(" whole"),
+                          check.reason);
+        return false;
+    }
+    m_error = QStringLiteral("Could not copy the files into ") + m_folder.path + QStringLiteral(": ") + check.reason;
+    return false;
+}
+
+// A copy that replaces no file, made at once through a record of its own: a stop after that record leaves it
+// to the next recovery to finish.
+bool FileSetCopy::MakeAtOnce(const std::vector<ChangeLine> &lines)
+{
+    const CommitOutcome outcome = CommitChange(m_folder, lines);
+    if (outcome.made && outcome.result)
+        return true;
+    if (!outcome.made) {
+        m_error = Because(CouldNotWrite(outcome.result.fileName, m_folder.path), outcome.result.reason);
+        RemoveWritten();
+        return false;
+    }
+    m_error = QStringLiteral("Could not finish the copy into ") + m_folder.path + QStringLiteral(": ") +
+              outcome.result.reason;
+    m_state = State::ToBeFinished;
+    return false;
+}
+
+// Renames the copied files into place, the record of their putting back standing: a failure puts the old
+// files back at once.
+bool FileSetCopy::SwitchIn(const std::vector<ChangeLine> &lines)
+{
+    FileCalls &calls = *m_folder.calls;
+    for (const ChangeLine &line : lines) {
+        if (calls.Rename(m_folder.NativePath(line.temp).constData(), m_folder.NativePath(line.target).constData()) !=
+            0) {
+            m_error = Because(CouldNotReplace(line.target, m_folder.path), m_folder.InTheWay(line.target, errno));
+            (void)PutBack();
+            return false;
+        }
+    }
+    if (const int err = m_folder.Flush(); err != 0) {
+        m_error = Because(QStringLiteral("Could not put the files copied into ") + m_folder.path +
+                              QStringLiteral(" in place"),
+                          m_folder.FlushFailed(err));
+        (void)PutBack();
+        return false;
+    }
+    return true;
 }
 
 bool FileSetCopy::Run(const QVector<FileToCopy> &files)
 {
-    if (m_pending)
-        (void)Commit();
+    if (m_state == State::Pending || m_state == State::Unrecorded)
+        (void)PutBack();
+    m_state = State::Idle;
     m_error.clear();
-    m_made = false;
-    m_putBackFailed = false;
-    m_putBackInPlace = false;
-    m_pending = false;
-    m_backRecord = false;
+    m_notWhole.clear();
     m_entries.clear();
     QSet<QString> targets;
     for (const FileToCopy &file : files) {
@@ -208,88 +277,66 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     }
     // Nothing of the folder is touched for a change that its recovery would not carry out; then a change of
     // its files left unfinished is finished first.
-    std::vector<ChangeLine> planned;
-    for (const Entry &e : m_entries)
-        planned.push_back({CopyingFileName(e.target), e.target});
-    if (const FileResult accepted = AcceptChange(m_folder, planned); !accepted) {
+    const std::vector<ChangeLine> lines = CopyLines();
+    if (const FileResult accepted = AcceptChange(m_folder, lines); !accepted) {
         m_error =
             QStringLiteral("Could not copy the files into ") + m_folder.path + QStringLiteral(": ") + accepted.reason;
         return false;
     }
     if (const FileResult pending = RecoverFolder(m_folder); !pending) {
-        m_error =
-            pending.unfinished
-                ? QStringLiteral("A change to the files of ") + m_folder.path +
-                      QStringLiteral(" that was begun earlier could not be finished: ") + pending.reason
-                : QStringLiteral("The folder ") + m_folder.path + QStringLiteral(" cannot be used: ") + pending.reason;
+        // The copy's message ends in a period of its own.
+        m_error = pending.unfinished ? UnfinishedChangeMessage(pending).chopped(1)
+                                     : QStringLiteral("The folder ") + m_folder.path +
+                                           QStringLiteral(" cannot be used: ") + pending.reason;
         return false;
     }
 
-    // Every file is written in full and flushed, and every old one kept, before the change is made.
-    std::vector<ChangeLine> lines;
+    // Every file is written in full and flushed, and every old one kept aside, before anything is replaced.
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry &e = m_entries[i];
         const FileToCopy &file = files[i];
         if (!CopyFile(file.source, QFileInfo(file.source).fileName(), CopyingFileName(e.target), e.target) ||
             !SetAside(e)) {
             RemoveWritten();
-            (void)m_folder.Flush();
             return false;
         }
-        lines.push_back({CopyingFileName(e.target), e.target});
     }
-    // The copy ends with the record of its putting back in place of its own: until Commit removes it, a
-    // stop leaves the folder's old files to the next recovery. (A putting back that the recovery would not
-    // carry out, removals alone of files it never removes, is not recorded: the copy then stands at once.)
-    const std::vector<ChangeLine> back = BackLines();
-    const bool keepBack = static_cast<bool>(AcceptChange(m_folder, back));
-    const CommitOutcome outcome = keepBack ? CommitChange(m_folder, lines, back) : CommitChange(m_folder, lines);
-    if (!outcome.made) {
-        FailChange(outcome.result);
+    if (!CheckCopies(lines)) {
         RemoveWritten();
-        (void)m_folder.Flush();
         return false;
     }
-    m_pending = true;
-    m_backRecord = outcome.replaced;
-    if (!outcome.result) {
-        FailChange(outcome.result);
-        if (!outcome.replaced) { // the copy's own record stands: the next recovery finishes the copy
-            m_made = true;
-            return false;
-        }
-        // The record of the putting back stands, but not surely on the disk: the old files go back now.
-        PutBack();
+    const std::vector<ChangeLine> back = BackLines();
+    // A copy that replaces no file, and whose way back the recovery would not carry out (removals alone of the
+    // owner's files, in a folder that holds none of them), has nothing to lose: it is made at once.
+    const bool replaces = std::any_of(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.hadOld; });
+    if (!replaces && CheckChange(m_folder, back, TempFiles::AsTheyStand).refusal == ChangeCheck::Refusal::NotOurs)
+        return MakeAtOnce(lines);
+    // The way back is recorded before the first file is replaced.
+    if (const FileResult recorded = RecordChange(m_folder, back); !recorded) {
+        m_error = Because(CouldNotWrite(recorded.fileName, m_folder.path), recorded.reason);
+        RemoveWritten();
         return false;
     }
-    return true;
-}
-
-std::vector<ChangeLine> FileSetCopy::BackLines() const
-{
-    std::vector<ChangeLine> lines;
-    for (const Entry &e : m_entries)
-        lines.push_back({e.hadOld ? PreviousFileName(e.target) : QString(), e.target});
-    return lines;
+    m_state = State::Pending;
+    return SwitchIn(lines);
 }
 
 bool FileSetCopy::Commit()
 {
-    if (!m_pending)
-        return true;
+    if (m_state != State::Pending)
+        return m_state == State::Idle;
     // The record goes first: a stop after it leaves the old files as leftovers the next recovery removes, a
-    // stop before it leaves every one of them for the putting back. Once it is gone from the folder the copy
-    // is kept (a failed flush of the folder after it changes nothing the program could mend).
-    if (m_backRecord) {
-        if (const int err = m_folder.RemoveIfThere(kCommitFileName); err != 0) {
-            m_error = QStringLiteral("Could not keep the files copied into ") + m_folder.path + QStringLiteral(": ") +
-                      m_folder.InTheWay(kCommitFileName, err);
-            return false;
-        }
-        (void)m_folder.Flush();
-        m_backRecord = false;
+    // stop before it leaves every one of them for the putting back.
+    if (const FileResult dropped = DropChange(m_folder); !dropped) {
+        m_error = QStringLiteral("Could not keep the files copied into ") + m_folder.path + QStringLiteral(": ") +
+                  dropped.reason;
+        // Gone: the putting back records itself anew before it begins.
+        struct stat st {};
+        if (m_folder.calls->Lstat(m_folder.NativePath(kCommitFileName).constData(), &st) != 0 && errno == ENOENT)
+            m_state = State::Unrecorded;
+        return false;
     }
-    m_pending = false;
+    m_state = State::Idle;
     for (Entry &e : m_entries) {
         if (e.hadOld)
             m_folder.calls->Unlink(m_folder.NativePath(PreviousFileName(e.target)).constData());
@@ -300,36 +347,35 @@ bool FileSetCopy::Commit()
 
 bool FileSetCopy::PutBack()
 {
-    if (!m_pending)
-        return true;
-    m_pending = false;
+    if (m_state != State::Pending && m_state != State::Unrecorded)
+        return m_state == State::Idle;
     const std::vector<ChangeLine> lines = BackLines();
-    // The record of the putting back stands since Run (or stood, until a Commit that failed): nothing is
-    // written before the old files go back.
+    // Since Run the record of the putting back stands, and nothing is written before the old files go back;
+    // after a keep that removed it, it is written again first.
     CommitOutcome outcome;
-    if (m_backRecord) {
+    if (m_state == State::Pending) {
         outcome.made = true;
         outcome.result = CarryOutChange(m_folder, lines);
     } else {
         outcome = CommitChange(m_folder, lines);
     }
-    m_backRecord = false;
     if (outcome.made && outcome.result) {
+        m_state = State::Idle;
+        RemoveCopies();
         for (Entry &e : m_entries)
             e.hadOld = false;
         return true;
     }
-    m_putBackFailed = true;
     // Made, with every file in its place, when only the flush of the folder or the removal of the record
     // failed: the old files are back all the same, and the next recovery of the folder ends the change.
-    m_putBackInPlace = outcome.made && InPlace(lines);
-    if (m_putBackInPlace)
-        for (Entry &e : m_entries)
-            e.hadOld = false;
-    const QString what = m_putBackInPlace ? QStringLiteral("could not finish putting back the files of ") +
-                                                m_folder.path + QStringLiteral(": ") + outcome.result.reason
-                                          : Because(QStringLiteral("could not put back the files of ") + m_folder.path,
-                                                    outcome.result.reason);
+    m_state = !outcome.made              ? State::Unrecorded
+              : InPlace(lines)           ? State::BackInPlace
+                                         : State::ToBePutBack;
+    const QString what = m_state == State::BackInPlace
+                             ? QStringLiteral("could not finish putting back the files of ") + m_folder.path +
+                                   QStringLiteral(": ") + outcome.result.reason
+                             : Because(QStringLiteral("could not put back the files of ") + m_folder.path,
+                                       outcome.result.reason);
     m_error = m_error.isEmpty() ? what.left(1).toUpper() + what.mid(1) : m_error + QStringLiteral("; ") + what;
     return false;
 }

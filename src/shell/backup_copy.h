@@ -22,51 +22,59 @@ struct FileToCopy {
     QString target; // its name in the destination folder
 };
 
-// Copies a set of files into a folder as one change of its files (CommitChange, model/file_commit.h), so that
-// the folder ends with either all of the new files or all of its old ones, through a failure or a kill at any
-// moment. Run writes every file in full beside its target (a hidden ".<target>.copying") and flushes it, keeps
-// each file it replaces under a second name (".<target>.previous"), then commits the change: the record, the
-// renames, the flush. When a step before the record fails, the files written are removed and every file of
-// the folder is as it was.
+// Copies a set of files into a folder so that the folder ends with either all of the new files or all of its
+// old ones, through a failure or a kill at any moment, and keeps the old ones until the copy is kept (a restore
+// keeps its files only once they have been read).
 //
-// The old files stay aside after a successful Run until Commit drops them or PutBack puts them back (a
-// restore keeps them until the restored files have been read). Until then the copy is not finished: the last
-// step of Run replaces its record by the record of the putting back (CommitChange with a record to follow),
-// so that a stop or a failure before Commit leaves a change that the next recovery of the folder carries out,
-// giving the folder its old files; PutBack carries out that same record. Without either, the destructor
-// commits.
+// Run writes every file in full beside its target (a hidden ".<target>.copying") and a copy of each file it
+// replaces (".<target>.previous"), and flushes them. It asks AcceptChange whether the recovery would take the
+// copied files (a copy that did not come out whole is refused with the folder untouched), then writes the
+// record of the copy's putting back (".<target>.previous" over each target, a new target removed;
+// RecordChange, model/file_commit.h): from that moment any recovery of the folder gives it its old files.
+// Only then are the copied files renamed into place. Commit keeps them by removing that record, then the old
+// files set aside; PutBack carries the record out. A copy that cannot be undone so (its putting back would
+// remove files alone, which the recovery never does of the owner's files: a backup into an empty folder)
+// has nothing to lose, and is made at once through a record of its own (CommitChange).
+//
+// No file set aside is removed before the copy is kept: a copy neither kept nor put back when it goes is put
+// back.
 class FileSetCopy {
 public:
+    // Where the copy stands.
+    enum class State {
+        Idle,         // nothing of it stands: not run, failed with the folder as it was, kept, or put back
+        Pending,      // run: the new files are in place, the old ones aside, the record of the putting back stands
+        Unrecorded,   // the same, but that record is gone (a keep that failed half way): neither kept nor put back
+        ToBeFinished, // a copy with a record of its own failed after that record: the next recovery finishes it
+        ToBePutBack,  // its putting back failed: the record stands, and the next recovery puts the old files back
+        BackInPlace,  // its putting back failed after every old file was back: only the end of that change is left
+    };
+
     explicit FileSetCopy(const QString &folder, FileCalls &calls = SystemFileCalls());
     ~FileSetCopy();
     FileSetCopy(const FileSetCopy &) = delete;
     FileSetCopy &operator=(const FileSetCopy &) = delete;
 
-    // False when a file could not be copied or the change could not be made or finished; Error() says which
-    // and why. The folder then holds its old files, unless Made(): the change stands, and the next recovery
-    // of the folder (RecoverFolder) finishes it. The targets must differ from each other. Before anything is
-    // written, a change the recovery would not carry out is refused (AcceptChange) with the folder untouched,
-    // and then a change of the folder left unfinished is finished (RecoverFolder).
+    // True when the new files are in place (Pending; or Idle, for a copy made at once). False when a file
+    // could not be copied, the copy was refused, or it could not be put in place; Error() says which and why,
+    // and State() what the folder holds: Idle (as it was), ToBeFinished, ToBePutBack or BackInPlace. The
+    // targets must differ from each other. Before anything is written, a change the recovery would not carry
+    // out is refused (AcceptChange) with the folder untouched, and then a change of the folder left unfinished
+    // is finished (RecoverFolder).
     bool Run(const QVector<FileToCopy> &files);
-    // Keeps the new files: the record of the putting back is removed, then the old files set aside. False
-    // when that record could not be removed (Error() says why): the copy is not kept, and PutBack puts the
-    // old files back.
+    // Keeps the new files: the record of the putting back is removed, then the old files set aside. False when
+    // that record could not be removed, or was gone already (Error() says why): the copy is not kept, and
+    // PutBack puts the old files back.
     [[nodiscard]] bool Commit();
-    // Puts the old files back in place of the new ones, and removes a new file that replaced none. False
-    // when that change could not be finished (Error() says why; PutBackFailed()): its record stands, and
-    // the next recovery of the folder finishes it; the old files may be in place all the same
-    // (PutBackInPlace()).
+    // Puts the old files back in place of the new ones, and removes a new file that replaced none. False when
+    // that could not be finished (Error() says why; State() ToBePutBack or BackInPlace).
     bool PutBack();
 
+    State CopyState() const { return m_state; }
     const QString &Error() const { return m_error; }
-    // True when Run failed after its change was made.
-    bool Made() const { return m_made; }
-    // True when PutBack failed.
-    bool PutBackFailed() const { return m_putBackFailed; }
-    // True when PutBack failed after every old file was back in place and every new one that replaced none
-    // was gone: only the end of that change failed (the flush of the folder, the removal of its record),
-    // which the next recovery of the folder finishes.
-    bool PutBackInPlace() const { return m_putBackInPlace; }
+    // The target whose copied file the recovery would not take (a file spoiled on its way), when Run was
+    // refused for that; Error() then says what is wrong with it.
+    const QString &NotWhole() const { return m_notWhole; }
 
 private:
     struct Entry {
@@ -75,18 +83,19 @@ private:
     };
     bool CopyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target);
     bool SetAside(Entry &entry);
+    bool CheckCopies(const std::vector<ChangeLine> &lines);
+    bool MakeAtOnce(const std::vector<ChangeLine> &lines);
+    bool SwitchIn(const std::vector<ChangeLine> &lines);
     void RemoveWritten();
+    void RemoveCopies();
     QString Fail(const QString &what, int err);
-    QString FailChange(const FileResult &result);
     bool InPlace(const std::vector<ChangeLine> &lines) const;
+    std::vector<ChangeLine> CopyLines() const;
     std::vector<ChangeLine> BackLines() const;
 
     ChangeFolder m_folder;
     QVector<Entry> m_entries;
-    bool m_pending = false;    // old files set aside and neither committed nor put back
-    bool m_backRecord = false; // the record of the putting back stands
-    bool m_made = false;
-    bool m_putBackFailed = false;
-    bool m_putBackInPlace = false;
+    State m_state = State::Idle;
     QString m_error;
+    QString m_notWhole;
 };

@@ -27,8 +27,7 @@ DataFileListing ListDataFiles(const QString &folder)
         return listing;
     }
     for (const QString &name : all.names) {
-        if (name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !name.startsWith(QLatin1Char('.')) &&
-            !IsWriterTemporaryFile(name))
+        if (IsCopiedDataFileName(name))
             listing.names.append(name);
     }
     listing.ok = true;
@@ -49,15 +48,22 @@ QString CannotReadFolder(const QString &folder, const QString &reason = QString(
            (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) + QLatin1Char('.');
 }
 
+// Whether the folder can be opened as one: 0, or the errno value that says why not.
+int FolderOpenError(const QString &folder, FileCalls &calls)
+{
+    const UniqueFd fd(calls.Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), &calls);
+    return fd.Valid() ? 0 : errno;
+}
+
 // Why a copy cannot go into the folder: it is missing, or it could not be checked (why); empty for a folder.
 QString DestinationProblem(const QString &folder, FileCalls &calls)
 {
-    const UniqueFd fd(calls.Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), &calls);
-    if (fd.Valid())
+    const int err = FolderOpenError(folder, calls);
+    if (err == 0)
         return {};
-    if (errno == ENOENT || errno == ENOTDIR)
+    if (err == ENOENT || err == ENOTDIR)
         return QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist.");
-    return QStringLiteral("The folder ") + folder + QStringLiteral(" could not be checked (") + SystemErrorText(errno) +
+    return QStringLiteral("The folder ") + folder + QStringLiteral(" could not be checked (") + SystemErrorText(err) +
            QStringLiteral(").");
 }
 
@@ -85,7 +91,7 @@ struct SourceFiles {
     QVector<FileToCopy> files; // source: the path of its bytes; target: its name
 };
 
-SourceFiles FilesOf(const QString &folder)
+SourceFiles FilesOf(const QString &folder, FileCalls &calls)
 {
     SourceFiles out;
     const DataFileListing listing = ListDataFiles(folder);
@@ -93,13 +99,15 @@ SourceFiles FilesOf(const QString &folder)
         out.error = CannotReadFolder(folder, listing.error);
         return out;
     }
-    const PendingChange pending = FindPendingChange(ChangeFolder{folder, &SystemFileCalls(), false});
-    if (!pending.failure) {
+    const ChangeFolder source{folder, &calls, false};
+    auto changeCannotBeRead = [&](const QString &reason) {
         out.error = QStringLiteral("The folder ") + folder +
-                    QStringLiteral(" holds a change of its files that cannot be read: ") + pending.failure.reason +
-                    QLatin1Char('.');
+                    QStringLiteral(" holds a change of its files that cannot be read: ") + reason + QLatin1Char('.');
         return out;
-    }
+    };
+    const PendingChange pending = FindPendingChange(source);
+    if (!pending.failure)
+        return changeCannotBeRead(pending.failure.reason);
     // A change of this program's that a stop left unfinished there is taken finished; any other record is
     // no change, and the files are taken as they are.
     QStringList names = listing.names;
@@ -108,11 +116,19 @@ SourceFiles FilesOf(const QString &folder)
         for (const ChangeLine &line : pending.lines) {
             if (line.temp.isEmpty()) {
                 changed[line.target] = QString();
-            } else if (QFileInfo::exists(QDir(folder).filePath(line.temp))) {
-                changed[line.target] = line.temp;
-                if (!names.contains(line.target))
-                    names.append(line.target);
+                continue;
             }
+            // Only a file that is not there has been renamed into place: one that cannot be looked at leaves
+            // the change undecided.
+            struct stat st {};
+            if (calls.Lstat(source.NativePath(line.temp).constData(), &st) != 0) {
+                if (errno == ENOENT)
+                    continue;
+                return changeCannotBeRead(CannotBeRead(line.temp, SystemErrorText(errno)));
+            }
+            changed[line.target] = line.temp;
+            if (!names.contains(line.target))
+                names.append(line.target);
         }
         names.sort();
     }
@@ -126,15 +142,14 @@ SourceFiles FilesOf(const QString &folder)
 }
 } // namespace
 
-QString CheckRestoreSource(const QString &source, const QString &dataFolder)
+QString CheckRestoreSource(const QString &source, const QString &dataFolder, FileCalls &calls)
 {
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isDir())
-        return CannotReadFolder(source);
-    if (sourceInfo.canonicalFilePath() == QFileInfo(dataFolder).canonicalFilePath())
+    if (const int err = FolderOpenError(source, calls); err != 0)
+        return CannotReadFolder(source, SystemErrorText(err)) + QLatin1Char('\n') + kNothingRestored;
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(dataFolder).canonicalFilePath())
         return QStringLiteral("This is the folder the program keeps its data in.\n"
                               "Choose the folder that holds your backup.");
-    const SourceFiles backup = FilesOf(source);
+    const SourceFiles backup = FilesOf(source, calls);
     if (!backup.error.isEmpty())
         return backup.error + QLatin1Char('\n') + kNothingRestored;
     QVector<FileToCopy> known;
@@ -189,7 +204,7 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
         result.error = problem;
         return result;
     }
-    const SourceFiles source = FilesOf(from);
+    const SourceFiles source = FilesOf(from, calls);
     if (!source.error.isEmpty()) {
         result.error = source.error;
         return result;
@@ -229,7 +244,8 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
     auto copy = std::make_unique<FileSetCopy>(to, calls);
     if (!copy->Run(files)) {
         result.error = copy->Error() + QLatin1Char('.');
-        result.leftAsItWas = !copy->Made();
+        result.left = copy->CopyState();
+        result.notWhole = copy->NotWhole();
         return result;
     }
     for (const FileToCopy &file : files)
@@ -239,12 +255,30 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
     return result;
 }
 
+QString BackupLeftText(FileSetCopy::State left, const QString &folder)
+{
+    switch (left) {
+    case FileSetCopy::State::ToBeFinished:
+        return QStringLiteral("The backup in ") + folder + QStringLiteral(" will be finished by the next backup into it.");
+    case FileSetCopy::State::ToBePutBack:
+        return QStringLiteral("The files that were in ") + folder +
+               QStringLiteral(" will be put back by the next backup into it.");
+    case FileSetCopy::State::Unrecorded:
+        return QStringLiteral("The new files stay in ") + folder + QStringLiteral(".");
+    case FileSetCopy::State::Idle:
+    case FileSetCopy::State::Pending:
+    case FileSetCopy::State::BackInPlace:
+        break;
+    }
+    return QStringLiteral("Nothing has been copied to ") + folder + QLatin1Char('.');
+}
+
 CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QStringList &replaced)> &confirm,
                            FileCalls &calls)
 {
-    if (const FileResult pending = FinishInterruptedCommit(); !pending) {
+    if (const FileResult recovered = RecoverDataFolder(); !recovered) {
         CopyResult result;
-        result.error = StartupFailureMessage(pending);
+        result.error = StartupFailureMessage(recovered);
         return result;
     }
     return CopyDataFiles(gDataFolder, to, confirm, calls);
@@ -254,7 +288,7 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
                                const std::function<FileResult()> &reload, FileCalls &calls)
 {
     RestoreResult result;
-    if (const QString problem = CheckRestoreSource(source, dataFolder); !problem.isEmpty()) {
+    if (const QString problem = CheckRestoreSource(source, dataFolder, calls); !problem.isEmpty()) {
         result.outcome = RestoreOutcome::Refused;
         result.message = problem;
         return result;
@@ -265,28 +299,44 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
         result.message = RestoredFileCorruptedMessage(failure.fileName);
         return result;
     };
-    // A change of several files that was left unfinished is finished before its files are replaced: else
-    // it would be finished later over the restored ones.
-    if (const FileResult pending = FinishInterruptedCommit(); !pending) {
+    const QString willBePutBack = QStringLiteral("Your previous files will be put back when Parvane is started again.");
+    // The data folder is recovered first, as before every write: a change of several files left unfinished
+    // would else be finished later over the restored files, and a file a failed write set aside would be lost.
+    if (const FileResult recovered = RecoverDataFolder(); !recovered) {
         result.outcome = RestoreOutcome::Failed;
-        result.message = kOperationFailed + QLatin1Char('\n') + StartupFailureMessage(pending) + QLatin1Char('\n') +
+        result.message = kOperationFailed + QLatin1Char('\n') + StartupFailureMessage(recovered) + QLatin1Char('\n') +
                          kNothingRestored;
         return result;
     }
     CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);
     if (copy.outcome != CopyOutcome::Copied) {
-        result.outcome = RestoreOutcome::Failed;
-        if (!copy.leftAsItWas) {
-            // The restore was made but its files could not all be put in place: the program cannot go on with
-            // the files it holds, and the next start finishes the restore before it reads anything.
+        const QString failed = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n');
+        switch (copy.left) {
+        case FileSetCopy::State::Idle:
+        case FileSetCopy::State::BackInPlace:
+        case FileSetCopy::State::Pending:
+            if (!copy.notWhole.isEmpty()) { // a file spoiled on its way: the backup cannot be restored as it is
+                result.outcome = RestoreOutcome::Refused;
+                result.message = QStringLiteral("The backup file ") + copy.notWhole +
+                                 QStringLiteral(" is damaged: it did not copy whole.\n") + copy.error +
+                                 QLatin1Char('\n') + kNothingRestored;
+                return result;
+            }
+            result.outcome = RestoreOutcome::Failed;
+            result.message = failed + QStringLiteral("Your files have been left as they were.");
+            return result;
+        case FileSetCopy::State::ToBeFinished:
+            // Its files could not all be put in place: the program cannot go on with the files it holds, and
+            // the next start finishes the restore before it reads anything.
             result.outcome = RestoreOutcome::CannotGoOn;
-            result.message = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
-                             QStringLiteral("The restore will be finished when Parvane is started again.");
+            result.message = failed + QStringLiteral("The restore will be finished when Parvane is started again.");
+            return result;
+        case FileSetCopy::State::ToBePutBack:
+        case FileSetCopy::State::Unrecorded:
+            result.outcome = RestoreOutcome::CannotGoOn;
+            result.message = failed + willBePutBack;
             return result;
         }
-        result.message = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n') +
-                         QStringLiteral("Your files have been left as they were.");
-        return result;
     }
     // The restore is not kept until its files have been read: till then the record of the putting back
     // stands, and a stop gives the user's own files back at the next start.
@@ -296,12 +346,15 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
         return result;
     }
     // The restored files cannot be read, or cannot be kept: the user's own go back, and are read again.
-    if (!copy.files->PutBack() && !copy.files->PutBackInPlace()) {
+    if (!copy.files->PutBack() && copy.files->CopyState() != FileSetCopy::State::BackInPlace) {
         result.outcome = RestoreOutcome::CannotGoOn;
         result.reload = restored ? FileResult::Failure(kCommitFileName, copy.files->Error()) : restored;
+        // Unrecorded: the way back could not even be recorded again, and the restored files stay.
         result.message = (restored ? kOperationFailed : RestoredFileCannotBeRead(restored.fileName)) +
                          QLatin1Char('\n') + copy.files->Error() + QStringLiteral(".\n") +
-                         QStringLiteral("Your previous files will be put back when Parvane is started again.");
+                         (copy.files->CopyState() == FileSetCopy::State::Unrecorded
+                              ? QStringLiteral("Your previous files could not be put back; the restored files stay.")
+                              : willBePutBack);
         return result;
     }
     if (const FileResult previous = reload(); !previous)
@@ -316,7 +369,7 @@ RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
         return result;
     }
     result.message = RestoredFileCannotBeRead(restored.fileName) + QLatin1Char('\n') + nothingRestored;
-    if (copy.files->PutBackFailed()) // they are in place, but the change that put them back did not end
+    if (copy.files->CopyState() == FileSetCopy::State::BackInPlace) // back, but their change did not end
         result.message += QLatin1Char('\n') + copy.files->Error() + QLatin1Char('.');
     return result;
 }

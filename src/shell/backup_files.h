@@ -32,7 +32,7 @@ QStringList DataFileNames(const QString &folder);
 // hold at least one of the program's data files, and every one of them must read as its loader reads it:
 // whole records, no more than the loader takes (8 golfers), every record decodable. Returns the message
 // that says what is wrong, or an empty text.
-QString CheckRestoreSource(const QString &source, const QString &dataFolder);
+QString CheckRestoreSource(const QString &source, const QString &dataFolder, FileCalls &calls = SystemFileCalls());
 
 // The first line of the message of a backup or a restore that failed.
 inline const QString kOperationFailed = QStringLiteral("Operation Failed");
@@ -42,8 +42,10 @@ enum class CopyOutcome { Copied, Aborted, Failed };
 struct CopyResult {
     CopyOutcome outcome = CopyOutcome::Failed;
     QStringList copied;      // names written in the destination
-    QString error;           // what went wrong, for Failed
-    bool leftAsItWas = true; // for Failed: false when the copy was made but not finished (FileSetCopy::Made)
+    QString error; // what went wrong, for Failed
+    // For Failed: what the destination holds (FileSetCopy::CopyState): Idle when it was left as it was.
+    FileSetCopy::State left = FileSetCopy::State::Idle;
+    QString notWhole; // for Failed: the file whose copy did not come out whole (FileSetCopy::NotWhole)
     // For Copied: the copy, which holds the replaced files aside until it is committed (when it goes,
     // at the latest) or put back.
     std::unique_ptr<FileSetCopy> files;
@@ -62,15 +64,20 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
                          const std::function<bool(const QStringList &replaced)> &confirm = {},
                          FileCalls &calls = SystemFileCalls());
 
-// A backup of the data folder (gDataFolder) into the folder to, as CopyDataFiles copies it. A change of several
-// files that was made but not finished is finished first, so that the backup never holds one file of it
-// without the others; when it cannot be, nothing is copied and the error says why.
+// What a backup that failed left in the folder (CopyResult::left), for its message: "Nothing has been copied to
+// <folder>.", or what the next backup into it will do.
+QString BackupLeftText(FileSetCopy::State left, const QString &folder);
+
+// A backup of the data folder (gDataFolder) into the folder to, as CopyDataFiles copies it. The data folder is
+// recovered first, as before every write (RecoverDataFolder): a change of several files that was made but not
+// finished is finished, so that the backup never holds one file of it without the others, and a file a failed
+// write set aside is put back; when that cannot be done, nothing is copied and the error says why.
 CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QStringList &replaced)> &confirm = {},
                            FileCalls &calls = SystemFileCalls());
 
 enum class RestoreOutcome {
     Restored,   // the backup's files are in place and read
-    Refused,    // the backup failed its check: nothing changed
+    Refused,    // the backup failed its check, or a file did not copy whole: nothing changed
     Failed,     // the copy failed: nothing changed
     PutBack,    // the restored files could not be read: the previous ones are back in place and read again
     CannotGoOn, // neither the restored nor the previous files can be read
@@ -82,8 +89,10 @@ struct RestoreResult {
     FileResult reload; // for CannotGoOn: the file that could not be read
 };
 
-// A restore of the folder source into the data folder: the check, the copy, then reload (which reads the
-// data folder into the program). When reload fails, the user's previous files are put back and reload
-// runs again on them.
+// A restore of the folder source into the data folder: the check, the recovery of the data folder (as before
+// every write), the copy, then reload (which reads the data folder into the program). The restore is kept only
+// once reload has read its files; when reload fails, the user's previous files are put back and reload runs
+// again on them. Until the restore is kept, a stop at any moment gives the data folder the user's previous
+// files at the next start.
 RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
                                const std::function<FileResult()> &reload, FileCalls &calls = SystemFileCalls());

@@ -60,10 +60,10 @@ void copydatC::Command1_Click()
     if (result.outcome == CopyOutcome::Copied && !result.files->Commit()) {
         // The record that would put the folder's old files back could not be removed: they go back, now or at
         // the folder's next recovery, and a restore from it reads them.
-        result.error = result.files->Error();
         (void)result.files->PutBack();
+        result.error = result.files->Error() + QLatin1Char('.');
+        result.left = result.files->CopyState();
         result.outcome = CopyOutcome::Failed;
-        result.leftAsItWas = true;
     }
     if (result.outcome == CopyOutcome::Copied) {
         ShowStatus(QStringLiteral("Backup Successful."), QStringLiteral("Copied to ") + destination);
@@ -72,10 +72,7 @@ void copydatC::Command1_Click()
             QString text = kOperationFailed;
             if (!result.error.isEmpty())
                 text += QLatin1Char('\n') + result.error;
-            text += QLatin1Char('\n') +
-                    (result.leftAsItWas ? QStringLiteral("Nothing has been copied to ") + destination + QLatin1Char('.')
-                                        : QStringLiteral("The backup in ") + destination +
-                                              QStringLiteral(" will be finished by the next backup into it."));
+            text += QLatin1Char('\n') + BackupLeftText(result.left, destination);
             MsgBox(text, MsgStyle::OkOnly);
         }
         ShowStatus(prompt_);

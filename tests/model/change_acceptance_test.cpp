@@ -8,6 +8,7 @@
 #include "model/records.h"
 #include "support/case_name.h"
 #include "support/data_folder_test.h"
+#include "support/failing_look.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -312,62 +313,6 @@ TEST_P(PutBack, GivesTheUsersOwnFilesBackByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Restore, PutBack, ::testing::ValuesIn(PutBackCases()), CaseName<&PutBackCase::what>());
-
-// The calls of the system, but for the nth look (from 0) at the file of a given name, which fails with EIO: a
-// look by its path (open, lstat), or through a descriptor that an open of it gave (fstat, read, pread).
-class FailingLook : public FileCalls {
-public:
-    FailingLook(const QString &fileName, int n) : m_end('/' + QFile::encodeName(fileName)), m_failAt(n) {}
-
-    // The looks at the file so far.
-    int Looks() const { return m_looks; }
-    bool Failed() const { return m_looks > m_failAt; }
-
-    int Open(const char *path, int flags, mode_t mode) override
-    {
-        if (!Names(path))
-            return FileCalls::Open(path, flags, mode);
-        if (Fails())
-            return -1;
-        const int fd = FileCalls::Open(path, flags, mode);
-        if (fd >= 0)
-            m_fds.insert(fd);
-        return fd;
-    }
-    int Lstat(const char *path, struct stat *st) override
-    {
-        return Names(path) && Fails() ? -1 : FileCalls::Lstat(path, st);
-    }
-    int Fstat(int fd, struct stat *st) override { return m_fds.count(fd) && Fails() ? -1 : FileCalls::Fstat(fd, st); }
-    ssize_t Read(int fd, void *buffer, size_t size) override
-    {
-        return m_fds.count(fd) && Fails() ? -1 : FileCalls::Read(fd, buffer, size);
-    }
-    ssize_t Pread(int fd, void *buffer, size_t size, off_t offset) override
-    {
-        return m_fds.count(fd) && Fails() ? -1 : FileCalls::Pread(fd, buffer, size, offset);
-    }
-    int Close(int fd) override
-    {
-        m_fds.erase(fd);
-        return FileCalls::Close(fd);
-    }
-
-private:
-    bool Names(const char *path) const { return QByteArray(path).endsWith(m_end); }
-    bool Fails()
-    {
-        if (m_looks++ != m_failAt)
-            return false;
-        errno = EIO;
-        return true;
-    }
-
-    QByteArray m_end;
-    int m_failAt;
-    int m_looks = 0;
-    std::set<int> m_fds;
-};
 
 // A file that cannot be looked at is not a file that is gone: whichever look at a file of a change fails, the
 // change is not decided. The recovery keeps the record for the next try and says what could not be read, and

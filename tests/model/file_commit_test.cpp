@@ -732,7 +732,7 @@ TEST_F(CraftedCommit, AChangeThatCannotBeFinishedSaysWhatStandsInTheWay)
 
     // A folder in the place of the record itself is never removed.
     ASSERT_TRUE(QDir(dir.path()).mkdir(kCommitFileName));
-    const FileResult folder = FinishInterruptedCommit();
+    const FileResult folder = RecoverDataFolder();
     EXPECT_FALSE(folder.unfinished) << "no change was found";
     EXPECT_EQ(StartupFailureMessage(folder).toStdString(),
               "Your data folder " + dir.path().toStdString() +

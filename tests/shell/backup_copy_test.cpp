@@ -189,25 +189,22 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
         const bool ok = copy.Run(files);
         const QString step = calls.log.value(n - 1);
         if (ok) {
-            // A target that could not be looked at while the putting back was checked: it is not recorded,
-            // and the copy stands at once.
-            const bool noWayBack = !QFile::exists(to.filePath(kCommitFileName));
             (void)copy.Commit(); // a failed call in it is judged by the files below
-            // Only a failed call that changes nothing may pass unnoticed: a stale file not there to remove,
-            // a second name the system refused (the old file is then moved aside instead), closing the
-            // file that was read.
-            EXPECT_TRUE(step.startsWith(QStringLiteral("unlink")) || step.startsWith(QStringLiteral("link")) ||
-                        step == QStringLiteral("close") || (noWayBack && step.startsWith(QStringLiteral("lstat"))))
+            // Only a failed call that changes nothing may pass unnoticed: closing a file that was read.
+            EXPECT_EQ(step, QStringLiteral("close"))
                 << step.toStdString();
             for (const auto &[name, bytes] : newContents)
                 EXPECT_EQ(Contents(to.path())[name], bytes) << step.toStdString() << ": " << name.toStdString();
         } else {
             ++failures;
             EXPECT_FALSE(copy.Error().isEmpty());
-            // Failed before the change was made: the folder holds its old files. Made, but not finished (a rename
-            // or a flush after the commit record): the next recovery finishes it. Either way nothing else stays.
-            const std::map<QString, QByteArray> &whole = copy.Made() ? newContents : oldContents;
-            if (!copy.Made()) {
+            // The copy replaces files, so it is undone whatever failed: at once (the folder holds its old files)
+            // or, when the putting back itself failed, by the next recovery. Either way nothing else stays.
+            const FileSetCopy::State left = copy.CopyState();
+            EXPECT_TRUE(left == FileSetCopy::State::Idle || left == FileSetCopy::State::ToBePutBack ||
+                        left == FileSetCopy::State::BackInPlace)
+                << "failed at " << step.toStdString();
+            if (left != FileSetCopy::State::ToBePutBack) {
                 std::map<QString, QByteArray> visible;
                 for (const auto &[name, bytes] : Contents(to.path()))
                     if (!name.startsWith(QLatin1Char('.')))
@@ -215,9 +212,8 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
                 EXPECT_EQ(visible, oldContents)
                     << "failed at " << step.toStdString() << ": " << copy.Error().toStdString();
             }
-            (void)copy.Commit(); // the recovery below finishes what it could not
             ASSERT_TRUE(RecoverFolder(ChangeFolder{to.path(), &SystemFileCalls(), false}));
-            EXPECT_EQ(Contents(to.path()), whole) << "failed at " << step.toStdString();
+            EXPECT_EQ(Contents(to.path()), oldContents) << "failed at " << step.toStdString();
         }
     }
     EXPECT_GT(failures, total / 2);

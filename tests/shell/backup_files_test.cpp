@@ -2,10 +2,12 @@
 #include "shell/backup_files.h"
 
 #include "model/app_state.h"
+#include "model/record_check.h"
 #include "model/record_files.h"
 #include "model/records.h"
 #include "support/encoded_slots.h"
 #include "support/killed_calls.h"
+#include "support/failing_look.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,15 +27,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Renames onto a file of this name fail while it is set, as a failing disk may fail one of them.
+// Renames onto a file of this name fail while it is set, as a failing disk may fail one of them; only so many
+// of them when gRenameFailures is not negative.
 static std::atomic<const char *> gFailRenameOnto{nullptr};
+static std::atomic<int> gRenameFailures{-1};
 
 extern "C" int rename(const char *from, const char *to)
 {
     using Rename = int (*)(const char *, const char *);
     static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
     const char *onto = gFailRenameOnto.load();
-    if (onto != nullptr && QByteArray(to).endsWith(QByteArray("/") + onto)) {
+    if (onto != nullptr && QByteArray(to).endsWith(QByteArray("/") + onto) && gRenameFailures != 0) {
+        if (gRenameFailures > 0)
+            --gRenameFailures;
         errno = EIO;
         return -1;
     }
@@ -191,7 +197,7 @@ TEST(BackupFiles, AFailurePartWayLeavesTheDestinationWhollyOld)
 
     const CopyResult result = CopyDataFiles(data.path(), backup.path());
     EXPECT_EQ(result.outcome, CopyOutcome::Failed);
-    EXPECT_TRUE(result.leftAsItWas);
+    EXPECT_EQ(result.left, FileSetCopy::State::Idle);
     EXPECT_TRUE(result.error.contains(QStringLiteral("Golfer.dat"))) << result.error.toStdString();
     EXPECT_EQ(Contents(backup.path()), before);
 }
@@ -521,6 +527,22 @@ TEST_F(RestoreFiles, AFailedCheckOrFlushIsToldAsItIs)
              QStringLiteral(" could not be checked (Input/output error).\nYour files have been left as they were."),
          &data,
          before},
+        {"a restore from a folder that cannot be opened",
+         restore,
+         QStringLiteral("open ") + backupName,
+         {},
+         QStringLiteral("The folder ") + backup.path() +
+             QStringLiteral(" cannot be read (Input/output error).\nNothing has been restored."),
+         &data,
+         before},
+        {"a restore whose way back cannot be recorded",
+         restore,
+         QStringLiteral("open ") + kCommitFileName + QStringLiteral(".new"),
+         {},
+         QStringLiteral("Operation Failed\nCould not write ") + kCommitFileName + QStringLiteral(" in ") + data.path() +
+             QStringLiteral(" (Input/output error).\nYour files have been left as they were."),
+         &data,
+         before},
         {"a restore whose previous files are put back but not flushed", restore, QStringLiteral("fsync ") + dataName,
          QStringLiteral("rename .Course.dat.previous"),
          QStringLiteral("The restored file round.dat cannot be read.\nYour previous files have been put back: nothing "
@@ -787,43 +809,225 @@ TEST_F(StoppedCopy, ARestoreStoppedBeforeItIsKeptGivesTheUsersOwnFilesBack)
     EXPECT_EQ(Contents(data.path()), newer) << Which(data.path());
 }
 
-// A restore made (its record on the disk) whose files cannot all be renamed into place: the program cannot go
-// on with the files it holds and says the restore will be finished; the next start finishes it. A backup so
-// stopped says the next backup finishes it, and a restore from it meanwhile takes it finished.
-TEST_F(StoppedCopy, ACopyMadeButNotFinishedIsFinishedNextTime)
+// The system calls of a restore, stopped from the nth on as a kill stops them or with the nth alone failing
+// (EIO); and the backup's round file read spoiled when asked (its first record's date code lost on the way,
+// as a failing medium or a file changed under the copy gives it).
+class RestoreCalls : public FileCalls {
+public:
+    enum class Stop { None, Kill, FailOne };
+    explicit RestoreCalls(QString spoiled = {}) : m_spoiled(std::move(spoiled)) {}
+    void Arm(Stop stop, int n)
+    {
+        m_stop = stop;
+        m_at = n;
+        m_calls = 0;
+    }
+    bool Reached() const { return m_calls > m_at; }
+
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        if (!Go())
+            return -1;
+        const int fd = FileCalls::Open(path, flags, mode);
+        if (!m_spoiled.isEmpty() && QFile::decodeName(path) == m_spoiled)
+            m_spoiledFd = fd;
+        return fd;
+    }
+    ssize_t Read(int fd, void *buffer, size_t size) override
+    {
+        if (!Go())
+            return -1;
+        const ssize_t n = FileCalls::Read(fd, buffer, size);
+        if (fd == m_spoiledFd && n > 599) {
+            static_cast<char *>(buffer)[599] = 0;
+            m_spoiledFd = -1;
+        }
+        return n;
+    }
+    int Fstat(int fd, struct stat *st) override { return Go() ? FileCalls::Fstat(fd, st) : -1; }
+    ssize_t Write(int fd, const void *buffer, size_t size) override
+    {
+        return Go() ? FileCalls::Write(fd, buffer, size) : -1;
+    }
+    int Fsync(int fd) override { return Go() ? FileCalls::Fsync(fd) : -1; }
+    int Close(int fd) override
+    {
+        const bool made = Go();
+        const int result = FileCalls::Close(fd);
+        return made ? result : -1;
+    }
+    int Lstat(const char *path, struct stat *st) override { return Go() ? FileCalls::Lstat(path, st) : -1; }
+    int Link(const char *from, const char *to) override { return Go() ? FileCalls::Link(from, to) : -1; }
+    int Rename(const char *from, const char *to) override { return Go() ? FileCalls::Rename(from, to) : -1; }
+    int Unlink(const char *path) override { return Go() ? FileCalls::Unlink(path) : -1; }
+
+private:
+    bool Go()
+    {
+        const int call = m_calls++;
+        if (m_stop == Stop::None || call < m_at || (m_stop == Stop::FailOne && call > m_at))
+            return true;
+        errno = EIO;
+        return false;
+    }
+    QString m_spoiled;
+    int m_spoiledFd = -1;
+    Stop m_stop = Stop::None;
+    int m_at = 0;
+    int m_calls = 0;
+};
+
+// Reads the data files of a folder as the loaders read them: the first that they would refuse fails.
+FileResult ReadAsTheLoadersDo(const QString &folder)
 {
-    std::map<QString, QByteArray> restored = older;
-    restored[QStringLiteral("range.dat")] = newer.at(QStringLiteral("range.dat"));
+    for (const QString &name : DataFileNames(folder))
+        if (DataFileKindOf(name) != DataFileKind::Other && !CheckDataFile(QDir(folder).filePath(name), DataFileKindOf(name)))
+            return FileResult::Failure(name);
+    return FileResult::Success();
+}
+
+// A restore over a folder one Save newer, whose restored files cannot be read (a round file spoiled on its
+// way, or files the reload refuses), with a kill or one failing call at every step from its first write to its
+// end; the user keeps a second link to round.dat of his own. After the next start the data folder holds the
+// user's own files byte for byte, and every message told the truth about them.
+TEST_F(StoppedCopy, ARestoreThatCannotBeReadNeverLosesTheUsersFiles)
+{
+    QTemporaryDir own;
+    const QString link = own.filePath(QStringLiteral("my-rounds.dat"));
+    const struct {
+        const char *name;
+        bool spoiled; // else whole, but the reload refuses them
+    } rows[] = {{"the restored round file spoiled on its way", true}, {"the restored files refused", false}};
+    for (const auto &row : rows) {
+        for (const RestoreCalls::Stop stop : {RestoreCalls::Stop::Kill, RestoreCalls::Stop::FailOne}) {
+            std::set<std::string> told;
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(std::string(row.name) + (stop == RestoreCalls::Stop::Kill ? ", killed at " : ", failing ") +
+                             std::to_string(n));
+                Put(data.path(), newer);
+                Put(backup.path(), older);
+                QFile::remove(link);
+                ASSERT_EQ(::link(QFile::encodeName(QDir(data.path()).filePath(QStringLiteral("round.dat"))).constData(),
+                                 QFile::encodeName(link).constData()),
+                          0);
+                RestoreCalls calls(row.spoiled ? QDir(backup.path()).filePath(QStringLiteral("round.dat")) : QString());
+                calls.Arm(stop, n);
+                int reloads = 0;
+                const RestoreResult result = RestoreDataFiles(
+                    backup.path(), data.path(),
+                    [&] {
+                        ++reloads;
+                        if (!row.spoiled && reloads == 1)
+                            return FileResult::Failure(QStringLiteral("round.dat"));
+                        return ReadAsTheLoadersDo(data.path());
+                    },
+                    calls);
+                const std::string message = result.message.toStdString();
+                ASSERT_NE(result.outcome, RestoreOutcome::Restored) << message;
+                EXPECT_EQ(message.find("will be finished"), std::string::npos) << message;
+                std::map<QString, QByteArray> visible = Contents(data.path());
+                std::erase_if(visible, [](const auto &file) { return file.first.startsWith(QLatin1Char('.')); });
+                switch (result.outcome) {
+                case RestoreOutcome::Refused:
+                case RestoreOutcome::Failed:
+                case RestoreOutcome::PutBack:
+                    EXPECT_EQ(visible, newer) << Which(data.path()) << " told " << message;
+                    break;
+                default:
+                    EXPECT_TRUE(message.ends_with("Your previous files will be put back when Parvane is started again."))
+                        << message;
+                    break;
+                }
+                if (result.outcome == RestoreOutcome::Refused) {
+                    EXPECT_TRUE(message.ends_with("\nNothing has been restored.")) << message;
+                }
+                if (!calls.Reached()) { // with no further fault
+                    EXPECT_TRUE(row.spoiled ? message.starts_with("The backup file round.dat is damaged: it did not "
+                                                                  "copy whole.\n")
+                                            : message.find("Your previous files have been put back") != std::string::npos)
+                        << message;
+                }
+                told.insert(result.outcome == RestoreOutcome::Refused ? "refused"
+                            : result.outcome == RestoreOutcome::Failed ? "left as they were"
+                            : result.outcome == RestoreOutcome::PutBack ? "put back"
+                                                                         : "put back at the next start");
+                ASSERT_TRUE(RecoverDataFolder()); // the next start
+                EXPECT_EQ(Contents(data.path()), newer) << Which(data.path()) << " told " << message;
+                EXPECT_EQ(Read(own.path(), QStringLiteral("my-rounds.dat")), newer.at(QStringLiteral("round.dat")));
+                if (!calls.Reached())
+                    break;
+            }
+            if (row.spoiled) { // refused before anything of the folder changed
+                EXPECT_TRUE(told.count("refused"));
+                EXPECT_FALSE(told.count("put back") || told.count("put back at the next start"));
+            } else {
+                EXPECT_TRUE(told.count("put back at the next start")) << "kills and failures after the first rename";
+            }
+        }
+    }
+}
+
+// A copy whose files cannot all be renamed into place puts the old ones back at once, and says so; when even
+// that fails, it says that the next start (a restore) or the next backup into the folder puts them back, and
+// so it does. The folder is never left half copied, nor promised a restore that the next start cannot finish.
+TEST_F(StoppedCopy, ACopyThatCannotBePutInPlaceGoesBack)
+{
+    const QString leftAsItWas = QStringLiteral("\nYour files have been left as they were.");
+    const QString willBePutBack =
+        QStringLiteral("\nYour previous files will be put back when Parvane is started again.");
+    const struct {
+        const char *name;
+        int failures; // of the renames onto round.dat; -1: all of them
+        RestoreOutcome outcome;
+        QString endsWith;
+    } cases[] = {
+        {"one rename fails", 1, RestoreOutcome::Failed, leftAsItWas},
+        {"the putting back fails too", -1, RestoreOutcome::CannotGoOn, willBePutBack},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        int reloads = 0;
+        gRenameFailures = c.failures;
+        gFailRenameOnto = "round.dat";
+        const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
+            ++reloads;
+            return FileResult::Success();
+        });
+        gFailRenameOnto = nullptr;
+        gRenameFailures = -1;
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_TRUE(result.message.endsWith(c.endsWith)) << result.message.toStdString();
+        EXPECT_EQ(reloads, 0) << "a half restored folder is never read";
+        if (c.outcome == RestoreOutcome::Failed) {
+            EXPECT_EQ(Which(data.path()), "newer");
+        }
+        ASSERT_TRUE(RecoverDataFolder());
+        EXPECT_EQ(Which(data.path()), "newer");
+    }
+
+    // A backup whose putting back fails: the next backup into the folder puts the older backup back, and a
+    // restore from it meanwhile takes the older backup.
     Put(data.path(), newer);
     Put(backup.path(), older);
-    int reloads = 0;
-    gFailRenameOnto = "round.dat";
-    const RestoreResult result = RestoreDataFiles(backup.path(), data.path(), [&] {
-        ++reloads;
-        return FileResult::Success();
-    });
-    gFailRenameOnto = nullptr;
-    EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
-    EXPECT_TRUE(
-        result.message.endsWith(QStringLiteral("\nThe restore will be finished when Parvane is started again.")))
-        << result.message.toStdString();
-    EXPECT_EQ(reloads, 0) << "a half restored folder is never read";
-    ASSERT_TRUE(RecoverDataFolder());
-    EXPECT_EQ(Contents(data.path()), restored);
-
-    Put(data.path(), newer);
     gFailRenameOnto = "note.dat";
     const CopyResult backedUp = BackupDataFiles(backup.path());
     gFailRenameOnto = nullptr;
     EXPECT_EQ(backedUp.outcome, CopyOutcome::Failed);
-    EXPECT_FALSE(backedUp.leftAsItWas);
+    EXPECT_EQ(backedUp.left, FileSetCopy::State::ToBePutBack);
+    EXPECT_EQ(BackupLeftText(backedUp.left, backup.path()),
+              QStringLiteral("The files that were in ") + backup.path() +
+                  QStringLiteral(" will be put back by the next backup into it."));
     QTemporaryDir other;
     gDataFolder = other.path();
     ASSERT_EQ(RestoreDataFiles(backup.path(), other.path(), [] { return FileResult::Success(); }).outcome,
               RestoreOutcome::Restored);
-    EXPECT_EQ(Contents(other.path()), newer);
+    EXPECT_EQ(Contents(other.path()), older);
     gDataFolder = data.path();
-    ASSERT_TRUE(BackupDataFiles(backup.path()).outcome == CopyOutcome::Copied);
+    const CopyResult again = BackupDataFiles(backup.path());
+    ASSERT_TRUE(again.outcome == CopyOutcome::Copied);
+    ASSERT_TRUE(again.files->Commit());
     EXPECT_EQ(Contents(backup.path()), newer);
 }
 
@@ -881,6 +1085,107 @@ TEST_F(StoppedCopy, ARestoreTakesAnUnfinishedChangeOfTheBackupFinished)
         }
         EXPECT_EQ(Contents(data.path()), expected);
         EXPECT_EQ(Contents(backup.path()), backupBefore) << "the backup is only read";
+    }
+}
+
+// A folder holding a Save that a stop left pending, whose note file cannot be looked at once (an I/O error):
+// the restore takes the round and its notes together, or restores nothing. A look that fails is never taken
+// for a file renamed into place already.
+TEST_F(StoppedCopy, ALookThatFailsAtTheBackupsNoteFileRestoresTheRoundWithItsNotesOrNothing)
+{
+    const QByteArray saveRecord = "parvane commit 1\nROUND2.DAT\tround.dat\nNx1.dat\tnote.dat\nend\n";
+    const QByteArray folderName = QFile::encodeName(QFileInfo(backup.path()).fileName());
+    const struct {
+        const char *name;
+        bool roundInPlace; // the Save's round file renamed into place already
+    } rows[] = {{"a Save before its renames", false}, {"a Save whose round file is in place", true}};
+    for (const auto &row : rows) {
+        int failed = 0;
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(std::string(row.name) + ", look " + std::to_string(n));
+            Put(backup.path(), older);
+            Write(backup.path(), row.roundInPlace ? QStringLiteral("round.dat") : QStringLiteral("ROUND2.DAT"),
+                  newer.at(QStringLiteral("round.dat")));
+            Write(backup.path(), QStringLiteral("Nx1.dat"), newer.at(QStringLiteral("note.dat")));
+            Write(backup.path(), kCommitFileName, saveRecord);
+            Put(data.path(), older);
+            const std::map<QString, QByteArray> before = Contents(data.path());
+            FailingLook calls(QByteArrayList{folderName + "/Nx1.dat", folderName + "/note.dat"}, n);
+            const RestoreResult result = RestoreDataFiles(
+                backup.path(), data.path(), [] { return FileResult::Success(); }, calls);
+            if (!calls.Failed())
+                break;
+            ++failed;
+            const std::string message = result.message.toStdString();
+            ASSERT_TRUE(RecoverDataFolder());
+            const std::map<QString, QByteArray> now = Contents(data.path());
+            if (result.outcome == RestoreOutcome::Restored) {
+                EXPECT_EQ(now.at(QStringLiteral("round.dat")), newer.at(QStringLiteral("round.dat")));
+                EXPECT_EQ(now.at(QStringLiteral("note.dat")), newer.at(QStringLiteral("note.dat")));
+            } else {
+                EXPECT_EQ(now, before) << message;
+                EXPECT_TRUE(message.find("Nothing has been restored") != std::string::npos ||
+                            message.find("Your files have been left as they were") != std::string::npos)
+                    << message;
+            }
+        }
+        EXPECT_GT(failed, 0);
+    }
+}
+
+// A write on a file system without hard links that could neither rename its file into place nor put the old one
+// back left Course.dat set aside as .Course.dat.old, to be put back before anything reads the folder: a backup
+// and a restore put it back first too, so that the backup holds the courses and the restore keeps them.
+TEST_F(StoppedCopy, BackupAndRestorePutBackAFileAFailedWriteSetAside)
+{
+    const QByteArray courses = newer.at(QStringLiteral("Course.dat"));
+    auto setAside = [&] {
+        Put(data.path(), newer);
+        ASSERT_TRUE(QFile::rename(QDir(data.path()).filePath(QStringLiteral("Course.dat")),
+                                  QDir(data.path()).filePath(QStringLiteral(".Course.dat.old"))));
+    };
+
+    setAside();
+    const CopyResult backedUp = BackupDataFiles(backup.path());
+    ASSERT_EQ(backedUp.outcome, CopyOutcome::Copied) << backedUp.error.toStdString();
+    ASSERT_TRUE(backedUp.files->Commit());
+    EXPECT_EQ(Contents(backup.path()), newer);
+    EXPECT_EQ(Contents(data.path()), newer);
+
+    setAside();
+    std::map<QString, QByteArray> withoutCourses = older;
+    withoutCourses.erase(QStringLiteral("Course.dat"));
+    Put(backup.path(), withoutCourses);
+    const RestoreResult restored = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Success(); });
+    ASSERT_EQ(restored.outcome, RestoreOutcome::Restored) << restored.message.toStdString();
+    ASSERT_TRUE(RecoverDataFolder()); // the next start
+    EXPECT_EQ(Read(data.path(), QStringLiteral("Course.dat")), courses);
+}
+
+// A record that would make a second spelling of the round and note files (ROUND.DAT beside round.dat), of a
+// Save's, a copy's or a putting back's shape, is no change of the program's: the backup's recovery of the data
+// folder removes it, and the backup holds each file once, as the data folder does.
+TEST_F(StoppedCopy, ABackupRemovesARecordOfASecondSpellingAndCopiesEachFileOnce)
+{
+    const struct {
+        const char *name;
+        const char *roundTemp, *noteTemp;
+    } rows[] = {{"a Save", ".ROUND.DAT.new", "Nx1.dat"},
+                {"a copy", ".ROUND.DAT.copying", ".NOTE.DAT.copying"},
+                {"a putting back", ".ROUND.DAT.previous", ".NOTE.DAT.previous"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        Write(data.path(), QLatin1String(row.roundTemp), older.at(QStringLiteral("round.dat")));
+        Write(data.path(), QLatin1String(row.noteTemp), older.at(QStringLiteral("note.dat")));
+        Write(data.path(), kCommitFileName,
+              QByteArray("parvane commit 1\n") + row.roundTemp + "\tROUND.DAT\n" + row.noteTemp + "\tNOTE.DAT\nend\n");
+        const CopyResult result = BackupDataFiles(backup.path());
+        ASSERT_EQ(result.outcome, CopyOutcome::Copied) << result.error.toStdString();
+        ASSERT_TRUE(result.files->Commit());
+        EXPECT_EQ(Contents(data.path()), newer) << Which(data.path());
+        EXPECT_EQ(Contents(backup.path()), newer) << Which(backup.path());
     }
 }
 

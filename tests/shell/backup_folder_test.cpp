@@ -195,32 +195,32 @@ private:
     int m_renames = 0;
 };
 
-// A restore of more files than a small record holds, failing after its record: the message says the next
-// start finishes it, and the next start does.
-TEST_F(BackupFolderTest, ARestoreOfManyFilesMadeButNotFinishedIsFinishedByTheNextStart)
+// A restore of more files than a small record holds, whose way back is recorded before its first rename: one
+// rename that fails puts every file back at once, and the message says so; the next start finds the same.
+TEST_F(BackupFolderTest, ARestoreOfManyFilesThatCannotBePutInPlaceGoesBack)
 {
     constexpr int kPhotos = 1300;
     PutOwnersFiles(chosen.path(), 1);
     for (int i = 1; i <= kPhotos; ++i)
         Put(chosen.path(), QStringLiteral("holiday-photo-album-%1.dat").arg(i, 4, 10, QLatin1Char('0')),
             QByteArray::number(i));
-    const std::map<QString, QByteArray> backup = Contents(chosen.path());
     for (const int failAt : {1, kPhotos + 6}) { // the first rename, the last
         SCOPED_TRACE(failAt);
         for (const QString &name : QDir(data.path()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(QDir(data.path()).filePath(name));
         PutOwnersFiles(data.path(), 2);
+        const std::map<QString, QByteArray> before = Contents(data.path());
         FailingRename calls(failAt);
         const RestoreResult result = RestoreDataFiles(
             chosen.path(), data.path(), [] { return LoadAllDataAtStartup(); }, calls);
-        EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
-        EXPECT_TRUE(
-            result.message.endsWith(QStringLiteral("The restore will be finished when Parvane is started again.")))
+        EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
+        EXPECT_TRUE(result.message.endsWith(QStringLiteral("Your files have been left as they were.")))
             << result.message.toStdString();
+        EXPECT_TRUE(Contents(data.path()) == before) << "the data folder is not as it was";
         // The next start.
         ASSERT_TRUE(LoadAllDataAtStartup());
-        EXPECT_TRUE(Contents(data.path()) == backup) << "the data folder is not the backup";
-        EXPECT_EQ(gCourseCount, 1);
+        EXPECT_TRUE(Contents(data.path()) == before) << "the data folder is not as it was";
+        EXPECT_EQ(gCourseCount, 2);
     }
 }
 

@@ -268,7 +268,9 @@ TEST_F(BackupRestoreTest, AFileEndingInAShortSlotBacksUpAndRestoresWithTheSameRe
 TEST_F(BackupRestoreTest, ASecondBackupAsksBeforeReplacingAndNoMeansOperationFailed)
 {
     WriteOwnerData(data.path(), 1, 1, Settings(1, 2, 18, 0));
-    ASSERT_EQ(CopyDataFiles(data.path(), backup.path()).outcome, CopyOutcome::Copied);
+    const CopyResult first = CopyDataFiles(data.path(), backup.path());
+    ASSERT_EQ(first.outcome, CopyOutcome::Copied);
+    ASSERT_TRUE(first.files->Commit());
     const QByteArray before = Read(backup.path(), QStringLiteral("Course.dat"));
     WriteOwnerData(data.path(), 2, 1, Settings(1, 2, 18, 0));
 
