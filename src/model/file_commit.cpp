@@ -257,9 +257,8 @@ FileResult RecordChange(const ChangeFolder &folder, std::span<const ChangeLine> 
 FileResult DropChange(const ChangeFolder &folder)
 {
     if (folder.calls->Unlink(folder.NativePath(kCommitFileName).constData()) != 0)
-        return FileResult::Failure(kCommitFileName, errno == ENOENT
-                                                        ? kCommitFileName + QStringLiteral(" is gone")
-                                                        : folder.InTheWay(kCommitFileName, errno));
+        return FileResult::Failure(kCommitFileName, errno == ENOENT ? kCommitFileName + QStringLiteral(" is gone")
+                                                                    : folder.InTheWay(kCommitFileName, errno));
     // Gone from the folder, the change is dropped: a flush that fails changes nothing the program could mend.
     (void)folder.Flush();
     return FileResult::Success();

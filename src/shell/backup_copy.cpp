@@ -368,14 +368,12 @@ bool FileSetCopy::PutBack()
     }
     // Made, with every file in its place, when only the flush of the folder or the removal of the record
     // failed: the old files are back all the same, and the next recovery of the folder ends the change.
-    m_state = !outcome.made              ? State::Unrecorded
-              : InPlace(lines)           ? State::BackInPlace
-                                         : State::ToBePutBack;
-    const QString what = m_state == State::BackInPlace
-                             ? QStringLiteral("could not finish putting back the files of ") + m_folder.path +
-                                   QStringLiteral(": ") + outcome.result.reason
-                             : Because(QStringLiteral("could not put back the files of ") + m_folder.path,
-                                       outcome.result.reason);
+    m_state = !outcome.made ? State::Unrecorded : InPlace(lines) ? State::BackInPlace : State::ToBePutBack;
+    const QString what =
+        m_state == State::BackInPlace
+            ? QStringLiteral("could not finish putting back the files of ") + m_folder.path + QStringLiteral(": ") +
+                  outcome.result.reason
+            : Because(QStringLiteral("could not put back the files of ") + m_folder.path, outcome.result.reason);
     m_error = m_error.isEmpty() ? what.left(1).toUpper() + what.mid(1) : m_error + QStringLiteral("; ") + what;
     return false;
 }

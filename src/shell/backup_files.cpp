@@ -259,7 +259,8 @@ QString BackupLeftText(FileSetCopy::State left, const QString &folder)
 {
     switch (left) {
     case FileSetCopy::State::ToBeFinished:
-        return QStringLiteral("The backup in ") + folder + QStringLiteral(" will be finished by the next backup into it.");
+        return QStringLiteral("The backup in ") + folder +
+               QStringLiteral(" will be finished by the next backup into it.");
     case FileSetCopy::State::ToBePutBack:
         return QStringLiteral("The files that were in ") + folder +
                QStringLiteral(" will be put back by the next backup into it.");

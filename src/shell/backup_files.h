@@ -41,8 +41,8 @@ enum class CopyOutcome { Copied, Aborted, Failed };
 
 struct CopyResult {
     CopyOutcome outcome = CopyOutcome::Failed;
-    QStringList copied;      // names written in the destination
-    QString error; // what went wrong, for Failed
+    QStringList copied; // names written in the destination
+    QString error;      // what went wrong, for Failed
     // For Failed: what the destination holds (FileSetCopy::CopyState): Idle when it was left as it was.
     FileSetCopy::State left = FileSetCopy::State::Idle;
     QString notWhole; // for Failed: the file whose copy did not come out whole (FileSetCopy::NotWhole)

@@ -191,8 +191,7 @@ TEST_F(FileSetCopyTest, AFailureAtAnyCallLeavesTheFolderWhollyOldAndOtherwiseItI
         if (ok) {
             (void)copy.Commit(); // a failed call in it is judged by the files below
             // Only a failed call that changes nothing may pass unnoticed: closing a file that was read.
-            EXPECT_EQ(step, QStringLiteral("close"))
-                << step.toStdString();
+            EXPECT_EQ(step, QStringLiteral("close")) << step.toStdString();
             for (const auto &[name, bytes] : newContents)
                 EXPECT_EQ(Contents(to.path())[name], bytes) << step.toStdString() << ": " << name.toStdString();
         } else {

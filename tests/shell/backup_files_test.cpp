@@ -6,8 +6,8 @@
 #include "model/record_files.h"
 #include "model/records.h"
 #include "support/encoded_slots.h"
-#include "support/killed_calls.h"
 #include "support/failing_look.h"
+#include "support/killed_calls.h"
 
 #include <QDir>
 #include <QFile>
@@ -881,7 +881,8 @@ private:
 FileResult ReadAsTheLoadersDo(const QString &folder)
 {
     for (const QString &name : DataFileNames(folder))
-        if (DataFileKindOf(name) != DataFileKind::Other && !CheckDataFile(QDir(folder).filePath(name), DataFileKindOf(name)))
+        if (DataFileKindOf(name) != DataFileKind::Other &&
+            !CheckDataFile(QDir(folder).filePath(name), DataFileKindOf(name)))
             return FileResult::Failure(name);
     return FileResult::Success();
 }
@@ -902,8 +903,8 @@ TEST_F(StoppedCopy, ARestoreThatCannotBeReadNeverLosesTheUsersFiles)
         for (const RestoreCalls::Stop stop : {RestoreCalls::Stop::Kill, RestoreCalls::Stop::FailOne}) {
             std::set<std::string> told;
             for (int n = 0;; ++n) {
-                SCOPED_TRACE(std::string(row.name) + (stop == RestoreCalls::Stop::Kill ? ", killed at " : ", failing ") +
-                             std::to_string(n));
+                SCOPED_TRACE(std::string(row.name) +
+                             (stop == RestoreCalls::Stop::Kill ? ", killed at " : ", failing ") + std::to_string(n));
                 Put(data.path(), newer);
                 Put(backup.path(), older);
                 QFile::remove(link);
@@ -934,7 +935,8 @@ TEST_F(StoppedCopy, ARestoreThatCannotBeReadNeverLosesTheUsersFiles)
                     EXPECT_EQ(visible, newer) << Which(data.path()) << " told " << message;
                     break;
                 default:
-                    EXPECT_TRUE(message.ends_with("Your previous files will be put back when Parvane is started again."))
+                    EXPECT_TRUE(
+                        message.ends_with("Your previous files will be put back when Parvane is started again."))
                         << message;
                     break;
                 }
@@ -942,15 +944,16 @@ TEST_F(StoppedCopy, ARestoreThatCannotBeReadNeverLosesTheUsersFiles)
                     EXPECT_TRUE(message.ends_with("\nNothing has been restored.")) << message;
                 }
                 if (!calls.Reached()) { // with no further fault
-                    EXPECT_TRUE(row.spoiled ? message.starts_with("The backup file round.dat is damaged: it did not "
-                                                                  "copy whole.\n")
-                                            : message.find("Your previous files have been put back") != std::string::npos)
+                    EXPECT_TRUE(row.spoiled
+                                    ? message.starts_with("The backup file round.dat is damaged: it did not "
+                                                          "copy whole.\n")
+                                    : message.find("Your previous files have been put back") != std::string::npos)
                         << message;
                 }
-                told.insert(result.outcome == RestoreOutcome::Refused ? "refused"
-                            : result.outcome == RestoreOutcome::Failed ? "left as they were"
+                told.insert(result.outcome == RestoreOutcome::Refused   ? "refused"
+                            : result.outcome == RestoreOutcome::Failed  ? "left as they were"
                             : result.outcome == RestoreOutcome::PutBack ? "put back"
-                                                                         : "put back at the next start");
+                                                                        : "put back at the next start");
                 ASSERT_TRUE(RecoverDataFolder()); // the next start
                 EXPECT_EQ(Contents(data.path()), newer) << Which(data.path()) << " told " << message;
                 EXPECT_EQ(Read(own.path(), QStringLiteral("my-rounds.dat")), newer.at(QStringLiteral("round.dat")));
