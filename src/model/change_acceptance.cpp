@@ -78,23 +78,6 @@ bool IsOwnersFile(const QString &name)
     return false;
 }
 
-// Reads up to size bytes at offset; fewer only at the end of the file. -1 with errno on an error.
-ssize_t ReadAt(FileCalls &calls, int fd, uint8_t *to, std::size_t size, off_t offset)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = calls.Pread(fd, to + done, size - done, offset + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += std::size_t(n);
-    }
-    return ssize_t(done);
-}
-
 // Whether the golfer of a Save is one there is: the owner (""), or a golfer whose number, spelled as the
 // program spells it, the golfer file of the folder holds. The golfer file is found and read as its loader
 // finds and reads it (FindFileInFolder, through a link); one that cannot be read is a failure (nothing can be

@@ -115,3 +115,19 @@ QStringList FolderEntries(const QString &folder, QString &cannotList)
         cannotList = CannotBeListed(folder, ec);
     return names;
 }
+
+ssize_t ReadAt(FileCalls &calls, int fd, uint8_t *to, std::size_t size, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = calls.Pread(fd, to + done, size - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    return ssize_t(done);
+}

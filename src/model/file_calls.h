@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <cstdint>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -30,6 +32,10 @@ public:
 };
 // The calls as the system makes them.
 FileCalls &SystemFileCalls();
+
+// Reads up to size bytes at offset through calls, however many reads it takes; fewer only at the end of the
+// file. -1 with errno on an error.
+ssize_t ReadAt(FileCalls &calls, int fd, uint8_t *to, std::size_t size, off_t offset);
 
 // An open file descriptor, closed when it goes (through the calls that opened it, when given).
 class UniqueFd {

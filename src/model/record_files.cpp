@@ -88,23 +88,6 @@ FileResult OpenOrCreate(const QString &fileName, OpenedFile &out)
     return FileResult::Failure(fileName, SystemErrorText(ENOENT));
 }
 
-// Reads up to length bytes from offset; fewer only at the end of the file. -1 with errno on an error.
-ssize_t ReadAt(int fd, uint8_t *to, std::size_t length, off_t offset)
-{
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd, to + done, length - done, offset + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += std::size_t(n);
-    }
-    return ssize_t(done);
-}
-
 // Reads the whole data file, creating it empty when it does not exist, in pieces of whole slots into a
 // buffer of a few hundred kilobytes: each piece is handed to takePiece(bytes) while it is still in the
 // processor's cache, which may stop the read by returning false. A file longer than maxSize is refused
@@ -243,7 +226,7 @@ FileResult ReadSettings(SettingsData &out)
     if (FileResult r = OpenOrCreate(kSettingsFileName, file); !r)
         return r;
     out.buffer.fill(0);
-    if (ReadAt(file.fd.Get(), out.buffer.data(), out.buffer.size(), 0) < 0)
+    if (ReadAt(SystemFileCalls(), file.fd.Get(), out.buffer.data(), out.buffer.size(), 0) < 0)
         return FileResult::Failure(kSettingsFileName, SystemErrorText(errno));
     Decode(out.buffer, out.record);
     return FileResult::Success();
@@ -369,7 +352,7 @@ int CopyTail(FileCalls &calls, const FileTail &tail, int out, off_t outOffset)
             hole = tail.to;
         for (off_t pos = data; pos < hole;) {
             const std::size_t want = std::size_t(std::min<off_t>(hole - pos, off_t(buffer.size())));
-            const ssize_t got = ReadAt(tail.fd, buffer.data(), want, pos);
+            const ssize_t got = ReadAt(SystemFileCalls(), tail.fd, buffer.data(), want, pos);
             if (got < 0)
                 return errno;
             if (got == 0)

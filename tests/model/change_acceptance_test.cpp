@@ -137,16 +137,6 @@ protected:
         const QByteArray text = RecordText(lines);
         write(kCommitFileName, Bytes(text.begin(), text.end()));
     }
-
-    // The data files (not hidden, not a writer's temporary file) with their bytes.
-    std::map<QString, Bytes> dataFiles() const
-    {
-        std::map<QString, Bytes> all;
-        for (const QString &name : files())
-            if (!name.startsWith(QLatin1Char('.')) && !IsWriterTemporaryFile(name) && QFileInfo(path(name)).isFile())
-                all[name] = read(name);
-        return all;
-    }
 };
 
 ChangeLine Line(const char *temp, const char *target)

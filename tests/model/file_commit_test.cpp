@@ -404,15 +404,6 @@ protected:
         ASSERT_TRUE(record.open(QIODevice::WriteOnly));
         record.write("parvane commit 1\n" + lines + "end\n");
     }
-    // The data files of the folder (not hidden, not a writer's temporary file) with their bytes.
-    std::map<QString, Bytes> dataFiles() const
-    {
-        std::map<QString, Bytes> all;
-        for (const QString &name : files())
-            if (!name.startsWith(QLatin1Char('.')) && !IsWriterTemporaryFile(name) && QFileInfo(path(name)).isFile())
-                all[name] = read(name);
-        return all;
-    }
 
     static Bytes rounds(int n, const QString &text)
     {

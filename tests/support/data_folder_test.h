@@ -2,14 +2,17 @@
 // The fixture of tests that work on the data files themselves: a data folder of the test's own (gDataFolder),
 // its files written and read as bytes, the shared state reset before and after.
 #include "model/app_state.h"
+#include "model/record_check.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class DataFolderTest : public ::testing::Test {
@@ -43,6 +46,16 @@ protected:
     {
         return QDir(dir.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // The data files of the folder (not hidden, not a writer's temporary file) with their bytes.
+    std::map<QString, Bytes> dataFiles() const
+    {
+        std::map<QString, Bytes> all;
+        for (const QString &name : files())
+            if (!name.startsWith(QLatin1Char('.')) && !IsWriterTemporaryFile(name) && QFileInfo(path(name)).isFile())
+                all[name] = read(name);
+        return all;
     }
 
     QTemporaryDir dir;
