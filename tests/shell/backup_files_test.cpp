@@ -809,72 +809,32 @@ TEST_F(StoppedCopy, ARestoreStoppedBeforeItIsKeptGivesTheUsersOwnFilesBack)
     EXPECT_EQ(Contents(data.path()), newer) << Which(data.path());
 }
 
-// The system calls of a restore, stopped from the nth on as a kill stops them or with the nth alone failing
-// (EIO); and the backup's round file read spoiled when asked (its first record's date code lost on the way,
-// as a failing medium or a file changed under the copy gives it).
-class RestoreCalls : public FileCalls {
+// The calls of KilledCalls, which read the backup's round file spoiled when asked (its first record's date code
+// lost on the way, as a failing medium or a file changed under the copy gives it).
+class SpoilingCalls : public KilledCalls {
 public:
-    enum class Stop { None, Kill, FailOne };
-    explicit RestoreCalls(QString spoiled = {}) : m_spoiled(std::move(spoiled)) {}
-    void Arm(Stop stop, int n)
-    {
-        m_stop = stop;
-        m_at = n;
-        m_calls = 0;
-    }
-    bool Reached() const { return m_calls > m_at; }
+    SpoilingCalls(KilledCalls calls, QString spoiled) : KilledCalls(calls), m_spoiled(std::move(spoiled)) {}
 
     int Open(const char *path, int flags, mode_t mode) override
     {
-        if (!Go())
-            return -1;
-        const int fd = FileCalls::Open(path, flags, mode);
+        const int fd = KilledCalls::Open(path, flags, mode);
         if (!m_spoiled.isEmpty() && QFile::decodeName(path) == m_spoiled)
             m_spoiledFd = fd;
         return fd;
     }
     ssize_t Read(int fd, void *buffer, size_t size) override
     {
-        if (!Go())
-            return -1;
-        const ssize_t n = FileCalls::Read(fd, buffer, size);
+        const ssize_t n = KilledCalls::Read(fd, buffer, size);
         if (fd == m_spoiledFd && n > 599) {
             static_cast<char *>(buffer)[599] = 0;
             m_spoiledFd = -1;
         }
         return n;
     }
-    int Fstat(int fd, struct stat *st) override { return Go() ? FileCalls::Fstat(fd, st) : -1; }
-    ssize_t Write(int fd, const void *buffer, size_t size) override
-    {
-        return Go() ? FileCalls::Write(fd, buffer, size) : -1;
-    }
-    int Fsync(int fd) override { return Go() ? FileCalls::Fsync(fd) : -1; }
-    int Close(int fd) override
-    {
-        const bool made = Go();
-        const int result = FileCalls::Close(fd);
-        return made ? result : -1;
-    }
-    int Lstat(const char *path, struct stat *st) override { return Go() ? FileCalls::Lstat(path, st) : -1; }
-    int Link(const char *from, const char *to) override { return Go() ? FileCalls::Link(from, to) : -1; }
-    int Rename(const char *from, const char *to) override { return Go() ? FileCalls::Rename(from, to) : -1; }
-    int Unlink(const char *path) override { return Go() ? FileCalls::Unlink(path) : -1; }
 
 private:
-    bool Go()
-    {
-        const int call = m_calls++;
-        if (m_stop == Stop::None || call < m_at || (m_stop == Stop::FailOne && call > m_at))
-            return true;
-        errno = EIO;
-        return false;
-    }
     QString m_spoiled;
     int m_spoiledFd = -1;
-    Stop m_stop = Stop::None;
-    int m_at = 0;
-    int m_calls = 0;
 };
 
 // Reads the data files of a folder as the loaders read them: the first that they would refuse fails.
@@ -900,19 +860,19 @@ TEST_F(StoppedCopy, ARestoreThatCannotBeReadNeverLosesTheUsersFiles)
         bool spoiled; // else whole, but the reload refuses them
     } rows[] = {{"the restored round file spoiled on its way", true}, {"the restored files refused", false}};
     for (const auto &row : rows) {
-        for (const RestoreCalls::Stop stop : {RestoreCalls::Stop::Kill, RestoreCalls::Stop::FailOne}) {
+        for (const bool kill : {true, false}) {
             std::set<std::string> told;
             for (int n = 0;; ++n) {
-                SCOPED_TRACE(std::string(row.name) +
-                             (stop == RestoreCalls::Stop::Kill ? ", killed at " : ", failing ") + std::to_string(n));
+                SCOPED_TRACE(std::string(row.name) + (kill ? ", killed at " : ", failing ") + std::to_string(n));
                 Put(data.path(), newer);
                 Put(backup.path(), older);
                 QFile::remove(link);
                 ASSERT_EQ(::link(QFile::encodeName(QDir(data.path()).filePath(QStringLiteral("round.dat"))).constData(),
                                  QFile::encodeName(link).constData()),
                           0);
-                RestoreCalls calls(row.spoiled ? QDir(backup.path()).filePath(QStringLiteral("round.dat")) : QString());
-                calls.Arm(stop, n);
+                SpoilingCalls calls(kill ? KilledCalls(n) : KilledCalls::FailOnce(n),
+                                    row.spoiled ? QDir(backup.path()).filePath(QStringLiteral("round.dat"))
+                                                : QString());
                 int reloads = 0;
                 const RestoreResult result = RestoreDataFiles(
                     backup.path(), data.path(),
@@ -943,7 +903,7 @@ TEST_F(StoppedCopy, ARestoreThatCannotBeReadNeverLosesTheUsersFiles)
                 if (result.outcome == RestoreOutcome::Refused) {
                     EXPECT_TRUE(message.ends_with("\nNothing has been restored.")) << message;
                 }
-                if (!calls.Reached()) { // with no further fault
+                if (!calls.Killed()) { // with no further fault
                     EXPECT_TRUE(row.spoiled
                                     ? message.starts_with("The backup file round.dat is damaged: it did not "
                                                           "copy whole.\n")
@@ -957,7 +917,7 @@ TEST_F(StoppedCopy, ARestoreThatCannotBeReadNeverLosesTheUsersFiles)
                 ASSERT_TRUE(RecoverDataFolder()); // the next start
                 EXPECT_EQ(Contents(data.path()), newer) << Which(data.path()) << " told " << message;
                 EXPECT_EQ(Read(own.path(), QStringLiteral("my-rounds.dat")), newer.at(QStringLiteral("round.dat")));
-                if (!calls.Reached())
+                if (!calls.Killed())
                     break;
             }
             if (row.spoiled) { // refused before anything of the folder changed

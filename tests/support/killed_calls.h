@@ -1,6 +1,7 @@
 #pragma once
 // The system calls of a change of files, stopped at a given call as a kill would stop them: every call from
-// that one on does nothing and fails, so that the files are left exactly as the kill would leave them.
+// that one on does nothing and fails, so that the files are left exactly as the kill would leave them. Or, made
+// with FailOnce, that call alone fails (EIO), as a failing disk may fail one call, and the others are made.
 #include "model/file_calls.h"
 
 #include <cerrno>
@@ -9,6 +10,13 @@ class KilledCalls : public FileCalls {
 public:
     // Calls before the nth (from 0) are made; the nth and every later one are not.
     explicit KilledCalls(int n) : m_killAt(n) {}
+    // The nth call (from 0) fails; every other is made.
+    static KilledCalls FailOnce(int n)
+    {
+        KilledCalls calls(n);
+        calls.m_once = true;
+        return calls;
+    }
 
     // Counts the calls afresh from now on, the nth from now being the first one refused.
     void KillFromNow(int n)
@@ -16,7 +24,7 @@ public:
         m_calls = 0;
         m_killAt = n;
     }
-    // True when the kill came before the work was done.
+    // True when the kill (or the one failure) came before the work was done.
     bool Killed() const { return m_calls > m_killAt; }
 
     int Open(const char *path, int flags, mode_t mode) override
@@ -54,11 +62,13 @@ public:
 private:
     bool go()
     {
-        if (m_calls++ < m_killAt)
+        const int call = m_calls++;
+        if (call < m_killAt || (m_once && call > m_killAt))
             return true;
         errno = EIO;
         return false;
     }
     int m_killAt;
     int m_calls = 0;
+    bool m_once = false;
 };
