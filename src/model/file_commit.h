@@ -15,7 +15,9 @@
 //    made; before it, a failure removes the record and the caller its temporary files: every file is as it
 //    was.
 // 3. The temporary files are renamed over their targets (a target to be removed is removed), the folder is
-//    flushed and the record removed.
+//    flushed and the record removed. A change may also be recorded to stand while its caller works, and be
+//    carried out or dropped later (RecordChange, CarryOutChange, DropChange): a restore records so its way
+//    back, the putting back of the files it replaces, before it replaces the first of them.
 // 4. The next start (for the data folder), and the next backup or restore (for the folder it changes), finish
 //    a record that a change of this program wrote, or remove any other record and touch no file; then they
 //    remove what a change that never reached its record left behind. In a folder other than the data folder
