@@ -65,8 +65,9 @@ FileSetCopy::FileSetCopy(const QString &folder, FileCalls &calls) : m_folder{fol
 
 FileSetCopy::~FileSetCopy()
 {
-    // Never kept unasked: files neither kept nor put back go back.
-    if (m_state == State::Pending || m_state == State::Unrecorded)
+    // Never kept unasked: files neither kept nor put back go back. (A copy whose keep or putting back failed
+    // is left as its caller was told it stands.)
+    if (m_state == State::Pending)
         (void)PutBack();
 }
 

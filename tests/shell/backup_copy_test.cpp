@@ -225,6 +225,14 @@ TEST_F(FileSetCopyTest, PutBackGivesTheOldFilesBackAndRemovesTheFilesThatReplace
     EXPECT_EQ(QFile(to.filePath(QStringLiteral(".a.dat.previous"))).exists(), true); // the old files wait aside
     ASSERT_TRUE(copy.PutBack());
     EXPECT_EQ(Contents(to.path()), oldContents);
+
+    // A copy that goes neither kept nor put back is never kept unasked.
+    {
+        FileSetCopy dropped(to.path());
+        ASSERT_TRUE(dropped.Run(files));
+        EXPECT_EQ(Contents(to.path()).at(QStringLiteral("a.dat")), "new a");
+    }
+    EXPECT_EQ(Contents(to.path()), oldContents);
 }
 
 TEST_F(FileSetCopyTest, AFolderInAFilesPlaceStopsTheCopyWithNothingChanged)
