@@ -220,6 +220,10 @@ ChangeCheck CheckLines(const ChangeFolder &folder, std::span<const ChangeLine> l
                 return Refused(Refusal::NotOurs, first, refused);
         } else if (const QString refused = SecondSpelling(line.target, entries); !refused.isEmpty()) {
             return Refused(Refusal::NotOurs, first, refused);
+        } else if (line.temp.isEmpty() && folder.isDataFolder && IsOwnersFile(line.target)) {
+            // Nor does a putting back that restores other files remove one of them.
+            return Refused(Refusal::NotOurs, first,
+                           QStringLiteral("the file ") + line.target + QStringLiteral(" would be removed"));
         }
         bool notLookedAt = false;
         if (const QString link = folder.LinkNotReplaced(line.target, &notLookedAt); !link.isEmpty())
@@ -327,9 +331,7 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const Chan
     case DataFileProblem::NotWholeRecords:
         return notOwn(QStringLiteral("does not hold whole records"));
     case DataFileProblem::TooManyRecords:
-        return notOwn(kind == DataFileKind::Golfers
-                          ? QStringLiteral("holds more than %1 golfers").arg(kMaxGolfers)
-                          : QStringLiteral("holds more than %1 records").arg(RecordLimitOf(kind)));
+        return notOwn(TooManyRecordsText(kind));
     case DataFileProblem::BadRecord:
         return refuse(Refusal::TempFile, QStringLiteral("record %1 of ").arg(check.record) + line.temp +
                                              QStringLiteral(" cannot be read"));

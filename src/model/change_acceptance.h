@@ -10,10 +10,11 @@
 //   the golfer file holds, spelled as the program spells its number (the golfer file found and read as its
 //   loader finds and reads it: by FindFileInFolder, through a symbolic link);
 // - a copy of a restore or a backup: data files (*.dat, IsCopiedDataFileName) each through ".<name>.copying";
-// - the putting back of a restore: data files each from ".<name>.previous", or removed; a record of removals
-//   alone removes only a file a restore can have created: never one of the owner's files (which always exist
-//   in the data folder), nor a golfer's file whose number is spelled otherwise than the program spells it,
-//   nor a name that another file of the folder has in another case;
+// - the putting back of a restore: data files each from ".<name>.previous", or removed; no line of it removes
+//   one of the owner's files from the data folder (which always holds them); a record of removals alone removes
+//   only a file a restore can have created: never one of the owner's files, nor a golfer's file whose number is
+//   spelled otherwise than the program spells it, nor a name that another file of the folder has in another
+//   case;
 // - no two names of the record alike in any case, no target that would be a second spelling of a name the
 //   folder holds (the target is not in the folder, a name alike in case is), no target a symbolic link (the
 //   program never replaces a link), and a record of at most kMaxCommitRecordSize bytes.

@@ -61,6 +61,12 @@ FoundName FindFileInFolder(const QString &folder, const QString &fileName, FileC
     return found;
 }
 
+QString TooManyRecordsText(DataFileKind kind)
+{
+    return kind == DataFileKind::Golfers ? QStringLiteral("holds more than %1 golfers").arg(kMaxGolfers)
+                                         : QStringLiteral("holds more than %1 records").arg(RecordLimitOf(kind));
+}
+
 int RecordLengthOf(DataFileKind kind)
 {
     switch (kind) {

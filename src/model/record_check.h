@@ -55,6 +55,9 @@ struct DataFileCheck {
     int record = 0; // for BadRecord: the first record (from 1) that the loader refuses
     explicit operator bool() const { return problem == DataFileProblem::None; }
 };
+// What a file of the kind holds when it holds more than its loader takes: "holds more than 8 golfers", "holds
+// more than 32765 records".
+QString TooManyRecordsText(DataFileKind kind);
 
 // Reads the file at path as its loader reads a file of the given kind (not Other), and takes what the loader
 // takes: a regular file holding no more whole records than its loader takes, every one of them a record its

@@ -523,6 +523,8 @@ TEST_F(CraftedCommit, ARecordOfAnythingButTheWritersOwnFilesIsRemovedAndTouchesN
          ".round.dat.copying\tround.dat\n\tnote.dat\n",
          {{".round.dat.copying", Kind::File, newRounds}}},
         {"a putting back that removes one of the owner's files, which always exist", "\tround.dat\n", {}},
+        {"a putting back that also removes the owner's note file", ".r3.dat.previous\tr3.dat\n\tnote.dat\n", {}},
+        {"a putting back that also removes the golfer file", ".round.dat.previous\tround.dat\n\tGolfer.dat\n", {}},
         {"a putting back that removes a file beside its other spelling",
          "\tn3.dat\n",
          {{"N3.DAT", Kind::File, newNotes}}},
