@@ -1,6 +1,7 @@
 #include "shell/backup_files.h"
 
 #include "model/app_state.h"
+#include "model/data_file_names.h"
 #include "model/record_check.h"
 
 #include <QDir>
@@ -77,6 +78,23 @@ QString RestoredFileCannotBeRead(const QString &name)
     return QStringLiteral("The restored file ") + name + QStringLiteral(" cannot be read.");
 }
 
+// What is wrong with a data file that its loader would refuse, readable after "<name> is damaged: ".
+QString Damage(const DataFileCheck &check, DataFileKind kind)
+{
+    switch (check.problem) {
+    case DataFileProblem::NotWholeRecords:
+        return QStringLiteral("it does not hold whole records");
+    case DataFileProblem::TooManyRecords:
+        return QStringLiteral("it ") + TooManyRecordsText(kind);
+    case DataFileProblem::BadRecord:
+        return QStringLiteral("record %1 cannot be read").arg(check.record);
+    case DataFileProblem::None:
+    case DataFileProblem::CannotRead:
+        break;
+    }
+    return check.reason;
+}
+
 QString DamagedBackupFile(const QString &name, const QString &what)
 {
     return QStringLiteral("The backup file ") + name + QStringLiteral(" is damaged: ") + what + QStringLiteral(".\n") +
@@ -106,6 +124,12 @@ SourceFiles FilesOf(const QString &folder, FileCalls &calls)
         return out;
     };
     const PendingChange pending = FindPendingChange(source);
+    // A record that could not even be looked for (or a folder in its place) says nothing of a change.
+    if (!pending.failure && !pending.failure.unfinished) {
+        out.error = QStringLiteral("The folder ") + folder + QStringLiteral(" could not be checked: ") +
+                    pending.failure.reason + QLatin1Char('.');
+        return out;
+    }
     if (!pending.failure)
         return changeCannotBeRead(pending.failure.reason);
     // A change of this program's that a stop left unfinished there is taken finished; any other record is
@@ -157,36 +181,46 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder, Fil
         if (DataFileKindOf(file.target) != DataFileKind::Other)
             known.append(file);
     if (known.isEmpty()) // foreign *.dat files alone are no backup
-        return NoDataFiles(source);
+        return NoDataFiles(source) + QLatin1Char('\n') + kNothingRestored;
 
     for (const FileToCopy &file : known) {
         const QString &name = file.target;
         const DataFileKind kind = DataFileKindOf(name);
         const DataFileCheck check = CheckDataFile(file.source, kind);
-        switch (check.problem) {
-        case DataFileProblem::None:
-            break;
-        case DataFileProblem::CannotRead:
+        if (check.problem == DataFileProblem::CannotRead)
             return QStringLiteral("The backup file ") + name + QStringLiteral(" cannot be read (") + check.reason +
                    QStringLiteral(").\n") + kNothingRestored;
-        case DataFileProblem::NotWholeRecords:
-            return DamagedBackupFile(name, QStringLiteral("it does not hold whole records"));
-        case DataFileProblem::TooManyRecords:
-            return DamagedBackupFile(name,
-                                     kind == DataFileKind::Golfers
-                                         ? QStringLiteral("it holds more than %1 golfers").arg(kMaxGolfers)
-                                         : QStringLiteral("it holds more than %1 records").arg(RecordLimitOf(kind)));
-        case DataFileProblem::BadRecord:
-            return DamagedBackupFile(name, QStringLiteral("record %1 cannot be read").arg(check.record));
-        }
+        if (!check)
+            return DamagedBackupFile(name, Damage(check, kind));
     }
     return {};
 }
 
 namespace {
-// The name a file gets in folder: the name of a file already there that differs only in case, else its own.
-QString TargetName(const QStringList &existing, const QString &name)
+// How the program spells the name of a data file of its own (Course.dat, round.dat, r5.dat ...), the name its
+// loaders look for; any other file's name as it is.
+QString ProgramSpelling(const QString &name)
 {
+    if (DataFileKindOf(name) == DataFileKind::Other)
+        return name;
+    for (const QString &own : {kSettingsFileName, kCourseFileName, kGolferFileName})
+        if (own.compare(name, Qt::CaseInsensitive) == 0)
+            return own;
+    return name.toLower();
+}
+
+// The name a file gets in folder: for a data file of the program's, the file its loader reads there
+// (FindFileInFolder), so that what is restored is what the program reads; for any other file, the name of one
+// already there that differs only in case. Else its own name. Empty, with failure set, when the folder could
+// not be looked in.
+QString TargetName(const QString &folder, const QStringList &existing, const QString &name, FileCalls &calls,
+                   QString &failure)
+{
+    if (DataFileKindOf(name) != DataFileKind::Other) {
+        const FoundName found = FindFileInFolder(folder, ProgramSpelling(name), calls);
+        failure = found.failure;
+        return found.name.isEmpty() && failure.isEmpty() ? name : found.name;
+    }
     if (existing.contains(name))
         return name;
     for (const QString &e : existing)
@@ -219,16 +253,24 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
         return result;
     }
 
-    // Each target once: of two files whose names differ only in case, the one spelled as the target wins.
+    // Each target once: of two data files whose names differ only in case, the one its loader would read wins
+    // (spelled as the program spells it, else the first by name); of two other files, the one spelled as the
+    // target.
     QVector<FileToCopy> files;
     QStringList replaced;
     for (const FileToCopy &from_ : source.files) {
         const QString &name = from_.target;
-        const QString t = TargetName(target.names, name);
+        QString failure;
+        const QString t = TargetName(to, target.names, name, calls, failure);
+        if (!failure.isEmpty()) {
+            result.error = QStringLiteral("The folder ") + to + QStringLiteral(" could not be checked: ") + failure +
+                           QLatin1Char('.');
+            return result;
+        }
         const FileToCopy file{from_.source, t};
         const auto same = std::find_if(files.begin(), files.end(), [&](const FileToCopy &f) { return f.target == t; });
         if (same != files.end()) {
-            if (name == t)
+            if (DataFileKindOf(name) != DataFileKind::Other ? name == ProgramSpelling(name) : name == t)
                 *same = file;
             continue;
         }
@@ -277,10 +319,28 @@ QString BackupLeftText(FileSetCopy::State left, const QString &folder)
 CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QStringList &replaced)> &confirm,
                            FileCalls &calls)
 {
+    CopyResult result;
     if (const FileResult recovered = RecoverDataFolder(); !recovered) {
-        CopyResult result;
         result.error = StartupFailureMessage(recovered);
         return result;
+    }
+    // A file its loader would refuse is no backup: it could never be restored. The user's file is what is
+    // wrong, and nothing is copied.
+    for (const QString &name : DataFileNames(gDataFolder)) {
+        const DataFileKind kind = DataFileKindOf(name);
+        if (kind == DataFileKind::Other)
+            continue;
+        const DataFileCheck check = CheckDataFile(QDir(gDataFolder).filePath(name), kind);
+        if (check.problem == DataFileProblem::CannotRead) {
+            result.error = QStringLiteral("Your file ") + name + QStringLiteral(" in ") + gDataFolder +
+                           QStringLiteral(" cannot be read (") + check.reason + QStringLiteral(").");
+            return result;
+        }
+        if (!check) {
+            result.error = QStringLiteral("Your file ") + name + QStringLiteral(" in ") + gDataFolder +
+                           QStringLiteral(" is damaged: ") + Damage(check, kind) + QLatin1Char('.');
+            return result;
+        }
     }
     return CopyDataFiles(gDataFolder, to, confirm, calls);
 }

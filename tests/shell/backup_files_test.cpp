@@ -155,6 +155,54 @@ TEST(BackupFiles, ReplacingAsksFirstAndKeepsTheExistingSpelling)
     EXPECT_TRUE(asked.isEmpty());
 }
 
+// Beside a second spelling of a data file, a copy writes into the file the program's loader reads in the
+// folder, and takes from its source the file the loader reads there: what is restored is what is read.
+TEST(BackupFiles, ACopyWritesEachDataFileUnderTheNameTheLoaderReads)
+{
+    const struct {
+        const char *name;
+        std::vector<const char *> sourceNames, targetNames;
+        const char *written, *readFrom;
+    } rows[] = {
+        {"an upper-case backup into a folder holding both spellings",
+         {"ROUND.DAT"},
+         {"ROUND.DAT", "round.dat"},
+         "round.dat",
+         "ROUND.DAT"},
+        {"both spellings in the backup, one in the folder",
+         {"ROUND.DAT", "round.dat"},
+         {"ROUND.DAT"},
+         "ROUND.DAT",
+         "round.dat"},
+        {"neither spelled as the program spells it",
+         {"Round.dat"},
+         {"rOUND.DAT", "ROUND.DAT"},
+         "ROUND.DAT",
+         "Round.dat"},
+        {"a golfer's file", {"R3.DAT"}, {"R3.DAT", "r3.dat"}, "r3.dat", "R3.DAT"},
+        {"a new file keeps the backup's spelling", {"ROUND.DAT"}, {}, "ROUND.DAT", "ROUND.DAT"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir from, to;
+        int count = 0;
+        for (const char *name : row.sourceNames)
+            Write(from.path(), QLatin1String(name), Slots<RoundRecord>(++count));
+        for (const char *name : row.targetNames)
+            Write(to.path(), QLatin1String(name), Slots<RoundRecord>(9));
+        const std::map<QString, QByteArray> before = Contents(to.path());
+
+        CopyResult result = CopyDataFiles(from.path(), to.path());
+        ASSERT_EQ(result.outcome, CopyOutcome::Copied) << result.error.toStdString();
+        ASSERT_TRUE(result.files->Commit());
+        std::map<QString, QByteArray> expected = before;
+        expected[QLatin1String(row.written)] = Read(from.path(), QLatin1String(row.readFrom));
+        EXPECT_EQ(Contents(to.path()), expected);
+        const QString programs = QString::fromLatin1(row.written).toLower();
+        EXPECT_EQ(FindFileInFolder(to.path(), programs).name, QLatin1String(row.written));
+    }
+}
+
 TEST(BackupFiles, AFolderThatCannotBeListedOrHoldsNoDataFileIsAFailure)
 {
     QTemporaryDir data, backup, empty;
@@ -281,7 +329,8 @@ TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
              "The backup file Golfer.dat is damaged: it holds more than 8 golfers.\nNothing has been restored.")},
         {QStringLiteral("r2.dat"), Slots<RoundRecord>(1) + Bytes(991, '\xff') + Bytes(990, 0),
          QStringLiteral("The backup file r2.dat is damaged: record 2 cannot be read.\nNothing has been restored.")},
-        {QStringLiteral("only.dat"), "x", QStringLiteral("There are no golf data files (*.dat) in %1.")},
+        {QStringLiteral("only.dat"), "x",
+         QStringLiteral("There are no golf data files (*.dat) in %1.\nNothing has been restored.")},
     };
     for (const Case &c : cases) {
         QTemporaryDir folder;
@@ -289,6 +338,44 @@ TEST(BackupFiles, RestoreCheckMessagesNameTheFileAndWhatIsWrong)
         EXPECT_EQ(CheckRestoreSource(folder.path(), data.path()).toStdString(),
                   c.message.arg(folder.path()).toStdString());
     }
+}
+
+// What a backup says when the data folder holds a file its loader refuses, or when a folder cannot be
+// checked for a change under way: what is true, with the folders as they were.
+TEST(BackupFiles, AFailedBackupOrRestoreSaysWhatFailed)
+{
+    QTemporaryDir data, backup;
+    ResetAppState();
+    gDataFolder = data.path();
+    Write(data.path(), QStringLiteral("Course.dat"), Slots<CourseRecord>(1));
+    Write(data.path(), QStringLiteral("r5.dat"), Bytes(991, '\xff'));
+    const std::map<QString, QByteArray> before = Contents(data.path());
+
+    // A data file the loader refuses: the user's file is what is wrong, and nothing is copied.
+    const CopyResult damaged = BackupDataFiles(backup.path(), [](const QStringList &) {
+        ADD_FAILURE() << "asked to copy a damaged file";
+        return true;
+    });
+    EXPECT_EQ(damaged.outcome, CopyOutcome::Failed);
+    EXPECT_EQ(damaged.left, FileSetCopy::State::Idle);
+    EXPECT_EQ(damaged.error.toStdString(),
+              "Your file r5.dat in " + data.path().toStdString() + " is damaged: record 1 cannot be read.");
+    EXPECT_EQ(BackupLeftText(damaged.left, backup.path()).toStdString(),
+              "Nothing has been copied to " + backup.path().toStdString() + ".");
+    EXPECT_TRUE(QDir(backup.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(Contents(data.path()), before);
+
+    // The look for a change under way in the folder copied from fails: the folder could not be checked.
+    Write(data.path(), QStringLiteral("r5.dat"), Slots<RoundRecord>(1));
+    FailingLook look(kCommitFileName, 0);
+    const CopyResult unchecked = CopyDataFiles(data.path(), backup.path(), {}, look);
+    EXPECT_TRUE(look.Failed());
+    EXPECT_EQ(unchecked.outcome, CopyOutcome::Failed);
+    EXPECT_EQ(unchecked.error.toStdString(), "The folder " + data.path().toStdString() +
+                                                 " could not be checked: " + kCommitFileName.toStdString() +
+                                                 " cannot be looked for (Input/output error).");
+    EXPECT_TRUE(QDir(backup.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    ResetAppState();
 }
 
 TEST(BackupFiles, APipeNamedLikeADataFileIsRefusedWithoutWaiting)
