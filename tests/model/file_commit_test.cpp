@@ -3,6 +3,7 @@
 #include "model/record_check.h"
 #include "model/record_files.h"
 #include "support/data_folder_test.h"
+#include "support/failing_look.h"
 #include "support/killed_child.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <cstdio>
@@ -885,6 +887,103 @@ TEST_F(FileCommit, AOneFileWriteWithoutHardLinksIsTheOldFileOrTheNew)
             const Bytes now = read(QStringLiteral("round.dat"));
             EXPECT_TRUE(now == old.first || now == changed) << "the round file lost";
             EXPECT_EQ(files(), QStringList({QStringLiteral("round.dat")}));
+        }
+    }
+}
+
+// The calls of a write, of which the nth at one of its files fails with EIO (FailingLook), and every flush of
+// a folder too while flushes fail.
+class LookAndFlushFailing : public FailingLook {
+public:
+    LookAndFlushFailing(QByteArrayList names, int n, bool flushesFail)
+        : FailingLook(std::move(names), n), m_flushesFail(flushesFail)
+    {}
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        const int fd = FailingLook::Open(path, flags, mode);
+        if (fd >= 0 && (flags & O_DIRECTORY) != 0)
+            m_folders.insert(fd);
+        return fd;
+    }
+    int Fsync(int fd) override
+    {
+        if (m_flushesFail && m_folders.count(fd) != 0) {
+            errno = EIO;
+            return -1;
+        }
+        return FailingLook::Fsync(fd);
+    }
+    int Close(int fd) override
+    {
+        m_folders.erase(fd);
+        return FailingLook::Close(fd);
+    }
+
+private:
+    bool m_flushesFail;
+    std::set<int> m_folders;
+};
+
+// A write of the round file alone (a Delete's, an edit's) whose disk fails one call at its files, a look among
+// them, while the folder's flushes fail or not: after the next start the round file is whole, old or new, never
+// gone; a failure says that the file was left as it was only when it was. A look that fails is no missing file.
+TEST_F(FileCommit, AOneFileWriteWhoseDiskFailsACallNeverLosesTheFile)
+{
+    const SaveCase c = MakeSaveCase(6, 3);
+    Pair deleted = c.old;
+    deleted.roundCount = 5;
+    Bytes oldRounds = Expected(c.old, {}).first;
+    const Bytes beyond = EncodeRecord(MakeRound(7)); // a slot beyond the count, which a Rewrite keeps
+    oldRounds.insert(oldRounds.end(), beyond.begin(), beyond.end());
+    const struct {
+        const char *name;
+        RecordFileWrite write;
+        Bytes changed;
+        bool noLinks = false;
+    } cases[] = {
+        {"a Delete", deleted.Replacing().front(), Expected(deleted, {}).first},
+        {"a Delete without hard links", deleted.Replacing().front(), Expected(deleted, {}).first, true},
+        {"an edit in place", c.edited.Writes().front(), Expected(c.edited, oldRounds).first},
+    };
+    for (const auto &k : cases) {
+        for (const bool flushesFail : {true, false}) {
+            int looks = 0;
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(std::string(k.name) + (flushesFail ? ", the flushes failing, call " : ", call ") +
+                             std::to_string(n));
+                for (const QString &name : files())
+                    QFile::remove(path(name));
+                write(QStringLiteral("round.dat"), oldRounds);
+                gNoLinks = k.noLinks;
+                LookAndFlushFailing calls({"round.dat", "ROUND2.DAT", ".round.dat.new", ".round.dat.old"}, n,
+                                          flushesFail);
+                const FileResult result = CommitRecordFiles(std::span(&k.write, 1), calls);
+                gNoLinks = false;
+                const QString message = WriteFailureMessage(result, QStringLiteral("The round was not deleted."));
+                const bool leftAsItWas =
+                    !result && message.endsWith(QStringLiteral("The file has been left as it was."));
+                if (leftAsItWas) {
+                    EXPECT_EQ(read(QStringLiteral("round.dat")), oldRounds) << message.toStdString();
+                }
+                // The next start.
+                ASSERT_TRUE(RecoverDataFolder());
+                ASSERT_TRUE(LoadRounds());
+                const Bytes now = read(QStringLiteral("round.dat"));
+                EXPECT_TRUE(now == oldRounds || now == k.changed)
+                    << "the round file lost: " << now.size() << " bytes; " << message.toStdString();
+                if (result) {
+                    EXPECT_EQ(now, k.changed);
+                }
+                if (leftAsItWas) {
+                    EXPECT_EQ(now, oldRounds) << message.toStdString();
+                }
+                EXPECT_EQ(files(), QStringList({QStringLiteral("round.dat")}));
+                if (!calls.Failed()) {
+                    looks = n;
+                    break;
+                }
+            }
+            EXPECT_GE(looks, 8) << "the lookup, the looks before the write, the mode, the renames";
         }
     }
 }
