@@ -701,6 +701,12 @@ QString StartupFailureMessage(const FileResult &failure)
     if (failure.fileName == kCommitFileName || failure.danglingLink)
         return QStringLiteral("Your data folder ") + DataFolderPath() + QStringLiteral(" cannot be used: ") +
                failure.reason + QLatin1Char('.');
+    // A data file set aside by a write that stopped, which stays because it could not be put back, or because
+    // its data file could not be looked at: what failed, and where the file is. Nothing says it is damaged.
+    if (!failure.setAsideAs.isEmpty())
+        return QStringLiteral("Your data folder ") + DataFolderPath() + QStringLiteral(" cannot be used: ") +
+               failure.reason + QStringLiteral(".\nThe file ") + failure.fileName + QStringLiteral(" set aside as ") +
+               failure.setAsideAs + QStringLiteral(" has been left as it was.");
     return CorruptedFileMessage(failure.fileName);
 }
 

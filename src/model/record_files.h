@@ -59,7 +59,8 @@ QString WriteFailureMessage(const FileResult &failure, const QString &notDone = 
 QString UnfinishedChangeMessage(const FileResult &failure);
 // The message of a start that cannot read the data folder: an unfinished change says what stood in its way,
 // a folder that cannot be looked in for one says so, as does a data file that is a link to nothing (saying where
-// it points); any other failure names the file that cannot be read (CorruptedFileMessage).
+// it points) and one set aside by a write that stopped which could not be put back (saying what failed and where
+// it is); any other failure names the file that cannot be read (CorruptedFileMessage).
 QString StartupFailureMessage(const FileResult &failure);
 
 // Record counts are 16-bit and the loaders refuse a file longer than its limit, so a table that
