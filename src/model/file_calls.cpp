@@ -17,6 +17,14 @@ int FileCalls::Fstat(int fd, struct stat *st)
 {
     return ::fstat(fd, st);
 }
+int FileCalls::Fcntl(int fd, int cmd, int arg)
+{
+    return ::fcntl(fd, cmd, arg);
+}
+int FileCalls::Fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
 ssize_t FileCalls::Read(int fd, void *buffer, size_t size)
 {
     return ::read(fd, buffer, size);

@@ -18,6 +18,9 @@ public:
     virtual ~FileCalls() = default;
     virtual int Open(const char *path, int flags, mode_t mode);
     virtual int Fstat(int fd, struct stat *st);
+    // fcntl with an int argument (or none: 0), such as F_GETFL and F_SETFL.
+    virtual int Fcntl(int fd, int cmd, int arg);
+    virtual int Fchmod(int fd, mode_t mode);
     virtual ssize_t Read(int fd, void *buffer, size_t size);
     virtual ssize_t Pread(int fd, void *buffer, size_t size, off_t offset);
     virtual ssize_t Write(int fd, const void *buffer, size_t size);

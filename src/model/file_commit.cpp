@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -361,27 +362,45 @@ FileResult RecoverFolder(const ChangeFolder &folder)
     QStringList leftovers = FolderEntries(folder.path, cannotList);
     leftovers.removeIf([&](const QString &name) { return !IsChangeLeftover(name, !folder.isDataFolder); });
     // A write that stopped between setting its file aside and renaming the new one into place (a file system
-    // without hard links) left the file under its kept name alone: it goes back. Only a data file that is not
-    // there is missing: one that cannot be looked at may be there, and its kept file stays until it can.
+    // without hard links) left the file under its kept name alone: it goes back under the name it had, when the
+    // lookup the loaders make finds no file of that name in any case (never a second spelling beside one) and
+    // it is a regular file (never a link, which is no file set aside). One whose data file is there, or that is
+    // no regular file, is a leftover. One whose data file cannot be looked at (only "no such file" says that it
+    // is missing), or that cannot be put back, stays, and the failure says where it is.
+    QStringList kept;
+    for (const QString &name : leftovers)
+        if (folder.isDataFolder && name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".old")))
+            kept << name;
+    std::sort(kept.begin(), kept.end());
     QStringList putBack;
-    for (const QString &name : leftovers) {
-        if (!folder.isDataFolder || !name.startsWith(QLatin1Char('.')) || !name.endsWith(QStringLiteral(".old")))
-            continue;
+    for (const QString &name : kept) {
         const QString target = name.mid(1, name.size() - 5);
-        struct stat st {};
-        if (folder.calls->Lstat(folder.NativePath(target).constData(), &st) == 0)
+        auto stays = [&](const QString &reason) {
+            FileResult r = FileResult::Failure(target, reason);
+            r.setAsideAs = name;
+            return r;
+        };
+        const FoundName found = FindFileInFolder(folder.path, target, *folder.calls);
+        if (!found.failure.isEmpty())
+            return stays(found.failure);
+        if (!found.name.isEmpty())
             continue;
-        if (errno != ENOENT)
-            return FileResult::Failure(target, CannotBeRead(target, SystemErrorText(errno)));
+        struct stat st {};
+        if (folder.calls->Lstat(folder.NativePath(name).constData(), &st) != 0) {
+            if (errno == ENOENT)
+                continue;
+            return stays(CannotBeRead(name, SystemErrorText(errno)));
+        }
+        if (!S_ISREG(st.st_mode))
+            continue;
+        if (folder.calls->Rename(folder.NativePath(name).constData(), folder.NativePath(target).constData()) != 0)
+            return stays(target + QStringLiteral(" could not be put back (") + SystemErrorText(errno) +
+                         QLatin1Char(')'));
         putBack << name;
     }
-    for (const QString &name : leftovers) {
-        if (putBack.contains(name))
-            folder.calls->Rename(folder.NativePath(name).constData(),
-                                 folder.NativePath(name.mid(1, name.size() - 5)).constData());
-        else
+    for (const QString &name : leftovers)
+        if (!putBack.contains(name))
             folder.calls->Unlink(folder.NativePath(name).constData()); // one that stays goes at the next recovery
-    }
     if (!leftovers.isEmpty())
         (void)folder.Flush();
     return FileResult::Success();

@@ -196,21 +196,21 @@ DataFileCheck CannotRead(const QString &reason)
 
 } // namespace
 
-DataFileCheck CheckDataFile(const QString &path, DataFileKind kind)
+DataFileCheck CheckDataFile(const QString &path, DataFileKind kind, FileCalls &calls)
 {
     if (RecordLengthOf(kind) == 0)
         return CannotRead(QStringLiteral("not a data file"));
     // Not blocking: a pipe named like a data file is refused, not waited on.
-    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const UniqueFd fd(calls.Open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0), &calls);
     if (!fd.Valid())
         return CannotRead(SystemErrorText(errno));
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
+    if (calls.Fstat(fd.Get(), &st) != 0)
         return CannotRead(SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
         return CannotRead(kNotARegularFile);
     const std::size_t size = std::size_t(st.st_size);
-    return CheckOpenDataFile(fd.Get(), size - size % std::size_t(RecordLengthOf(kind)), kind);
+    return CheckOpenDataFile(fd.Get(), size - size % std::size_t(RecordLengthOf(kind)), kind, calls);
 }
 
 DataFileCheck CheckOpenDataFile(int fd, std::size_t size, DataFileKind kind, FileCalls &calls)

@@ -62,8 +62,8 @@ QString TooManyRecordsText(DataFileKind kind);
 // Reads the file at path as its loader reads a file of the given kind (not Other), and takes what the loader
 // takes: a regular file holding no more whole records than its loader takes, every one of them a record its
 // loader takes (SlotLoadable); a short final slot is ignored, as the loader ignores it. The file is read in
-// pieces, so that its size costs no memory.
-DataFileCheck CheckDataFile(const QString &path, DataFileKind kind);
+// pieces, so that its size costs no memory. Every look and read goes through calls.
+DataFileCheck CheckDataFile(const QString &path, DataFileKind kind, FileCalls &calls = SystemFileCalls());
 // The same check of a file open for reading (fd, read from its start with the Pread of calls), stricter in one
 // thing: its first size bytes must be whole records, so that a caller decides for itself which short final
 // slot it allows (and leaves it out of size).

@@ -52,12 +52,12 @@ struct OpenedFile {
     bool missing = false; // no file of that name (no descriptor, no failure)
 };
 
-FileResult OpenForReading(const QString &fileName, OpenedFile &out)
+FileResult OpenForReading(const QString &fileName, OpenedFile &out, FileCalls &calls = SystemFileCalls())
 {
     QString path;
-    if (FileResult r = FindDataFile(fileName, path); !r)
+    if (FileResult r = FindDataFile(fileName, path, calls); !r)
         return r;
-    out.fd = UniqueFd(::open(EncodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    out.fd = UniqueFd(calls.Open(EncodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0), &calls);
     if (!out.fd.Valid()) {
         if (errno == ENOENT) {
             out.missing = true;
@@ -66,11 +66,13 @@ FileResult OpenForReading(const QString &fileName, OpenedFile &out)
         return FileResult::Failure(fileName, SystemErrorText(errno));
     }
     struct stat st {};
-    if (::fstat(out.fd.Get(), &st) != 0)
+    if (calls.Fstat(out.fd.Get(), &st) != 0)
         return FileResult::Failure(fileName, SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
         return FileResult::Failure(fileName, kNotARegularFile);
-    ::fcntl(out.fd.Get(), F_SETFL, ::fcntl(out.fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    const int flags = calls.Fcntl(out.fd.Get(), F_GETFL, 0);
+    if (flags == -1 || calls.Fcntl(out.fd.Get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return FileResult::Failure(fileName, SystemErrorText(errno));
     out.size = std::size_t(st.st_size);
     return FileResult::Success();
 }
@@ -321,9 +323,9 @@ void CommitGolfers(const GolferData &g)
 }
 
 // The data folder as the writers change it.
-ChangeFolder DataChangeFolder()
+ChangeFolder DataChangeFolder(FileCalls &calls)
 {
-    return ChangeFolder{DataFolderPath()};
+    return ChangeFolder{DataFolderPath(), &calls};
 }
 
 // Bytes of an open file, from one offset to another, to be copied after the new records.
@@ -352,7 +354,7 @@ int CopyTail(FileCalls &calls, const FileTail &tail, int out, off_t outOffset)
             hole = tail.to;
         for (off_t pos = data; pos < hole;) {
             const std::size_t want = std::size_t(std::min<off_t>(hole - pos, off_t(buffer.size())));
-            const ssize_t got = ReadAt(SystemFileCalls(), tail.fd, buffer.data(), want, pos);
+            const ssize_t got = ReadAt(calls, tail.fd, buffer.data(), want, pos);
             if (got < 0)
                 return errno;
             if (got == 0)
@@ -392,10 +394,10 @@ struct PreparedFile {
 };
 
 // The names of one file of a change: its data file in the spelling the folder has, and its temporary file.
-FileResult NameFile(const FileChange &change, PreparedFile &out)
+FileResult NameFile(const ChangeFolder &data, const FileChange &change, PreparedFile &out)
 {
     QString target;
-    if (FileResult r = FindDataFile(change.fileName, target); !r)
+    if (FileResult r = FindDataFile(change.fileName, target, *data.calls); !r)
         return r;
     out.fileName = change.fileName;
     out.targetName = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
@@ -409,9 +411,17 @@ FileResult PrepareFile(const ChangeFolder &data, const FileChange &change, Prepa
 {
     FileCalls &calls = *data.calls;
     const QString &fileName = change.fileName;
-    const QString target = data.PathOf(out.targetName);
+    // The data file as it is now: only "no such file" says it is not there. One that cannot be looked at may
+    // be there, a folder or a link: nothing is written.
+    struct stat target {};
+    bool hadFile = true;
+    if (calls.Lstat(data.NativePath(out.targetName).constData(), &target) != 0) {
+        if (errno != ENOENT)
+            return FileResult::Failure(fileName, CannotBeRead(out.targetName, SystemErrorText(errno)));
+        hadFile = false;
+    }
     // A folder of the data file's name would refuse the rename, after the change is made: it is refused now.
-    if (struct stat st{}; ::lstat(EncodedPath(target).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (hadFile && S_ISDIR(target.st_mode))
         return FileResult::Failure(fileName, data.InTheWay(out.targetName, EISDIR));
     // A data file that is a symbolic link stays one: the write is refused before anything is written.
     if (const QString link = data.LinkNotReplaced(out.targetName); !link.isEmpty())
@@ -429,7 +439,7 @@ FileResult PrepareFile(const ChangeFolder &data, const FileChange &change, Prepa
 
     OpenedFile old; // the bytes beyond content come from the file as it is now
     if (change.keepTail)
-        if (FileResult r = OpenForReading(fileName, old); !r)
+        if (FileResult r = OpenForReading(fileName, old, calls); !r)
             return r;
 
     const QByteArray tempPath = data.NativePath(out.tempName);
@@ -441,9 +451,10 @@ FileResult PrepareFile(const ChangeFolder &data, const FileChange &change, Prepa
         calls.Unlink(tempPath.constData());
         return FileResult::Failure(fileName, SystemErrorText(err));
     };
-    struct stat st {};
-    if (::stat(EncodedPath(target).constData(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd.Get(), st.st_mode & 07777);
+    // The new file gets the old one's mode (a link was refused above, so this is the file itself). A file
+    // system that keeps no modes refuses to change one: the write goes on without it.
+    if (hadFile && S_ISREG(target.st_mode))
+        (void)calls.Fchmod(fd.Get(), target.st_mode & 07777);
     const std::span<const uint8_t> content = change.content;
     std::size_t done = 0;
     while (done < content.size()) {
@@ -483,8 +494,15 @@ FileResult RenameIntoPlace(const ChangeFolder &data, const PreparedFile &file)
     };
     if (const int err = data.RemoveIfThere(keptName); err != 0)
         return fail(data.InTheWay(keptName, err));
+    // Only "no such file" says that there is no old file to keep: a look that fails otherwise leaves the
+    // data file as it is, and the write is refused before the new file takes its name.
     struct stat st {};
-    const bool hadFile = calls.Lstat(targetPath.constData(), &st) == 0;
+    bool hadFile = true;
+    if (calls.Lstat(targetPath.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            return fail(CannotBeRead(file.targetName, SystemErrorText(errno)));
+        hadFile = false;
+    }
     bool kept = hadFile && calls.Link(targetPath.constData(), keptPath.constData()) == 0;
     bool movedAside = false; // the data file's own name is gone until it is put back
     if (hadFile && !kept) {  // no hard links here: the file is set aside by its name, the next start puts it back
@@ -523,18 +541,18 @@ FileResult NotBegun(const FileResult &pending, const QString &fileName)
     return FileResult::Failure(fileName, pending.reason);
 }
 
-FileResult CommitChanges(std::span<const FileChange> changes)
+FileResult CommitChanges(std::span<const FileChange> changes, FileCalls &calls = SystemFileCalls())
 {
     if (changes.empty())
         return FileResult::Success();
-    const ChangeFolder data = DataChangeFolder();
+    const ChangeFolder data = DataChangeFolder(calls);
     // A change left unfinished is finished first, and what writes that never ended left behind goes (a data
     // file a stop left set aside alone is put back before anything reads the folder again).
     if (FileResult r = RecoverFolder(data); !r)
         return NotBegun(r, changes.front().fileName);
     std::vector<PreparedFile> files(changes.size());
     for (std::size_t i = 0; i < changes.size(); ++i)
-        if (FileResult r = NameFile(changes[i], files[i]); !r)
+        if (FileResult r = NameFile(data, changes[i], files[i]); !r)
             return r;
     std::vector<ChangeLine> lines;
     lines.reserve(files.size());
@@ -570,10 +588,10 @@ FileResult CommitChanges(std::span<const FileChange> changes)
 
 FileResult RecoverDataFolder()
 {
-    return RecoverFolder(DataChangeFolder());
+    return RecoverFolder(DataChangeFolder(SystemFileCalls()));
 }
 
-FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
+FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes, FileCalls &calls)
 {
     std::vector<FileChange> changes;
     changes.reserve(writes.size());
@@ -586,7 +604,7 @@ FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes)
         changes.push_back({w.fileName, w.tempFileName, w.records, w.keepSlotsBeyond});
     }
     if (result)
-        result = CommitChanges(changes);
+        result = CommitChanges(changes, calls);
     // A change of several files that failed before it was made left every one of them as it was.
     if (!result && !result.unfinished && writes.size() > 1)
         for (const RecordFileWrite &w : writes)
@@ -683,6 +701,12 @@ QString StartupFailureMessage(const FileResult &failure)
     if (failure.fileName == kCommitFileName || failure.danglingLink)
         return QStringLiteral("Your data folder ") + DataFolderPath() + QStringLiteral(" cannot be used: ") +
                failure.reason + QLatin1Char('.');
+    // A data file set aside by a write that stopped, which stays because it could not be put back, or because
+    // its data file could not be looked at: what failed, and where the file is. Nothing says it is damaged.
+    if (!failure.setAsideAs.isEmpty())
+        return QStringLiteral("Your data folder ") + DataFolderPath() + QStringLiteral(" cannot be used: ") +
+               failure.reason + QStringLiteral(".\nThe file ") + failure.fileName + QStringLiteral(" set aside as ") +
+               failure.setAsideAs + QStringLiteral(" has been left as it was.");
     return CorruptedFileMessage(failure.fileName);
 }
 
@@ -697,10 +721,10 @@ QString TooManyRecordsMessage(const QString &fileName, int limit)
            QString::number(limit) + QStringLiteral(" records.");
 }
 
-FileResult FindDataFile(const QString &fileName, QString &path)
+FileResult FindDataFile(const QString &fileName, QString &path, FileCalls &calls)
 {
     const QString dir = DataFolderPath();
-    const FoundName found = FindFileInFolder(dir, fileName);
+    const FoundName found = FindFileInFolder(dir, fileName, calls);
     path = dir + QLatin1Char('/') + (found.name.isEmpty() ? fileName : found.name);
     if (!found.failure.isEmpty())
         return FileResult::Failure(fileName, found.failure);
@@ -730,21 +754,22 @@ QString LinkToNothing(const QString &path)
 
 } // namespace
 
-FileResult EnsureDataFileExists(const QString &fileName)
+FileResult EnsureDataFileExists(const QString &fileName, FileCalls &calls)
 {
     QString path;
-    if (FileResult r = FindDataFile(fileName, path); !r)
+    if (FileResult r = FindDataFile(fileName, path, calls); !r)
         return r;
     const QByteArray native = EncodedPath(path);
     // Only a name that nothing holds is created: a link there, even one to nothing, is never followed by
     // the creation, so that no file is made where the link points.
-    UniqueFd fd(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    UniqueFd fd(calls.Open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666),
+                &calls);
     if (fd.Valid())
         return FileResult::Success();
     if (errno != EEXIST)
         return FileResult::Failure(fileName, SystemErrorText(errno));
     // Something is there already: looked at as the loaders read it, through a link. Never waits on a FIFO.
-    fd = UniqueFd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    fd = UniqueFd(calls.Open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0), &calls);
     if (!fd.Valid()) {
         const int err = errno;
         FileResult r = FileResult::Failure(fileName, SystemErrorText(err));
@@ -756,8 +781,9 @@ FileResult EnsureDataFileExists(const QString &fileName)
         return r;
     }
     struct stat st {};
-    const bool regular = ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode);
-    if (!regular)
+    if (calls.Fstat(fd.Get(), &st) != 0)
+        return FileResult::Failure(fileName, SystemErrorText(errno));
+    if (!S_ISREG(st.st_mode))
         return FileResult::Failure(fileName, kNotARegularFile);
     return FileResult::Success();
 }

@@ -59,7 +59,8 @@ QString WriteFailureMessage(const FileResult &failure, const QString &notDone = 
 QString UnfinishedChangeMessage(const FileResult &failure);
 // The message of a start that cannot read the data folder: an unfinished change says what stood in its way,
 // a folder that cannot be looked in for one says so, as does a data file that is a link to nothing (saying where
-// it points); any other failure names the file that cannot be read (CorruptedFileMessage).
+// it points) and one set aside by a write that stopped which could not be put back (saying what failed and where
+// it is); any other failure names the file that cannot be read (CorruptedFileMessage).
 QString StartupFailureMessage(const FileResult &failure);
 
 // Record counts are 16-bit and the loaders refuse a file longer than its limit, so a table that
@@ -71,13 +72,14 @@ QString TooManyRecordsMessage(const QString &fileName, int limit);
 // Full path of a data file: the existing file whose name matches without regard to case (the
 // exact spelling preferred, else the first in code-point order: FindFileInFolder, as the recovery
 // finds the golfer file), else the exact name in gDataFolder. A data folder that cannot be listed,
-// or a name that cannot be looked at, is a failure naming the file (the file might be there).
-FileResult FindDataFile(const QString &fileName, QString &path);
+// or a name that cannot be looked at, is a failure naming the file (the file might be there). The look goes
+// through calls, as do those of EnsureDataFileExists and CommitRecordFiles.
+FileResult FindDataFile(const QString &fileName, QString &path, FileCalls &calls = SystemFileCalls());
 // The same path; the exact name when the folder cannot be listed.
 QString DataFilePath(const QString &fileName);
 // Creates the file empty when no file of that name exists; an existing one must be a regular file (through a
 // link). A link to nothing is not followed: the failure says where it points.
-FileResult EnsureDataFileExists(const QString &fileName);
+FileResult EnsureDataFileExists(const QString &fileName, FileCalls &calls = SystemFileCalls());
 
 // ---- Loaders ----
 // licence.dat record 1 into gOwnerSettingsBuffer and gOwnerSettings(1); an empty or short file
@@ -206,8 +208,9 @@ RecordFileWrite ReplaceRecordWrite(const QString &fileName, const QString &tempF
 // made leaves every data file byte for byte as it was and is reported; once it is made (its commit record
 // on the disk) it is kept, also when the program or the machine stops at once: the next start, or the next
 // write, finishes it. A change whose record the recovery would not carry out (AcceptChange) is refused
-// before anything is written.
-FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes);
+// before anything is written. A data file that cannot be looked at (any failure but "no such file") may be
+// there: the write is refused, the file left as it is.
+FileResult CommitRecordFiles(std::span<const RecordFileWrite> writes, FileCalls &calls = SystemFileCalls());
 
 // RecoverFolder of the data folder: FinishPendingChange, then removes what writes and copies which never
 // ended left behind. Run before the data folder is read.

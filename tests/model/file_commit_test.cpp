@@ -3,6 +3,7 @@
 #include "model/record_check.h"
 #include "model/record_files.h"
 #include "support/data_folder_test.h"
+#include "support/failing_look.h"
 #include "support/killed_child.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <cstdio>
@@ -761,6 +763,97 @@ TEST_F(CraftedCommit, ASaveForAGolferWhoseFileCannotBeReadWaits)
     EXPECT_EQ(read(QStringLiteral("n3.dat")), newNotes);
 }
 
+// A data file set aside under its kept name (".<name>.old") goes back at the start only under its own name as
+// the loaders' lookup finds it, when no file of that name stands there in any case, and never as a link: the
+// start leaves no two names alike in case, follows no link, and the owner's files are as they were.
+TEST_F(CraftedCommit, AKeptFileGoesBackOnlyUnderItsDataFilesOwnName)
+{
+    const Bytes stale = rounds(1, QStringLiteral("Stale"));
+    const struct {
+        const char *name;
+        Entry kept;
+        const char *missing = nullptr; // the data file that is not there
+        Bytes putBack = {};            // what the missing file holds after the start
+        bool toNothing = false;        // a link whose file is gone
+    } cases[] = {
+        {"beside its data file spelled otherwise", {".ROUND.DAT.old", Kind::File, stale}},
+        {"the golfer file's beside it spelled otherwise", {".GOLFER.DAT.old", Kind::File, stale}},
+        {"its data file missing", {".round.dat.old", Kind::File, oldrounds()}, "round.dat", oldrounds()},
+        {"a link, its data file missing", {".round.dat.old", Kind::Link, oldrounds()}, "round.dat", {}},
+        {"a link to nothing, its data file missing", {".note.dat.old", Kind::Link, stale}, "note.dat", {}, true},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        reset();
+        for (const QString &name : QDir(outside.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(outside.filePath(name));
+        std::map<QString, Bytes> expected = dataFiles();
+        if (k.missing != nullptr) {
+            ASSERT_TRUE(QFile::remove(path(QLatin1String(k.missing))));
+            expected[QLatin1String(k.missing)] = k.putBack;
+        }
+        put(k.kept);
+        if (k.toNothing) {
+            ASSERT_TRUE(QFile::remove(outside.filePath(QLatin1String(k.kept.name))));
+        }
+        const std::map<QString, Bytes> theirs = outsideFiles();
+
+        ASSERT_TRUE(LoadAllDataAtStartup()) << StartupFailureMessage(LoadAllDataAtStartup()).toStdString();
+        for (const char *created : {"licence.dat", "Course.dat", "range.dat"})
+            expected[QLatin1String(created)] = {};
+        std::set<std::string> names, expectedNames;
+        std::set<QString> lowered;
+        for (const QString &name : files()) {
+            EXPECT_FALSE(QFileInfo(path(name)).isSymLink()) << name.toStdString();
+            EXPECT_TRUE(lowered.insert(name.toLower()).second) << "two spellings of " << name.toStdString();
+            names.insert(name.toStdString());
+        }
+        for (const auto &[name, bytes] : expected) {
+            expectedNames.insert(name.toStdString());
+            EXPECT_TRUE(QFileInfo::exists(path(name)) && read(name) == bytes) << name.toStdString() << " changed";
+        }
+        EXPECT_EQ(names, expectedNames);
+        EXPECT_TRUE(outsideFiles() == theirs) << "a file outside the folder changed";
+    }
+}
+
+// A kept file that stays because its data file cannot be looked at, or because it cannot be looked at or put
+// back itself, ends the start with what failed and where the file is, not with a damaged file; the next start
+// that can puts it back.
+TEST_F(CraftedCommit, AKeptFileThatStaysIsNamedWithWhatFailed)
+{
+    const std::string eio = SystemErrorText(EIO).toStdString();
+    const struct {
+        const char *name;
+        const char *failing;
+        int n;
+        std::string reason;
+    } cases[] = {
+        {"the data file cannot be looked at", "round.dat", 0, "round.dat cannot be read (" + eio + ")"},
+        {"the kept file cannot be looked at", ".round.dat.old", 0, ".round.dat.old cannot be read (" + eio + ")"},
+        {"the kept file cannot be put back", ".round.dat.old", 1, "round.dat could not be put back (" + eio + ")"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        reset();
+        ASSERT_TRUE(QFile::rename(path(QStringLiteral("round.dat")), path(QStringLiteral(".round.dat.old"))));
+        FailingLook calls(QLatin1String(k.failing), k.n);
+        const FileResult stays = RecoverFolder(ChangeFolder{dir.path(), &calls});
+        EXPECT_FALSE(stays);
+        EXPECT_EQ(StartupFailureMessage(stays).toStdString(),
+                  "Your data folder " + dir.path().toStdString() + " cannot be used: " + k.reason +
+                      ".\nThe file round.dat set aside as .round.dat.old has been left as it was.");
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral(".round.dat.old"))) &&
+                    read(QStringLiteral(".round.dat.old")) == oldrounds())
+            << "the kept file is gone or changed";
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("round.dat"))));
+
+        ASSERT_TRUE(LoadAllDataAtStartup()); // the next start
+        EXPECT_TRUE(read(QStringLiteral("round.dat")) == oldrounds()) << "the round file is not the one set aside";
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral(".round.dat.old"))));
+    }
+}
+
 // The machine stops before or after any flush or rename of a Save: the next start finds the old pair or
 // the new one, and no file of the change is left behind.
 TEST_F(FileCommit, AStopAtAnyStepLeavesTheOldPairOrTheNew)
@@ -887,6 +980,103 @@ TEST_F(FileCommit, AOneFileWriteWithoutHardLinksIsTheOldFileOrTheNew)
             const Bytes now = read(QStringLiteral("round.dat"));
             EXPECT_TRUE(now == old.first || now == changed) << "the round file lost";
             EXPECT_EQ(files(), QStringList({QStringLiteral("round.dat")}));
+        }
+    }
+}
+
+// The calls of a write, of which the nth at one of its files fails with EIO (FailingLook), and every flush of
+// a folder too while flushes fail.
+class LookAndFlushFailing : public FailingLook {
+public:
+    LookAndFlushFailing(QByteArrayList names, int n, bool flushesFail)
+        : FailingLook(std::move(names), n), m_flushesFail(flushesFail)
+    {}
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        const int fd = FailingLook::Open(path, flags, mode);
+        if (fd >= 0 && (flags & O_DIRECTORY) != 0)
+            m_folders.insert(fd);
+        return fd;
+    }
+    int Fsync(int fd) override
+    {
+        if (m_flushesFail && m_folders.count(fd) != 0) {
+            errno = EIO;
+            return -1;
+        }
+        return FailingLook::Fsync(fd);
+    }
+    int Close(int fd) override
+    {
+        m_folders.erase(fd);
+        return FailingLook::Close(fd);
+    }
+
+private:
+    bool m_flushesFail;
+    std::set<int> m_folders;
+};
+
+// A write of the round file alone (a Delete's, an edit's) whose disk fails one call at its files, a look among
+// them, while the folder's flushes fail or not: after the next start the round file is whole, old or new, never
+// gone; a failure says that the file was left as it was only when it was. A look that fails is no missing file.
+TEST_F(FileCommit, AOneFileWriteWhoseDiskFailsACallNeverLosesTheFile)
+{
+    const SaveCase c = MakeSaveCase(6, 3);
+    Pair deleted = c.old;
+    deleted.roundCount = 5;
+    Bytes oldRounds = Expected(c.old, {}).first;
+    const Bytes beyond = EncodeRecord(MakeRound(7)); // a slot beyond the count, which a Rewrite keeps
+    oldRounds.insert(oldRounds.end(), beyond.begin(), beyond.end());
+    const struct {
+        const char *name;
+        RecordFileWrite write;
+        Bytes changed;
+        bool noLinks = false;
+    } cases[] = {
+        {"a Delete", deleted.Replacing().front(), Expected(deleted, {}).first},
+        {"a Delete without hard links", deleted.Replacing().front(), Expected(deleted, {}).first, true},
+        {"an edit in place", c.edited.Writes().front(), Expected(c.edited, oldRounds).first},
+    };
+    for (const auto &k : cases) {
+        for (const bool flushesFail : {true, false}) {
+            int looks = 0;
+            for (int n = 0;; ++n) {
+                SCOPED_TRACE(std::string(k.name) + (flushesFail ? ", the flushes failing, call " : ", call ") +
+                             std::to_string(n));
+                for (const QString &name : files())
+                    QFile::remove(path(name));
+                write(QStringLiteral("round.dat"), oldRounds);
+                gNoLinks = k.noLinks;
+                LookAndFlushFailing calls({"round.dat", "ROUND2.DAT", ".round.dat.new", ".round.dat.old"}, n,
+                                          flushesFail);
+                const FileResult result = CommitRecordFiles(std::span(&k.write, 1), calls);
+                gNoLinks = false;
+                const QString message = WriteFailureMessage(result, QStringLiteral("The round was not deleted."));
+                const bool leftAsItWas =
+                    !result && message.endsWith(QStringLiteral("The file has been left as it was."));
+                if (leftAsItWas) {
+                    EXPECT_EQ(read(QStringLiteral("round.dat")), oldRounds) << message.toStdString();
+                }
+                // The next start.
+                ASSERT_TRUE(RecoverDataFolder());
+                ASSERT_TRUE(LoadRounds());
+                const Bytes now = read(QStringLiteral("round.dat"));
+                EXPECT_TRUE(now == oldRounds || now == k.changed)
+                    << "the round file lost: " << now.size() << " bytes; " << message.toStdString();
+                if (result) {
+                    EXPECT_EQ(now, k.changed);
+                }
+                if (leftAsItWas) {
+                    EXPECT_EQ(now, oldRounds) << message.toStdString();
+                }
+                EXPECT_EQ(files(), QStringList({QStringLiteral("round.dat")}));
+                if (!calls.Failed()) {
+                    looks = n;
+                    break;
+                }
+            }
+            EXPECT_GE(looks, 8) << "the lookup, the looks before the write, the mode, the renames";
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "model/ole_date.h"
 #include "model/record_check.h"
 #include "support/data_folder_test.h"
+#include "support/failing_look.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,50 @@ TEST_F(RecordFiles, UnreadableRecordIsAReadErrorNamingTheFile)
     EXPECT_EQ(
         CorruptedFileMessage(r.fileName),
         QStringLiteral("Your ra3.dat file has been corrupted, please contact support@parvane.org for assistance"));
+}
+
+// Every look at an existing data file, by the making of a missing file and by the check of a file, goes through
+// the calls given: one that fails is reported with the system's reason, never as a foreign or missing file, and
+// the file stays as it was.
+TEST_F(RecordFiles, ALookThatFailsSaysWhatFailed)
+{
+    const Bytes golfers = slotBytes<GolferRecord>({makeGolfer(QStringLiteral("Ann"), 2)});
+    write(QStringLiteral("Golfer.dat"), golfers);
+    const QString eio = SystemErrorText(EIO);
+    const struct {
+        const char *name;
+        std::function<QString(FileCalls &)> look; // what failed, empty when nothing did
+    } cases[] = {
+        {"the making of a missing file",
+         [](FileCalls &calls) {
+             const FileResult r = EnsureDataFileExists(kGolferFileName, calls);
+             return r ? QString() : r.reason;
+         }},
+        {"the check of a file",
+         [this](FileCalls &calls) {
+             const DataFileCheck check =
+                 CheckDataFile(path(QStringLiteral("Golfer.dat")), DataFileKind::Golfers, calls);
+             return check ? QString() : check.reason;
+         }},
+    };
+    for (const auto &k : cases) {
+        int looks = 0;
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(std::string(k.name) + ", look " + std::to_string(n));
+            FailingLook calls(QStringLiteral("Golfer.dat"), n);
+            const QString failed = k.look(calls);
+            EXPECT_EQ(read(QStringLiteral("Golfer.dat")), golfers);
+            EXPECT_EQ(files(), QStringList({QStringLiteral("Golfer.dat")}));
+            if (!calls.Failed()) {
+                EXPECT_EQ(failed, QString());
+                looks = n;
+                break;
+            }
+            EXPECT_TRUE(failed.endsWith(eio) || failed.endsWith(QStringLiteral("(") + eio + QStringLiteral(")")))
+                << failed.toStdString();
+        }
+        EXPECT_GE(looks, 3) << "the open, the look at the open file and a read";
+    }
 }
 
 TEST_F(RecordFiles, FilesSpelledInOtherCasesAreReadAndWrittenInPlace)

@@ -43,6 +43,11 @@ public:
         return Names(path) && Fails() ? -1 : FileCalls::Lstat(path, st);
     }
     int Fstat(int fd, struct stat *st) override { return m_fds.count(fd) && Fails() ? -1 : FileCalls::Fstat(fd, st); }
+    int Fcntl(int fd, int cmd, int arg) override
+    {
+        return m_fds.count(fd) && Fails() ? -1 : FileCalls::Fcntl(fd, cmd, arg);
+    }
+    int Fchmod(int fd, mode_t mode) override { return m_fds.count(fd) && Fails() ? -1 : FileCalls::Fchmod(fd, mode); }
     ssize_t Read(int fd, void *buffer, size_t size) override
     {
         return m_fds.count(fd) && Fails() ? -1 : FileCalls::Read(fd, buffer, size);

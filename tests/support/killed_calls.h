@@ -32,6 +32,8 @@ public:
         return go() ? FileCalls::Open(path, flags, mode) : -1;
     }
     int Fstat(int fd, struct stat *st) override { return go() ? FileCalls::Fstat(fd, st) : -1; }
+    int Fcntl(int fd, int cmd, int arg) override { return go() ? FileCalls::Fcntl(fd, cmd, arg) : -1; }
+    int Fchmod(int fd, mode_t mode) override { return go() ? FileCalls::Fchmod(fd, mode) : -1; }
     ssize_t Read(int fd, void *buffer, size_t size) override { return go() ? FileCalls::Read(fd, buffer, size) : -1; }
     ssize_t Pread(int fd, void *buffer, size_t size, off_t offset) override
     {
