@@ -133,7 +133,8 @@ PendingChange FindPendingChange(const ChangeFolder &folder);
 // cannot be removed is not marked unfinished.
 FileResult FinishPendingChange(const ChangeFolder &folder);
 // FinishPendingChange, then removes what changes that never reached their record left behind. In the data
-// folder: the writers' temporary files, the copy's, the kept old versions (one whose file is missing is put
-// back, as a write that stopped between its renames left it; one whose file cannot be looked at is a failure
-// naming that file, and nothing is removed). In any other folder: the copy's alone.
+// folder: the writers' temporary files, the copy's, the kept old versions (a regular file whose data file is
+// missing in every spelling is put back under its own, as a write that stopped between its renames left it;
+// one whose file cannot be looked at, or that cannot be put back, stays, and the failure says where). In any
+// other folder: the copy's alone.
 FileResult RecoverFolder(const ChangeFolder &folder);

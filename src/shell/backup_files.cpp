@@ -186,7 +186,7 @@ QString CheckRestoreSource(const QString &source, const QString &dataFolder, Fil
     for (const FileToCopy &file : known) {
         const QString &name = file.target;
         const DataFileKind kind = DataFileKindOf(name);
-        const DataFileCheck check = CheckDataFile(file.source, kind);
+        const DataFileCheck check = CheckDataFile(file.source, kind, calls);
         if (check.problem == DataFileProblem::CannotRead)
             return QStringLiteral("The backup file ") + name + QStringLiteral(" cannot be read (") + check.reason +
                    QStringLiteral(").\n") + kNothingRestored;
@@ -330,7 +330,7 @@ CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QSt
         const DataFileKind kind = DataFileKindOf(name);
         if (kind == DataFileKind::Other)
             continue;
-        const DataFileCheck check = CheckDataFile(QDir(gDataFolder).filePath(name), kind);
+        const DataFileCheck check = CheckDataFile(QDir(gDataFolder).filePath(name), kind, calls);
         if (check.problem == DataFileProblem::CannotRead) {
             result.error = QStringLiteral("Your file ") + name + QStringLiteral(" in ") + gDataFolder +
                            QStringLiteral(" cannot be read (") + check.reason + QStringLiteral(").");
