@@ -37,6 +37,10 @@ int FileCalls::Ftruncate(int fd, off_t length)
 {
     return ::ftruncate(fd, length);
 }
+int FileCalls::Fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
 int FileCalls::Fsync(int fd)
 {
     return ::fsync(fd);

@@ -23,6 +23,7 @@ public:
     virtual ssize_t Write(int fd, const void *buffer, size_t size);
     virtual ssize_t Pwrite(int fd, const void *buffer, size_t size, off_t offset);
     virtual int Ftruncate(int fd, off_t length);
+    virtual int Fchmod(int fd, mode_t mode);
     virtual int Fsync(int fd);
     virtual int Close(int fd);
     virtual int Lstat(const char *path, struct stat *st);

@@ -46,6 +46,7 @@ public:
         return go() ? FileCalls::Pwrite(fd, buffer, size, offset) : -1;
     }
     int Ftruncate(int fd, off_t length) override { return go() ? FileCalls::Ftruncate(fd, length) : -1; }
+    int Fchmod(int fd, mode_t mode) override { return go() ? FileCalls::Fchmod(fd, mode) : -1; }
     int Fsync(int fd) override { return go() ? FileCalls::Fsync(fd) : -1; }
     // A descriptor is closed all the same: the kill would have closed it too.
     int Close(int fd) override
