@@ -27,20 +27,22 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-// The next removal of a file of this name fails once, as a failing disk may fail one.
-static std::atomic<const char *> gFailUnlinkOnce{nullptr};
+// The rename that would keep a copy (the record of the removal of the files set aside, over the record of its
+// putting back) fails once while this is set, as a failing disk may fail it.
+static std::atomic<bool> gFailKeepOnce{false};
 
-extern "C" int unlink(const char *path)
+extern "C" int rename(const char *from, const char *to)
 {
-    using Unlink = int (*)(const char *);
-    static const Unlink real = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
-    const char *name = gFailUnlinkOnce.load();
-    if (name != nullptr && QByteArray(path).endsWith(QByteArray("/") + name) &&
-        gFailUnlinkOnce.compare_exchange_strong(name, nullptr)) {
-        errno = EIO;
-        return -1;
+    using Rename = int (*)(const char *, const char *);
+    static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    if (gFailKeepOnce.load() && QByteArray(to).endsWith("/.parvane-commit") && ::access(to, F_OK) == 0) {
+        QFile next(QFile::decodeName(from));
+        if (next.open(QIODevice::ReadOnly) && next.readAll().contains("\n\t.") && gFailKeepOnce.exchange(false)) {
+            errno = EIO;
+            return -1;
+        }
     }
-    return real(path);
+    return real(from, to);
 }
 
 namespace {
@@ -226,8 +228,9 @@ TEST_F(BackupFolderTest, ARestoreOfManyFilesThatCannotBePutInPlaceGoesBack)
 
 } // namespace
 
-// A backup whose end cannot be recorded (the record that would put the older backup back cannot be removed)
-// is no success: the older backup goes back, and the message says that nothing has been copied.
+// A backup whose end cannot be recorded (the record that would put the older backup back cannot be replaced by
+// the record of its keep) is no success: the older backup goes back, and the message says that nothing has been
+// copied.
 TEST_F(BackupFolderTest, ABackupWhoseEndCannotBeRecordedLeavesTheOlderBackup)
 {
     PutOwnersFiles(data.path(), 2);
@@ -239,9 +242,9 @@ TEST_F(BackupFolderTest, ABackupWhoseEndCannotBeRecordedLeavesTheOlderBackup)
     ASSERT_EQ(window.Dir2Path(), chosen.path());
     TestMsgBoxes boxes;
     boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
-    gFailUnlinkOnce = ".parvane-commit";
+    gFailKeepOnce = true;
     QTest::mouseClick(window.Command1, Qt::LeftButton);
-    gFailUnlinkOnce = nullptr;
+    gFailKeepOnce = false;
     ASSERT_EQ(boxes.Count(), 2);
     const QString text = boxes.Calls()[1].text;
     EXPECT_TRUE(
