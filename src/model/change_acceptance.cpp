@@ -17,7 +17,8 @@ namespace {
 
 using Refusal = ChangeCheck::Refusal;
 
-enum class Shape { NotOurs, SaveOrDelete, Copy, PutBack };
+// SetAsideGone: the removal of the files a restore set aside, before it replaces anything or once it is kept.
+enum class Shape { NotOurs, SaveOrDelete, Copy, PutBack, SetAsideGone };
 
 ChangeCheck Refused(Refusal refusal, const QString &fileName, const QString &reason)
 {
@@ -60,12 +61,16 @@ Shape ShapeOf(std::span<const ChangeLine> lines)
         return Shape::SaveOrDelete;
     bool copy = true;
     bool putBack = true;
+    bool setAsideGone = true;
     for (const ChangeLine &line : lines) {
         copy = copy && IsCopiedDataFileName(line.target) && line.temp == CopyingFileName(line.target);
         putBack = putBack && IsCopiedDataFileName(line.target) &&
                   (line.temp.isEmpty() || line.temp == PreviousFileName(line.target));
+        const QString setAsideOf = line.target.mid(1, line.target.size() - 10); // ".<name>.previous"
+        setAsideGone = setAsideGone && line.temp.isEmpty() && IsCopiedDataFileName(setAsideOf) &&
+                       line.target == PreviousFileName(setAsideOf);
     }
-    return copy ? Shape::Copy : putBack ? Shape::PutBack : Shape::NotOurs;
+    return copy ? Shape::Copy : putBack ? Shape::PutBack : setAsideGone ? Shape::SetAsideGone : Shape::NotOurs;
 }
 
 // The owner's files, which the data folder always holds (a start creates them): no restore creates one.
@@ -300,12 +305,13 @@ TempCheck CheckTemporaryFile(const ChangeFolder &folder, Shape shape, const Chan
         return refuse(Refusal::CannotRead, CannotBeRead(line.temp, SystemErrorText(errno)));
     if (!S_ISREG(st.st_mode))
         return notOwn(QStringLiteral("is ") + kNotARegularFile);
+    // The user's own file, set aside byte for byte: a restore may be made precisely over a damaged one, and a
+    // second name given to it since (a snapshot of the folder made of hard links) leaves it the user's own.
+    if (shape == Shape::PutBack)
+        return found;
     // A second link would make the change give the target another file's records (or another golfer's).
     if (st.st_nlink != 1)
         return notOwn(QStringLiteral("has another link"));
-    // The user's own file, set aside byte for byte: a restore may be made precisely over a damaged one.
-    if (shape == Shape::PutBack)
-        return found;
     const DataFileKind kind = DataFileKindOf(line.target);
     if (kind == DataFileKind::Other) // a file of another program, copied as it is
         return found;
@@ -372,7 +378,7 @@ ChangeCheck CheckChange(const ChangeFolder &folder, std::span<const ChangeLine> 
     ChangeCheck check = CheckLines(folder, lines, shape);
     if (check && tempFiles == TempFiles::AsTheyStand)
         check = CheckTemporaryFiles(folder, lines, shape);
-    check.copy = shape == Shape::Copy || shape == Shape::PutBack;
+    check.copy = shape == Shape::Copy || shape == Shape::PutBack || shape == Shape::SetAsideGone;
     return check;
 }
 

@@ -10,6 +10,7 @@
 //   the golfer file holds, spelled as the program spells its number (the golfer file found and read as its
 //   loader finds and reads it: by FindFileInFolder, through a symbolic link);
 // - a copy of a restore or a backup: data files (*.dat, IsCopiedDataFileName) each through ".<name>.copying";
+// - the removal of the files a restore set aside (".<name>.previous" of data files, removed alone);
 // - the putting back of a restore: data files each from ".<name>.previous", or removed; no line of it removes
 //   one of the owner's files from the data folder (which always holds them); a record of removals alone removes
 //   only a file a restore can have created: never one of the owner's files, nor a golfer's file whose number is
@@ -21,13 +22,15 @@
 //
 // As the temporary files stand (TempFiles::AsTheyStand), each temporary file still there must also be the
 // writer's own, those already renamed into place (missing) coming first:
-// - a regular file with one link, not a symbolic link (not a link to a data file, a FIFO or a folder);
+// - a regular file, not a symbolic link (not a link to a data file, a FIFO or a folder), with one link (but a
+//   putting back's, see below);
 // - a Save's or a copy's file holds whole records that the loader of its target's kind takes (a Save's
 //   rewrite, ".<name>.new", may end in the short final slot its data file ends in; a copied file in any
 //   short final slot, as the loader ignores it; a copy of a file of another program is taken as it is);
 // - a putting back's ".<name>.previous" is the user's own file set aside byte for byte, and a restore may be
-//   made precisely over a damaged file: its contents are not put to the loader's check (it is held to the
-//   rule above alone: a regular file with one link, not a symbolic link).
+//   made precisely over a damaged file: its contents are not put to the loader's check, and a second link
+//   given to it since (a snapshot of the folder made of hard links) leaves it the user's own (it is held to
+//   the rule above alone: a regular file, not a symbolic link).
 //
 // A file that cannot be looked at is not a file that is gone: only "no such file" says that a file is not
 // there. Any other failure to look at or read a file of the folder (every look goes through folder.calls)

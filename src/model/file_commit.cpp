@@ -39,8 +39,9 @@ bool IsChangeLeftover(const QString &fileName, bool copiesAlone)
     // Only names made from a data file's: a backup folder may hold anybody's hidden files.
     if (!fileName.startsWith(QLatin1Char('.')))
         return false;
-    static constexpr const char *kEnds[] = {".copying", ".previous", ".new", ".old"}; // a copy's first
-    for (const char *end : std::span(kEnds).first(copiesAlone ? 2 : 4)) {
+    // Not ".previous": a restore's file set aside is the user's own, which only a record carried out removes.
+    static constexpr const char *kEnds[] = {".copying", ".new", ".old"}; // a copy's first
+    for (const char *end : std::span(kEnds).first(copiesAlone ? 1 : 3)) {
         const QLatin1String suffix(end);
         if (fileName.endsWith(suffix) &&
             fileName.chopped(suffix.size()).endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) &&
@@ -161,8 +162,10 @@ FileResult Unfinished(std::span<const ChangeLine> lines, const QString &fileName
 }
 
 // Step 2: writes and flushes the record under a temporary name, renames it into place and flushes the
-// folder. A failure removes whatever was written of it and names the record.
-FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> lines)
+// folder. A failure removes whatever was written of it and names the record. In place of a record that stands
+// (renamed given): a failure before the rename leaves that record as it was, and one after it (the flush)
+// leaves the new record in its place, renamed set.
+FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> lines, bool *renamed = nullptr)
 {
     FileCalls &calls = *folder.calls;
     // The temporary files' names reach the disk before any record names them: after a power cut, a record
@@ -182,12 +185,19 @@ FileResult WriteRecord(const ChangeFolder &folder, std::span<const ChangeLine> l
         err = errno;
     if (const int closed = fd.Close(); err == 0)
         err = closed;
-    if (err == 0 && calls.Rename(tempPath.constData(), folder.NativePath(kCommitFileName).constData()) != 0)
-        err = errno;
+    if (err == 0) {
+        if (calls.Rename(tempPath.constData(), folder.NativePath(kCommitFileName).constData()) != 0)
+            err = errno;
+        else if (renamed != nullptr)
+            *renamed = true;
+    }
     if (err == 0 && (err = folder.Flush()) == 0)
         return FileResult::Success();
+    if (renamed != nullptr && *renamed)
+        return FileResult::Failure(kCommitFileName, folder.FlushFailed(err));
     calls.Unlink(tempPath.constData());
-    calls.Unlink(folder.NativePath(kCommitFileName).constData());
+    if (renamed == nullptr)
+        calls.Unlink(folder.NativePath(kCommitFileName).constData());
     (void)folder.Flush();
     return FileResult::Failure(kCommitFileName, SystemErrorText(err));
 }
@@ -255,14 +265,22 @@ FileResult RecordChange(const ChangeFolder &folder, std::span<const ChangeLine> 
     return WriteRecord(folder, lines);
 }
 
-FileResult DropChange(const ChangeFolder &folder)
+CommitOutcome ReplaceChange(const ChangeFolder &folder, std::span<const ChangeLine> lines)
 {
-    if (folder.calls->Unlink(folder.NativePath(kCommitFileName).constData()) != 0)
-        return FileResult::Failure(kCommitFileName, errno == ENOENT ? kCommitFileName + QStringLiteral(" is gone")
-                                                                    : folder.InTheWay(kCommitFileName, errno));
-    // Gone from the folder, the change is dropped: a flush that fails changes nothing the program could mend.
-    (void)folder.Flush();
-    return FileResult::Success();
+    CommitOutcome outcome;
+    struct stat st {};
+    if (folder.calls->Lstat(folder.NativePath(kCommitFileName).constData(), &st) != 0) {
+        outcome.result = FileResult::Failure(kCommitFileName,
+                                             errno == ENOENT ? kCommitFileName + QStringLiteral(" is gone")
+                                                             : CannotBeRead(kCommitFileName, SystemErrorText(errno)));
+        return outcome;
+    }
+    if (FileResult r = AcceptChange(folder, lines, TempFiles::AsTheyStand); !r) {
+        outcome.result = r;
+        return outcome;
+    }
+    outcome.result = WriteRecord(folder, lines, &outcome.made);
+    return outcome;
 }
 
 PendingChange FindPendingChange(const ChangeFolder &folder)
@@ -317,24 +335,50 @@ PendingChange FindPendingChange(const ChangeFolder &folder)
     if (!lines)
         return pending;
     // A change of the program's, whole, as its files stand now.
-    const ChangeCheck check = CheckChange(folder, *lines, TempFiles::AsTheyStand);
-    pending.copy = check.copy;
-    if (check.refusal == ChangeCheck::Refusal::CannotRead) {
-        pending.failure = Unfinished(*lines, check.fileName, check.reason);
+    pending.check = CheckChange(folder, *lines, TempFiles::AsTheyStand);
+    pending.copy = pending.check.copy;
+    pending.lines = std::move(*lines);
+    if (pending.check.refusal == ChangeCheck::Refusal::CannotRead) {
+        pending.failure = Unfinished(pending.lines, pending.check.fileName, pending.check.reason);
         return pending;
     }
-    if (!check)
-        return pending;
-    pending.state = PendingChange::State::Whole;
-    pending.lines = std::move(*lines);
+    if (pending.check)
+        pending.state = PendingChange::State::Whole;
     return pending;
 }
+
+namespace {
+
+// The files set aside by a restore (".<name>.previous") that the lines put back and that are there (or cannot
+// be looked at).
+QStringList SetAsideFilesOf(const ChangeFolder &folder, std::span<const ChangeLine> lines)
+{
+    QStringList names;
+    for (const ChangeLine &line : lines) {
+        struct stat st {};
+        if (!line.temp.isEmpty() && line.temp == PreviousFileName(line.target) &&
+            (folder.calls->Lstat(folder.NativePath(line.temp).constData(), &st) == 0 || errno != ENOENT))
+            names << line.temp;
+    }
+    return names;
+}
+
+// A change left unfinished whose lines put back files a restore set aside: the failure says where they stay.
+FileResult SayingWhatIsSetAside(const ChangeFolder &folder, std::span<const ChangeLine> lines, FileResult failure)
+{
+    if (const QStringList names = SetAsideFilesOf(folder, lines); failure.unfinished && !names.isEmpty())
+        failure.reason += QStringLiteral("; the files a restore set aside stay in ") + folder.path +
+                          QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    return failure;
+}
+
+} // namespace
 
 FileResult FinishPendingChange(const ChangeFolder &folder)
 {
     PendingChange pending = FindPendingChange(folder);
     if (!pending.failure)
-        return pending.failure;
+        return SayingWhatIsSetAside(folder, pending.lines, pending.failure);
     if (pending.state == PendingChange::State::None)
         return FileResult::Success();
     // Outside the data folder only a copy's record is the program's to finish or remove: another one (a data
@@ -344,8 +388,19 @@ FileResult FinishPendingChange(const ChangeFolder &folder)
         return FileResult::Failure(kCommitFileName, QStringLiteral("it holds ") + kCommitFileName +
                                                         QStringLiteral(", which is no record of a backup or a "
                                                                        "restore; it has been left as it was"));
-    if (pending.state == PendingChange::State::Whole)
-        return CarryOut(folder, pending.lines);
+    if (pending.state == PendingChange::State::Whole) {
+        // The record is on the disk before anything is done from it: its writer's last flush may have failed.
+        if (const int err = folder.Flush(); err != 0)
+            return SayingWhatIsSetAside(
+                folder, pending.lines,
+                Unfinished(pending.lines, pending.lines.front().target, folder.FlushFailed(err)));
+        return SayingWhatIsSetAside(folder, pending.lines, CarryOut(folder, pending.lines));
+    }
+    // A record that would put back files a restore set aside, and cannot, stays with them for the next try: the
+    // user's own files are never dropped with it.
+    if (!SetAsideFilesOf(folder, pending.lines).isEmpty())
+        return SayingWhatIsSetAside(folder, pending.lines,
+                                    Unfinished(pending.lines, pending.check.fileName, pending.check.reason));
     // Not a change of this program's, whole: it is no commit, and it is removed. One that cannot be removed is
     // no change left unfinished either: the failure says what is in the way.
     if (const int err = folder.RemoveIfThere(kCommitFileName); err != 0)

@@ -16,13 +16,17 @@
 //    was.
 // 3. The temporary files are renamed over their targets (a target to be removed is removed), the folder is
 //    flushed and the record removed. A change may also be recorded to stand while its caller works, and be
-//    carried out or dropped later (RecordChange, CarryOutChange, DropChange): a restore records so its way
-//    back, the putting back of the files it replaces, before it replaces the first of them.
+//    carried out or replaced by the record of another later (RecordChange, CarryOutChange, ReplaceChange): a
+//    restore records so the removal of the files it sets aside, then its way back, the putting back of the
+//    files it replaces, before it replaces the first of them; it is kept by replacing that record with the
+//    removal of the files set aside again.
 // 4. The next start (for the data folder), and the next backup or restore (for the folder it changes), finish
-//    a record that a change of this program wrote, or remove any other record and touch no file; then they
-//    remove what a change that never reached its record left behind. In a folder other than the data folder
-//    only a copy's own files are finished or removed (its record, ".<name>.copying", ".<name>.previous" and
-//    the record's temporary file): any other record is left as it is, and the recovery fails saying so.
+//    a record that a change of this program wrote, or remove any other record and touch no file (but one that
+//    would put back files a restore set aside stays, with them); then they remove what a change that never
+//    reached its record left behind (never a file a restore set aside: only a record carried out removes one).
+//    In a folder other than the data folder only a copy's own files are finished or removed (its record,
+//    ".<name>.copying", ".<name>.previous" and the record's temporary file): any other record is left as it
+//    is, and the recovery fails saying so.
 //
 // A record is carried out only when CheckChange (change_acceptance.h) takes it with its temporary files as
 // they stand, the check that the writer made of its lines before writing anything and of its temporary files
@@ -47,9 +51,10 @@ QString NewFileName(const QString &target);      // ".<target>.new": a writer's 
 QString KeptFileName(const QString &target);     // ".<target>.old": the old version while a write ends
 QString CopyingFileName(const QString &target);  // ".<target>.copying": a copy's new version
 QString PreviousFileName(const QString &target); // ".<target>.previous": the old version a restore keeps
-// True for a file that a change which never reached its record left behind: any of the hidden names above,
-// the writers' named temporary files (IsNamedTemporaryFile) and the commit record's own temporary file; of a
-// copy's alone (copiesAlone): ".<name>.copying", ".<name>.previous" and the record's temporary file.
+// True for a file that a change which never reached its record left behind: any of the hidden names above
+// but ".<name>.previous" (the user's own file, which only a record removes), the writers' named temporary
+// files (IsNamedTemporaryFile) and the commit record's own temporary file; of a copy's alone (copiesAlone):
+// ".<name>.copying" and the record's temporary file.
 bool IsChangeLeftover(const QString &fileName, bool copiesAlone = false);
 
 // One file of a change: temp is renamed over target; an empty temp removes target.
@@ -109,16 +114,20 @@ FileResult RecordChange(const ChangeFolder &folder, std::span<const ChangeLine> 
 // record removed. A failure is marked unfinished; whatever it left undone the next recovery finishes from the
 // record, if it is still there.
 FileResult CarryOutChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
-// Drops a change whose record stands (RecordChange) without carrying it out: the record removed and the folder
-// flushed. A record that is gone already is a failure: something else has carried it out or removed it.
-FileResult DropChange(const ChangeFolder &folder);
+// Replaces the record that stands (RecordChange) by a record of lines (AcceptChange again first, the temporary
+// files as they stand), written under its temporary name and renamed over it: one record or the other stands
+// at every moment. made: the new record stands; result then says whether the folder was flushed after it
+// (when not, a stop of the machine may give the old record back). Not made: the old record stands as it was,
+// or was gone already (a failure: something else has carried it out or removed it).
+CommitOutcome ReplaceChange(const ChangeFolder &folder, std::span<const ChangeLine> lines);
 
 // A change found in a folder, as its record says; nothing is changed by looking. It is whole when CheckChange
 // takes its lines with the temporary files as they stand.
 struct PendingChange {
     enum class State { None, Whole, NotWhole };
     State state = State::None;
-    std::vector<ChangeLine> lines; // of a whole record
+    std::vector<ChangeLine> lines; // of a record in the program's form, whole or not
+    ChangeCheck check;             // of those lines: why they are not whole
     bool copy = false;             // the record is a copy's or a putting back's (its files a copy's own)
     // The record or one of its files could not be read (what stands in the way), or the folder could not
     // be looked in for a record: nothing can be decided.
@@ -126,15 +135,18 @@ struct PendingChange {
 };
 PendingChange FindPendingChange(const ChangeFolder &folder);
 
-// Finishes a whole change, removes any other record; in a folder other than the data folder, only a copy's:
-// another record there is left as it is, and is a failure that says so. A change that cannot be finished (a
-// folder in the way of a rename, a file that cannot be read) is a failure marked unfinished and keeps its
-// record for the next try. A failure to look for a record, a folder in its place, or another record that
-// cannot be removed is not marked unfinished.
+// Finishes a whole change (its record flushed to the disk first), removes any other record; in a folder other
+// than the data folder, only a copy's: another record there is left as it is, and is a failure that says so. A
+// change that cannot be finished (a folder in the way of a rename, a file that cannot be read) is a failure
+// marked unfinished and keeps its record for the next try; so does a record that would put back files a
+// restore set aside and is not whole (a file set aside that is a link, a FIFO or a folder): its files stay,
+// and the failure names them and their folder. A failure to look for a record, a folder in its place, or
+// another record that cannot be removed is not marked unfinished.
 FileResult FinishPendingChange(const ChangeFolder &folder);
 // FinishPendingChange, then removes what changes that never reached their record left behind. In the data
 // folder: the writers' temporary files, the copy's, the kept old versions (a regular file whose data file is
 // missing in every spelling is put back under its own, as a write that stopped between its renames left it;
 // one whose file cannot be looked at, or that cannot be put back, stays, and the failure says where). In any
-// other folder: the copy's alone.
+// other folder: the copy's alone. Never a file a restore set aside (".<name>.previous"): only a record carried
+// out removes one.
 FileResult RecoverFolder(const ChangeFolder &folder);

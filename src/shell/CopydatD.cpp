@@ -57,6 +57,8 @@ void CopydatD::Command2_Click()
         gPrintProgressWidth = TaggedValue::Double(Forms::Get<frmprt>().FullBarWidth());
     switch (result.outcome) {
     case RestoreOutcome::Restored:
+        if (!result.message.isEmpty()) // kept, but maybe not on the disk yet
+            MsgBox(result.message, MsgStyle::OkOnly | MsgStyle::Exclamation, QStringLiteral("Restore Golf Files"));
         Command2->setEnabled(true);
         ShowStatus(QStringLiteral("Restore Successful."), QStringLiteral("Restored from ") + source);
         return;

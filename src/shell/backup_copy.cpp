@@ -79,8 +79,10 @@ QString FileSetCopy::Fail(const QString &what, int err)
 }
 
 // Copies the file source in full to the name to of the destination folder and flushes it; a file of that
-// name left over is replaced. On a failure the copy is removed.
-bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target)
+// name left over is replaced. The copy has the source's mode when keepMode is set, else the program's. On a
+// failure the copy is removed.
+bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, const QString &to, const QString &target,
+                           bool keepMode)
 {
     FileCalls &calls = *m_folder.calls;
     const QString readError = CouldNotRead(sourceName);
@@ -116,6 +118,8 @@ bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, con
         Fail(what, err);
         return false;
     };
+    if (keepMode && calls.Fchmod(out.Get(), st.st_mode & 07777) != 0)
+        return failWrite(writeError, errno);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = calls.Read(in.Get(), buffer, sizeof buffer);
@@ -142,9 +146,10 @@ bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, con
     return true;
 }
 
-// Keeps a copy of the file the entry replaces under its second name. A copy, not a second link: the file set
-// aside is one the folder holds alone, whatever other names the user gave the file, so that the recovery takes
-// it as the copy's own.
+// Keeps a copy of the file the entry replaces under its second name, with its mode. A copy, not a second link:
+// the file set aside is one the folder holds alone, whatever other names the user gave the file. Before the
+// first one, the removal of the files set aside is recorded: a stop before the way back is recorded leaves
+// them to a record, which the recovery carries out, never to a guess of its own.
 bool FileSetCopy::SetAside(Entry &entry)
 {
     FileCalls &calls = *m_folder.calls;
@@ -161,20 +166,48 @@ bool FileSetCopy::SetAside(Entry &entry)
         m_error = Because(replaceError, m_folder.InTheWay(entry.target, EISDIR));
         return false;
     }
-    entry.hadOld = CopyFile(m_folder.PathOf(entry.target), entry.target, PreviousFileName(entry.target), entry.target);
+    if (!m_asideRecorded) {
+        if (const FileResult recorded = RecordChange(m_folder, AsideLines()); !recorded) {
+            m_error = Because(CouldNotWrite(recorded.fileName, m_folder.path), recorded.reason);
+            return false;
+        }
+        m_asideRecorded = true;
+    }
+    entry.hadOld =
+        CopyFile(m_folder.PathOf(entry.target), entry.target, PreviousFileName(entry.target), entry.target, true);
     return entry.hadOld;
 }
 
-// Removes what Run wrote before its putting back was recorded.
+// Whether no file of an earlier restore is set aside under a name this copy sets its own aside: one is the
+// user's own, which the copy never replaces.
+bool FileSetCopy::NothingSetAside()
+{
+    for (const Entry &e : m_entries) {
+        const QString aside = PreviousFileName(e.target);
+        struct stat st {};
+        const bool there = m_folder.calls->Lstat(m_folder.NativePath(aside).constData(), &st) == 0;
+        if (there || errno != ENOENT) {
+            m_error = Because(CouldNotReplace(e.target, m_folder.path),
+                              there ? aside + QStringLiteral(", a file an earlier restore set aside, is in the way")
+                                    : CannotBeRead(aside, SystemErrorText(errno)));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes what Run wrote before its putting back was recorded: the files set aside through the record of their
+// removal, which a stop leaves to the next recovery.
 void FileSetCopy::RemoveWritten()
 {
     RemoveCopies();
-    for (Entry &e : m_entries) {
-        if (e.hadOld)
-            m_folder.calls->Unlink(m_folder.NativePath(PreviousFileName(e.target)).constData());
+    if (m_asideRecorded)
+        (void)CarryOutChange(m_folder, AsideLines());
+    else
+        (void)m_folder.Flush();
+    m_asideRecorded = false;
+    for (Entry &e : m_entries)
         e.hadOld = false;
-    }
-    (void)m_folder.Flush();
 }
 
 // Removes the copied files that were not renamed into place.
@@ -190,6 +223,23 @@ std::vector<ChangeLine> FileSetCopy::CopyLines() const
     for (const Entry &e : m_entries)
         lines.push_back({CopyingFileName(e.target), e.target});
     return lines;
+}
+
+std::vector<ChangeLine> FileSetCopy::AsideLines() const
+{
+    std::vector<ChangeLine> lines;
+    for (const Entry &e : m_entries)
+        lines.push_back({QString(), PreviousFileName(e.target)});
+    return lines;
+}
+
+QStringList FileSetCopy::SetAsideFiles() const
+{
+    QStringList names;
+    for (const Entry &e : m_entries)
+        if (e.hadOld)
+            names << PreviousFileName(e.target);
+    return names;
 }
 
 std::vector<ChangeLine> FileSetCopy::BackLines() const
@@ -224,6 +274,12 @@ bool FileSetCopy::MakeAtOnce(const std::vector<ChangeLine> &lines)
 {
     const CommitOutcome outcome = CommitChange(m_folder, lines);
     if (outcome.made && outcome.result)
+        return true;
+    // Every file in place and the record gone: only the flush after its removal failed, and the renames reached
+    // the disk before it. Should the record come back with a stop of the machine, it finds nothing left to do.
+    struct stat st {};
+    if (outcome.made && InPlace(lines) &&
+        m_folder.calls->Lstat(m_folder.NativePath(kCommitFileName).constData(), &st) != 0 && errno == ENOENT)
         return true;
     if (!outcome.made) {
         m_error = Because(CouldNotWrite(outcome.result.fileName, m_folder.path), outcome.result.reason);
@@ -267,6 +323,7 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     m_error.clear();
     m_notWhole.clear();
     m_entries.clear();
+    m_asideRecorded = false;
     QSet<QString> targets;
     for (const FileToCopy &file : files) {
         if (targets.contains(file.target)) {
@@ -292,11 +349,14 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
         return false;
     }
 
+    if (!NothingSetAside())
+        return false;
+
     // Every file is written in full and flushed, and every old one kept aside, before anything is replaced.
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry &e = m_entries[i];
         const FileToCopy &file = files[i];
-        if (!CopyFile(file.source, QFileInfo(file.source).fileName(), CopyingFileName(e.target), e.target) ||
+        if (!CopyFile(file.source, QFileInfo(file.source).fileName(), CopyingFileName(e.target), e.target, false) ||
             !SetAside(e)) {
             RemoveWritten();
             return false;
@@ -312,7 +372,8 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
     const bool replaces = std::any_of(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.hadOld; });
     if (!replaces && CheckChange(m_folder, back, TempFiles::AsTheyStand).refusal == ChangeCheck::Refusal::NotOurs)
         return MakeAtOnce(lines);
-    // The way back is recorded before the first file is replaced.
+    // The way back is recorded, in place of the removal of the files set aside, before the first file is
+    // replaced.
     if (const FileResult recorded = RecordChange(m_folder, back); !recorded) {
         m_error = Because(CouldNotWrite(recorded.fileName, m_folder.path), recorded.reason);
         RemoveWritten();
@@ -325,24 +386,30 @@ bool FileSetCopy::Run(const QVector<FileToCopy> &files)
 bool FileSetCopy::Commit()
 {
     if (m_state != State::Pending)
-        return m_state == State::Idle;
-    // The record goes first: a stop after it leaves the old files as leftovers the next recovery removes, a
-    // stop before it leaves every one of them for the putting back.
-    if (const FileResult dropped = DropChange(m_folder); !dropped) {
+        return m_state == State::Idle || m_state == State::KeptUnflushed;
+    // The record of the putting back is replaced by the record of the removal of the old files: a stop before
+    // leaves every one of them for the putting back, a stop after leaves them to be removed, and nothing else
+    // ever removes them.
+    const std::vector<ChangeLine> aside = AsideLines();
+    const CommitOutcome kept = ReplaceChange(m_folder, aside);
+    if (!kept.made) {
         m_error = QStringLiteral("Could not keep the files copied into ") + m_folder.path + QStringLiteral(": ") +
-                  dropped.reason;
+                  kept.result.reason;
         // Gone: the putting back records itself anew before it begins.
         struct stat st {};
         if (m_folder.calls->Lstat(m_folder.NativePath(kCommitFileName).constData(), &st) != 0 && errno == ENOENT)
             m_state = State::Unrecorded;
         return false;
     }
-    m_state = State::Idle;
-    for (Entry &e : m_entries) {
-        if (e.hadOld)
-            m_folder.calls->Unlink(m_folder.NativePath(PreviousFileName(e.target)).constData());
+    for (Entry &e : m_entries)
         e.hadOld = false;
+    if (!kept.result) { // the old record may come back with a stop of the machine: the old files wait for it
+        m_state = State::KeptUnflushed;
+        m_error = kept.result.reason;
+        return true;
     }
+    m_state = State::Idle;
+    (void)CarryOutChange(m_folder, aside); // what a failure leaves of it, the next recovery finishes
     return true;
 }
 

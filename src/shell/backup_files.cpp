@@ -297,7 +297,13 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
     return result;
 }
 
-QString BackupLeftText(FileSetCopy::State left, const QString &folder)
+QString SetAsideText(const QStringList &setAside, const QString &folder)
+{
+    return QStringLiteral("The files replaced are set aside in ") + folder + QStringLiteral(" as ") +
+           setAside.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString BackupLeftText(FileSetCopy::State left, const QString &folder, const QStringList &setAside)
 {
     switch (left) {
     case FileSetCopy::State::ToBeFinished:
@@ -307,13 +313,22 @@ QString BackupLeftText(FileSetCopy::State left, const QString &folder)
         return QStringLiteral("The files that were in ") + folder +
                QStringLiteral(" will be put back by the next backup into it.");
     case FileSetCopy::State::Unrecorded:
-        return QStringLiteral("The new files stay in ") + folder + QStringLiteral(".");
+        return QStringLiteral("The new files stay in ") + folder + QStringLiteral(".") +
+               (setAside.isEmpty() ? QString() : QLatin1Char(' ') + SetAsideText(setAside, folder));
     case FileSetCopy::State::Idle:
     case FileSetCopy::State::Pending:
     case FileSetCopy::State::BackInPlace:
+    case FileSetCopy::State::KeptUnflushed:
         break;
     }
     return QStringLiteral("Nothing has been copied to ") + folder + QLatin1Char('.');
+}
+
+QString BackupKeptUnflushedText(const QString &reason, const QString &folder)
+{
+    return QStringLiteral("The backup is in ") + folder + QStringLiteral(", but ") + reason +
+           QStringLiteral(".\nIt stands unless the computer stops before the next backup into that folder; the "
+                          "files that were there before may then be put back.");
 }
 
 CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QStringList &replaced)> &confirm,
@@ -345,92 +360,110 @@ CopyResult BackupDataFiles(const QString &to, const std::function<bool(const QSt
     return CopyDataFiles(gDataFolder, to, confirm, calls);
 }
 
+namespace {
+const QString kWillBePutBack = QStringLiteral("Your previous files will be put back when Parvane is started again.");
+
+RestoreResult Told(RestoreOutcome outcome, const QString &message, const FileResult &reload = FileResult::Success())
+{
+    RestoreResult result;
+    result.outcome = outcome;
+    result.message = message;
+    result.reload = reload;
+    return result;
+}
+
+// What the user is told of a copy that failed, by what it left in the data folder.
+RestoreResult CopyFailed(const CopyResult &copy)
+{
+    const QString failed = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n');
+    // Its files could not all be put in place, nor the old ones back: the program cannot go on with the files
+    // it holds, and the next start finishes the restore, or puts them back, before it reads anything.
+    if (copy.left == FileSetCopy::State::ToBeFinished)
+        return Told(RestoreOutcome::CannotGoOn,
+                    failed + QStringLiteral("The restore will be finished when Parvane is started again."));
+    if (copy.left == FileSetCopy::State::ToBePutBack)
+        return Told(RestoreOutcome::CannotGoOn, failed + kWillBePutBack);
+    // Idle or BackInPlace: the user's files are in place.
+    if (!copy.notWhole.isEmpty()) // a file spoiled on its way: the backup cannot be restored as it is
+        return Told(RestoreOutcome::Refused, QStringLiteral("The backup file ") + copy.notWhole +
+                                                 QStringLiteral(" is damaged: it did not copy whole.\n") + copy.error +
+                                                 QLatin1Char('\n') + kNothingRestored);
+    return Told(RestoreOutcome::Failed, failed + QStringLiteral("Your files have been left as they were."));
+}
+
+// A restore whose files were read and kept; when the folder could not be flushed after, what a stop of the
+// machine before the next start would do.
+RestoreResult Kept(const FileSetCopy &files, const QString &source)
+{
+    if (files.CopyState() != FileSetCopy::State::KeptUnflushed)
+        return Told(RestoreOutcome::Restored, {});
+    return Told(RestoreOutcome::Restored,
+                QStringLiteral("Your files have been restored from ") + source + QStringLiteral(", but ") +
+                    files.Error() +
+                    QStringLiteral(".\nThe restore stands unless the computer stops before Parvane is started again; "
+                                   "your previous files may then be put back."));
+}
+
+// The user's own files put back in place of restored ones that could not be read (restored says which) or
+// kept, and read again.
+RestoreResult PutBackAndReadAgain(FileSetCopy &files, const FileResult &restored, const QString &source,
+                                  const QString &dataFolder, const std::function<FileResult()> &reload)
+{
+    const QString first = restored ? kOperationFailed : RestoredFileCannotBeRead(restored.fileName);
+    if (!files.PutBack() && files.CopyState() != FileSetCopy::State::BackInPlace) {
+        // Unrecorded: the way back could not even be recorded again; the restored files stay, and the user's own
+        // stay set aside.
+        return Told(RestoreOutcome::CannotGoOn,
+                    first + QLatin1Char('\n') + files.Error() + QStringLiteral(".\n") +
+                        (files.CopyState() == FileSetCopy::State::Unrecorded
+                             ? QStringLiteral("Your previous files could not be put back; the restored files stay.\n") +
+                                   SetAsideText(files.SetAsideFiles(), dataFolder)
+                             : kWillBePutBack),
+                    restored ? FileResult::Failure(kCommitFileName, files.Error()) : restored);
+    }
+    if (const FileResult previous = reload(); !previous)
+        return Told(RestoreOutcome::CannotGoOn, RestoredFileCorruptedMessage(previous.fileName), previous);
+    QString message = first + QLatin1Char('\n') + (restored ? files.Error() + QStringLiteral(".\n") : QString()) +
+                      QStringLiteral("Your previous files have been put back: nothing has been restored from ") +
+                      source + QStringLiteral(".");
+    if (!restored && files.CopyState() == FileSetCopy::State::BackInPlace) // back, but their change did not end
+        message += QLatin1Char('\n') + files.Error() + QLatin1Char('.');
+    return Told(RestoreOutcome::PutBack, message);
+}
+
+// The restored files read (reload) and kept; or, when they cannot be read or kept, the user's own put back and
+// read again. The restore is not kept until its files have been read: till then the record of the putting
+// back stands, and a stop gives the user's own files back at the next start.
+RestoreResult ReadAndKeep(FileSetCopy &files, const QString &source, const QString &dataFolder,
+                          const std::function<FileResult()> &reload)
+{
+    const bool replacedNone = files.CopyState() == FileSetCopy::State::Idle; // made at once: no way back
+    const FileResult restored = reload();
+    if (restored && files.Commit())
+        return Kept(files, source);
+    if (!restored && replacedNone)
+        return Told(RestoreOutcome::CannotGoOn,
+                    RestoredFileCannotBeRead(restored.fileName) +
+                        QStringLiteral("\nThe restore replaced none of your files, so there are none to put back: "
+                                       "the restored files stay in ") +
+                        dataFolder + QLatin1Char('.'),
+                    restored);
+    return PutBackAndReadAgain(files, restored, source, dataFolder, reload);
+}
+} // namespace
+
 RestoreResult RestoreDataFiles(const QString &source, const QString &dataFolder,
                                const std::function<FileResult()> &reload, FileCalls &calls)
 {
-    RestoreResult result;
-    if (const QString problem = CheckRestoreSource(source, dataFolder, calls); !problem.isEmpty()) {
-        result.outcome = RestoreOutcome::Refused;
-        result.message = problem;
-        return result;
-    }
-    auto cannotGoOn = [&](const FileResult &failure) {
-        result.outcome = RestoreOutcome::CannotGoOn;
-        result.reload = failure;
-        result.message = RestoredFileCorruptedMessage(failure.fileName);
-        return result;
-    };
-    const QString willBePutBack = QStringLiteral("Your previous files will be put back when Parvane is started again.");
+    if (const QString problem = CheckRestoreSource(source, dataFolder, calls); !problem.isEmpty())
+        return Told(RestoreOutcome::Refused, problem);
     // The data folder is recovered first, as before every write: a change of several files left unfinished
     // would else be finished later over the restored files, and a file a failed write set aside would be lost.
-    if (const FileResult recovered = RecoverDataFolder(); !recovered) {
-        result.outcome = RestoreOutcome::Failed;
-        result.message = kOperationFailed + QLatin1Char('\n') + StartupFailureMessage(recovered) + QLatin1Char('\n') +
-                         kNothingRestored;
-        return result;
-    }
+    if (const FileResult recovered = RecoverDataFolder(); !recovered)
+        return Told(RestoreOutcome::Failed, kOperationFailed + QLatin1Char('\n') + StartupFailureMessage(recovered) +
+                                                QLatin1Char('\n') + kNothingRestored);
     CopyResult copy = CopyDataFiles(source, dataFolder, {}, calls);
-    if (copy.outcome != CopyOutcome::Copied) {
-        const QString failed = kOperationFailed + QLatin1Char('\n') + copy.error + QLatin1Char('\n');
-        switch (copy.left) {
-        case FileSetCopy::State::Idle:
-        case FileSetCopy::State::BackInPlace:
-        case FileSetCopy::State::Pending:
-            if (!copy.notWhole.isEmpty()) { // a file spoiled on its way: the backup cannot be restored as it is
-                result.outcome = RestoreOutcome::Refused;
-                result.message = QStringLiteral("The backup file ") + copy.notWhole +
-                                 QStringLiteral(" is damaged: it did not copy whole.\n") + copy.error +
-                                 QLatin1Char('\n') + kNothingRestored;
-                return result;
-            }
-            result.outcome = RestoreOutcome::Failed;
-            result.message = failed + QStringLiteral("Your files have been left as they were.");
-            return result;
-        case FileSetCopy::State::ToBeFinished:
-            // Its files could not all be put in place: the program cannot go on with the files it holds, and
-            // the next start finishes the restore before it reads anything.
-            result.outcome = RestoreOutcome::CannotGoOn;
-            result.message = failed + QStringLiteral("The restore will be finished when Parvane is started again.");
-            return result;
-        case FileSetCopy::State::ToBePutBack:
-        case FileSetCopy::State::Unrecorded:
-            result.outcome = RestoreOutcome::CannotGoOn;
-            result.message = failed + willBePutBack;
-            return result;
-        }
-    }
-    // The restore is not kept until its files have been read: till then the record of the putting back
-    // stands, and a stop gives the user's own files back at the next start.
-    const FileResult restored = reload();
-    if (restored && copy.files->Commit()) {
-        result.outcome = RestoreOutcome::Restored;
-        return result;
-    }
-    // The restored files cannot be read, or cannot be kept: the user's own go back, and are read again.
-    if (!copy.files->PutBack() && copy.files->CopyState() != FileSetCopy::State::BackInPlace) {
-        result.outcome = RestoreOutcome::CannotGoOn;
-        result.reload = restored ? FileResult::Failure(kCommitFileName, copy.files->Error()) : restored;
-        // Unrecorded: the way back could not even be recorded again, and the restored files stay.
-        result.message = (restored ? kOperationFailed : RestoredFileCannotBeRead(restored.fileName)) +
-                         QLatin1Char('\n') + copy.files->Error() + QStringLiteral(".\n") +
-                         (copy.files->CopyState() == FileSetCopy::State::Unrecorded
-                              ? QStringLiteral("Your previous files could not be put back; the restored files stay.")
-                              : willBePutBack);
-        return result;
-    }
-    if (const FileResult previous = reload(); !previous)
-        return cannotGoOn(previous);
-    result.outcome = RestoreOutcome::PutBack;
-    const QString nothingRestored =
-        QStringLiteral("Your previous files have been put back: nothing has been restored from ") + source +
-        QStringLiteral(".");
-    if (restored) { // read, but not kept
-        result.message =
-            kOperationFailed + QLatin1Char('\n') + copy.files->Error() + QStringLiteral(".\n") + nothingRestored;
-        return result;
-    }
-    result.message = RestoredFileCannotBeRead(restored.fileName) + QLatin1Char('\n') + nothingRestored;
-    if (copy.files->CopyState() == FileSetCopy::State::BackInPlace) // back, but their change did not end
-        result.message += QLatin1Char('\n') + copy.files->Error() + QLatin1Char('.');
-    return result;
+    if (copy.outcome != CopyOutcome::Copied)
+        return CopyFailed(copy);
+    return ReadAndKeep(*copy.files, source, dataFolder, reload);
 }

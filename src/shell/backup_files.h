@@ -65,8 +65,14 @@ CopyResult CopyDataFiles(const QString &from, const QString &to,
                          FileCalls &calls = SystemFileCalls());
 
 // What a backup that failed left in the folder (CopyResult::left), for its message: "Nothing has been copied to
-// <folder>.", or what the next backup into it will do.
-QString BackupLeftText(FileSetCopy::State left, const QString &folder);
+// <folder>.", or what the next backup into it will do, or that the new files stay with the ones they replaced
+// set aside (setAside: FileSetCopy::SetAsideFiles).
+QString BackupLeftText(FileSetCopy::State left, const QString &folder, const QStringList &setAside = {});
+// "The files replaced are set aside in <folder> as <names>.": the user's own, which no recovery removes.
+QString SetAsideText(const QStringList &setAside, const QString &folder);
+// What a backup kept in the folder whose last flush failed (FileSetCopy::State::KeptUnflushed, reason its
+// Error()) is told: it stands unless the computer stops before the next backup into the folder.
+QString BackupKeptUnflushedText(const QString &reason, const QString &folder);
 
 // A backup of the data folder (gDataFolder) into the folder to, as CopyDataFiles copies it. The data folder is
 // recovered first, as before every write (RecoverDataFolder): a change of several files that was made but not
@@ -85,7 +91,9 @@ enum class RestoreOutcome {
 
 struct RestoreResult {
     RestoreOutcome outcome = RestoreOutcome::Failed;
-    QString message;   // for every outcome but Restored: what to tell the user
+    // For every outcome but Restored: what to tell the user. For Restored, when not empty: what a stop of the
+    // machine before the next start would undo (the folder could not be flushed after the restore was kept).
+    QString message;
     FileResult reload; // for CannotGoOn: the file that could not be read
 };
 

@@ -57,22 +57,27 @@ void copydatC::Command1_Click()
                           MsgStyle::YesNo | MsgStyle::Question, kBackupTitle) == MsgAnswer::Yes;
         });
     }
+    QStringList setAside;
     if (result.outcome == CopyOutcome::Copied && !result.files->Commit()) {
-        // The record that would put the folder's old files back could not be removed: they go back, now or at
+        // The record that would put the folder's old files back could not be replaced: they go back, now or at
         // the folder's next recovery, and a restore from it reads them.
         (void)result.files->PutBack();
         result.error = result.files->Error() + QLatin1Char('.');
         result.left = result.files->CopyState();
+        setAside = result.files->SetAsideFiles();
         result.outcome = CopyOutcome::Failed;
     }
     if (result.outcome == CopyOutcome::Copied) {
+        if (result.files->CopyState() == FileSetCopy::State::KeptUnflushed) // kept, but maybe not on the disk yet
+            MsgBox(BackupKeptUnflushedText(result.files->Error(), destination),
+                   MsgStyle::OkOnly | MsgStyle::Exclamation, kBackupTitle);
         ShowStatus(QStringLiteral("Backup Successful."), QStringLiteral("Copied to ") + destination);
     } else {
         if (!declined) {
             QString text = kOperationFailed;
             if (!result.error.isEmpty())
                 text += QLatin1Char('\n') + result.error;
-            text += QLatin1Char('\n') + BackupLeftText(result.left, destination);
+            text += QLatin1Char('\n') + BackupLeftText(result.left, destination, setAside);
             MsgBox(text, MsgStyle::OkOnly);
         }
         ShowStatus(prompt_);

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ Bytes ShortFinalSlot()
 }
 
 // An entry put beside the data files.
-enum class Kind { File, Fifo, SymbolicLink, HardLink };
+enum class Kind { File, Fifo, SymbolicLink, HardLink, Folder };
 struct Entry {
     QString name;
     Kind kind = Kind::File;
@@ -129,6 +130,9 @@ protected:
             break;
         case Kind::HardLink:
             ASSERT_EQ(::link(QFile::encodeName(path(e.of)).constData(), at.constData()), 0);
+            break;
+        case Kind::Folder:
+            ASSERT_EQ(::mkdir(at.constData(), 0755), 0);
             break;
         }
     }
@@ -198,16 +202,6 @@ std::vector<TempFileCase> TempFileCases()
          {{QStringLiteral(".round.dat.copying"), Kind::HardLink, {}, QStringLiteral("r3.dat")}},
          "round.dat",
          ".round.dat.copying has another link"},
-        {"a file set aside with a second link",
-         {Line(".round.dat.previous", "round.dat")},
-         {{QStringLiteral(".round.dat.previous"), Kind::HardLink, {}, QStringLiteral("r3.dat")}},
-         "round.dat",
-         ".round.dat.previous has another link"},
-        {"a file set aside that is a symbolic link",
-         {Line(".round.dat.previous", "round.dat"), Line("", "ra3.dat")},
-         {{QStringLiteral(".round.dat.previous"), Kind::SymbolicLink, {}, QStringLiteral("r3.dat")}},
-         "round.dat",
-         ".round.dat.previous is a symbolic link"},
         {"a Save's note file missing while its round file is there",
          {saveRounds, saveNotes},
          {{QStringLiteral(".round.dat.new"), Kind::File, Rounds(4, QStringLiteral("New"))}},
@@ -303,6 +297,99 @@ TEST_P(PutBack, GivesTheUsersOwnFilesBackByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Restore, PutBack, ::testing::ValuesIn(PutBackCases()), CaseName<&PutBackCase::what>());
+
+// A file set aside by a restore stays the user's own when it is given a second name (a snapshot of the folder
+// made of hard links): the writer records its putting back, and the recovery carries it out.
+TEST_F(ChangeAcceptance, AFileSetAsideWithASecondLinkIsPutBack)
+{
+    QTemporaryDir snapshot;
+    const std::vector<ChangeLine> lines = {Line(".round.dat.previous", "round.dat"),
+                                           Line(".note.dat.previous", "note.dat")};
+    const Bytes rounds = Rounds(1, QStringLiteral("Previous"));
+    const Bytes notes = Notes(2, QStringLiteral("Previous"));
+    const QByteArray snapshotNotes = QFile::encodeName(snapshot.filePath(QStringLiteral("note.dat")));
+    auto setAside = [&] {
+        write(lines[0].temp, rounds);
+        write(lines[1].temp, notes);
+        QFile::remove(snapshot.filePath(QStringLiteral("note.dat")));
+        ASSERT_EQ(::link(QFile::encodeName(path(lines[1].temp)).constData(), snapshotNotes.constData()), 0);
+    };
+
+    // A restore stopped while its putting back was recorded: the next start.
+    ASSERT_NO_FATAL_FAILURE(setAside());
+    putRecord(lines);
+    ASSERT_TRUE(LoadAllDataAtStartup());
+    EXPECT_EQ(read(QStringLiteral("round.dat")), rounds);
+    EXPECT_EQ(read(QStringLiteral("note.dat")), notes);
+    EXPECT_FALSE(QFileInfo::exists(path(kCommitFileName)));
+
+    // The writer records it, and carries it out.
+    write(QStringLiteral("note.dat"), Notes(1, QStringLiteral("Restored")));
+    ASSERT_NO_FATAL_FAILURE(setAside());
+    const CommitOutcome outcome = CommitChange(data(), lines);
+    EXPECT_TRUE(outcome.made);
+    EXPECT_TRUE(outcome.result) << outcome.result.reason.toStdString();
+    EXPECT_EQ(read(QStringLiteral("note.dat")), notes);
+}
+
+// A putting back whose file set aside is not the user's own as it stands (a link, a FIFO or a folder made in
+// its place) cannot be carried out: the writer does not record it, and a record of it found at the start stays
+// with every file set aside for the next try, the start saying which they are and where.
+struct CraftedSetAsideCase {
+    const char *what;
+    Entry crafted; // in place of .note.dat.previous
+    const char *reason;
+};
+
+void PrintTo(const CraftedSetAsideCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class CraftedSetAside : public ChangeAcceptance, public ::testing::WithParamInterface<CraftedSetAsideCase> {};
+
+TEST_P(CraftedSetAside, KeepsEveryFileSetAsideAndSaysWhere)
+{
+    const CraftedSetAsideCase &c = GetParam();
+    const std::vector<ChangeLine> lines = {Line(".round.dat.previous", "round.dat"),
+                                           Line(".note.dat.previous", "note.dat")};
+    const Bytes rounds = Rounds(1, QStringLiteral("Previous"));
+    write(lines[0].temp, rounds);
+    ASSERT_NO_FATAL_FAILURE(put(c.crafted));
+    const std::map<QString, Bytes> before = dataFiles();
+
+    const CommitOutcome outcome = CommitChange(data(), lines);
+    EXPECT_FALSE(outcome.made);
+    EXPECT_EQ(outcome.result.reason.toStdString(), c.reason);
+
+    putRecord(lines);
+    for (const char *start : {"the first start", "the next start"}) {
+        SCOPED_TRACE(start);
+        const FileResult started = LoadAllDataAtStartup();
+        ASSERT_FALSE(started);
+        EXPECT_EQ(StartupFailureMessage(started).toStdString(),
+                  "A change to the files round.dat and note.dat that was saved earlier could not be finished: " +
+                      std::string(c.reason) + "; the files a restore set aside stay in " + dir.path().toStdString() +
+                      ": .round.dat.previous, .note.dat.previous.");
+        EXPECT_EQ(read(lines[0].temp), rounds);
+        EXPECT_TRUE(files().contains(lines[1].temp));
+        EXPECT_TRUE(QFileInfo::exists(path(kCommitFileName)));
+        EXPECT_EQ(dataFiles(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restore, CraftedSetAside,
+    ::testing::Values(
+        CraftedSetAsideCase{"a symbolic link",
+                            {QStringLiteral(".note.dat.previous"), Kind::SymbolicLink, {}, QStringLiteral("n3.dat")},
+                            ".note.dat.previous is a symbolic link"},
+        CraftedSetAsideCase{
+            "a FIFO", {QStringLiteral(".note.dat.previous"), Kind::Fifo}, ".note.dat.previous is not a regular file"},
+        CraftedSetAsideCase{"a folder",
+                            {QStringLiteral(".note.dat.previous"), Kind::Folder},
+                            ".note.dat.previous is not a regular file"}),
+    CaseName<&CraftedSetAsideCase::what>());
 
 // A file that cannot be looked at is not a file that is gone: whichever look at a file of a change fails, the
 // change is not decided. The recovery keeps the record for the next try and says what could not be read, and
@@ -495,6 +582,22 @@ TEST_P(SecondSpelling, NoChangeMakesASecondSpellingOfAName)
 
     // The start.
     putRecord(lines);
+    if (lines[0].temp.endsWith(QStringLiteral(".previous"))) {
+        // Files a restore set aside are never dropped with a record that cannot put them back: the record stays
+        // with them, and the start says where they are.
+        const FileResult started = LoadAllDataAtStartup();
+        ASSERT_FALSE(started);
+        EXPECT_TRUE(StartupFailureMessage(started).endsWith(
+            QStringLiteral(
+                "the file ROUND.DAT would be made beside round.dat; the files a restore set aside stay in ") +
+            dir.path() + QStringLiteral(": .ROUND.DAT.previous, .NOTE.DAT.previous.")))
+            << StartupFailureMessage(started).toStdString();
+        EXPECT_EQ(dataFiles(), before);
+        EXPECT_TRUE(QFileInfo::exists(path(kCommitFileName)));
+        EXPECT_TRUE(QFileInfo::exists(path(lines[0].temp)));
+        // The user takes the record away; the files set aside stay his.
+        ASSERT_TRUE(QFile::remove(path(kCommitFileName)));
+    }
     ASSERT_TRUE(LoadAllDataAtStartup());
     EXPECT_EQ(dataFiles(), before);
     EXPECT_TRUE(twoSpellings().isEmpty()) << twoSpellings().join(QLatin1Char(' ')).toStdString();
@@ -511,6 +614,11 @@ TEST_P(SecondSpelling, NoChangeMakesASecondSpellingOfAName)
     const std::vector<RecordFileWrite> save = {
         RewriteRecordWrite(QStringLiteral("round.dat"), kRoundRecordLength, rounds, 1),
         ReplaceRecordWrite(QStringLiteral("note.dat"), kNoteTempFileName, kHoleNoteRecordLength, notes, 0)};
+    if (lines[0].temp.endsWith(QStringLiteral(".previous"))) { // the record stays in the Save's way
+        EXPECT_FALSE(CommitRecordFiles(save));
+        EXPECT_EQ(dataFiles(), before);
+        ASSERT_TRUE(QFile::remove(path(kCommitFileName)));
+    }
     ASSERT_TRUE(CommitRecordFiles(save));
     const Bytes oldRounds = before.at(QStringLiteral("round.dat"));
     const Bytes saved = Rounds(1, QStringLiteral("Saved"));

@@ -670,8 +670,10 @@ TEST_F(CraftedCommit, ARecoveryOutsideTheDataFolderTouchesOnlyACopysFiles)
     for (const char *name : {"ROUND2.DAT", "Range1.dat", "Cx1.dat", "Nx1.dat", "gox1.dat", ".photos.dat.new",
                              ".budget.dat.old", "note.dat"})
         put(QLatin1String(name), QByteArray("another program's ") + name);
+    // A file set aside by a restore is the user's own: no record removes it, and it stays.
+    put(QStringLiteral(".b.dat.previous"), "the user's own");
     const std::map<QString, QByteArray> theirs = contents();
-    for (const char *name : {".a.dat.copying", ".b.dat.previous", ".parvane-commit.new"})
+    for (const char *name : {".a.dat.copying", ".parvane-commit.new"})
         put(QLatin1String(name), "a copy's");
     ASSERT_TRUE(RecoverFolder(folder));
     EXPECT_EQ(contents(), theirs);

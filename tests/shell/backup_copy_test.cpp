@@ -235,6 +235,25 @@ TEST_F(FileSetCopyTest, PutBackGivesTheOldFilesBackAndRemovesTheFilesThatReplace
     EXPECT_EQ(Contents(to.path()), oldContents);
 }
 
+// A copy whose keep failed half way (its record of the putting back gone) is left as its caller was told it
+// stands: the new files in place, the old ones set aside. Its end puts nothing back.
+TEST_F(FileSetCopyTest, ACopyWhoseKeepFailedHalfWayIsNotPutBackByItsEnd)
+{
+    {
+        FileSetCopy copy(to.path());
+        ASSERT_TRUE(copy.Run(files));
+        ASSERT_TRUE(QFile::remove(to.filePath(kCommitFileName))); // taken away from under the copy
+        EXPECT_FALSE(copy.Commit());
+        ASSERT_EQ(copy.CopyState(), FileSetCopy::State::Unrecorded);
+        EXPECT_EQ(copy.SetAsideFiles(),
+                  QStringList({QStringLiteral(".a.dat.previous"), QStringLiteral(".B.DAT.previous")}));
+    }
+    std::map<QString, QByteArray> left = newContents;
+    left[QStringLiteral(".a.dat.previous")] = "old a";
+    left[QStringLiteral(".B.DAT.previous")] = "old b";
+    EXPECT_EQ(Contents(to.path()), left);
+}
+
 TEST_F(FileSetCopyTest, AFolderInAFilesPlaceStopsTheCopyWithNothingChanged)
 {
     for (const char *blocked : {"c.dat", ".c.dat.copying"}) {

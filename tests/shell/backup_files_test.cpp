@@ -1231,12 +1231,279 @@ TEST_F(StoppedCopy, ABackupRemovesARecordOfASecondSpellingAndCopiesEachFileOnce)
         Write(data.path(), QLatin1String(row.noteTemp), older.at(QStringLiteral("note.dat")));
         Write(data.path(), kCommitFileName,
               QByteArray("parvane commit 1\n") + row.roundTemp + "\tROUND.DAT\n" + row.noteTemp + "\tNOTE.DAT\nend\n");
+        if (QByteArray(row.roundTemp).endsWith(".previous")) {
+            // Files a restore set aside stay with the record that cannot put them back, and the backup says where.
+            const std::map<QString, QByteArray> before = Contents(data.path());
+            const CopyResult refused = BackupDataFiles(backup.path());
+            EXPECT_EQ(refused.outcome, CopyOutcome::Failed);
+            EXPECT_TRUE(refused.error.endsWith(QStringLiteral("; the files a restore set aside stay in ") +
+                                               data.path() +
+                                               QStringLiteral(": .ROUND.DAT.previous, .NOTE.DAT.previous.")))
+                << refused.error.toStdString();
+            EXPECT_EQ(Contents(data.path()), before);
+            EXPECT_EQ(Contents(backup.path()), older);
+            continue;
+        }
         const CopyResult result = BackupDataFiles(backup.path());
         ASSERT_EQ(result.outcome, CopyOutcome::Copied) << result.error.toStdString();
         ASSERT_TRUE(result.files->Commit());
         EXPECT_EQ(Contents(data.path()), newer) << Which(data.path());
         EXPECT_EQ(Contents(backup.path()), newer) << Which(backup.path());
     }
+}
+
+// The system's calls, but for one fault at the end of a copy: the flush of the folder right after the copy is
+// kept (the record of the removal of the files set aside renamed over the putting back's) fails once, as does
+// the flush right after a record is removed; or, from when noRecord is set, no record can be written.
+class FaultAtTheEnd : public FileCalls {
+public:
+    enum class Fault { KeepNotFlushed, RemovalNotFlushed, NoRecord };
+    explicit FaultAtTheEnd(Fault fault) : m_fault(fault) {}
+
+    bool noRecord = false;
+    QByteArray keptOver; // the record of the putting back the keep replaced, as it was
+
+    int Open(const char *path, int flags, mode_t mode) override
+    {
+        if (noRecord && QByteArray(path).endsWith("/" + kCommitFileName.toUtf8() + ".new")) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::Open(path, flags, mode);
+    }
+    int Rename(const char *from, const char *to) override
+    {
+        if (m_fault == Fault::KeepNotFlushed && QByteArray(to).endsWith("/" + kCommitFileName.toUtf8())) {
+            QFile standing(QFile::decodeName(to));
+            QFile next(QFile::decodeName(from));
+            if (standing.open(QIODevice::ReadOnly) && next.open(QIODevice::ReadOnly) &&
+                next.readAll().contains("\n\t.")) {
+                keptOver = standing.readAll();
+                m_armed = true;
+            }
+        }
+        return FileCalls::Rename(from, to);
+    }
+    int Unlink(const char *path) override
+    {
+        const int result = FileCalls::Unlink(path);
+        if (m_fault == Fault::RemovalNotFlushed && result == 0 &&
+            QByteArray(path).endsWith("/" + kCommitFileName.toUtf8()))
+            m_armed = true;
+        return result;
+    }
+    int Fsync(int fd) override
+    {
+        if (m_armed) {
+            m_armed = false;
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::Fsync(fd);
+    }
+
+private:
+    Fault m_fault;
+    bool m_armed = false;
+};
+
+// A restore or a backup kept, whose folder could not be flushed after: the user is told that it stands unless
+// the computer stops before the folder's next recovery, and the files set aside stay for that recovery. Which
+// finds the copy kept or, after a stop that lost the keep (its record as it was before), puts the old files
+// back: the folder is whole either way.
+TEST_F(StoppedCopy, AKeepThatIsNotFlushedSaysSoAndLeavesTheFilesSetAsideToTheNextRecovery)
+{
+    std::map<QString, QByteArray> restored = older;
+    restored[QStringLiteral("range.dat")] = newer.at(QStringLiteral("range.dat"));
+    const std::string ioError = SystemErrorText(EIO).toStdString();
+    const struct {
+        const char *name;
+        bool backup; // else a restore
+        bool stop;   // the machine stops before the next recovery
+    } cases[] = {{"a restore", false, false},
+                 {"a restore, the machine stopping", false, true},
+                 {"a backup", true, false},
+                 {"a backup, the machine stopping", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        FaultAtTheEnd calls(FaultAtTheEnd::Fault::KeepNotFlushed);
+        const QString folder = c.backup ? backup.path() : data.path();
+        const std::string notFlushed =
+            "the folder " + folder.toStdString() + " could not be flushed to the disk (" + ioError + ")";
+        if (c.backup) {
+            CopyResult result = BackupDataFiles(backup.path(), {}, calls);
+            ASSERT_EQ(result.outcome, CopyOutcome::Copied) << result.error.toStdString();
+            EXPECT_TRUE(result.files->Commit());
+            EXPECT_EQ(result.files->CopyState(), FileSetCopy::State::KeptUnflushed);
+            EXPECT_EQ(BackupKeptUnflushedText(result.files->Error(), backup.path()).toStdString(),
+                      "The backup is in " + backup.path().toStdString() + ", but " + notFlushed +
+                          ".\nIt stands unless the computer stops before the next backup into that folder; the files "
+                          "that were there before may then be put back.");
+        } else {
+            const RestoreResult result = RestoreDataFiles(
+                backup.path(), data.path(), [] { return FileResult::Success(); }, calls);
+            ASSERT_EQ(result.outcome, RestoreOutcome::Restored);
+            EXPECT_EQ(result.message.toStdString(),
+                      "Your files have been restored from " + backup.path().toStdString() + ", but " + notFlushed +
+                          ".\nThe restore stands unless the computer stops before Parvane is started again; your "
+                          "previous files may then be put back.");
+        }
+        const std::map<QString, QByteArray> before = c.backup ? older : newer;
+        for (const auto &[name, bytes] : before)
+            if (name != QStringLiteral("range.dat")) { // no file of the copy
+                EXPECT_EQ(Read(folder, QLatin1Char('.') + name + QStringLiteral(".previous")), bytes)
+                    << name.toStdString();
+            }
+        ASSERT_FALSE(calls.keptOver.isEmpty());
+        if (c.stop)
+            Write(folder, kCommitFileName, calls.keptOver);
+        // The next start, or the next backup into the folder.
+        ASSERT_TRUE(RecoverFolder(ChangeFolder{folder, &SystemFileCalls(), false}));
+        const std::map<QString, QByteArray> after = c.backup ? (c.stop ? older : newer) : (c.stop ? newer : restored);
+        EXPECT_EQ(Contents(folder), after) << Which(folder);
+    }
+}
+
+// A keep that failed half way (the record of the putting back gone, and not to be written again): the restored
+// files stay, and the user's own stay set aside, where the message says; no start removes them.
+TEST_F(StoppedCopy, AKeepThatFailedHalfWayLeavesTheUsersFilesSetAsideAndSaysWhere)
+{
+    Put(data.path(), newer);
+    Put(backup.path(), older);
+    FaultAtTheEnd calls(FaultAtTheEnd::Fault::NoRecord);
+    const RestoreResult result = RestoreDataFiles(
+        backup.path(), data.path(),
+        [&] {
+            QFile::remove(QDir(data.path()).filePath(kCommitFileName)); // taken away from under the restore
+            calls.noRecord = true;
+            return FileResult::Success();
+        },
+        calls);
+    EXPECT_EQ(result.outcome, RestoreOutcome::CannotGoOn);
+    const std::string setAside = "The files replaced are set aside in " + data.path().toStdString() +
+                                 " as .Course.dat.previous, .note.dat.previous, .round.dat.previous.";
+    EXPECT_TRUE(result.message.toStdString().ends_with(
+        "Your previous files could not be put back; the restored files stay.\n" + setAside))
+        << result.message.toStdString();
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(RecoverDataFolder()); // the next start
+        for (const char *name : {"Course.dat", "note.dat", "round.dat"})
+            EXPECT_EQ(Read(data.path(), QStringLiteral(".%1.previous").arg(QLatin1String(name))),
+                      newer.at(QLatin1String(name)))
+                << name;
+        EXPECT_EQ(Read(data.path(), QStringLiteral("round.dat")), older.at(QStringLiteral("round.dat")));
+    }
+    // A restore into the folder replaces no file set aside: it stops before anything is written.
+    const RestoreResult again = RestoreDataFiles(backup.path(), data.path(), [] { return FileResult::Success(); });
+    EXPECT_EQ(again.outcome, RestoreOutcome::Failed);
+    EXPECT_NE(again.message.indexOf(QStringLiteral(".Course.dat.previous, a file an earlier restore set aside, is in "
+                                                   "the way")),
+              -1)
+        << again.message.toStdString();
+    EXPECT_EQ(Read(data.path(), QStringLiteral(".round.dat.previous")), newer.at(QStringLiteral("round.dat")));
+}
+
+// Restores killed at every step, while a snapshot of the data folder made of hard links gives one of the files
+// set aside a second name: the next start gives the data folder every file of the user's or every file of the
+// backup's, never some of each.
+TEST_F(StoppedCopy, ASecondLinkToAFileSetAsideLeavesTheNextStartWhollyOldOrWhollyRestored)
+{
+    QTemporaryDir snapshot;
+    const QString snapshotNotes = snapshot.filePath(QStringLiteral("note.dat"));
+    std::map<QString, QByteArray> restored = older;
+    restored[QStringLiteral("range.dat")] = newer.at(QStringLiteral("range.dat"));
+    int linked = 0;
+    std::set<std::string> after;
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE(n);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        QFile::remove(snapshotNotes);
+        KilledCalls calls(n);
+        const RestoreResult result = RestoreDataFiles(
+            backup.path(), data.path(), [] { return FileResult::Success(); }, calls);
+        const QString notesAside = QDir(data.path()).filePath(QStringLiteral(".note.dat.previous"));
+        if (QFileInfo::exists(notesAside) && QFileInfo::exists(QDir(data.path()).filePath(kCommitFileName))) {
+            ASSERT_EQ(::link(QFile::encodeName(notesAside).constData(), QFile::encodeName(snapshotNotes).constData()),
+                      0);
+            ++linked;
+        }
+        ASSERT_TRUE(RecoverDataFolder()); // the next start
+        const std::map<QString, QByteArray> now = Contents(data.path());
+        EXPECT_TRUE(now == newer || now == restored) << Which(data.path());
+        if (result.outcome == RestoreOutcome::Restored) {
+            EXPECT_EQ(now, restored) << Which(data.path());
+        }
+        after.insert(now == newer ? "old" : now == restored ? "restored" : "mixed");
+        if (!calls.Killed())
+            break;
+    }
+    EXPECT_GT(linked, 3) << "kills while the files set aside stand with a record";
+    EXPECT_EQ(after, std::set<std::string>({"old", "restored"}));
+}
+
+// A file put back has the mode the user gave it, put back at once or by the next start.
+TEST_F(StoppedCopy, AFilePutBackKeepsItsMode)
+{
+    const QString rounds = QDir(data.path()).filePath(QStringLiteral("round.dat"));
+    const struct {
+        const char *name;
+        bool stopped; // else the restored files cannot be read, and go back at once
+    } cases[] = {{"put back at once", false}, {"put back by the next start", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(data.path(), newer);
+        Put(backup.path(), older);
+        ASSERT_EQ(::chmod(QFile::encodeName(rounds).constData(), 0600), 0);
+        KilledCalls calls(std::numeric_limits<int>::max());
+        const RestoreResult result = RestoreDataFiles(
+            backup.path(), data.path(),
+            [&] {
+                if (c.stopped)
+                    calls.KillFromNow(0);
+                return c.stopped ? FileResult::Success() : FileResult::Failure(QStringLiteral("round.dat"));
+            },
+            calls);
+        EXPECT_NE(result.outcome, RestoreOutcome::Restored);
+        ASSERT_TRUE(RecoverDataFolder());
+        EXPECT_EQ(Contents(data.path()), newer) << Which(data.path());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(rounds).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+}
+
+// What a copy made at once says of the files it leaves: a restore that replaced none of the user's files has
+// none to put back when it cannot be read, and a backup into an empty folder whose files are all in place and
+// its record gone is made, whatever flush failed after.
+TEST_F(StoppedCopy, ACopyMadeAtOnceSaysWhatItLeft)
+{
+    // A restore into a data folder that holds none of the backup's files.
+    Put(data.path(), {{QStringLiteral("r7.dat"), Slots<RoundRecord>(1)}});
+    Put(backup.path(), older);
+    int reloads = 0;
+    const RestoreResult restore = RestoreDataFiles(backup.path(), data.path(), [&] {
+        return ++reloads == 1 ? FileResult::Failure(QStringLiteral("round.dat")) : FileResult::Success();
+    });
+    EXPECT_EQ(restore.outcome, RestoreOutcome::CannotGoOn);
+    EXPECT_EQ(restore.message.toStdString(),
+              "The restored file round.dat cannot be read.\nThe restore replaced none of your files, so there are "
+              "none to put back: the restored files stay in " +
+                  data.path().toStdString() + ".");
+    std::map<QString, QByteArray> both = older;
+    both[QStringLiteral("r7.dat")] = Slots<RoundRecord>(1);
+    EXPECT_EQ(Contents(data.path()), both);
+
+    // A backup into an empty folder whose last flush fails.
+    Put(data.path(), newer);
+    Put(backup.path(), {});
+    FaultAtTheEnd calls(FaultAtTheEnd::Fault::RemovalNotFlushed);
+    CopyResult backedUp = BackupDataFiles(backup.path(), {}, calls);
+    ASSERT_EQ(backedUp.outcome, CopyOutcome::Copied) << backedUp.error.toStdString();
+    EXPECT_TRUE(backedUp.files->Commit());
+    EXPECT_EQ(Contents(backup.path()), newer);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/records.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "shell/CopydatD.h"
 #include "shell/backup_files.h"
 #include "shell/copydatC.h"
 #include "support/msgbox_script.h"
@@ -27,20 +28,44 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-// The next removal of a file of this name fails once, as a failing disk may fail one.
-static std::atomic<const char *> gFailUnlinkOnce{nullptr};
+// The rename that would keep a copy (the record of the removal of the files set aside, over the record of its
+// putting back) fails once while gFailKeepOnce is set, as a failing disk may fail it; or, while gKeepNotFlushed
+// is set, the flush of the folder right after it fails once.
+static std::atomic<bool> gFailKeepOnce{false};
+static std::atomic<bool> gKeepNotFlushed{false};
+static std::atomic<bool> gFailNextFlush{false};
 
-extern "C" int unlink(const char *path)
+static bool IsKeep(const char *from, const char *to)
 {
-    using Unlink = int (*)(const char *);
-    static const Unlink real = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
-    const char *name = gFailUnlinkOnce.load();
-    if (name != nullptr && QByteArray(path).endsWith(QByteArray("/") + name) &&
-        gFailUnlinkOnce.compare_exchange_strong(name, nullptr)) {
+    QFile next(QFile::decodeName(from));
+    return QByteArray(to).endsWith("/.parvane-commit") && ::access(to, F_OK) == 0 && next.open(QIODevice::ReadOnly) &&
+           next.readAll().contains("\n\t.");
+}
+
+extern "C" int rename(const char *from, const char *to)
+{
+    using Rename = int (*)(const char *, const char *);
+    static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    const bool keep = (gFailKeepOnce.load() || gKeepNotFlushed.load()) && IsKeep(from, to);
+    if (keep && gFailKeepOnce.exchange(false)) {
         errno = EIO;
         return -1;
     }
-    return real(path);
+    const int result = real(from, to);
+    if (keep && result == 0 && gKeepNotFlushed.exchange(false))
+        gFailNextFlush = true;
+    return result;
+}
+
+extern "C" int fsync(int fd)
+{
+    using Fsync = int (*)(int);
+    static const Fsync real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (gFailNextFlush.exchange(false)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
 }
 
 namespace {
@@ -226,8 +251,9 @@ TEST_F(BackupFolderTest, ARestoreOfManyFilesThatCannotBePutInPlaceGoesBack)
 
 } // namespace
 
-// A backup whose end cannot be recorded (the record that would put the older backup back cannot be removed)
-// is no success: the older backup goes back, and the message says that nothing has been copied.
+// A backup whose end cannot be recorded (the record that would put the older backup back cannot be replaced by
+// the record of its keep) is no success: the older backup goes back, and the message says that nothing has been
+// copied.
 TEST_F(BackupFolderTest, ABackupWhoseEndCannotBeRecordedLeavesTheOlderBackup)
 {
     PutOwnersFiles(data.path(), 2);
@@ -239,9 +265,9 @@ TEST_F(BackupFolderTest, ABackupWhoseEndCannotBeRecordedLeavesTheOlderBackup)
     ASSERT_EQ(window.Dir2Path(), chosen.path());
     TestMsgBoxes boxes;
     boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
-    gFailUnlinkOnce = ".parvane-commit";
+    gFailKeepOnce = true;
     QTest::mouseClick(window.Command1, Qt::LeftButton);
-    gFailUnlinkOnce = nullptr;
+    gFailKeepOnce = false;
     ASSERT_EQ(boxes.Count(), 2);
     const QString text = boxes.Calls()[1].text;
     EXPECT_TRUE(
@@ -251,4 +277,52 @@ TEST_F(BackupFolderTest, ABackupWhoseEndCannotBeRecordedLeavesTheOlderBackup)
         << text.toStdString();
     EXPECT_NE(window.lbl1->text().left(18), QStringLiteral("Backup Successful."));
     EXPECT_EQ(Contents(chosen.path()), before);
+}
+
+// A backup and a restore kept, whose folder could not be flushed after: each window says that the copy stands
+// unless the computer stops before that folder is next recovered, and that it is made; the next recovery finds
+// it made.
+TEST_F(BackupFolderTest, AKeepThatIsNotFlushedIsToldAsItStands)
+{
+    const QString notFlushed =
+        QStringLiteral(" could not be flushed to the disk (") + SystemErrorText(EIO) + QLatin1Char(')');
+    PutOwnersFiles(data.path(), 2);
+    PutOwnersFiles(chosen.path(), 1);
+    copydatC &backupWindow = Forms::Get<copydatC>();
+    backupWindow.SetDir2Path(chosen.path());
+    {
+        TestMsgBoxes boxes;
+        boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+        gKeepNotFlushed = true;
+        QTest::mouseClick(backupWindow.Command1, Qt::LeftButton);
+        gKeepNotFlushed = false;
+        ASSERT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.Calls()[1].text.toStdString(),
+                  BackupKeptUnflushedText(QStringLiteral("the folder ") + chosen.path() + notFlushed, chosen.path())
+                      .toStdString());
+    }
+    EXPECT_EQ(backupWindow.lbl1->text(), QStringLiteral("Backup Successful.\nCopied to ") + chosen.path());
+    ASSERT_TRUE(RecoverFolder(ChangeFolder{chosen.path(), &SystemFileCalls(), false})); // the next backup's
+    EXPECT_EQ(Contents(chosen.path()), Contents(data.path()));
+    Forms::Unload<copydatC>();
+
+    PutOwnersFiles(chosen.path(), 1);
+    CopydatD &restoreWindow = Forms::Get<CopydatD>();
+    restoreWindow.SetDir2Path(chosen.path());
+    TestMsgBoxes boxes;
+    boxes.Answer({MsgAnswer::Yes, MsgAnswer::Ok});
+    gKeepNotFlushed = true;
+    QTest::mouseClick(restoreWindow.Command2, Qt::LeftButton);
+    gKeepNotFlushed = false;
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_EQ(boxes.Calls()[1].text.toStdString(),
+              (QStringLiteral("Your files have been restored from ") + chosen.path() +
+               QStringLiteral(", but the folder ") + data.path() + notFlushed +
+               QStringLiteral(".\nThe restore stands unless the computer stops before Parvane is started again; "
+                              "your previous files may then be put back."))
+                  .toStdString());
+    EXPECT_EQ(restoreWindow.lbl1->text(), QStringLiteral("Restore Successful.\nRestored from ") + chosen.path());
+    ASSERT_TRUE(LoadAllDataAtStartup()); // the next start
+    EXPECT_EQ(gCourseCount, 1);
+    EXPECT_EQ(Contents(data.path()), Contents(chosen.path()));
 }
