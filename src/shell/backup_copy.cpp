@@ -118,8 +118,9 @@ bool FileSetCopy::CopyFile(const QString &source, const QString &sourceName, con
         Fail(what, err);
         return false;
     };
-    if (keepMode && calls.Fchmod(out.Get(), st.st_mode & 07777) != 0)
-        return failWrite(writeError, errno);
+    // A file system that keeps no modes (a memory stick's) refuses to change one: the copy goes on without it.
+    if (keepMode)
+        (void)calls.Fchmod(out.Get(), st.st_mode & 07777);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = calls.Read(in.Get(), buffer, sizeof buffer);
