@@ -1,5 +1,7 @@
 #include "platform/help.h"
 
+#include "platform/text_drag.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -97,6 +99,7 @@ frmHelp::frmHelp()
 
     txtTopic = new QTextBrowser(this);
     txtTopic->setOpenLinks(false);
+    EndDragWithRelease(txtTopic);
     connect(txtTopic, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) { txtTopic_AnchorClicked(link); });
 
     auto *buttons = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "model/win1252.h"
 #include "platform/key_adapter.h"
+#include "platform/text_drag.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -208,6 +209,7 @@ bool HandleOwnEvent(QWidget *box, int &depth, Handle handle)
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChanged, this, &MultiLineTextBox::ContentsChanged);
+    EndDragWithRelease(this);
 }
 
 void MultiLineTextBox::ContentsChanged()
@@ -279,33 +281,6 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
         }
     }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void MultiLineTextBox::mouseMoveEvent(QMouseEvent *event)
-{
-    // A move with the button down on the selection, far enough from the press, drags the selection. The drag
-    // runs until the button is let go and takes that release, which the box never sees: its press would go on,
-    // and where the move was outside the box it has started the box's scrolling, whose own moves would drag
-    // the selection again with no button held, each drag dropping it at the next click. So a drag that took
-    // the release ends the press here as the release would (which stops the scrolling), and the box keeps
-    // what the drag left it (its selection, when nothing took the text). The moves the scrolling makes while
-    // the drag runs start no drag of their own.
-    if (m_inMouseMove)
-        return;
-    const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
-    const QPointer<MultiLineTextBox> alive(this);
-    m_inMouseMove = true;
-    QPlainTextEdit::mouseMoveEvent(event);
-    if (!alive)
-        return;
-    m_inMouseMove = false;
-    if (!held || (QGuiApplication::mouseButtons() & Qt::LeftButton))
-        return;
-    const QTextCursor left = textCursor();
-    QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(), event->globalPosition(),
-                        Qt::LeftButton, Qt::NoButton, event->modifiers());
-    QPlainTextEdit::mouseReleaseEvent(&release);
-    setTextCursor(left);
 }
 
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)

@@ -19,7 +19,8 @@
 
 class QLineEdit;
 
-// A multi-line text box for plain text.
+// A multi-line text box for plain text. A drag of its selection ends with the button's release
+// (EndDragWithRelease, platform/text_drag.h).
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -44,8 +45,6 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // A drag of the selection, begun by a move, takes the button's release: the press ends here instead.
-    void mouseMoveEvent(QMouseEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     // A drop that does not fit whole is refused (not accepted, so that a moved text stays with its source);
     // a paste is cut to fit (Room).
@@ -66,9 +65,8 @@ private:
 
     int m_maxLength = 0;
     bool m_storableOnly = false;
-    int m_handlingEvent = 0;    // how deep the box is in handling events of its own
-    bool m_inMouseMove = false; // a move is being handled (and may be running a drag)
-    QString m_text;             // the text as it stood after the last change
+    int m_handlingEvent = 0; // how deep the box is in handling events of its own
+    QString m_text;          // the text as it stood after the last change
 };
 
 // The characters of a record's text field: those of Windows-1252 (the code page of the data files) but the

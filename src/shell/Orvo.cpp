@@ -1,6 +1,7 @@
 #include "shell/Orvo.h"
 
 #include "platform/screen_font.h"
+#include "platform/text_drag.h"
 #include "platform/twips.h"
 #include "platform/view_controls.h"
 #include "shell/pictures.h"
@@ -49,6 +50,7 @@ Orvo::Orvo()
 
     Text1 = new QPlainTextEdit(NoticeText(), this);
     Text1->setReadOnly(true);
+    EndDragWithRelease(Text1);
     Text1->setFont(sans);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,34 +6,44 @@
 
 #include "golfers_courses/frmCourse.h"
 #include "golfers_courses/frmRange.h"
+#include "platform/help.h"
 #include "platform/list_box.h"
 #include "platform/masked_edit.h"
 #include "round_card/card_fixtures.h"
 #include "round_card/frmRound.h"
+#include "shell/Orvo.h"
 #include "shell/form1.h"
+#include "support/case_name.h"
 #include "support/shots.h"
 #include "support/user_edit_paths.h"
 #include "support/wait.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -426,11 +436,14 @@ TEST_F(WithSelection, TextDraggedOutOfTheNotesEndsWhenTheButtonIsLetGo)
     const QPoint pressed(middle.center().x(), middle.top() + 2);
     ASSERT_LE(pressed.y(), QApplication::startDragDistance());
     const QPoint from = c.txtCNote->viewport()->mapToGlobal(pressed);
-    // What the notes hold selected when the click gives the address the focus.
+    // What the notes hold selected when the click gives the address the focus, and their drags not yet ended.
     QString selectedThen = QStringLiteral("(the address never took the focus)");
+    qsizetype dragsThen = -1;
     QObject::connect(qApp, &QApplication::focusChanged, &c, [&](QWidget *, QWidget *now) {
-        if (now == c.txtAddress)
-            selectedThen = c.txtCNote->textCursor().selectedText();
+        if (now != c.txtAddress)
+            return;
+        selectedThen = c.txtCNote->textCursor().selectedText();
+        dragsThen = c.txtCNote->viewport()->findChildren<QDrag *>().size();
     });
 
     // One run of the tool, which goes on whatever the program does: the button is let go above the box after
@@ -446,6 +459,7 @@ TEST_F(WithSelection, TextDraggedOutOfTheNotesEndsWhenTheButtonIsLetGo)
     RunTool(QStringLiteral("xdotool"), steps);
     EXPECT_SOON(c.txtCNote->hasFocus());
     EXPECT_EQ(selectedThen.toStdString(), dragged.toStdString());
+    EXPECT_EQ(dragsThen, 0) << "drags started while the drag ran";
     EXPECT_EQ(c.txtAddress->text().toStdString(), address.toStdString());
     EXPECT_EQ(c.txtCNote->toPlainText().toStdString(), notes.toStdString());
     EXPECT_EQ(gDataChanged, 0);
@@ -464,5 +478,149 @@ TEST_F(WithSelection, TextDraggedOutOfTheNotesEndsWhenTheButtonIsLetGo)
     EXPECT_EQ(gDataChanged, 1);
     gDataChanged = 0;
 }
+
+// A window whose text is dragged out of its view while Add > Course is open beside it.
+struct DraggedText {
+    Form *window;
+    QAbstractScrollArea *view; // a QPlainTextEdit or a QTextEdit
+    QString word;
+    QPushButton *close; // clicked once the drag is over; nullptr: the window stays
+};
+
+struct DragOutCase {
+    const char *what;
+    DraggedText (*open)();
+    Qt::Edge way; // where the pointer leaves the view: Qt::TopEdge or Qt::LeftEdge
+};
+
+const DragOutCase kDragOutCases[] = {
+    {"the first word of a help topic's title, dragged out leftward",
+     [] {
+         ShowHelp(415);
+         frmHelp &help = Forms::Get<frmHelp>();
+         return DraggedText{&help, help.txtTopic, QStringLiteral("Adding"), nullptr};
+     },
+     Qt::LeftEdge},
+    {"a word of the About notice's first line, dragged out upward",
+     [] {
+         Orvo &about = Forms::Show<Orvo>();
+         return DraggedText{&about, about.Text1, QStringLiteral("Parvane"), about.Command1};
+     },
+     Qt::TopEdge},
+};
+
+class TextDraggedOut : public WithSelection, public ::testing::WithParamInterface<DragOutCase> {
+protected:
+    // Selects the first `word` of `view`'s text and gives its place, within the view's viewport.
+    static QRect SelectWord(QAbstractScrollArea *view, const QString &word)
+    {
+        auto *plain = qobject_cast<QPlainTextEdit *>(view);
+        auto *rich = qobject_cast<QTextEdit *>(view);
+        const QTextCursor found = (plain ? plain->document() : rich->document())->find(word);
+        QTextCursor start = found, end = found;
+        start.setPosition(found.selectionStart());
+        end.setPosition(found.selectionEnd());
+        if (plain) {
+            plain->setTextCursor(found);
+            return plain->cursorRect(start).united(plain->cursorRect(end));
+        }
+        rich->setTextCursor(found);
+        return rich->cursorRect(start).united(rich->cursorRect(end));
+    }
+
+    static QString Selected(QAbstractScrollArea *view)
+    {
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(view))
+            return plain->textCursor().selectedText();
+        return qobject_cast<QTextEdit *>(view)->textCursor().selectedText();
+    }
+};
+
+// A selected word of a text view that only shows text (a help topic, the About notice), dragged so that the
+// drag begins outside the view (pressed near its edge, moved out as a slow hand moves) and let go where nothing
+// takes it: the drag ends with the button. The window's Close then closes it, and the clicks that follow on
+// another window's boxes are clicks: the word reaches neither the course's address nor its notes.
+TEST_P(TextDraggedOut, EndsWhenTheButtonIsLetGo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    frmCourse::OpenForAdd();
+    frmCourse &c = Forms::Get<frmCourse>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    const QString notes = QStringLiteral("Notes on course layout");
+    const QString address = QStringLiteral("1 Links Road");
+    c.txtCNote->setPlainText(notes);
+    c.txtAddress->setText(address);
+    gDataChanged = 0;
+    // The course window at the top right, the dragged text's window below it at the left.
+    const DraggedText source = GetParam().open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(source.window));
+    for (const auto &[window, place] : {std::pair<QWidget *, QPoint>{&c, {640, 10}}, {source.window, {40, 460}}}) {
+        // Asked again until it holds: the window manager may still place a window it has just framed.
+        EXPECT_TRUE(QTest::qWaitFor([&, w = window, p = place] {
+            if (w->pos() == p)
+                return true;
+            w->move(p);
+            return false;
+        })) << window->metaObject()->className();
+    }
+    const QPoint onAddress = c.txtAddress->mapToGlobal(c.txtAddress->rect().center());
+    const QPoint onNotes = c.txtCNote->mapToGlobal(c.txtCNote->rect().center());
+    ASSERT_FALSE(source.window->frameGeometry().contains(onAddress));
+    ASSERT_FALSE(source.window->frameGeometry().contains(onNotes));
+
+    // Pressed so near the view's edge that the first move beyond the drag distance is outside the view.
+    const QRect word = SelectWord(source.view, source.word);
+    ASSERT_EQ(Selected(source.view), source.word);
+    const bool up = GetParam().way == Qt::TopEdge;
+    const QPoint pressed = up ? QPoint(word.center().x(), word.top() + 2) : QPoint(word.left() + 2, word.center().y());
+    ASSERT_LE(up ? pressed.y() : pressed.x(), QApplication::startDragDistance());
+    const QPoint from = source.view->viewport()->mapToGlobal(pressed);
+    const QPoint out = from - (up ? QPoint(0, 30) : QPoint(30, 0));
+    // What the view holds selected when the first click after the drag comes (on Close, or on the address).
+    QString selectedThen = QStringLiteral("(no click came)");
+    qsizetype dragsThen = -1; // the drags of the view not yet ended
+    bool noted = false;
+    const auto note = [&, view = source.view] {
+        if (std::exchange(noted, true))
+            return;
+        selectedThen = Selected(view);
+        dragsThen = view->viewport()->findChildren<QDrag *>().size();
+    };
+    if (source.close)
+        QObject::connect(source.close, &QPushButton::pressed, source.close, note);
+    QObject::connect(qApp, &QApplication::focusChanged, &c, [&](QWidget *, QWidget *now) {
+        if (now == c.txtAddress)
+            note();
+    });
+
+    // One run of the tool, which goes on whatever the program does (see the notes' test above); it ends with a
+    // click back where the drag began, which ends a drag still going.
+    const QString click = QStringLiteral("click"), button = QStringLiteral("1");
+    QStringList steps = PointerAt(from);
+    steps << QStringLiteral("mousedown") << button << SlowMove(from, out) << PointerAt(out, "0.3");
+    steps << QStringLiteral("mouseup") << button << PointerAt(out, "0.5");
+    if (source.close)
+        steps << PointerAt(source.close->mapToGlobal(source.close->rect().center())) << click << button;
+    steps << PointerAt(onAddress) << click << button << PointerAt(onNotes) << click << button;
+    steps << PointerAt(from, "0.5") << click << button;
+    const QString shot =
+        QStringLiteral("text_dragged_out_of_") + QLatin1String(source.window->metaObject()->className());
+    const QPointer<Form> window = source.window;
+    RunTool(QStringLiteral("xdotool"), steps);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        SaveShot(screen->grabWindow(0), shot);
+
+    if (source.close) {
+        EXPECT_SOON(window.isNull()) << ": not closed by its Close";
+    }
+    EXPECT_EQ(selectedThen.toStdString(), source.word.toStdString());
+    EXPECT_EQ(dragsThen, 0) << "drags started while the drag ran";
+    EXPECT_EQ(c.txtAddress->text().toStdString(), address.toStdString());
+    EXPECT_EQ(c.txtCNote->toPlainText().toStdString(), notes.toStdString());
+    EXPECT_EQ(gDataChanged, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextDraggedOut, ::testing::ValuesIn(kDragOutCases), CaseName<&DragOutCase::what>());
 
 } // namespace
