@@ -207,6 +207,19 @@ protected:
         gHolesMode = 18;
     }
 
+    // The course window opened for a new course whose notes and address hold these texts, unchanged.
+    static frmCourse &OpenCourse(const QString &notes, const QString &address)
+    {
+        frmCourse::OpenForAdd();
+        frmCourse &c = Forms::Get<frmCourse>();
+        // Filled once the window is active: its activation shows the new course's empty boxes.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+        c.txtCNote->setPlainText(notes);
+        c.txtAddress->setText(address);
+        gDataChanged = 0;
+        return c;
+    }
+
     // Selects `text` in `box` and gives the place of its middle character, within the box's viewport.
     static QRect SelectText(QPlainTextEdit *box, const QString &text)
     {
@@ -421,14 +434,9 @@ TEST_F(WithSelection, TextDraggedOutOfTheNotesEndsWhenTheButtonIsLetGo)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is missing";
-    frmCourse::OpenForAdd();
-    frmCourse &c = Forms::Get<frmCourse>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
     const QString notes = QStringLiteral("Notes on course layout\nThe back nine is hilly and long");
     const QString address = QStringLiteral("1 Links Road");
-    c.txtCNote->setPlainText(notes);
-    c.txtAddress->setText(address);
-    gDataChanged = 0;
+    frmCourse &c = OpenCourse(notes, address);
 
     // Pressed near the top of the first line, so that the first move beyond the drag distance is above the box.
     const QString dragged = QStringLiteral("Notes on course ");
@@ -544,14 +552,9 @@ TEST_P(TextDraggedOut, EndsWhenTheButtonIsLetGo)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is missing";
-    frmCourse::OpenForAdd();
-    frmCourse &c = Forms::Get<frmCourse>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
     const QString notes = QStringLiteral("Notes on course layout");
     const QString address = QStringLiteral("1 Links Road");
-    c.txtCNote->setPlainText(notes);
-    c.txtAddress->setText(address);
-    gDataChanged = 0;
+    frmCourse &c = OpenCourse(notes, address);
     // The course window at the top right, the dragged text's window below it at the left.
     const DraggedText source = GetParam().open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(source.window));
