@@ -363,10 +363,12 @@ QStringList SetAsideFilesOf(const ChangeFolder &folder, std::span<const ChangeLi
     return names;
 }
 
-// A change left unfinished whose lines put back files a restore set aside: the failure says where they stay.
-FileResult SayingWhatIsSetAside(const ChangeFolder &folder, std::span<const ChangeLine> lines, FileResult failure)
+// The failure of a change found unfinished: whether it is a copy's, and when its lines put back files a restore
+// set aside, where they stay.
+FileResult SayingWhatIsSetAside(const ChangeFolder &folder, const PendingChange &pending, FileResult failure)
 {
-    if (const QStringList names = SetAsideFilesOf(folder, lines); failure.unfinished && !names.isEmpty())
+    failure.ofACopy = failure.unfinished && pending.copy;
+    if (const QStringList names = SetAsideFilesOf(folder, pending.lines); failure.unfinished && !names.isEmpty())
         failure.reason += QStringLiteral("; the files a restore set aside stay in ") + folder.path +
                           QStringLiteral(": ") + names.join(QStringLiteral(", "));
     return failure;
@@ -378,7 +380,7 @@ FileResult FinishPendingChange(const ChangeFolder &folder)
 {
     PendingChange pending = FindPendingChange(folder);
     if (!pending.failure)
-        return SayingWhatIsSetAside(folder, pending.lines, pending.failure);
+        return SayingWhatIsSetAside(folder, pending, pending.failure);
     if (pending.state == PendingChange::State::None)
         return FileResult::Success();
     // Outside the data folder only a copy's record is the program's to finish or remove: another one (a data
@@ -392,14 +394,13 @@ FileResult FinishPendingChange(const ChangeFolder &folder)
         // The record is on the disk before anything is done from it: its writer's last flush may have failed.
         if (const int err = folder.Flush(); err != 0)
             return SayingWhatIsSetAside(
-                folder, pending.lines,
-                Unfinished(pending.lines, pending.lines.front().target, folder.FlushFailed(err)));
-        return SayingWhatIsSetAside(folder, pending.lines, CarryOut(folder, pending.lines));
+                folder, pending, Unfinished(pending.lines, pending.lines.front().target, folder.FlushFailed(err)));
+        return SayingWhatIsSetAside(folder, pending, CarryOut(folder, pending.lines));
     }
     // A record that would put back files a restore set aside, and cannot, stays with them for the next try: the
     // user's own files are never dropped with it.
     if (!SetAsideFilesOf(folder, pending.lines).isEmpty())
-        return SayingWhatIsSetAside(folder, pending.lines,
+        return SayingWhatIsSetAside(folder, pending,
                                     Unfinished(pending.lines, pending.check.fileName, pending.check.reason));
     // Not a change of this program's, whole: it is no commit, and it is removed. One that cannot be removed is
     // no change left unfinished either: the failure says what is in the way.

@@ -13,6 +13,8 @@ struct [[nodiscard]] FileResult {
     // reason says what stood in the way, changeFiles names the files of that change when its record could be
     // read.
     bool unfinished = false;
+    // With unfinished: the change is a restore's or a backup's (a copy, or the putting back of one).
+    bool ofACopy = false;
     // A write whose file could not be put back as it was after a failure: it may hold the change.
     bool changed = false;
     // A write whose file, set aside by its name, could not be put back at once: the name it has meanwhile

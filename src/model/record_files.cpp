@@ -689,8 +689,11 @@ QString UnfinishedChangeMessage(const FileResult &failure)
 {
     const QString files = failure.changeFiles.isEmpty() ? QStringLiteral("your files")
                                                         : QStringLiteral("the files ") + NameList(failure.changeFiles);
-    return QStringLiteral("A change to ") + files + QStringLiteral(" that was saved earlier could not be finished: ") +
-           failure.reason + QLatin1Char('.');
+    const QString change =
+        failure.ofACopy
+            ? QStringLiteral("A restore or backup of ") + files + QStringLiteral(" that was under way earlier")
+            : QStringLiteral("A change to ") + files + QStringLiteral(" that was saved earlier");
+    return change + QStringLiteral(" could not be finished: ") + failure.reason + QLatin1Char('.');
 }
 
 QString StartupFailureMessage(const FileResult &failure)

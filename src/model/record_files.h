@@ -55,7 +55,8 @@ QString RestoredFileCorruptedMessage(const QString &fileName);
 // was; of a change made earlier that could not be finished, so that the write was not begun, what stood in the
 // way (UnfinishedChangeMessage). It begins with notDone when given ("The round was not saved.").
 QString WriteFailureMessage(const FileResult &failure, const QString &notDone = QString());
-// "A change to the files round.dat and note.dat that was saved earlier could not be finished: <reason>."
+// "A change to the files round.dat and note.dat that was saved earlier could not be finished: <reason>."; of a
+// copy's change (FileResult::ofACopy), "A restore or backup of the files ... that was under way earlier ...".
 QString UnfinishedChangeMessage(const FileResult &failure);
 // The message of a start that cannot read the data folder: an unfinished change says what stood in its way,
 // a folder that cannot be looked in for one says so, as does a data file that is a link to nothing (saying where

@@ -368,7 +368,8 @@ TEST_P(CraftedSetAside, KeepsEveryFileSetAsideAndSaysWhere)
         const FileResult started = LoadAllDataAtStartup();
         ASSERT_FALSE(started);
         EXPECT_EQ(StartupFailureMessage(started).toStdString(),
-                  "A change to the files round.dat and note.dat that was saved earlier could not be finished: " +
+                  "A restore or backup of the files round.dat and note.dat that was under way earlier could not be "
+                  "finished: " +
                       std::string(c.reason) + "; the files a restore set aside stay in " + dir.path().toStdString() +
                       ": .round.dat.previous, .note.dat.previous.");
         EXPECT_EQ(read(lines[0].temp), rounds);
